@@ -1,0 +1,11 @@
+import { describe, expect, it } from "vitest";
+import { mergeClassNames } from "./cn";
+
+describe("mergeClassNames", () => {
+  it.each([
+    [["p-2", "p-4"], "p-4"],
+    [["text-sm", false && "hidden", "font-bold"], "text-sm font-bold"],
+  ])("%j gives %s", (input, expected) => {
+    expect(mergeClassNames(...input)).toBe(expected);
+  });
+});

@@ -1,0 +1,17 @@
+#pragma once
+// Where the native half's events for the page go. The desktop layer delivers them to the
+// window on the GTK main context; tests record them.
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace zelk {
+
+class EventSink {
+ public:
+  virtual ~EventSink() = default;
+  // May be called from any thread. Delivery failures are the sink's own business.
+  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+};
+
+}  // namespace zelk

@@ -1,0 +1,44 @@
+#pragma once
+// What start-up hands the desktop layer: the set-up step, the command dispatcher and the
+// event sink the layer delivers to the window.
+#include "lib/event_sink.hpp"
+#include "lib/result.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zelk::shell {
+
+// Events for the page from any thread; delivered on the GTK main context once the window
+// exists, dropped before that.
+class WindowEvents final : public EventSink {
+ public:
+  WindowEvents();
+  ~WindowEvents() override;
+  void emit(std::string_view event, const nlohmann::json& payload) override;
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+using CommandReply = std::function<void(Result<nlohmann::json>)>;
+
+struct Launch {
+  // Runs once on the main thread after the main window exists.
+  std::function<void()> setup;
+  // Starts a page command; false when the name is unknown (the layer then rejects the call).
+  std::function<bool(std::string name, nlohmann::json args, CommandReply reply)> dispatch;
+  WindowEvents* events = nullptr;
+};
+
+// Opens the main window and drives the GTK main loop until the application quits.
+// Returns the exit status, or the error that stopped the loop from running.
+Result<int> run_main_window(const Launch& launch);
+
+}  // namespace zelk::shell
