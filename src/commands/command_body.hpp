@@ -1,0 +1,18 @@
+#pragma once
+// The shape of every command body and local route handler.
+#include "lib/app.hpp"
+#include "lib/result.hpp"
+
+#include <boost/asio/awaitable.hpp>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace zelk::commands {
+
+using Json = nlohmann::json;
+using Reply = boost::asio::awaitable<Result<Json>>;
+// A local route's body: absent when the page sent none or null.
+using Body = std::optional<Json>;
+
+}  // namespace zelk::commands

@@ -1,0 +1,9 @@
+#pragma once
+#include "commands/command_body.hpp"
+
+namespace zelk::commands {
+
+// The `onboard` page command: `config` is the page's OnboardConfig, as received.
+Reply onboard(App& app, Json config);
+
+}  // namespace zelk::commands
