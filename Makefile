@@ -38,6 +38,7 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+	@for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" $(BUILD); done
 
 clean:
 	rm -rf $(BUILD)

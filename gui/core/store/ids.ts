@@ -1,0 +1,23 @@
+// Short local ids: "<prefix>_" and 8 characters of a random UUID, or of a random number
+// where the platform has no UUID generator. The sources are injectable for tests.
+
+export interface IdSources {
+  randomUUID?: () => string;
+  random?: () => number;
+}
+
+function defaultSources(): IdSources {
+  const c = globalThis.crypto as Crypto | undefined;
+  return {
+    randomUUID: typeof c?.randomUUID === "function" ? () => c.randomUUID() : undefined,
+    random: Math.random,
+  };
+}
+
+export function newLocalId(prefix: string, sources: IdSources = defaultSources()): string {
+  if (sources.randomUUID) return `${prefix}_${sources.randomUUID().slice(0, 8)}`;
+  const random = sources.random ?? Math.random;
+  let digits = "";
+  while (digits.length < 8) digits += random().toString(36).slice(2);
+  return `${prefix}_${digits.slice(0, 8)}`;
+}
