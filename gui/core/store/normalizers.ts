@@ -12,11 +12,12 @@ const HARNESS_RULES: readonly [(text: string) => boolean, string][] = [
   [(t) => t.includes("gemini") || t === "google", "Gemini"],
   [(t) => t.includes("deepseek"), "DeepSeek"],
   [(t) => t.includes("grok") || t === "xai", "Grok"],
+  // "ollama" holds "llama": tested first, or the Ollama rule could never match.
+  [(t) => t.includes("ollama"), "Ollama"],
   [(t) => t.includes("llama") || t === "meta", "Llama"],
   [(t) => t.includes("cursor"), "Cursor"],
   [(t) => t.includes("codex"), "Codex"],
   [(t) => t.includes("n8n"), "n8n"],
-  [(t) => t.includes("ollama"), "Ollama"],
 ];
 
 export function harnessFromFramework(framework: string | undefined | null): string {
