@@ -71,7 +71,18 @@ export async function hydrateControlRoom(): Promise<void> {
     const merged = mergeAcpIntoTeam(acpStatus, normalizePersonas(personas), tasks, now);
     const team = normalizePersonas(merged.personas);
     const fromMeta = projectFromSessionMeta(sessionMeta, team.length, now);
-    const project: Project = current ? { ...current, ...fromMeta, id: current.id, createdAt: current.createdAt } : fromMeta;
+    // A metadata reply without a name or brief (a failed read among them) does not rename
+    // the project the project list already knows.
+    const metaNames = !!(sessionMeta.projectName || sessionMeta.projectDescription);
+    const project: Project = current
+      ? {
+          ...current,
+          ...fromMeta,
+          id: current.id,
+          createdAt: current.createdAt,
+          ...(metaNames ? {} : { name: current.name, description: current.description }),
+        }
+      : fromMeta;
 
     setState((present) => {
       const projects = listed.length > 0
