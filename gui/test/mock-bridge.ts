@@ -13,7 +13,7 @@ export function rejection(text: string): Rejection {
   return { reject: text };
 }
 
-export type RouteAnswer = unknown | Rejection | ((body: unknown) => unknown);
+export type RouteAnswer = ((body: unknown) => unknown) | Rejection | object | string | number | boolean | null;
 
 export interface BridgeCall {
   cmd: string;
@@ -48,7 +48,7 @@ export function installMockBridge(routes: Record<string, RouteAnswer> = {}): Moc
   const answer = async (key: string, body: unknown, missing: string): Promise<unknown> => {
     await Promise.resolve();
     if (!table.has(key)) throw missing;
-    let value = table.get(key);
+    let value: unknown = table.get(key);
     if (typeof value === "function") value = (value as (b: unknown) => unknown)(body);
     value = await value;
     if (isRejection(value)) throw value.reject;

@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
+import type { RouteAnswer } from "../../test/mock-bridge";
 import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { bootControlRoom } from "./boot";
 import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
@@ -86,7 +87,7 @@ describe("hydrateControlRoom", () => {
   ];
 
   it.each(fallbacks)("a failed %s read gives its fallback", async (route, pick, expected) => {
-    const routes: Record<string, unknown> = { ...goodRoutes };
+    const routes: Record<string, RouteAnswer> = { ...goodRoutes };
     delete routes[route];
     h = startStore(routes);
     await hydrateControlRoom();
@@ -103,7 +104,7 @@ describe("hydrateControlRoom", () => {
   });
 
   it("without acp/status the team comes from personas and tasks and the model keeps the previous facts", async () => {
-    const routes: Record<string, unknown> = { ...goodRoutes };
+    const routes: Record<string, RouteAnswer> = { ...goodRoutes };
     delete routes["acp/status"];
     h = startStore(routes);
     setState((s) => ({
