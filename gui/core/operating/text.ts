@@ -22,6 +22,24 @@ function namePattern(key: string, build: () => string, flags = "i"): RegExp {
   return pattern;
 }
 
+/**
+ * Remember the results of a pure text function. The poller re-sends mostly the same texts
+ * every two seconds, so the feed is rebuilt mostly from remembered lines.
+ */
+function remembered(fn: (text: string) => string): (text: string | undefined | null) => string {
+  const cache = new Map<string, string>();
+  return (text) => {
+    const key = text ?? "";
+    let out = cache.get(key);
+    if (out === undefined) {
+      if (cache.size > 5000) cache.clear();
+      out = fn(key);
+      cache.set(key, out);
+    }
+    return out;
+  };
+}
+
 export function collapse(text: string): string {
   return text.replace(/\s+/g, " ").trim();
 }
@@ -35,26 +53,24 @@ const SOFT_TERMS: readonly [RegExp, string | ((word: string) => string)][] = [
   [/\bruntimes?\b/gi, (word) => (word.length > "runtime".length ? "agents" : "agent")],
 ];
 
-export function softenTerms(text: string | undefined | null): string {
-  let out = text ?? "";
+export const softenTerms = remembered((text: string): string => {
+  let out = text;
   for (const [pattern, replacement] of SOFT_TERMS) {
     out = typeof replacement === "string" ? out.replace(pattern, replacement) : out.replace(pattern, replacement);
   }
   return collapse(out);
-}
+});
 
-export function plainQuotes(text: string | undefined | null): string {
-  return collapse(
-    (text ?? "")
+export const plainQuotes = remembered((text: string): string =>
+  collapse(
+    text
       .replace(/[\u201C\u201D\u201E\u201F\u2033]/g, '"')
       .replace(/[\u2018\u2019\u201A\u201B\u2032]/g, "'")
       .replace(/"([^"]*)"/g, "$1"),
-  );
-}
+  ),
+);
 
-export function plainText(text: string | undefined | null): string {
-  return plainQuotes(softenTerms(text));
-}
+export const plainText = remembered((text: string): string => plainQuotes(softenTerms(text)));
 
 const WAIT_TERMS: readonly [RegExp, string][] = [
   [/\bblockers\b/gi, "waits"],
@@ -63,11 +79,11 @@ const WAIT_TERMS: readonly [RegExp, string][] = [
   [/\bunblock\b/gi, "next reply"],
 ];
 
-export function waitTerms(text: string | undefined | null): string {
+export const waitTerms = remembered((text: string): string => {
   let out = plainText(text);
   for (const [pattern, replacement] of WAIT_TERMS) out = out.replace(pattern, replacement);
   return collapse(out);
-}
+});
 
 /** Leading verbs and their running forms; whole words only ("finished" stays). */
 export const LEADING_VERBS: readonly [string, string][] = [
@@ -84,7 +100,7 @@ export const JOINED_VERBS: readonly [string, string][] = [
 ];
 const JOINED_VERB_PATTERNS = JOINED_VERBS.map(([from, to]) => [new RegExp(`\\b${from}\\b`, "gi"), to] as const);
 
-export function taskPhrase(text: string | undefined | null): string {
+export const taskPhrase = remembered((text: string): string => {
   let out = plainText(text)
     .replace(/\btask[_-]+/gi, "")
     .replace(/[_-]+/g, " ");
@@ -98,7 +114,7 @@ export function taskPhrase(text: string | undefined | null): string {
   }
   for (const [pattern, to] of JOINED_VERB_PATTERNS) out = out.replace(pattern, to);
   return out;
-}
+});
 
 export function mention(name: string | undefined | null): string {
   return name ? `@${name}` : "@team";
