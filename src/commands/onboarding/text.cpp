@@ -155,7 +155,6 @@ std::string yaml_quote(std::string_view text) {
       case 0x0C: out += "\\f"; break;
       case '\r': out += "\\r"; break;
       case 0x1B: out += "\\e"; break;
-      case 0x85: out += "\\N"; break;
       case 0x2028: out += "\\L"; break;
       case 0x2029: out += "\\P"; break;
       case 0xFEFF: out += "\\uFEFF"; break;
