@@ -9,16 +9,11 @@ namespace {
 
 using namespace testing;
 
-struct Store {
-  ScratchDir scratch;
-  std::shared_ptr<FixedWorld> world = std::make_shared<FixedWorld>();
-  Seams seams = fixed_seams(world);
-  std::string home = scratch.path("home");
+struct Store : ScratchHome {
   std::string session = scratch.path("project");
   std::string global_file = home + "/.zelk/credentials.env";
   std::string session_file = session + "/.zelk/credentials.env";
 
-  Store() { world->env["HOME"] = home; }
   Result<Json> upsert(const std::string& body) { return upsert_credential_on(seams, session, Json::parse(body)); }
   Result<Json> remove(const std::string& body) { return remove_credential_on(seams, session, Json::parse(body)); }
   Json list() { return list_credentials_on(seams, session); }

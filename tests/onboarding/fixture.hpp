@@ -68,6 +68,16 @@ class ScratchDir {
   std::string root_;
 };
 
+// A scratch folder with a home inside it, and fixed seams whose HOME points there.
+struct ScratchHome {
+  ScratchDir scratch;
+  std::shared_ptr<FixedWorld> world = std::make_shared<FixedWorld>();
+  Seams seams = fixed_seams(world);
+  std::string home = scratch.path("home");
+
+  ScratchHome() { world->env["HOME"] = home; }
+};
+
 inline std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;

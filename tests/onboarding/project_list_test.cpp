@@ -9,13 +9,7 @@ namespace {
 
 using namespace testing;
 
-struct Machine {
-  ScratchDir scratch;
-  std::shared_ptr<FixedWorld> world = std::make_shared<FixedWorld>();
-  Seams seams = fixed_seams(world);
-  std::string home = scratch.path("home");
-
-  Machine() { world->env["HOME"] = home; }
+struct Machine : ScratchHome {
   std::string project(const std::string& name, const std::string& meta) {
     std::string path = scratch.path(name);
     write_file(path + "/zelk.yaml", "session:\n");

@@ -24,17 +24,10 @@ std::string rich_config_text() {
   return read_file(std::string(ZELK_TEST_SOURCE_DIR) + "/tests/onboarding/fixtures/rich-config.json");
 }
 
-struct World {
-  ScratchDir scratch;
-  std::shared_ptr<FixedWorld> fixed = std::make_shared<FixedWorld>();
-  Seams seams = fixed_seams(fixed);
-  std::string home = scratch.path("home");
+struct World : ScratchHome {
   std::string project = scratch.path("project");
 
-  World() {
-    fs::create_directories(home);
-    fixed->env["HOME"] = home;
-  }
+  World() { fs::create_directories(home); }
   Result<Json> onboard(const std::string& session_dir, const std::string& config) {
     return seed_session(seams, session_dir, config_from(config));
   }
