@@ -13,6 +13,8 @@ struct ReaderRow {
   const char* error;   // empty: accepted
 };
 
+void PrintTo(const ReaderRow& row, std::ostream* out) { *out << row.why; }
+
 const char* kPersona = R"({"name":"A","title":"T","harness":"H","initials":"AA","role":"r","jd":"j"})";
 
 std::string with_persona(const std::string& extra) {
