@@ -181,6 +181,11 @@ TEST(CredentialPaths, WriteErrors) {
   fs::create_directories(store.scratch.path("dir/credentials.env/inner"));
   EXPECT_EQ(write_credentials(store.seams, store.scratch.path("dir/credentials.env"), {{"K", "v"}}).error(),
             "Failed to write credentials: Is a directory");
+  // A folder where the session file goes is reported, not moved away.
+  fs::create_directories(store.session_file + "/kept");
+  EXPECT_EQ(store.upsert(R"({"envVar": "K", "value": "v"})").error(), "Failed to write credentials: Is a directory");
+  EXPECT_TRUE(fs::exists(store.session_file + "/kept"));
+  fs::remove_all(store.session + "/.zelk");
   write_file(store.session + "/.zelk", "x");
   EXPECT_EQ(store.upsert(R"({"framework": "f", "envVar": "K", "value": "v"})").error(),
             "Failed to create credentials directory: File exists");

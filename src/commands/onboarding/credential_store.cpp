@@ -24,8 +24,10 @@ Result<void> make_parent(const std::string& path, const char* invalid) {
   return {};
 }
 
-// A file that exists but is not what the store expects is moved aside before a rewrite.
+// A file that exists but is not what the store expects is moved aside before a rewrite;
+// anything but a regular file is left for the write to report.
 Result<void> keep_aside(const Seams& seams, const std::string& path, const std::string& what) {
+  if (!disk::is_regular_no_follow(path)) return {};
   auto moved = disk::set_aside(path, aside_stamp(seams));
   if (!moved) return fail("Failed to write " + what + ": cannot move aside unreadable " + path + ": " + moved.error());
   return {};

@@ -30,6 +30,8 @@ Result<void> append_text(const std::string& path, std::string_view text);
 std::optional<std::string> read_text(const std::string& path);
 // Whether anything (a link included) stands at the path.
 bool exists_no_follow(const std::string& path);
+// Whether a regular file (not a link) stands at the path.
+bool is_regular_no_follow(const std::string& path);
 // Whether the path names something, following links; any error counts as absent.
 bool exists(const std::string& path);
 

@@ -126,7 +126,7 @@ Result<void> register_project(const Seams& seams, const std::string& session_dir
     Json parsed = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
     if (text && !parsed.is_discarded() && parsed.is_array()) {
       sessions = std::move(parsed);
-    } else if (!disk::set_aside(path, aside_stamp(seams))) {
+    } else if (!disk::is_regular_no_follow(path) || !disk::set_aside(path, aside_stamp(seams))) {
       // Neither readable nor movable: leave it alone rather than lose other projects.
       return {};
     }
