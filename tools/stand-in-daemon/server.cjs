@@ -59,11 +59,14 @@ async function answer(request, dispatch, controls) {
 function appendLog(logFile, line) {
   if (!logFile) return;
   try {
-    fs.appendFileSync(logFile, line.replace(/\r$/, "") + "\n");
+    fs.appendFileSync(logFile, line + "\n");
   } catch {
     // The log is a test aid; a failure to write it must not affect the answer.
   }
 }
+
+// A request line longer than this is refused rather than buffered without end.
+const MAX_LINE_BYTES = 16 * 1024 * 1024;
 
 function serveConnection(socket, dispatch, controls) {
   let buffered = "";
@@ -88,6 +91,10 @@ function serveConnection(socket, dispatch, controls) {
     buffered += chunk;
     const newline = buffered.indexOf("\n");
     if (newline >= 0) take(buffered.slice(0, newline));
+    else if (buffered.length > MAX_LINE_BYTES) {
+      taken = true;
+      socket.end(encodeAnswer("", { error: { code: "INVALID_REQUEST", message: "Malformed request: line too long" } }));
+    }
   });
   socket.on("end", () => {
     if (!taken && buffered.trim().length > 0) take(buffered);
