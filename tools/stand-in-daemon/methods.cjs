@@ -4,7 +4,7 @@
 // Reads are computed from the world's state; writes change it, so the next read shows them.
 
 const { DaemonError } = require("./server.cjs");
-const { MINUTE, iso, newId, sign, sha256, harnessName, frameworkId, roleSlug, bareRoleCode, clamp, isObject, text } = require("./util.cjs");
+const { MINUTE, iso, newId, sign, sha256, harnessName, frameworkId, roleSlug, bareRoleCode, clamp, isObject, text, makeAgent } = require("./util.cjs");
 const { createProject } = require("./project-writer.cjs");
 
 // ---- parameter helpers ----------------------------------------------------------------------
@@ -49,13 +49,19 @@ const TASK_STATES = { queued: "queued", in_flight: "in_flight", shipped: "shippe
 
 // ---- shared write bodies ------------------------------------------------------------------
 
+// Who speaks for a record: the agent, or the system itself.
+function speaker(agent) {
+  return agent ? { name: agent.name, role: agent.title, framework: agent.harness } : { name: "ZELK", role: "System", framework: "ZELK" };
+}
+
 function postLive(world, agent, content, type = "channel", extra = {}) {
+  const who = speaker(agent);
   const message = {
     id: newId("lm"),
     type,
-    fromName: agent ? agent.name : "ZELK",
-    fromRole: agent ? agent.title : "System",
-    fromFramework: agent ? agent.harness : "ZELK",
+    fromName: who.name,
+    fromRole: who.role,
+    fromFramework: who.framework,
     content,
     at: world.now(),
     ...(agent ? { agentId: world.roleCode(agent) } : {}),
@@ -67,13 +73,14 @@ function postLive(world, agent, content, type = "channel", extra = {}) {
 }
 
 function addEvent(world, kind, agent, summary, extra = {}) {
+  const who = speaker(agent);
   const event = {
     event_id: newId("acp_evt"),
     kind,
     actor_id: agent ? agent.agent_id : "system",
-    actor_name: agent ? agent.name : "ZELK",
-    actor_role: agent ? agent.title : "System",
-    actor_framework: agent ? agent.harness : "ZELK",
+    actor_name: who.name,
+    actor_role: who.role,
+    actor_framework: who.framework,
     summary,
     severity: "info",
     timestamp_utc: world.now(),
@@ -121,7 +128,7 @@ function benchToAgent(world, entry, roleName) {
   const title = roleName && roleName.trim().length > 0 ? roleName.trim() : entry.title || "Specialist";
   let initials = title.split(/\s+/).map((w) => w[0] ?? "").join("").toUpperCase().replace(/[^A-Z0-9]/g, "").slice(0, 4) || "NEW";
   while (world.agentByCode(initials)) initials += "2";
-  const agent = {
+  const agent = makeAgent({
     agent_id: newId("agent"),
     name: entry.name,
     initials,
@@ -129,19 +136,12 @@ function benchToAgent(world, entry, roleName) {
     role_slug: roleSlug(title, initials),
     framework: entry.framework || "claude",
     harness: harnessName(entry.framework),
-    is_cos: false,
-    status: "available",
-    operating_state: "active",
-    current_task_id: null,
     health: entry.health,
-    drift: 0.1,
-    signals: { actionDistribution: 0.1, timingRegularity: 0.1, sequenceDeviation: 0.1, velocityChange: 0.1, entropyDecay: 0.1, repetitionDensity: 0.1 },
     joined_at: world.now(),
     jd: entry.reason,
     named_by_zelk: entry.source === "suggested_by_zelk",
-  };
-  world.agents.push(agent);
-  world.seedAgentHistory(agent, world.now());
+  });
+  world.addAgent(agent);
   world.bench = world.bench.filter((b) => b !== entry);
   world.recordAudit("bench_activated", agent, `${agent.name} joined the active team as ${agent.title}.`);
   addEvent(world, "bench_activated", agent, `${agent.name} is joining the active team for this phase.`);
@@ -338,7 +338,7 @@ const METHODS = {
     let initials = bareRoleCode(text(p.initials)) || name.split(/\s+/).map((x) => x[0]).join("").toUpperCase().slice(0, 3);
     if (w.agentByCode(initials)) throw new DaemonError("CONFLICT", `Role code already in use: [${initials}]`);
     const harness = text(p.harness) || harnessName(text(p.framework, "claude"));
-    const agent = {
+    const agent = makeAgent({
       agent_id: newId("agent"),
       name,
       initials,
@@ -346,19 +346,11 @@ const METHODS = {
       role_slug: roleSlug(title, initials),
       framework: text(p.framework) || frameworkId(harness),
       harness,
-      is_cos: false,
-      status: "available",
-      operating_state: "active",
-      current_task_id: null,
-      health: 100,
       drift: 0.05,
-      signals: { actionDistribution: 0.05, timingRegularity: 0.05, sequenceDeviation: 0.05, velocityChange: 0.05, entropyDecay: 0.05, repetitionDensity: 0.05 },
       joined_at: w.now(),
       jd: text(p.jd, `${title} for this project.`),
-      named_by_zelk: false,
-    };
-    w.agents.push(agent);
-    w.seedAgentHistory(agent, w.now());
+    });
+    w.addAgent(agent);
     w.recordAudit("agent_added", agent, `The owner added ${agent.name} as ${agent.title} on ${agent.harness}.`);
     return METHODS["agent.get"](w, { agent_id: agent.agent_id });
   },

@@ -5,7 +5,7 @@
 
 const fs = require("node:fs");
 const path = require("node:path");
-const { harnessName, sha256, isObject, text } = require("./util.cjs");
+const { harnessName, sha256, isObject, text, makeAgent } = require("./util.cjs");
 
 // Files whose change means the tree must be read again.
 const WATCHED_FILES = [
@@ -174,25 +174,25 @@ function readAgents(sessionDir, now) {
     const name = text(entry.name, line ? line.name : id);
     const status = text(entry.status, "available");
     const { drift, signals } = quietSignals(id);
-    agents.push({
-      agent_id: id,
-      name,
-      initials: line ? line.initials : lastPart.toUpperCase() || name.slice(0, 2).toUpperCase(),
-      title: text(entry.title, line ? line.title : ""),
-      role_slug: slug,
-      framework: text(entry.framework, "claude"),
-      harness: line ? line.harness : harnessName(text(entry.framework)),
-      is_cos: entry.is_chief_of_staff === true || (line ? line.isCos : false),
-      status: status === "starting" ? "working" : status,
-      operating_state: "active",
-      current_task_id: typeof entry.current_task === "string" ? entry.current_task : null,
-      health: typeof entry.health === "number" ? entry.health : 100,
-      drift,
-      signals,
-      joined_at: parseTime(entry.activated_at, now),
-      jd,
-      named_by_zelk: false,
-    });
+    agents.push(
+      makeAgent({
+        agent_id: id,
+        name,
+        initials: line ? line.initials : lastPart.toUpperCase() || name.slice(0, 2).toUpperCase(),
+        title: text(entry.title, line ? line.title : ""),
+        role_slug: slug,
+        framework: text(entry.framework, "claude"),
+        harness: line ? line.harness : harnessName(text(entry.framework)),
+        is_cos: entry.is_chief_of_staff === true || (line ? line.isCos : false),
+        status: status === "starting" ? "working" : status,
+        current_task_id: typeof entry.current_task === "string" ? entry.current_task : null,
+        health: typeof entry.health === "number" ? entry.health : 100,
+        drift,
+        signals,
+        joined_at: parseTime(entry.activated_at, now),
+        jd,
+      }),
+    );
   }
   return agents;
 }

@@ -89,7 +89,31 @@ function text(value, fallback = "") {
   return typeof value === "string" ? value : fallback;
 }
 
+// The six behaviour factors, all at one value.
+function evenSignals(value) {
+  return { actionDistribution: value, timingRegularity: value, sequenceDeviation: value, velocityChange: value, entropyDecay: value, repetitionDensity: value };
+}
+
+// A team member as the stand-in keeps it; the caller gives who it is, the rest has defaults.
+function makeAgent(fields) {
+  const drift = fields.drift ?? 0.1;
+  return {
+    is_cos: false,
+    status: "available",
+    operating_state: "active",
+    current_task_id: null,
+    health: 100,
+    drift,
+    signals: evenSignals(drift),
+    jd: "",
+    named_by_zelk: false,
+    ...fields,
+  };
+}
+
 module.exports = {
+  evenSignals,
+  makeAgent,
   MINUTE,
   HOUR,
   iso,

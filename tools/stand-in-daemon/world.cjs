@@ -276,6 +276,12 @@ class World {
     });
   }
 
+  addAgent(agent) {
+    this.agents.push(agent);
+    this.seedAgentHistory(agent, this.now());
+    return agent;
+  }
+
   // ---- lookups -------------------------------------------------------------------------
 
   chief() {
