@@ -945,8 +945,8 @@ const METHODS = {
     return { ok: true, receipt_id: receipt.receiptId, persisted_at: receipt.persistedAt };
   },
   "receipt.stats": (w) => {
-    const byAgent = {};
-    const byAction = {};
+    const byAgent = Object.create(null);
+    const byAction = Object.create(null);
     for (const [agentId, list] of Object.entries(w.receipts)) {
       byAgent[agentId] = list.length;
       for (const r of list) byAction[r.actionType] = (byAction[r.actionType] ?? 0) + 1;
@@ -1047,7 +1047,7 @@ const METHODS = {
     const t = w.now();
     const staleAfter = w.constitution.operational.stale_conversation_timeout_seconds * 1000;
     const open = w.conversations.filter((c) => c.status === "open");
-    const load = {};
+    const load = Object.create(null);
     for (const c of open) for (const p of c.participants) load[p] = (load[p] ?? 0) + 1;
     return {
       stale_conversations: open.filter((c) => t - Date.parse(c.messages.length > 0 ? c.messages[c.messages.length - 1].timestamp : c.started_at) > staleAfter).map((c) => c.conversation_id),

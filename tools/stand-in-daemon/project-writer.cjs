@@ -20,19 +20,31 @@ function folderName(projectName) {
   return slug.length > 0 ? slug : "zelk-project";
 }
 
+function isDirectory(dir) {
+  try {
+    return fs.statSync(dir).isDirectory();
+  } catch {
+    return false;
+  }
+}
+
 // Where the new project goes. A named folder must be an absolute, normalised path without
-// NUL bytes that holds no project yet; otherwise the project gets a new folder beside the
-// current session, named after the project.
+// NUL bytes, inside an existing folder, and be missing or empty; otherwise the project gets
+// a new folder beside the current session, named after the project.
 function chooseFolder(sessionDir, params, DaemonError) {
   const named = typeof params.session_path === "string" ? params.session_path : null;
   if (named !== null) {
-    if (named.includes("\0") || !path.isAbsolute(named) || path.normalize(named) !== named.replace(/\/+$/, "") || named.split("/").includes("..")) {
+    const plain = named.replace(/\/+$/, "");
+    if (named.includes("\0") || !path.isAbsolute(named) || plain.length === 0 || path.normalize(plain) !== plain) {
       throw new DaemonError("INVALID_PARAMS", `Not a usable project folder: ${named}`);
     }
-    if (fs.existsSync(path.join(named, "zelk.yaml"))) {
-      throw new DaemonError("CONFLICT", `A project already exists at ${named}`);
+    if (!isDirectory(path.dirname(plain))) {
+      throw new DaemonError("INVALID_PARAMS", `The folder for the new project does not exist: ${path.dirname(plain)}`);
     }
-    return named;
+    if (fs.existsSync(plain) && !(isDirectory(plain) && fs.readdirSync(plain).length === 0)) {
+      throw new DaemonError("CONFLICT", `Not an empty folder: ${plain}`);
+    }
+    return plain;
   }
   const parent = path.dirname(path.resolve(sessionDir));
   const base = folderName(params.project_name);

@@ -202,7 +202,8 @@ class World {
       this.conversations.push(conv);
     }
 
-    this.gates = {};
+    // Keyed by ids that requests name, so without a prototype to trip over.
+    this.gates = Object.create(null);
     this.lockouts = [];
     if (drifting) {
       this.gates[drifting.agent_id] = { state: "blocked", reason: "Drift above the critical band", updated_at: iso(ago(14)) };
@@ -216,14 +217,14 @@ class World {
     this.headcount = [{ request_id: "headcount_copywriter", title: "Copywriter", reason: "Newsletter and product copy for launch", requested_by: cos ? cos.agent_id : null, status: "pending", requested_at: iso(ago(8)) }];
     this.analyses = new Map();
     this.denials = drifting ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the research lane", at: iso(ago(20)) }] : [];
-    this.policies = { global: { require_receipts: true, max_parallel_tasks: 3 }, agents: {} };
+    this.policies = { global: { require_receipts: true, max_parallel_tasks: 3 }, agents: Object.create(null) };
     this.preventionRules = [{ id: "no_scraping", description: "No scraping of social media sites", active: true }];
     this.highRiskWhitelist = [];
     this.tuningOverrides = [];
     this.peerReports = [];
     this.costLedger = [];
-    this.receipts = {};
-    this.driftHistory = {};
+    this.receipts = Object.create(null);
+    this.driftHistory = Object.create(null);
     for (const agent of this.agents) this.seedAgentHistory(agent, t);
     this.usageRecords = this.seedUsage(t);
   }
@@ -541,7 +542,7 @@ class World {
             message_id: m.id,
             from: agent ? agent.agent_id : "system",
             from_name: m.fromName,
-            kind: m.kind === "escalation" ? "blocker" : "system",
+            kind: m.from_slug === "system" ? "system" : m.kind === "escalation" ? "escalation" : "update",
             content: m.text,
             to_names: [],
             copied_to: [],
@@ -552,7 +553,7 @@ class World {
             at: iso(m.at),
             mirel_visible: true,
           };
-        }).filter((m) => m.kind === "system"),
+        }),
         current_plan: { coordinator: cos ? cos.name : "Mirel", focus: active ? active.summary : "", updated_at: iso(t - 5 * MINUTE) },
         dependencies: {
           agent_waits: blockers.map((b) => ({ task_id: b.task_id, agent_id: b.from, name: b.from_name, waiting_on: b.blocked_by_name })),
@@ -780,7 +781,7 @@ class World {
     const total = sum(records, "total_tokens");
     const overhead = sum(records.filter((r) => r.plane === "zelk"), "total_tokens");
     const bucket = (key) => {
-      const map = {};
+      const map = Object.create(null);
       for (const r of records) {
         const b = (map[r[key]] ??= { total_tokens: 0, call_count: 0, attributed_cost_usd: 0 });
         b.total_tokens += r.total_tokens;
@@ -828,7 +829,7 @@ class World {
     const usage = this.usageRecords.reduce((n, r) => n + r.cost_usd, 0);
     const recorded = this.costLedger.reduce((n, r) => n + r.amount_usd, 0);
     const total = round2(usage + recorded);
-    const byAgent = {};
+    const byAgent = Object.create(null);
     for (const r of this.usageRecords) {
       const agent = this.agents.find((a) => a.framework === r.provider);
       const key = agent ? agent.agent_id : r.provider;

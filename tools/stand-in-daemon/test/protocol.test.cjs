@@ -109,11 +109,13 @@ test("the stand-in protocol", async (t) => {
     assert.ok(answers.every((a) => a && "result" in a));
   });
 
-  await t.test("every method answers, with or without parameters", async () => {
+  await t.test("every method answers, whatever its parameters, without an internal fault", async () => {
+    const odd = { agent_id: "__proto__", role_slug: "constructor", task_id: "toString", decision_id: "__proto__" };
     for (const method of Object.keys(METHODS)) {
-      for (const params of [undefined, {}]) {
+      for (const params of [undefined, {}, [], "text", odd]) {
         const answer = await daemon.ask(method, params);
         assert.ok(answer && ("result" in answer || "error" in answer), method);
+        assert.notEqual(answer.error && answer.error.code, "INTERNAL", `${method}: ${JSON.stringify(answer.error)}`);
       }
     }
   });
