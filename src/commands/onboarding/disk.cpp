@@ -30,9 +30,7 @@ Result<void> write_all(int fd, std::string_view text) {
 
 Result<void> write_and_close(int fd, std::string_view text) {
   auto wrote = write_all(fd, text);
-  int error = errno;
   if (::close(fd) != 0 && wrote) return fail(cause(errno));
-  if (!wrote) errno = error;
   return wrote;
 }
 
