@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import type { LiveAgentStatus } from "../../core/store/records";
 import type { ExpertiseLevel, PlannedAgent, RoleCategory } from "../records";
 import { actionIdOf, buildFirstWork, firstTaskEta, firstTaskSummary } from "./first-work";
 import { DECISION_ROWS, DECISION_WHOLE_TEXTS, ETA_RULES, SUMMARY_RULES } from "./first-work-tables";
@@ -74,7 +75,8 @@ describe("buildFirstWork", () => {
         agentId: "[COS]",
       },
     ]);
-    expect(work.liveStatuses).toEqual([
+    const statuses: LiveAgentStatus[] = work.liveStatuses;
+    expect(statuses).toEqual([
       {
         agentId: "[COS]",
         name: "Mirel",
