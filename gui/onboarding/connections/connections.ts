@@ -19,7 +19,8 @@ export type ConnectionsAction =
   | { type: "setKey"; id: string; value: string }
   | { type: "openKey"; id: string }
   | { type: "toggleStarted" }
-  | { type: "toggleAdvanced" };
+  | { type: "toggleAdvanced" }
+  | { type: "reset" };
 
 export function initialConnectionsState(): ConnectionsStepState {
   return { selected: [], keys: {}, startedOpen: false, advancedOpen: false };
@@ -52,6 +53,8 @@ export function connectionsReducer(state: ConnectionsStepState, action: Connecti
       return { ...state, startedOpen: !state.startedOpen };
     case "toggleAdvanced":
       return { ...state, advancedOpen: !state.advancedOpen };
+    case "reset":
+      return initialConnectionsState();
   }
 }
 

@@ -75,6 +75,7 @@ function reset(state: WizardState, keepTexts: boolean): WizardState {
     preview: undefined,
     previewSignature: undefined,
     connections: emptyConnections(),
+    resets: state.resets + 1,
   };
 }
 

@@ -58,6 +58,8 @@ export interface WizardState {
   /** Set while "Draft saved" shows. */
   savedAt?: string;
   teaserWidth?: number;
+  /** Counts the resets that dropped the connections, so the connections step clears too. */
+  resets: number;
 }
 
 export const DEFAULT_AVATAR_SEED = "CEO-amina";
@@ -78,5 +80,6 @@ export function initialWizardState(): WizardState {
     connections: emptyConnections(),
     planning: false,
     launching: false,
+    resets: 0,
   };
 }

@@ -1,0 +1,49 @@
+import { avatarSrc, cn } from "../wizard/kit";
+import type { AvatarStyle } from "../wizard/state";
+import { AVATAR_STYLES, avatarOptions, chosenAvatarSuffix } from "./catalogue";
+
+export interface AvatarGridProps {
+  ownerName: string;
+  seed: string;
+  style: AvatarStyle;
+  onChoose(seed: string, style: AvatarStyle): void;
+}
+
+/** Style tabs and the eight owner avatars; switching the style keeps the chosen one. */
+export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps) {
+  const options = avatarOptions(ownerName);
+  const chosen = chosenAvatarSuffix(seed);
+  const chosenSeed = options.find((o) => o.suffix === chosen)?.seed ?? options[0].seed;
+  const word = AVATAR_STYLES.find((s) => s.id === style)?.word ?? "pixel";
+  return (
+    <div className="wz-avatar-choice">
+      <div className="wz-avatar-style-tabs" role="tablist">
+        {AVATAR_STYLES.map((s) => (
+          <button
+            key={s.id}
+            type="button"
+            role="tab"
+            aria-selected={s.id === style}
+            className={cn("wz-avatar-style-tab", s.id === style && "selected")}
+            onClick={() => onChoose(chosenSeed, s.id)}
+          >
+            {s.label}
+          </button>
+        ))}
+      </div>
+      <div className="wz-owner-avatar-grid">
+        {options.map((o) => (
+          <button
+            key={o.suffix}
+            type="button"
+            aria-label={`Choose ${word} avatar ${o.label}`}
+            className={cn("wz-owner-avatar-choice", o.suffix === chosen && "selected")}
+            onClick={() => onChoose(o.seed, style)}
+          >
+            <img src={avatarSrc(o.seed, style)} alt="" width={40} height={40} />
+          </button>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,52 @@
+import { cn } from "../wizard/kit";
+import { TITLE_CHOICES } from "./catalogue";
+import { StepFrame } from "./StepFrame";
+import type { StepProps } from "./step-props";
+
+export function YourRoleStep({ state, dispatch, nav }: StepProps) {
+  return (
+    <StepFrame
+      eyebrow="Start / Your role"
+      title="How should ZELK refer to you?"
+      subhead="You are in charge. Add the name and role your team should use for you."
+      nav={nav}
+      continueDisabled={state.userName.trim() === ""}
+    >
+      <label className="wz-field">
+        <span className="wz-field-label">Your name</span>
+        <input
+          className="wz-textarea"
+          placeholder="First name"
+          value={state.userName}
+          onChange={(e) => dispatch({ type: "setUserName", text: e.target.value })}
+        />
+      </label>
+      <div className="wz-field">
+        <div className="wz-field-label-row">
+          <span className="wz-field-label">Your title</span>
+          <span className="wz-field-optional">Choose one or enter your own</span>
+        </div>
+        <div className="wz-harness-grid">
+          {TITLE_CHOICES.map((title) => (
+            <button
+              key={title}
+              type="button"
+              aria-pressed={state.userTitle === title}
+              className={cn("wz-harness-chip", state.userTitle === title && "selected")}
+              onClick={() => dispatch({ type: "setUserTitle", text: title })}
+            >
+              {title}
+            </button>
+          ))}
+        </div>
+        <input
+          className="wz-textarea"
+          aria-label="Custom title"
+          placeholder="Custom title"
+          value={TITLE_CHOICES.includes(state.userTitle) ? "" : state.userTitle}
+          onChange={(e) => dispatch({ type: "setUserTitle", text: e.target.value })}
+        />
+      </div>
+    </StepFrame>
+  );
+}

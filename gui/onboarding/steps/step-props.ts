@@ -1,0 +1,10 @@
+import type { WizardAction } from "../wizard/reducer";
+import type { WizardState } from "../wizard/state";
+import type { StepNav } from "./StepFrame";
+
+/** What the controller hands every step screen. */
+export interface StepProps {
+  state: WizardState;
+  dispatch(action: WizardAction): void;
+  nav: StepNav;
+}
