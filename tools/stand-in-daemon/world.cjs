@@ -78,7 +78,8 @@ class World {
     const started = this.now();
     const tree = readTree(this.sessionDir, started);
     const sample = sampleTeam(started);
-    const team = tree && tree.agents.length > 0 ? tree : null;
+    // Onboarding has run once its metadata or its team is on disk; zelk.yaml alone is not enough.
+    const team = tree && (tree.agents.length > 0 || tree.hasMeta) ? tree : null;
     this.source = team ? "tree" : "sample";
     const base = team ?? sample;
     this.meta = { ...(team ? EMPTY_META : sample.meta), ...(tree ? tree.meta : {}) };
@@ -266,6 +267,7 @@ class World {
   }
 
   seedUsage(t) {
+    if (this.agents.length === 0) return [];
     const purposes = ["setup", "runtime_work", "runtime_work", "replan", "task_sharpening", "runtime_work", "unblock_boost"];
     const earliest = Math.min(...this.agents.map((a) => a.joined_at));
     return purposes.map((purpose, i) => {
