@@ -2,6 +2,7 @@ import { AvatarGrid } from "../steps/AvatarGrid";
 import { DEVELOPER_POSTURES } from "../steps/catalogue";
 import { ModelStrip } from "../steps/ModelStrip";
 import { StepFrame, type StepNav } from "../steps/StepFrame";
+import { TextField } from "../steps/TextField";
 import { cn } from "../wizard/kit";
 import type { WizardAction } from "../wizard/reducer";
 import type { WizardState } from "../wizard/state";
@@ -68,16 +69,10 @@ function DeveloperLane(props: ConnectionsStepProps) {
         </div>
         <div className="wz-dev-profile-fields with-avatar">
           <div className="wz-dev-profile-main">
-            <label className="wz-dev-profile-field">
-              <span className="wz-field-label">Project name</span>
-              <input className="wz-textarea" placeholder="zelk-control-room" value={state.projectName}
-                onChange={(e) => dispatch({ type: "setProjectName", text: e.target.value })} />
-            </label>
-            <label className="wz-dev-profile-field">
-              <span className="wz-field-label">Your name</span>
-              <input className="wz-textarea" value={state.userName}
-                onChange={(e) => dispatch({ type: "setUserName", text: e.target.value })} />
-            </label>
+            <TextField className="wz-dev-profile-field" label="Project name" placeholder="zelk-control-room"
+              value={state.projectName} onChange={(text) => dispatch({ type: "setProjectName", text })} />
+            <TextField className="wz-dev-profile-field" label="Your name"
+              value={state.userName} onChange={(text) => dispatch({ type: "setUserName", text })} />
           </div>
           <div className="wz-dev-avatar-picker">
             <AvatarGrid ownerName={state.userName} seed={state.avatarSeed} style={state.avatarStyle}

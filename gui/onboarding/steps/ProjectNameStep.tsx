@@ -1,4 +1,5 @@
 import { StepFrame } from "./StepFrame";
+import { TextField } from "./TextField";
 import type { StepProps } from "./step-props";
 
 export function ProjectNameStep({ state, dispatch, nav }: StepProps) {
@@ -10,16 +11,13 @@ export function ProjectNameStep({ state, dispatch, nav }: StepProps) {
       nav={nav}
       continueDisabled={state.projectName.trim() === ""}
     >
-      <label className="wz-field">
-        <span className="wz-field-label">Project name</span>
-        <input
-          className="wz-textarea"
-          placeholder="Candle Co., Side Project Alpha, My First App"
-          value={state.projectName}
-          onChange={(e) => dispatch({ type: "setProjectName", text: e.target.value })}
-        />
-        <span className="wz-field-optional">You can rename it later.</span>
-      </label>
+      <TextField
+        label="Project name"
+        placeholder="Candle Co., Side Project Alpha, My First App"
+        note="You can rename it later."
+        value={state.projectName}
+        onChange={(text) => dispatch({ type: "setProjectName", text })}
+      />
     </StepFrame>
   );
 }

@@ -1,6 +1,7 @@
 import { cn } from "../wizard/kit";
 import { TITLE_CHOICES } from "./catalogue";
 import { StepFrame } from "./StepFrame";
+import { TextField } from "./TextField";
 import type { StepProps } from "./step-props";
 
 export function YourRoleStep({ state, dispatch, nav }: StepProps) {
@@ -12,15 +13,12 @@ export function YourRoleStep({ state, dispatch, nav }: StepProps) {
       nav={nav}
       continueDisabled={state.userName.trim() === ""}
     >
-      <label className="wz-field">
-        <span className="wz-field-label">Your name</span>
-        <input
-          className="wz-textarea"
-          placeholder="First name"
-          value={state.userName}
-          onChange={(e) => dispatch({ type: "setUserName", text: e.target.value })}
-        />
-      </label>
+      <TextField
+        label="Your name"
+        placeholder="First name"
+        value={state.userName}
+        onChange={(text) => dispatch({ type: "setUserName", text })}
+      />
       <div className="wz-field">
         <div className="wz-field-label-row">
           <span className="wz-field-label">Your title</span>
