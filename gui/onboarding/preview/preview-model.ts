@@ -16,7 +16,6 @@ export interface PreviewInput {
   projectName: string;
   detail: string;
   userName: string;
-  userTitle?: string;
   preview?: PreviewReply;
 }
 
@@ -81,10 +80,10 @@ const MIREL = (text: string) => line("Mirel", "Chief of Staff", "ZELK", text);
 function builtInLines(input: PreviewInput): PreviewLine[] {
   const project = input.projectName.trim() || "this project";
   const owner = input.userName.trim() || "you";
+  // The panel reads the beginner tests from the description alone.
   const detail = input.detail;
-  const title = input.userTitle ?? "";
-  const guided = needsBeginnerGuide(detail, title);
-  const petCare = isPetCareBeginner(detail, title);
+  const guided = needsBeginnerGuide(detail, "");
+  const petCare = isPetCareBeginner(detail, "");
   const domain = domainContextOf(detail);
   const first = input.team.find((a) => !isChief(a));
   const hasDetail = detail.trim() !== "";
@@ -170,7 +169,7 @@ function stepCopy(input: PreviewInput): PanelCopy {
 }
 
 export function previewCopy(input: PreviewInput): PanelCopy {
-  if (input.step === "team-proposal" && isPetCareBeginner(input.detail, input.userTitle ?? "")) return PET_CARE_TEAM_COPY;
+  if (input.step === "team-proposal" && isPetCareBeginner(input.detail, "")) return PET_CARE_TEAM_COPY;
   const base = stepCopy(input);
   const p = input.preview;
   if (p && input.step !== "team-proposal") {
@@ -180,7 +179,7 @@ export function previewCopy(input: PreviewInput): PanelCopy {
 }
 
 export function proofItems(input: PreviewInput): string[] {
-  const petCare = isPetCareBeginner(input.detail, input.userTitle ?? "");
+  const petCare = isPetCareBeginner(input.detail, "");
   return [
     petCare ? "Protected by ULVEK" : "ULVEK health stays visible",
     developer(input) ? "No coordinator LLM tax" : "Status becomes visible",

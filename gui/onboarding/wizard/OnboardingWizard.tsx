@@ -126,7 +126,6 @@ export function OnboardingWizard() {
               projectName={state.projectName}
               detail={state.intentDetail}
               userName={state.userName}
-              userTitle={state.userTitle}
               preview={state.preview}
               avatarStyle={state.avatarStyle}
               width={state.teaserWidth}
