@@ -1,4 +1,4 @@
-import { useCallback, useRef, type KeyboardEvent, type PointerEvent } from "react";
+import { useCallback, useEffect, useRef, type KeyboardEvent, type PointerEvent } from "react";
 import { avatarSrc, cn } from "../wizard/kit";
 import {
   clampTeaserWidth, previewAvatarSeed, previewCopy, previewLines, previewTeam, proofItems, TEASER_KEY_STEP,
@@ -33,6 +33,8 @@ export function PreviewPanel(props: PreviewPanelProps) {
     drag.current = null;
     document.documentElement.classList.remove(RESIZING_CLASS);
   }, []);
+  // A panel that goes away in the middle of a drag must not leave the page in resize mode.
+  useEffect(() => endDrag, [endDrag]);
   const onKeyDown = (e: KeyboardEvent<HTMLDivElement>) => {
     const delta = e.key === "ArrowLeft" ? TEASER_KEY_STEP : e.key === "ArrowRight" ? -TEASER_KEY_STEP : 0;
     if (delta === 0) return;

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useReducer, type CSSProperties } from "react";
 import { connectionsOf, connectionsReducer, initialConnectionsState } from "../connections/connections";
 import { ConnectionsStep } from "../connections/ConnectionsStep";
 import { isPetCareBeginner } from "../planner";
+import { clampTeaserWidth } from "../preview/preview-model";
 import { PreviewPanel } from "../preview/PreviewPanel";
 import { FactoryOnlineStep } from "../steps/FactoryOnlineStep";
 import { HandoffStep } from "../steps/HandoffStep";
@@ -108,7 +109,8 @@ export function OnboardingWizard() {
   }
 
   const fullScreen = FULL_SCREEN_STEPS.has(step);
-  const style = state.teaserWidth ? ({ "--wz-teaser-width": `${state.teaserWidth}px` } as CSSProperties) : undefined;
+  const teaserWidth = state.teaserWidth ? clampTeaserWidth(state.teaserWidth, window.innerWidth) : undefined;
+  const style = teaserWidth ? ({ "--wz-teaser-width": `${teaserWidth}px` } as CSSProperties) : undefined;
   return (
     <div className="wizard wz-window" style={style} data-step={step}>
       <WizardTitleBar />
@@ -128,7 +130,7 @@ export function OnboardingWizard() {
               userName={state.userName}
               preview={state.preview}
               avatarStyle={state.avatarStyle}
-              width={state.teaserWidth}
+              width={teaserWidth}
               onWidth={(width) => dispatch({ type: "setTeaserWidth", width })}
             />
           </div>

@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import { seedAfterRename } from "./avatar-seed";
 import { parseDraft } from "./draft";
 import { currentStep, wizardReducer, type WizardAction } from "./reducer";
-import { initialWizardState, type WizardState } from "./state";
+import { planSignature, previewSignature } from "./signatures";
+import { emptyConnections, initialWizardState, type WizardState } from "./state";
 import { buildRail } from "./steps";
 
 function run(actions: WizardAction[], from: WizardState = initialWizardState()): WizardState {
@@ -107,5 +108,18 @@ describe("draft parsing", () => {
     ["fields of the wrong type", { intent: 4, projectName: null }, { intent: undefined, projectName: "" }],
   ])("%s", (_why, stored, expected) => {
     expect(parseDraft(JSON.stringify(stored))).toMatchObject(expected);
+  });
+});
+
+describe("signatures", () => {
+  it("hold credential names, never their values, and ignore order and outer spaces", () => {
+    const state = run([
+      { type: "setDetail", text: "  a shop " },
+      { type: "setConnections", connections: { frameworks: ["openai", "cursor"], credentials: { OPENAI_API_KEY: "sk-secret" }, connectedCount: 2 } },
+    ]);
+    const signature = planSignature(state);
+    expect(signature).not.toContain("sk-secret");
+    expect(JSON.parse(signature)).toMatchObject({ intentDetail: "a shop", frameworks: ["cursor", "openai"], credentialKeys: ["OPENAI_API_KEY"] });
+    expect(previewSignature(state)).toBe(previewSignature({ ...state, intentDetail: "a shop", connections: emptyConnections() }));
   });
 });
