@@ -1,6 +1,7 @@
 #include "config/event_hub.hpp"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace zelk::config {
@@ -14,6 +15,16 @@ Result<std::string> event_argument(const nlohmann::json& args) {
   if (!is_valid_event_name(name))
     return fail("Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.");
   return name;
+}
+
+// A listener or handler id: a JSON integer that is not negative.
+std::optional<std::uint64_t> id_argument(const nlohmann::json& args, const char* key) {
+  auto value = args.find(key);
+  if (value == args.end() || !value->is_number_integer()) return std::nullopt;
+  if (value->is_number_unsigned()) return value->get<std::uint64_t>();
+  auto n = value->get<std::int64_t>();
+  if (n < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(n);
 }
 
 nlohmann::json payload_argument(const nlohmann::json& args) {
@@ -45,19 +56,19 @@ bool is_valid_event_name(std::string_view name) {
 Result<nlohmann::json> EventHub::listen(const nlohmann::json& args) {
   auto event = event_argument(args);
   if (!event) return fail(event.error());
-  auto handler = args.find("handler");
-  if (handler == args.end() || !handler->is_number_unsigned()) return fail("missing required key handler");
+  auto handler = id_argument(args, "handler");
+  if (!handler) return fail("missing required key handler");
   std::uint64_t id = next_id_++;
-  listeners_.emplace(id, Listener{*event, handler->get<std::uint64_t>()});
+  listeners_.emplace(id, Listener{*event, *handler});
   return nlohmann::json(id);
 }
 
 Result<nlohmann::json> EventHub::unlisten(const nlohmann::json& args) {
   auto event = event_argument(args);
   if (!event) return fail(event.error());
-  auto id = args.find("eventId");
-  if (id == args.end() || !id->is_number_unsigned()) return fail("missing required key eventId");
-  auto it = listeners_.find(id->get<std::uint64_t>());
+  auto id = id_argument(args, "eventId");
+  if (!id) return fail("missing required key eventId");
+  auto it = listeners_.find(*id);
   if (it != listeners_.end() && it->second.event == *event) listeners_.erase(it);
   return nlohmann::json();
 }
