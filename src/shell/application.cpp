@@ -36,15 +36,13 @@ void WindowEvents::emit(std::string_view event, const nlohmann::json& payload) {
 
 namespace {
 
-WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager,
-                            const config::WindowConfig& config) {
+WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager) {
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  (void)config;
   guard_navigation(view);
   return view;
 }
@@ -75,7 +73,7 @@ Result<int> run_main_window(const Launch& launch) {
   {
     Bridge bridge(manager, *context, window_config.label, launch.dispatch);
     register_asset_scheme(web, *context->assets, {bridge.script_digest()});
-    WebKitWebView* view = new_web_view(web, manager, window_config);
+    WebKitWebView* view = new_web_view(web, manager);
     GtkWindow* window = create_main_window(window_config, *context->icon, GTK_WIDGET(view));
     bridge.attach(view, [window, view](std::string_view command) {
       return query_window(window, GTK_WIDGET(view), command);
