@@ -44,3 +44,9 @@ add_custom_command(
 add_custom_target(zelk_embedded_assets DEPENDS ${ZELK_ASSETS_STAMP})
 target_sources(zelk_shell PRIVATE ${ZELK_ASSETS_CPP})
 add_dependencies(zelk_shell zelk_embedded_assets)
+
+# --- The real window under Xvfb, with the stand-in daemon. ------------------------------
+find_program(XVFB_RUN xvfb-run REQUIRED)
+add_test(NAME shell_window_xvfb
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/window_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(shell_window_xvfb PROPERTIES TIMEOUT 120)
