@@ -34,6 +34,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
+  g_debug("asset request %s", path ? path : "");
   auto served = config::serve_asset(*data.assets, path ? path : "", data.digests);
   if (!served) {
     finish_not_found(request, served.error());
