@@ -24,7 +24,7 @@ declare global {
 
 export function desktopInternals(): DesktopInternals {
   const internals = typeof window === "undefined" ? undefined : window.__ZELK_INTERNALS__;
-  if (!internals) throw new Error("the desktop bridge is not available");
+  if (!internals || typeof internals.invoke !== "function") throw new Error("the desktop bridge is not available");
   return internals;
 }
 
