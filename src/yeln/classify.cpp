@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -11,25 +10,6 @@ namespace zelk::yeln {
 namespace {
 
 using nlohmann::json;
-
-struct MethodRow {
-  std::string_view method;
-  std::string_view action_type;
-  bool with_target;  // the type is followed by the target
-};
-
-constexpr std::array<MethodRow, 10> kMethods{{
-    {"tools/call", "tool_call:", true},
-    {"tools/list", "tool_list", false},
-    {"initialize", "mcp_init", false},
-    {"notifications/initialized", "mcp_initialized", false},
-    {"prompts/list", "prompt_list", false},
-    {"prompts/get", "prompt_get:", true},
-    {"resources/list", "resource_list", false},
-    {"resources/read", "resource_read:", true},
-    {"sampling/createMessage", "sampling_create", false},
-    {"completion/complete", "completion", false},
-}};
 
 struct McpRequest {
   std::optional<std::string> method;
@@ -96,7 +76,7 @@ Classification classify(std::string_view body) {
   if (!request) return {"http_request", "non-mcp"};
   std::string target = target_of(request->params);
   std::string method = request->method.value_or("unknown");
-  for (const auto& row : kMethods) {
+  for (const auto& row : kMethodTable) {
     if (row.method == method) {
       std::string type(row.action_type);
       if (row.with_target) type += target;
