@@ -45,13 +45,12 @@ Result<yeln::StartConfig> decode_start_config(const Json& config) {
   out.upstream = std::move(*upstream);
   out.agent_id = std::move(*agent_id);
   if (auto it = config.find("port"); it != config.end() && !it->is_null()) {
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() <= 65535) {
-      out.port = static_cast<std::uint16_t>(it->get<std::uint64_t>());
-    } else if (it->is_number_integer()) {
-      return fail("invalid value: " + kind_of(*it) + ", expected u16");
-    } else {
-      return fail("invalid type: " + kind_of(*it) + ", expected u16");
-    }
+    if (!it->is_number_integer()) return fail("invalid type: " + kind_of(*it) + ", expected u16");
+    bool in_range = it->is_number_unsigned() ? it->get<std::uint64_t>() <= 65535
+                                             : it->get<std::int64_t>() >= 0 &&
+                                                   it->get<std::int64_t>() <= 65535;
+    if (!in_range) return fail("invalid value: " + kind_of(*it) + ", expected u16");
+    out.port = static_cast<std::uint16_t>(it->get<std::int64_t>());
   }
   return out;
 }

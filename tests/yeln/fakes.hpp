@@ -183,10 +183,12 @@ class FakeUpstream {
   asio::awaitable<void> serve(asio::ip::tcp::socket socket) {
     beast::flat_buffer buffer;
     for (;;) {
-      http::request<http::string_body> req;
+      http::request_parser<http::string_body> parser;
+      parser.body_limit(boost::none);
       auto [ec, n] =
-          co_await http::async_read(socket, buffer, req, asio::as_tuple(asio::use_awaitable));
+          co_await http::async_read(socket, buffer, parser, asio::as_tuple(asio::use_awaitable));
       if (ec) co_return;
+      http::request<http::string_body> req = parser.release();
       UpstreamCall call{std::string(req.method_string()), std::string(req.target()), {},
                         req.body()};
       for (const auto& f : req) call.headers.emplace_back(f.name_string(), f.value());
