@@ -11,6 +11,8 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <charconv>
+
 namespace zelk::yeln {
 
 namespace asio = boost::asio;
@@ -29,18 +31,36 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
   }
   auto executor = co_await asio::this_coro::executor;
-  tcp::resolver resolver(executor);
-  auto [resolve_ec, endpoints] =
-      co_await resolver.async_resolve(forward.connect_host, forward.port, kTuple);
-  if (resolve_ec) {
-    co_return fail("cannot resolve '" + forward.connect_host + "': " + resolve_ec.message());
-  }
   tcp::socket socket(executor);
-  auto [connect_ec, endpoint] = co_await asio::async_connect(socket, endpoints, kTuple);
-  if (connect_ec) {
-    co_return fail("cannot connect to " + forward.connect_host + ":" + forward.port + ": " +
-                   connect_ec.message());
+  boost::system::error_code literal_ec;
+  auto literal = asio::ip::make_address(forward.connect_host, literal_ec);
+  if (!literal_ec) {
+    // An address needs no resolver (which would hop to its own thread).
+    std::uint16_t port = 0;
+    auto [end, parse_ec] = std::from_chars(forward.port.data(),
+                                           forward.port.data() + forward.port.size(), port);
+    if (parse_ec != std::errc() || end != forward.port.data() + forward.port.size()) {
+      co_return fail("invalid port '" + forward.port + "'");
+    }
+    auto [connect_ec] = co_await socket.async_connect({literal, port}, kTuple);
+    if (connect_ec) {
+      co_return fail("cannot connect to " + forward.connect_host + ":" + forward.port + ": " +
+                     connect_ec.message());
+    }
+  } else {
+    tcp::resolver resolver(executor);
+    auto [resolve_ec, endpoints] =
+        co_await resolver.async_resolve(forward.connect_host, forward.port, kTuple);
+    if (resolve_ec) {
+      co_return fail("cannot resolve '" + forward.connect_host + "': " + resolve_ec.message());
+    }
+    auto [connect_ec, endpoint] = co_await asio::async_connect(socket, endpoints, kTuple);
+    if (connect_ec) {
+      co_return fail("cannot connect to " + forward.connect_host + ":" + forward.port + ": " +
+                     connect_ec.message());
+    }
   }
+  socket.set_option(tcp::no_delay(true), literal_ec);
   auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
   if (write_ec) co_return fail("cannot send the request: " + write_ec.message());
 

@@ -30,21 +30,25 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-// One io_context on one thread, stopped and joined on destruction.
+// One io_context on its own threads, stopped and joined on destruction.
 class ServiceThread {
  public:
-  ServiceThread() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+  explicit ServiceThread(int threads = 1) : work_(asio::make_work_guard(io_)) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { io_.run(); });
+  }
   ~ServiceThread() { stop(); }
   void stop() {
     io_.stop();
-    if (thread_.joinable()) thread_.join();
+    for (auto& t : threads_) {
+      if (t.joinable()) t.join();
+    }
   }
   asio::io_context& io() { return io_; }
 
  private:
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> work_;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 struct DaemonCall {
@@ -61,8 +65,9 @@ class FakeDaemon {
   };
   using Answer = std::function<Outcome(const DaemonCall&)>;
 
-  FakeDaemon(const std::filesystem::path& session_dir, bool record = true)
-      : record_(record), acceptor_(service_.io()) {
+  explicit FakeDaemon(const std::filesystem::path& session_dir, bool record = true,
+                      int threads = 1)
+      : record_(record), service_(threads), acceptor_(service_.io()) {
     std::filesystem::create_directories(session_dir / ".zelk");
     path_ = (session_dir / ".zelk" / "zelk.sock").string();
     std::filesystem::remove(path_);
@@ -148,7 +153,8 @@ class FakeUpstream {
  public:
   using Respond = std::function<http::response<http::string_body>(const UpstreamCall&)>;
 
-  explicit FakeUpstream(bool record = true) : record_(record), acceptor_(service_.io()) {
+  explicit FakeUpstream(bool record = true, int threads = 1)
+      : record_(record), service_(threads), acceptor_(service_.io()) {
     asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
