@@ -51,6 +51,16 @@ class ServiceThread {
   std::vector<std::thread> threads_;
 };
 
+// Accepts until the acceptor fails or closes, serving each connection in a task of its own.
+template <class Acceptor, class Serve>
+asio::awaitable<void> serve_each(Acceptor& acceptor, Serve serve) {
+  for (;;) {
+    auto [ec, socket] = co_await acceptor.async_accept(asio::as_tuple(asio::use_awaitable));
+    if (ec) co_return;
+    asio::co_spawn(acceptor.get_executor(), serve(std::move(socket)), asio::detached);
+  }
+}
+
 struct DaemonCall {
   std::string method;
   nlohmann::json params;
@@ -75,7 +85,9 @@ class FakeDaemon {
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
     acceptor_.listen(1024);
-    asio::co_spawn(service_.io(), accept_loop(), asio::detached);
+    asio::co_spawn(service_.io(),
+                   serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
+                   asio::detached);
   }
   ~FakeDaemon() {
     service_.stop();
@@ -92,14 +104,6 @@ class FakeDaemon {
   }
 
  private:
-  asio::awaitable<void> accept_loop() {
-    for (;;) {
-      auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
-      if (ec) co_return;
-      asio::co_spawn(service_.io(), serve(std::move(socket)), asio::detached);
-    }
-  }
-
   asio::awaitable<void> serve(asio::local::stream_protocol::socket socket) {
     std::string line;
     auto [ec, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(line), '\n',
@@ -161,7 +165,9 @@ class FakeUpstream {
     acceptor_.bind(endpoint);
     acceptor_.listen(1024);
     port_ = acceptor_.local_endpoint().port();
-    asio::co_spawn(service_.io(), accept_loop(), asio::detached);
+    asio::co_spawn(service_.io(),
+                   serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
+                   asio::detached);
   }
   ~FakeUpstream() { service_.stop(); }
 
@@ -178,14 +184,6 @@ class FakeUpstream {
   }
 
  private:
-  asio::awaitable<void> accept_loop() {
-    for (;;) {
-      auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
-      if (ec) co_return;
-      asio::co_spawn(service_.io(), serve(std::move(socket)), asio::detached);
-    }
-  }
-
   asio::awaitable<void> serve(asio::ip::tcp::socket socket) {
     beast::flat_buffer buffer;
     for (;;) {

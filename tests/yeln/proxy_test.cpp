@@ -256,3 +256,30 @@ TEST_F(YelnProxy, ABodyThatBreaksOffIsNeverEvaluated) {
 
 }  // namespace
 }  // namespace zelk::yeln::testing
+
+namespace zelk::yeln::testing {
+namespace {
+
+TEST_F(YelnProxy, TheServerItselfRefusesHeadsItCannotRead) {
+  auto port = start_for_upstream();
+  struct Case {
+    std::string head;
+    unsigned status;
+  };
+  const Case cases[] = {
+      {"NOT HTTP AT ALL\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(300 * 1024, 'a') + "\r\n\r\n", 431},
+  };
+  for (const auto& c : cases) {
+    Harness harness(port);
+    harness.write_raw(c.head);
+    HttpResponse res = harness.read();
+    EXPECT_EQ(res.result_int(), c.status);
+    EXPECT_FALSE(res.keep_alive());
+  }
+  EXPECT_TRUE(daemon_.calls().empty());
+  EXPECT_TRUE(upstream_.calls().empty());
+}
+
+}  // namespace
+}  // namespace zelk::yeln::testing
