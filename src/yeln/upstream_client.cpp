@@ -12,6 +12,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include <charconv>
+#include <tuple>
 
 namespace zelk::yeln {
 
@@ -24,43 +25,41 @@ namespace {
 constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::uint32_t kAnswerHeadLimit = 1024 * 1024;
 
+// Connects to an address directly (a resolver would hop to a thread of its own), to a
+// name through the resolver.
+asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& host,
+                                      const std::string& port) {
+  boost::system::error_code ec;
+  auto address = asio::ip::make_address(host, ec);
+  if (!ec) {
+    std::uint16_t number = 0;
+    auto [end, parse_ec] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (parse_ec != std::errc() || end != port.data() + port.size()) {
+      co_return fail("invalid port '" + port + "'");
+    }
+    std::tie(ec) = co_await socket.async_connect({address, number}, kTuple);
+  } else {
+    tcp::resolver resolver(socket.get_executor());
+    auto [resolve_ec, endpoints] = co_await resolver.async_resolve(host, port, kTuple);
+    if (resolve_ec) co_return fail("cannot resolve '" + host + "': " + resolve_ec.message());
+    tcp::endpoint reached;
+    std::tie(ec, reached) = co_await asio::async_connect(socket, endpoints, kTuple);
+  }
+  if (ec) co_return fail("cannot connect to " + host + ":" + port + ": " + ec.message());
+  socket.set_option(tcp::no_delay(true), ec);  // the head and body go out at once
+  co_return Result<void>{};
+}
+
 }  // namespace
 
 asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   if (!beast::iequals(forward.scheme, "http")) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
   }
-  auto executor = co_await asio::this_coro::executor;
-  tcp::socket socket(executor);
-  boost::system::error_code literal_ec;
-  auto literal = asio::ip::make_address(forward.connect_host, literal_ec);
-  if (!literal_ec) {
-    // An address needs no resolver (which would hop to its own thread).
-    std::uint16_t port = 0;
-    auto [end, parse_ec] = std::from_chars(forward.port.data(),
-                                           forward.port.data() + forward.port.size(), port);
-    if (parse_ec != std::errc() || end != forward.port.data() + forward.port.size()) {
-      co_return fail("invalid port '" + forward.port + "'");
-    }
-    auto [connect_ec] = co_await socket.async_connect({literal, port}, kTuple);
-    if (connect_ec) {
-      co_return fail("cannot connect to " + forward.connect_host + ":" + forward.port + ": " +
-                     connect_ec.message());
-    }
-  } else {
-    tcp::resolver resolver(executor);
-    auto [resolve_ec, endpoints] =
-        co_await resolver.async_resolve(forward.connect_host, forward.port, kTuple);
-    if (resolve_ec) {
-      co_return fail("cannot resolve '" + forward.connect_host + "': " + resolve_ec.message());
-    }
-    auto [connect_ec, endpoint] = co_await asio::async_connect(socket, endpoints, kTuple);
-    if (connect_ec) {
-      co_return fail("cannot connect to " + forward.connect_host + ":" + forward.port + ": " +
-                     connect_ec.message());
-    }
+  tcp::socket socket(co_await asio::this_coro::executor);
+  if (auto connected = co_await connect(socket, forward.connect_host, forward.port); !connected) {
+    co_return fail(connected.error());
   }
-  socket.set_option(tcp::no_delay(true), literal_ec);
   auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
   if (write_ec) co_return fail("cannot send the request: " + write_ec.message());
 

@@ -283,3 +283,21 @@ TEST_F(YelnProxy, TheServerItselfRefusesHeadsItCannotRead) {
 
 }  // namespace
 }  // namespace zelk::yeln::testing
+
+namespace zelk::yeln::testing {
+namespace {
+
+TEST_F(YelnProxy, ReachesAnUpstreamNamedLocalhost) {
+  auto port = std::to_string(upstream_.port());
+  auto started = start({{"upstream", "http://localhost:" + port + "/p"}, {"agentId", "a"}, {"port", 0}});
+  ASSERT_TRUE(started) << started.error();
+  Harness harness(started->at("port").get<unsigned short>());
+  EXPECT_EQ(harness.send(post("/q", "")).result_int(), 200u);
+  auto seen = upstream_.calls();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].target, "/p/q");
+  EXPECT_EQ(seen[0].values("Host"), std::vector<std::string>{"localhost:" + port});
+}
+
+}  // namespace
+}  // namespace zelk::yeln::testing
