@@ -17,6 +17,9 @@
 #include <boost/asio/write.hpp>
 #include <nlohmann/json.hpp>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -132,6 +135,13 @@ class InProcessDaemon {
   std::vector<std::string> raw_lines() {
     std::lock_guard lk(m_);
     return raw_;
+  }
+  // CPU time the daemon's own thread has used, so a benchmark can leave it out.
+  std::chrono::nanoseconds cpu_time() {
+    clockid_t clock;
+    timespec ts{};
+    if (pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 || clock_gettime(clock, &ts) != 0) return {};
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
   }
 
  private:
