@@ -12,22 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 // A session with artifacts, a link that stays inside, links that lead out, a FIFO.
 class ArtifactSession {
  public:
   ArtifactSession() {
     const auto& root = dir.path();
-    write(root / "zelk.yaml", "secret: yes\n");
-    write(root / "artifacts" / "notes.md", "# Notes\n");
-    write(root / "artifacts" / "notes.MD", "upper");
-    write(root / "artifacts" / "sub" / "plan.txt", "plan");
-    write(root / "artifacts" / "latin1.txt", "caf\xe9");
-    write(root / "outside.md", "outside");
+    write_file(root / "zelk.yaml", "secret: yes\n");
+    write_file(root / "artifacts" / "notes.md", "# Notes\n");
+    write_file(root / "artifacts" / "notes.MD", "upper");
+    write_file(root / "artifacts" / "sub" / "plan.txt", "plan");
+    write_file(root / "artifacts" / "latin1.txt", "caf\xe9");
+    write_file(root / "outside.md", "outside");
     fs::create_symlink("sub/plan.txt", root / "artifacts" / "inner-link.md");
     fs::create_symlink("../outside.md", root / "artifacts" / "out-link.md");
     fs::create_symlink(root / "outside.md", root / "artifacts" / "abs-link.md");

@@ -8,11 +8,6 @@
 namespace zelk::testing {
 namespace {
 
-void write(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 struct StatusCase {
   const char* why;
   bool zelk_yaml;
@@ -25,8 +20,8 @@ class CheckStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CheckStatus, ReportsInitializedAndTheStringFrameworks) {
   ScratchDir session;
-  if (GetParam().zelk_yaml) write(session.path() / "zelk.yaml", "name: x\n");
-  if (GetParam().meta) write(session.path() / ".zelk" / "session-meta.json", *GetParam().meta);
+  if (GetParam().zelk_yaml) write_file(session.path() / "zelk.yaml", "name: x\n");
+  if (GetParam().meta) write_file(session.path() / ".zelk" / "session-meta.json", *GetParam().meta);
   TestApp t(session.str());
   auto answer = t.invoke("check_status", Json::object());
   ASSERT_TRUE(answer.has_value());

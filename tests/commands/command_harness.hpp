@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -75,6 +76,11 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+inline void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 struct TestApp {
   explicit TestApp(std::string session_dir) : state(std::move(session_dir)) {}

@@ -39,11 +39,6 @@ Outcome invoke(const ScratchDir& home, const std::vector<std::string>& args, con
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(home.path() / "out"), slurp(home.path() / "err")};
 }
 
-void write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 bool have_stand_in() { return fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/daemon-bundle.cjs"); }
 
 TEST(ZelkInvoke, FreshHomeIsNotInitialised) {
@@ -68,7 +63,7 @@ TEST(ZelkInvoke, ErrorsGoToStandardErrorWithAFailingStatus) {
 TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   ScratchDir home;
-  write(home.path() / ".zelk" / "zelk.yaml", "name: home\n");
+  write_file(home.path() / ".zelk" / "zelk.yaml", "name: home\n");
   auto r = invoke(home, {"--setup", "--wait-socket=20", "--events=1", "--timeout=30", "check_status"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
@@ -95,7 +90,7 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
 TEST(ZelkInvoke, SwitchesProjects) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   ScratchDir home, project;
-  write(project.path() / "zelk.yaml", "name: p\n");
+  write_file(project.path() / "zelk.yaml", "name: p\n");
   auto r = invoke(home, {"api_call", Json{{"route", "session/switch"}, {"body", {{"session_path", project.str()}}}}.dump()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, (Json{{"ok", true}, {"sessionPath", project.str()}}.dump() + "\n"));

@@ -17,11 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-void write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 daemon::ChildProcess start_sleeper() {
   pid_t pid = -1;
   char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
@@ -117,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SessionSwitch, SocketNeverAppearing) {
   ScratchDir current, next, resources;
-  write(next.path() / "zelk.yaml", "name: next\n");
-  write(resources.path() / "daemon-bundle.cjs", "setInterval(() => {}, 1000);\n");
+  write_file(next.path() / "zelk.yaml", "name: next\n");
+  write_file(resources.path() / "daemon-bundle.cjs", "setInterval(() => {}, 1000);\n");
   SwitchFixture f(current.str(), resources.str());
 
   auto answer = f.switch_to({{"session_path", next.str()}});
@@ -135,7 +130,7 @@ TEST(SessionSwitch, SocketNeverAppearing) {
 
 TEST(SessionSwitch, NoDaemonScriptReportsTheSpawnError) {
   ScratchDir current, next, resources;
-  write(next.path() / "zelk.yaml", "name: next\n");
+  write_file(next.path() / "zelk.yaml", "name: next\n");
   SwitchFixture f(current.str(), resources.str());
   f.t.app.build_source_dir = resources.str();  // no development daemons either
 
@@ -154,7 +149,7 @@ bool have_stand_in() { return fs::exists(stand_in_folder() + "/daemon-bundle.cjs
 TEST(SessionSwitch, SwitchesToAFreshDaemon) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   ScratchDir current, next;
-  write(next.path() / "zelk.yaml", "name: next\n");
+  write_file(next.path() / "zelk.yaml", "name: next\n");
   SwitchFixture f(current.str(), stand_in_folder());
   f.t.app.timings.switch_wait_step = 250ms;
   f.t.app.timings.switch_wait_tries = 40;
@@ -172,8 +167,8 @@ TEST(SessionSwitch, SwitchesToAFreshDaemon) {
 TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   ScratchDir current, a, b;
-  write(a.path() / "zelk.yaml", "name: a\n");
-  write(b.path() / "zelk.yaml", "name: b\n");
+  write_file(a.path() / "zelk.yaml", "name: a\n");
+  write_file(b.path() / "zelk.yaml", "name: b\n");
   SwitchFixture f(current.str(), stand_in_folder());
   f.t.app.timings.switch_wait_step = 250ms;
   f.t.app.timings.switch_wait_tries = 40;
