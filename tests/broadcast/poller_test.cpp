@@ -1,3 +1,4 @@
+#include "broadcast/fallback_payload.hpp"
 #include "broadcast/poller.hpp"
 #include "commands/command_harness.hpp"
 #include "ipc/daemon_client.hpp"
@@ -27,11 +28,7 @@ TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
   for (const auto& [name, payload] : events) {
     EXPECT_EQ(name, "zelk-update");
     EXPECT_EQ(payload.dump(),
-              R"({"acpStatus":null,"agents":[],"assumptions":[],"audit":[],"bench":[],"channel":[],"cost":null,)"
-              R"("decisions":[],"digest":null,"drift":[],"gate":{},"heartbeat":null,"liveAgentStatuses":[],)"
-              R"("liveMessages":[],"lockouts":[],"modelUsage":null,"personas":[],"sessionMeta":null,"skills":[],)"
-              R"("tasks":[],"today":null,"type":"update","ulvek":null,"ulvekEnabled":true,)"
-              R"("unreadNotifications":{"count":0}})");
+              broadcast::kAllFallbacksPayload);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "broadcast/fallback_payload.hpp"
 #include "broadcast/poller.hpp"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,7 @@ std::size_t index_of(std::string_view method) {
 
 TEST(UpdatePayload, DaemonDownGivesEveryFallback) {
   EXPECT_EQ(assemble_update(all_failed()).dump(),
-            R"({"acpStatus":null,"agents":[],"assumptions":[],"audit":[],"bench":[],"channel":[],"cost":null,)"
-            R"("decisions":[],"digest":null,"drift":[],"gate":{},"heartbeat":null,"liveAgentStatuses":[],)"
-            R"("liveMessages":[],"lockouts":[],"modelUsage":null,"personas":[],"sessionMeta":null,"skills":[],)"
-            R"("tasks":[],"today":null,"type":"update","ulvek":null,"ulvekEnabled":true,)"
-            R"("unreadNotifications":{"count":0}})");
+            kAllFallbacksPayload);
 }
 
 TEST(UpdatePayload, AnswersAreTakenAsTheyAre) {
