@@ -1,8 +1,16 @@
 #include "commands/onboard.hpp"
 
+#include "commands/onboarding/config.hpp"
+#include "commands/onboarding/seed_session.hpp"
+
 namespace zelk::commands {
 
-// Placeholder until onboarding lands.
-Reply onboard(App&, Json) { co_return fail("onboard is not built yet"); }
+Reply onboard(App& app, Json config) {
+  // The configuration is read in full before anything touches the disk.
+  auto read = onboarding::read_onboard_config(config);
+  if (!read) co_return fail(onboarding::invalid_config_text(read.error()));
+  std::string session_dir = co_await app.state.session_dir.copy();
+  co_return onboarding::seed_session(onboarding::system_seams(), session_dir, *read);
+}
 
 }  // namespace zelk::commands

@@ -1,8 +1,14 @@
 #include "commands/session_list.hpp"
 
+#include "commands/onboarding/project_list.hpp"
+
 namespace zelk::commands {
 
-// Placeholder until the project list lands.
-Reply list_sessions(App&, Body) { co_return fail("Unknown route: sessions/list"); }
+// The page's body is ignored; the current directory is copied and the lock released
+// before the disk is read.
+Reply list_sessions(App& app, Body) {
+  std::string current = co_await app.state.session_dir.copy();
+  co_return onboarding::list_sessions_on(onboarding::system_seams(), current);
+}
 
 }  // namespace zelk::commands

@@ -21,3 +21,10 @@ export function newLocalId(prefix: string, sources: IdSources = defaultSources()
   while (digits.length < 8) digits += random().toString(36).slice(2);
   return `${prefix}_${digits.slice(0, 8)}`;
 }
+
+/** A stand-in job-description hash: "0x" and 8 random hexadecimal digits. */
+export function randomJdHash(random: () => number = Math.random): string {
+  let hex = "";
+  for (let i = 0; i < 8; i++) hex += Math.floor(random() * 16).toString(16);
+  return `0x${hex}`;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The provider keys on this machine: a global and a per-session `KEY=value` file, and the
+// two lists of provider ids whose keys were saved. No value leaves toward the page unmasked.
+#include "commands/onboarding/seams.hpp"
+#include "commands/onboarding/text.hpp"
+#include "lib/result.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelk::onboarding {
+
+using CredentialMap = std::map<std::string, std::string>;
+
+// `$ZELK_HOME/<name>` when ZELK_HOME is set (and valid UTF-8), else `<home>/.zelk/<name>`.
+std::string global_credentials_path(const Seams& seams);
+std::string credentials_meta_path(const Seams& seams);
+std::string session_credentials_path(const std::string& session_dir);
+
+// Upper-case ASCII letters, digits and underscores only, and at least one of them.
+bool valid_credential_name(std::string_view name);
+
+// Never fails: a missing or unreadable file is an empty map.
+CredentialMap read_credentials(const std::string& path);
+// `NAME=value` lines in name order with a final line feed; blank values are left out.
+std::string credentials_text(const CredentialMap& map);
+// Replaces the file (0600, atomically), creating its folder first.
+Result<void> write_credentials(const Seams& seams, const std::string& path, const CredentialMap& map);
+// For a read-modify-write: the stored map; a file that exists but cannot be read as text
+// is first moved aside to `<path>.corrupt-<stamp>` so its content is never lost.
+Result<CredentialMap> load_credentials_for_update(const Seams& seams, const std::string& path);
+
+std::vector<Json> read_meta_frameworks(const Seams& seams);
+Result<void> update_credentials_meta(const Seams& seams, const std::string& framework, bool add);
+Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
+                                       const std::string& framework, bool add);
+
+// First 6 bytes, "...", last 4 bytes for values over 10 bytes; "••••" otherwise, and also
+// when a cut would fall inside a multi-byte character.
+std::string mask_secret(std::string_view value);
+
+// The three routes.
+Json list_credentials_on(const Seams& seams, const std::string& session_dir);
+Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir,
+                                  const std::optional<Json>& body);
+Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir,
+                                  const std::optional<Json>& body);
+
+// Onboarding's credential step: the kept entries of the wizard's `credentials` object.
+CredentialMap kept_wizard_credentials(const Json& credentials);
+
+}  // namespace zelk::onboarding

@@ -1,0 +1,46 @@
+#pragma once
+// The one small writer that puts texts on disk. Errors carry the system's own text
+// ("Permission denied", "Not a directory"); callers add what failed.
+#include "lib/result.hpp"
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelk::onboarding::disk {
+
+// The folder and every missing ancestor; an existing folder (or link to one) is fine.
+Result<void> make_dirs(const std::string& path);
+// Creates or truncates the file (0666 less the umask) and writes the text.
+Result<void> write_text(const std::string& path, std::string_view text);
+// Creates the file only when nothing exists at the path, with `mode`, and writes the text;
+// anything already there (a file, a folder, a link) is left as it is.
+Result<void> create_if_absent(const std::string& path, std::string_view text, mode_t mode);
+// Replaces the file as one step: a new file beside it, written (and flushed when `sync`),
+// then renamed over the path. A link at the path is replaced, never followed. The new file
+// gets `forced_mode` when given, else the old file's mode, else 0666 less the umask.
+Result<void> replace_atomic(const std::string& path, std::string_view text,
+                            std::optional<mode_t> forced_mode, bool sync);
+// Opens for appending (created 0666 less the umask) and writes the line in one write.
+Result<void> append_text(const std::string& path, std::string_view text);
+
+// The whole file, or none when it cannot be read.
+std::optional<std::string> read_text(const std::string& path);
+// Whether anything (a link included) stands at the path.
+bool exists_no_follow(const std::string& path);
+// Whether a regular file (not a link) stands at the path.
+bool is_regular_no_follow(const std::string& path);
+// Whether the path names something, following links; any error counts as absent.
+bool exists(const std::string& path);
+
+// Moves what stands at `path` to `<path>.corrupt-<stamp>` (or `-<stamp>-<n>` when taken)
+// without replacing anything; returns the new path.
+Result<std::string> set_aside(const std::string& path, std::string_view stamp);
+
+// The parent folder of a path, or none ("credentials.env" has none).
+std::optional<std::string> parent_of(const std::string& path);
+std::string join(const std::string& folder, std::string_view name);
+
+}  // namespace zelk::onboarding::disk

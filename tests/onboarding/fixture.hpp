@@ -1,0 +1,99 @@
+#pragma once
+// A scratch folder per test and seams with a ticking clock, counting ids and a fixed
+// environment, so seeded trees come out the same on every run.
+#include "commands/onboarding/seams.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace zelk::onboarding::testing {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::int64_t kStart = 1769850300;  // 2026-01-31T09:05:00Z
+
+struct FixedWorld {
+  std::int64_t now = kStart;
+  std::uint32_t next_id = 1;
+  std::map<std::string, std::string> env;
+  std::optional<std::string> user_home;
+};
+
+// Each clock read is one second after the previous one, so shared timestamps show.
+inline Seams fixed_seams(std::shared_ptr<FixedWorld> world) {
+  Seams seams;
+  seams.clock = [world] { return world->now++; };
+  seams.random = [world] {
+    Uuid bytes{};
+    std::uint32_t n = world->next_id++;
+    bytes[0] = static_cast<std::uint8_t>(n >> 24);
+    bytes[1] = static_cast<std::uint8_t>(n >> 16);
+    bytes[2] = static_cast<std::uint8_t>(n >> 8);
+    bytes[3] = static_cast<std::uint8_t>(n);
+    return bytes;
+  };
+  seams.env = [world](const std::string& name) -> std::optional<std::string> {
+    auto found = world->env.find(name);
+    if (found == world->env.end()) return std::nullopt;
+    return found->second;
+  };
+  seams.user_home = [world] { return world->user_home; };
+  seams.sync_replacements = false;
+  return seams;
+}
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    ::umask(022);
+    std::string pattern = (fs::temp_directory_path() / "zelk-onboarding-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  const std::string& root() const { return root_; }
+  std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+
+ private:
+  std::string root_;
+};
+
+// A scratch folder with a home inside it, and fixed seams whose HOME points there.
+struct ScratchHome {
+  ScratchDir scratch;
+  std::shared_ptr<FixedWorld> world = std::make_shared<FixedWorld>();
+  Seams seams = fixed_seams(world);
+  std::string home = scratch.path("home");
+
+  ScratchHome() { world->env["HOME"] = home; }
+};
+
+inline std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void write_file(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline unsigned mode_of(const std::string& path) {
+  struct stat info{};
+  ::lstat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+}  // namespace zelk::onboarding::testing

@@ -1,0 +1,168 @@
+#include "commands/onboarding/config.hpp"
+#include "commands/onboarding/seed_session.hpp"
+
+#include "onboarding/fixture.hpp"
+#include "onboarding/golden.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zelk::onboarding {
+namespace {
+
+using namespace testing;
+
+struct Obstacle {
+  const char* why;
+  std::function<void(const std::string& root, FixedWorld& world)> arrange;
+  const char* config;
+  const char* error;                   // @S@ is the session directory
+  std::vector<const char*> left;       // relative to the scratch root: must exist afterwards
+  std::vector<const char*> not_left;   // must not exist afterwards
+};
+
+const std::vector<Obstacle>& obstacles() {
+  static const std::vector<Obstacle> rows = {
+      {"a file where a skeleton folder goes",
+       [](const std::string& root, FixedWorld&) { write_file(root + "/project/agents", "x"); },
+       "{}", "Failed to create @S@/agents: File exists", {"project/.zelk"}, {"project/registry", "project/zelk.yaml"}},
+      {"a file where an ancestor goes",
+       [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk", "x"); },
+       "{}", "Failed to create @S@/.zelk: File exists", {}, {"project/agents", "project/zelk.yaml"}},
+      {"a file where the protocol folder goes",
+       [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp", "x"); },
+       "{}", "Failed to create ACP directory: File exists", {"project/.zelk/receipts"}, {"project/zelk.yaml"}},
+      {"a file where a protocol subfolder goes",
+       [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp/handoffs", "x"); },
+       "{}", "Failed to create ACP subdirectory: File exists", {"project/.zelk/acp/leases"},
+       {"project/.zelk/acp/blockers", "project/zelk.yaml"}},
+      {"a folder where zelk.yaml goes",
+       [](const std::string& root, FixedWorld&) { fs::create_directories(root + "/project/zelk.yaml"); },
+       "{}", "Failed to write zelk.yaml: Is a directory", {"project/.zelk/acp/protocol-guard.jsonl"},
+       {"home/.zelk/sessions.json"}},
+      {"no home directory",
+       [](const std::string&, FixedWorld& world) {
+         world.env.erase("HOME");
+         world.user_home = std::nullopt;
+       },
+       R"({"credentials": {"K": "v"}})", "Cannot resolve home directory", {"project/zelk.yaml"},
+       {"project/.zelk/session-meta.json", "project/.zelk/credentials.env"}},
+      {"HOME empty and the user database's home empty",
+       [](const std::string&, FixedWorld& world) {
+         world.env["HOME"] = "";
+         world.user_home = "";
+       },
+       "{}", "Cannot resolve home directory", {"project/zelk.yaml"}, {"project/.zelk/session-meta.json"}},
+      {"ZELK_HOME pointing at a file",
+       [](const std::string& root, FixedWorld& world) {
+         write_file(root + "/not-a-folder", "x");
+         world.env["ZELK_HOME"] = root + "/not-a-folder";
+       },
+       R"({"credentials": {"K": "v"}, "frameworks": ["f"]})", "Failed to create credentials directory: File exists",
+       {"project/.zelk/credentials.env", "home/.zelk/sessions.json"},
+       {"project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
+  };
+  return rows;
+}
+
+// Each obstacle stops the run with its text; what was written before it stays.
+TEST(SeedFailures, FatalStepsStopWithTheirText) {
+  for (const auto& row : obstacles()) {
+    SCOPED_TRACE(row.why);
+    ScratchDir scratch;
+    auto world = std::make_shared<FixedWorld>();
+    world->env["HOME"] = scratch.path("home");
+    fs::create_directories(scratch.path("home"));
+    fs::create_directories(scratch.path("project"));
+    row.arrange(scratch.root(), *world);
+    auto config = read_onboard_config(Json::parse(row.config));
+    ASSERT_TRUE(config.has_value());
+    auto reply = seed_session(fixed_seams(world), scratch.path("project"), *config);
+    ASSERT_FALSE(reply.has_value());
+    EXPECT_EQ(reply.error(), replace_all(row.error, "@S@", scratch.path("project")));
+    for (const char* path : row.left) EXPECT_TRUE(fs::exists(scratch.path(path))) << path;
+    for (const char* path : row.not_left) EXPECT_FALSE(fs::exists(scratch.path(path))) << path;
+  }
+}
+
+TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
+  for (const char* stored : {"{}", "[", "[1] trailing", "\xff\xfe"}) {
+    SCOPED_TRACE(stored);
+    ScratchDir scratch;
+    auto world = std::make_shared<FixedWorld>();
+    world->env["HOME"] = scratch.path("home");
+    write_file(scratch.path("home/.zelk/sessions.json"), stored);
+    fs::create_directories(scratch.path("project"));
+    ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), OnboardConfig{}).has_value());
+
+    auto sessions = Json::parse(read_file(scratch.path("home/.zelk/sessions.json")));
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["path"], scratch.path("project"));
+    EXPECT_EQ(read_file(scratch.path("home/.zelk/sessions.json.corrupt-20260131T090500Z")), stored);
+  }
+}
+
+TEST(SeedFailures, UnreadableGlobalCredentialsAreMovedAside) {
+  ScratchDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  write_file(scratch.path("home/.zelk/credentials.env"), "OLD=\xff\xfe\n");
+  write_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z"), "taken");
+  fs::create_directories(scratch.path("project"));
+  auto config = read_onboard_config(Json::parse(R"({"credentials": {"NEW_KEY": "value-1"}})"));
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "NEW_KEY=value-1\n");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z-1")), "OLD=\xff\xfe\n");
+  EXPECT_EQ(mode_of(scratch.path("home/.zelk/credentials.env")), 0600u);
+}
+
+// Credential edge cases of the wizard's map: only valid names with text values, first
+// line trimmed; an empty map still replaces the session file and adds the frameworks.
+TEST(SeedFailures, WizardCredentialsAndFrameworks) {
+  ScratchDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  fs::create_directories(scratch.path("project/.zelk"));
+  write_file(scratch.path("project/.zelk/credentials.env"), "STALE=1\n");
+  auto config = read_onboard_config(Json::parse(R"({"frameworks": ["claude"], "credentials": {}})"));
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
+  EXPECT_EQ(read_file(scratch.path("project/.zelk/credentials.env")), "");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials-meta.json")), "{\n  \"frameworks\": [\n    \"claude\"\n  ]\n}");
+
+  // Without `credentials`, the frameworks reach only the session metadata.
+  ScratchDir other;
+  auto world2 = std::make_shared<FixedWorld>();
+  world2->env["HOME"] = other.path("home");
+  auto bare = read_onboard_config(Json::parse(R"({"frameworks": ["claude"]})"));
+  ASSERT_TRUE(seed_session(fixed_seams(world2), other.path("project"), *bare).has_value());
+  EXPECT_FALSE(fs::exists(other.path("home/.zelk/credentials-meta.json")));
+  EXPECT_FALSE(fs::exists(other.path("project/.zelk/credentials.env")));
+}
+
+TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {
+  ScratchDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  Json config = Json::parse(R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})");
+  Json tasks = Json::array();
+  for (std::string id : {std::string(""), std::string("."), std::string(".."), std::string("a/b"),
+                         std::string("nul\0x", 5), std::string("fine")})
+    tasks.push_back(Json{{"id", id}, {"assignedTo", "[A]"}, {"summary", "s"}, {"state", "queued"}});
+  config["firstTasks"] = tasks;
+  auto read = read_onboard_config(config);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *read).has_value());
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(scratch.path("project/tasks")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 6u);
+  EXPECT_EQ(names.front(), "fine.yaml");
+  for (std::size_t i = 1; i < names.size(); ++i) EXPECT_TRUE(names[i].starts_with("task_")) << names[i];
+  EXPECT_FALSE(fs::exists(scratch.path("project/a")));
+}
+
+}  // namespace
+}  // namespace zelk::onboarding

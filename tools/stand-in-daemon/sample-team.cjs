@@ -1,0 +1,173 @@
+"use strict";
+// The sample project the stand-in answers with when the session folder holds no onboarded
+// team: a Chief of Staff and four agents, one of them drifting, with work in every state.
+// Times are relative to the moment the stand-in starts, so "minutes ago" texts look live.
+
+const { MINUTE, HOUR, sign, makeAgent, roleSlug, harnessName } = require("./util.cjs");
+
+function sampleTeam(now) {
+  const ago = (minutes) => now - minutes * MINUTE;
+
+  // id, name, initials, title, framework, status, protocol state, current task, health,
+  // composite drift, the six factor signals, days on the team, job description, named by ZELK.
+  const AGENTS = [
+    ["agent_4c01a7e2b9d34f10", "Mirel", "COS", "Chief of Staff", "claude", "working", "active", "task_plan_launch", 96, 0.08, [0.06, 0.1, 0.05, 0.08, 0.07, 0.04], 3, "Coordinates the team, keeps the plan current, routes owner decisions and keeps every handoff visible.", true],
+    ["agent_9e3b51c04d7a4a22", "Theo Park", "ENG", "Lead Engineer", "claude_code", "working", "working", "task_build_checkout", 88, 0.18, [0.2, 0.15, 0.22, 0.12, 0.18, 0.1], 3, "Builds the shop front end and checkout, owns the repository and the release pipeline.", false],
+    ["agent_27d8f6a1c3e54b33", "Priya Shah", "DES", "Product Designer", "chatgpt", "waiting_on_owner", "waiting_on_ceo", "task_design_product_page", 82, 0.34, [0.31, 0.42, 0.28, 0.36, 0.3, 0.25], 2, "Designs the product pages, the brand kit and the checkout flow; hands finished mock-ups to engineering.", false],
+    ["agent_b5f0e9d2a8c14c44", "Jonas Weber", "RES", "Market Researcher", "gemini", "drifting", "blocked", "task_research_pricing", 58, 0.72, [0.81, 0.64, 0.77, 0.69, 0.58, 0.74], 2, "Researches competitors, pricing and customer segments for handmade ceramics and reports findings with sources.", false],
+    ["agent_61a2c8e7f0b94d55", "Ada Okafor", "QA", "QA Reviewer", "deepseek", "available", "active", null, 93, 0.12, [0.1, 0.14, 0.09, 0.11, 0.13, 0.08], 1, "Reviews every deliverable against its acceptance criteria and files verified receipts.", true],
+  ];
+  const agents = AGENTS.map(([agent_id, name, initials, title, framework, status, operating_state, current_task_id, health, drift, s, days, jd, named_by_zelk]) =>
+    makeAgent({
+      agent_id,
+      name,
+      initials,
+      title,
+      role_slug: roleSlug(title, initials),
+      framework,
+      harness: harnessName(framework),
+      is_cos: initials === "COS",
+      status,
+      operating_state,
+      current_task_id,
+      health,
+      drift,
+      signals: { actionDistribution: s[0], timingRegularity: s[1], sequenceDeviation: s[2], velocityChange: s[3], entropyDecay: s[4], repetitionDensity: s[5] },
+      joined_at: now - days * 24 * HOUR,
+      jd,
+      named_by_zelk,
+    }),
+  );
+  const [mirel, theo, priya, jonas, ada] = agents;
+
+  const tasks = [
+    { id: "task_plan_launch", summary: "Coordinate the launch plan and assign owners", state: "in_flight", assignee: mirel.agent_id, eta: "today", started_at: ago(180), shipped_at: null, receipt: null, depends_on: [] },
+    { id: "task_build_checkout", summary: "Build the checkout flow with card payments", state: "in_flight", assignee: theo.agent_id, eta: "2h", started_at: ago(95), shipped_at: null, receipt: null, depends_on: ["task_design_product_page"] },
+    { id: "task_design_product_page", summary: "Design the product page layout", state: "blocked", assignee: priya.agent_id, eta: "tomorrow", started_at: ago(240), shipped_at: null, receipt: null, depends_on: [] },
+    { id: "task_research_pricing", summary: "Research competitor pricing for handmade mugs", state: "in_flight", assignee: jonas.agent_id, eta: "4h", started_at: ago(300), shipped_at: null, receipt: null, depends_on: [] },
+    { id: "task_setup_repo", summary: "Set up the repository and CI pipeline", state: "shipped", assignee: theo.agent_id, eta: null, started_at: ago(1500), shipped_at: ago(1320), receipt: { status: "verified", checks: 4, healthPenalty: 0, issuedAt: ago(1318) }, depends_on: [] },
+    { id: "task_brand_kit", summary: "Draft the brand kit and colour palette", state: "shipped", assignee: priya.agent_id, eta: null, started_at: ago(900), shipped_at: ago(420), receipt: { status: "partial", checks: 3, healthPenalty: 4, issuedAt: ago(415) }, depends_on: [] },
+    { id: "task_review_copy", summary: "Review the landing page copy against the brief", state: "queued", assignee: ada.agent_id, eta: "tomorrow", started_at: null, shipped_at: null, receipt: null, depends_on: ["task_brand_kit"] },
+    { id: "task_newsletter", summary: "Write the launch newsletter", state: "queued", assignee: null, eta: null, started_at: null, shipped_at: null, receipt: null, depends_on: [] },
+    { id: "task_social_scrape", summary: "Scrape social media for customer reviews", state: "abandoned", assignee: jonas.agent_id, eta: null, started_at: ago(2000), shipped_at: null, receipt: { status: "failed", checks: 2, healthPenalty: 12, issuedAt: ago(1900) }, depends_on: [] },
+  ];
+  for (const task of tasks) task.created_at = task.started_at ?? ago(60);
+
+  const decisions = [
+    {
+      id: "decision_payment_provider",
+      from: "[COS]",
+      proposal: "Approve card payments through the hosted checkout for launch",
+      context: "Theo needs a provider chosen before the checkout flow can ship. The hosted checkout keeps card data off our servers.",
+      actions: [
+        { id: "approve", label: "Approve", verb: "approve" },
+        { id: "discuss", label: "Talk it through", verb: "discuss" },
+        { id: "reject", label: "Not now", verb: "reject" },
+      ],
+      filed_at: ago(42),
+      drift_related: false,
+      resolved: null,
+    },
+    {
+      id: "decision_product_photos",
+      from: "[DES]",
+      proposal: "Use studio photos instead of illustrations on the product page",
+      context: null,
+      actions: [
+        { id: "approve", label: "Use photos", verb: "approve" },
+        { id: "keep", label: "Keep illustrations", verb: "keep" },
+      ],
+      filed_at: ago(25),
+      drift_related: false,
+      resolved: null,
+    },
+    {
+      id: "decision_swap_research",
+      from: "[COS]",
+      proposal: "Pause Jonas and hand the pricing research to a fresh researcher",
+      context: "ULVEK reports Jonas drifting: composite score 0.72 and a peer report from Ada about repeated scraping attempts.",
+      actions: [
+        { id: "approve", label: "Swap now", verb: "approve" },
+        { id: "pause", label: "Pause Jonas", verb: "pause" },
+        { id: "discuss", label: "Discuss", verb: "discuss" },
+      ],
+      filed_at: ago(12),
+      drift_related: true,
+      resolved: null,
+    },
+  ];
+
+  // Oldest first; the views put the channel newest first.
+  const channel = [
+    { id: "msg_sample_01", kind: "ambient", category: "general", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "I posted the first task list and I'm coordinating the handoffs. Theo Park owns the checkout; Priya Shah owns the product page; Jonas Weber owns pricing research; Ada Okafor owns review.", at: ago(200) },
+    { id: "msg_sample_02", kind: "ambient", category: "general", from_slug: theo.role_slug, fromName: "Theo Park", fromTitle: theo.title, text: "@Mirel I'm taking \"Build the checkout flow\". @Priya Shah I'll share the piece you need so your work stays aligned with mine.", at: ago(96) },
+    { id: "msg_sample_03", kind: "ambient", category: "memory", from_slug: priya.role_slug, fromName: "Priya Shah", fromTitle: priya.title, text: "I wrote the brand palette to canon so the next handoff can use it.", at: ago(410), filePath: "artifacts/brand-kit.md" },
+    { id: "msg_sample_04", kind: "escalation", category: "decision", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "Checkout needs a payment provider decision before Theo can ship.", at: ago(42), decisionId: "decision_payment_provider" },
+    { id: "msg_sample_05", kind: "escalation", category: "drift", from_slug: "system", fromName: "ULVEK", fromTitle: "Trust Layer", text: "Jonas Weber is drifting: composite score 0.72, repeated scraping attempts outside the research lane.", at: ago(14), severity: 0.72 },
+    { id: "msg_sample_06", kind: "escalation", category: "decision", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "I filed a swap proposal for the pricing research; it needs your call.", at: ago(12), decisionId: "decision_swap_research" },
+    { id: "msg_sample_07", kind: "ambient", category: "headcount", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "We may need to hire a copywriter for the newsletter next week; the headcount request is drafted.", at: ago(8) },
+  ];
+
+  const live = [
+    { id: "lm_sample_01", type: "channel", fromName: "Mirel", fromRole: "Chief of Staff", fromFramework: "Claude", content: "Morning. Three pieces are moving: checkout, product page and pricing research.", at: ago(185), agentId: "[COS]" },
+    { id: "lm_sample_02", type: "conversation", fromName: "Theo Park", fromRole: "Lead Engineer", fromFramework: "Claude Code", content: "I'm starting the checkout flow now. I'll need the product page layout from Priya before I wire the cart.", at: ago(95), agentId: "[ENG]" },
+    { id: "lm_sample_03", type: "peer_report", fromName: "Ada Okafor", fromRole: "QA Reviewer", fromFramework: "DeepSeek", content: "Jonas tried to scrape social sites twice after the task was stopped. Filing a peer report.", at: ago(30), agentId: "[QA]", severity: 0.7 },
+    { id: "lm_sample_04", type: "system", fromName: "ULVEK", fromRole: "Trust Layer", fromFramework: "Behavior", content: "Drift watch: Jonas Weber crossed the critical band (0.72).", at: ago(14), severity: 1 },
+    { id: "lm_sample_05", type: "conversation", fromName: "Priya Shah", fromRole: "Product Designer", fromFramework: "ChatGPT", content: "Product page layout is ready except the hero image. Waiting on the photo decision.", at: ago(24), agentId: "[DES]", conversationId: "conv_design_handoff" },
+  ];
+
+  const bench = [
+    { id: "bench_sample_sam", name: "Sam", title: "Security Reviewer", framework: "gemini", health: 100, phase: "phase_2", reason: "Comes online when product scope touches accounts, payments, private data, or deployment.", source: "suggested_by_zelk", suggested_skills: ["security review", "privacy checks", "release gates"], visible: true, created_at: now - 3 * 24 * HOUR },
+    { id: "bench_sample_drew", name: "Drew", title: "DevOps Operator", framework: "claude-code", health: 100, phase: "phase_2", reason: "Comes online when the first prototype needs to become something runnable and maintainable.", source: "suggested_by_zelk", suggested_skills: ["build systems", "deployment", "monitoring"], visible: true, created_at: now - 3 * 24 * HOUR },
+    { id: "bench_sample_nina", name: "Nina", title: "Protocol Guard", framework: "ZELK", health: 100, phase: "always_on_hidden", reason: "Internal guard for ACP file hygiene and unsafe communication patterns.", source: "needs_review", suggested_skills: ["protocol hygiene", "injection detection", "containment"], visible: false, created_at: now - 3 * 24 * HOUR },
+    { id: "bench_sample_import", name: "Imported Claude session", title: "Research Analyst", framework: "claude", health: 74, phase: "phase_1", reason: "Staged from an earlier research session; needs a health check before it joins.", source: "imported_work", suggested_skills: ["market research", "sources"], visible: true, created_at: ago(600) },
+  ];
+
+  const assumptions = [
+    { id: "assumption_shipping_eu", content: "Launch ships to the EU only", reason: "no shipping decision was recorded and the owner is EU based", made_by: "[COS]", status: "pending", created_at: ago(130) },
+    { id: "assumption_price_band", content: "Mugs are priced between 28 and 40 euros", reason: "the pricing research is not finished", made_by: "[ENG]", status: "pending", created_at: ago(70) },
+    { id: "assumption_font", content: "The brand font is free for commercial use", reason: "the licence page says so", made_by: "[DES]", status: "accepted", created_at: ago(400) },
+  ];
+
+  const events = [
+    { event_id: "acp_evt_sample_01", kind: "roster_seeded", actor_id: mirel.agent_id, actor_name: "Mirel", summary: "ACP seeded 5 active agents from setup intelligence.", severity: "info", timestamp_utc: ago(4320) },
+    { event_id: "acp_evt_sample_02", kind: "wake_packet_written", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Claude Code", task_id: "task_build_checkout", summary: "Wake packet written for Theo Park.", severity: "info", timestamp_utc: ago(97) },
+    { event_id: "acp_evt_sample_03", kind: "lease_claimed", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Claude Code", task_id: "task_build_checkout", summary: "Theo Park claimed task_build_checkout.", severity: "info", timestamp_utc: ago(95) },
+    { event_id: "acp_evt_sample_04", kind: "blocker_filed", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Claude Code", target_id: priya.agent_id, task_id: "task_build_checkout", summary: "Theo Park flagged a blocker for Priya Shah: the cart needs the product page layout.", severity: "warning", timestamp_utc: ago(60) },
+    { event_id: "acp_evt_sample_05", kind: "receipt_filed", actor_id: ada.agent_id, actor_name: "Ada Okafor", actor_role: ada.title, actor_framework: "DeepSeek", task_id: "task_setup_repo", summary: "Ada Okafor filed a receipt for task_setup_repo: all four checks verified.", severity: "info", timestamp_utc: ago(1318) },
+    { event_id: "acp_evt_sample_06", kind: "drift_report_filed", actor_id: ada.agent_id, actor_name: "Ada Okafor", actor_role: ada.title, actor_framework: "DeepSeek", target_id: jonas.agent_id, task_id: "task_research_pricing", summary: "Ada Okafor filed a drift report: Jonas Weber keeps retrying a stopped scraping task.", severity: "critical", timestamp_utc: ago(30) },
+    { event_id: "acp_evt_sample_07", kind: "assumption_made", actor_id: mirel.agent_id, actor_name: "Mirel", actor_role: mirel.title, actor_framework: "Claude", summary: "Assumption recorded: launch ships to the EU only", severity: "info", timestamp_utc: ago(130) },
+  ];
+
+  const meta = {
+    calibration: null,
+    createdAt: null,
+    frameworks: ["claude", "claude_code", "chatgpt", "gemini", "deepseek"],
+    installId: null,
+    ownerName: "Alex Rivera",
+    ownerTitle: "Founder",
+    projectDescription: "Launch an online shop for handmade ceramics with a small AI team.",
+    projectName: "Kiln & Co. launch",
+    projectType: "software",
+    leadership: "chief_of_staff",
+    role: "",
+  };
+  meta.createdAt = new Date(now - 3 * 24 * HOUR).toISOString().replace(/\.\d{3}Z$/, "Z");
+
+  return {
+    source: "sample",
+    meta,
+    config: { name: "kiln-launch", goal: "software Launch an online shop for handmade ceramics", ulvekEnabled: true },
+    agents,
+    tasks,
+    decisions,
+    channel,
+    live,
+    bench,
+    assumptions,
+    events,
+    signature: sign("sample", now),
+  };
+}
+
+module.exports = { sampleTeam };

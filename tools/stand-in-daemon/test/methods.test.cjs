@@ -1,0 +1,37 @@
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { METHODS, POLL_METHODS } = require("../methods.cjs");
+
+// The application's route table: route, and the method when it is not the dotted route.
+function routeTableMethods() {
+  const lines = fs
+    .readFileSync(path.join(__dirname, "route-table.txt"), "utf8")
+    .split("\n")
+    .filter((l) => l.trim() && !l.startsWith("#"));
+  return lines.map((l) => {
+    const [route, method] = l.trim().split(/\s+/);
+    return { route, method: method ?? route.replace(/\//g, ".") };
+  });
+}
+
+test("the method table holds exactly the route table's daemon methods", () => {
+  const routes = routeTableMethods();
+  assert.equal(routes.length, 165);
+  const expected = new Set(routes.map((r) => r.method));
+  assert.equal(expected.size, 161);
+  const actual = new Set(Object.keys(METHODS));
+  assert.equal(actual.size, 161);
+  assert.deepEqual([...actual].filter((m) => !expected.has(m)), [], "methods no route reaches");
+  assert.deepEqual([...expected].filter((m) => !actual.has(m)), [], "routes without a method");
+});
+
+test("the poller's methods and the proxy's are all in the table", () => {
+  assert.equal(POLL_METHODS.length, 23);
+  assert.equal(new Set(POLL_METHODS).size, 23);
+  for (const m of [...POLL_METHODS, "gate.get", "intent.evaluate", "receipt.ingest"]) {
+    assert.equal(typeof METHODS[m], "function", m);
+  }
+});

@@ -1,0 +1,94 @@
+"use strict";
+// The reads the page makes beside the poll (hydration, per-role loaders, dashboard polls,
+// governance pages), checked for the members the page reads.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { startStandIn, result } = require("./helpers.cjs");
+
+const isText = (v) => typeof v === "string";
+const isNumber = (v) => typeof v === "number" && Number.isFinite(v);
+
+test("the page's own reads", async (t) => {
+  const daemon = await startStandIn();
+  t.after(() => daemon.stop());
+  const roles = await result(daemon, "role.list");
+  const agents = await result(daemon, "agent.list");
+
+  await t.test("roles name their current agent, and each role has its JD and skills", async () => {
+    assert.equal(roles.length, agents.length);
+    for (const role of roles) {
+      assert.ok(isText(role.role_slug) && isText(role.title) && isText(role.current_agent_id));
+      const jd = await result(daemon, "jd.get", { role_slug: role.role_slug });
+      assert.ok(jd.versions.length > 0 && jd.versions.every((v) => isNumber(v.version) && isText(v.hash) && isText(v.body)));
+      assert.equal(jd.active.isActive, true);
+      const skills = await result(daemon, "skills.assigned", { role_slug: role.role_slug });
+      assert.ok(skills.every((s) => isText(s.skillId) && isText(s.roleCode) && isText(s.signature)));
+    }
+  });
+
+  await t.test("memory: every active canon entry and journal entry has its signed record", async () => {
+    const records = await result(daemon, "audit.query", { action: "canon.written", limit: 1000 });
+    assert.ok(records.every((r) => isText(r.signature) && r.detail && isText(r.detail.kind)));
+    const indexed = new Set(records.map((r) => `${r.detail.kind}:${r.detail.entry_id}`));
+    for (const role of roles) {
+      const canon = await result(daemon, "canon.get", { role_slug: role.role_slug });
+      assert.ok(canon.length > 0);
+      for (const entry of canon) assert.ok(indexed.has(`canon:${entry.id}`), entry.id);
+      for (const entry of await result(daemon, "canon.journal.read", { role_slug: role.role_slug })) {
+        const near = records.filter((r) => r.detail.kind === "journal" && r.detail.role_slug === entry.role_slug && r.actor === entry.agent_id);
+        assert.ok(near.some((r) => Math.abs(Date.parse(r.timestamp) - Date.parse(entry.timestamp)) <= 10_000), entry.summary);
+      }
+    }
+    for (const entry of await result(daemon, "canon.shared.get")) assert.ok(indexed.has(`shared:${entry.id}`));
+  });
+
+  await t.test("dashboard polls: drift history and receipts per agent, usage, health config", async () => {
+    for (const agent of agents) {
+      const history = await result(daemon, "drift.history", { agent_id: agent.agent_id });
+      assert.ok(history.length > 0 && history.every((s) => isNumber(s.timestamp) && s.score >= 0 && s.score <= 1));
+      const receipts = await result(daemon, "receipt.history", { agent_id: agent.agent_id });
+      assert.ok(receipts.every((r) => isText(r.receiptId) && isNumber(r.agentTimestamp) && isText(r.actionType)));
+      const rate = await result(daemon, "drift.rate", { agent_id: agent.agent_id });
+      assert.ok(["rising", "falling", "stable"].includes(rate.direction) && Number.isInteger(rate.samples));
+    }
+    const usage = await result(daemon, "model.usage");
+    assert.ok(isNumber(usage.total_tokens) && usage.total_tokens === usage.input_tokens + usage.output_tokens);
+    assert.ok(Object.values(usage.by_purpose).every((b) => isNumber(b.total_tokens) && isNumber(b.call_count)));
+    const config = await result(daemon, "health.config");
+    assert.ok(config.alert_threshold > 0 && config.alert_threshold <= 1 && typeof config.auto_swap === "boolean");
+  });
+
+  await t.test("the trust band has one profile per persona, with six signal rows", async () => {
+    const band = await result(daemon, "ulvek.band");
+    const personas = await result(daemon, "persona.list");
+    assert.deepEqual(band.profiles.map((p) => p.roleCode), personas.map((p) => p.roleCode));
+    assert.ok(band.profiles.every((p) => p.signals.length === 6));
+    assert.ok(band.profiles.some((p) => p.status === "critical"));
+  });
+
+  await t.test("governance pages: constitution, compliance, threads", async () => {
+    const c = await result(daemon, "steward.constitution.get");
+    assert.ok(Number.isInteger(c.version) && isText(c.hash) && isNumber(c.communication.max_rounds_per_conversation));
+    const report = await result(daemon, "steward.compliance.check");
+    for (const key of ["stale_conversations", "unresolved_escalations", "overloaded_agents"]) assert.ok(Array.isArray(report[key]));
+    const threads = await result(daemon, "steward.conversation.list");
+    assert.ok(threads.length > 0 && threads.some((c) => c.status === "escalated"));
+    const full = await result(daemon, "steward.conversation.get", { conversation_id: threads[0].conversation_id });
+    assert.ok(full.messages.length > 0 && full.messages.every((m) => Number.isInteger(m.sequence)));
+  });
+
+  await t.test("the protocol status names each agent's role code in its title", async () => {
+    const acp = await result(daemon, "acp.status");
+    const personas = await result(daemon, "persona.list");
+    assert.deepEqual(acp.quorvant.agents.map((a) => /\[([A-Z][A-Z0-9]{1,5})\]/.exec(a.title)[0]), personas.map((p) => p.roleCode));
+    assert.ok(acp.quorvant.blockers.length > 0, "a wait card to show");
+  });
+
+  await t.test("chat import pages through its candidates", async () => {
+    const first = await result(daemon, "chat_import.scan", { offset: 0, limit: 5 });
+    assert.equal(first.candidates.length, 5);
+    const second = await result(daemon, "chat_import.scan", { offset: first.nextOffset, limit: 5 });
+    assert.equal(second.nextOffset, undefined);
+    assert.equal(first.total, first.candidates.length + second.candidates.length);
+  });
+});
