@@ -164,7 +164,9 @@ int main(int argc, char** argv) {
   }
   if (answer_future.wait_for(std::chrono::seconds(opt.timeout)) != std::future_status::ready) {
     std::cerr << "zelk-invoke: no answer within " << opt.timeout << " s\n";
-    std::_Exit(4);  // the body still runs; do not wait for it
+    pool.stop();  // abandons the body; the state, released below, kills a daemon we started
+    pool.join();
+    return 4;
   }
   auto answer = answer_future.get();
   if (answer) {
