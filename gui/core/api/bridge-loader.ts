@@ -22,8 +22,7 @@ const invokeModules = import.meta.glob("../bridge/invoke.ts", { import: "invoke"
 const eventModules = import.meta.glob("../bridge/event.ts", { import: "listen" }) as Record<string, Loader>;
 
 let override: Partial<BridgeModules> | null = null;
-let invokeCache: Promise<InvokeFn> | null = null;
-let listenCache: Promise<ListenFn> | null = null;
+let generation = 0;
 
 async function loadExport<T>(modules: Record<string, Loader>, name: string): Promise<T> {
   const loader = Object.values(modules)[0];
@@ -33,29 +32,33 @@ async function loadExport<T>(modules: Record<string, Loader>, name: string): Pro
   return fn as T;
 }
 
-/** The command function of the bridge; a failed load is retried on the next call. */
-export function loadInvoke(): Promise<InvokeFn> {
-  if (override?.invoke) return Promise.resolve(override.invoke);
-  if (!invokeCache) {
-    invokeCache = loadExport<InvokeFn>(invokeModules, "invoke");
-    invokeCache.catch(() => (invokeCache = null));
-  }
-  return invokeCache;
+/** Loads one export on first use and reuses it; a failed load is retried on the next call. */
+function cachedExport<K extends keyof BridgeModules>(key: K, modules: Record<string, Loader>): () => Promise<BridgeModules[K]> {
+  let cache: Promise<BridgeModules[K]> | null = null;
+  let cachedFor = generation;
+  return () => {
+    const replaced = override?.[key];
+    if (replaced) return Promise.resolve(replaced as BridgeModules[K]);
+    if (!cache || cachedFor !== generation) {
+      cachedFor = generation;
+      const loading = loadExport<BridgeModules[K]>(modules, key);
+      cache = loading;
+      loading.catch(() => {
+        if (cache === loading) cache = null;
+      });
+    }
+    return cache;
+  };
 }
 
-/** The event-listening function of the bridge; a failed load is retried on the next call. */
-export function loadListen(): Promise<ListenFn> {
-  if (override?.listen) return Promise.resolve(override.listen);
-  if (!listenCache) {
-    listenCache = loadExport<ListenFn>(eventModules, "listen");
-    listenCache.catch(() => (listenCache = null));
-  }
-  return listenCache;
-}
+/** The command function of the bridge. */
+export const loadInvoke = cachedExport("invoke", invokeModules);
+
+/** The event-listening function of the bridge. */
+export const loadListen = cachedExport("listen", eventModules);
 
 /** Test seam: replace the bridge modules (null restores the real ones). */
 export function setBridgeModules(modules: Partial<BridgeModules> | null): void {
   override = modules;
-  invokeCache = null;
-  listenCache = null;
+  generation += 1;
 }

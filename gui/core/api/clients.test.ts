@@ -77,6 +77,20 @@ describe("desktop transport", () => {
   });
 });
 
+describe("desktop bridge loading", () => {
+  it("a missing command module fails each call cleanly and is tried again on the next one", async () => {
+    win.__ZELK_INTERNALS__ = {};
+    try {
+      const a = (await getRoute("tasks").catch((e: unknown) => e)) as ApiError;
+      expect(a).toBeInstanceOf(ApiError);
+      expect(a.message).toBe("tasks → 0 desktop bridge module is missing (invoke)");
+      await expect(fetchRoute("status")).rejects.toThrow("desktop bridge module is missing (invoke)");
+    } finally {
+      delete win.__ZELK_INTERNALS__;
+    }
+  });
+});
+
 describe("browser transport", () => {
   let stub: ReturnType<typeof installFetchStub>;
   afterEach(() => stub.restore());

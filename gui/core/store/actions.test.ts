@@ -75,10 +75,12 @@ describe("respondToDecision", () => {
     expect(getControlRoomState().today.counts.needsYou).toBe(0);
   });
 
-  it("a false resolve reply stops: no memory, no post, no re-read", async () => {
-    h = startStore({ "decisions/resolve": false });
+  it.each([["false", false], ["null", null], ["an empty object", {}]])("a resolve reply of %s stops: no memory, no post, no re-read", async (_why, reply) => {
+    h = startStore({ "decisions/resolve": reply });
     seedTeam();
     actions.respondToDecision("d1", "a1");
+    actions.respondToDecision("d1", "missing-action");
+    actions.respondToDecision("missing", "a1");
     await settle();
     expect(routesCalled()).toEqual(["decisions/resolve"]);
   });

@@ -100,7 +100,7 @@ export const controlRoomActions = {
       const owner = ownerLabel(state);
       try {
         const resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
-        if (!resolved) return;
+        if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return;
         const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
         const slug = await resolveRoleSlug(decision.from ?? "");
         const role = roles.find((r) => r.role_slug === slug);

@@ -51,6 +51,13 @@ describe("hydrateControlRoom", () => {
     stop();
     const s = getControlRoomState();
     expect(writes).toBe(1);
+    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
+      [
+        "personas", "tasks", "decisions", "channel", "today", "ulvek/band", "audit/sentences", "live/recent",
+        "live/agents_status", "roles", "session/meta", "skills", "health/config", "bench", "acp/assumptions", "acp/status",
+        "sessions/list",
+      ].map((route) => ({ route, body: null })),
+    );
     expect(s.ownerName).toBe("Sam");
     expect(s.ownerTitle).toBe("Founder");
     expect(s.ownerAvatarSeed).toBe("Sam");

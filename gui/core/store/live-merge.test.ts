@@ -110,6 +110,11 @@ describe("subscribeLiveUpdates", () => {
     const s = getControlRoomState();
     expect(s.personas).toEqual([{ roleCode: "[A]", name: "A", status: "available", health: 99 }]);
     expect(s.jdHistory).toEqual({ "[A01]": [{ version: 2, roleCode: "[A01]" }] });
+
+    fetchStub.set("roles", { status: 503, json: { error: "down" } });
+    socket.receive({ type: "jd.published", seq: 603, payload: {} });
+    await settle();
+    expect(getControlRoomState().jdHistory).toEqual(s.jdHistory);
     stop();
     fetchStub.restore();
   });

@@ -8,6 +8,7 @@ import { loadJdHistory } from "./loaders";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday } from "./normalizers";
 import { getList, isList, isRecord } from "./reads";
+import { readRoles } from "./role-slugs";
 import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
@@ -67,9 +68,10 @@ export function prependChannelMessage(state: ControlRoomState, message: ChannelM
 async function refreshJd(): Promise<void> {
   try {
     const present = getControlRoomState();
+    // Without the role list the present history stays: an empty map would wipe it.
     const [personas, jdHistory] = await Promise.all([
       getList<Persona>("personas", present.personas),
-      loadJdHistory().catch(() => present.jdHistory),
+      readRoles().then((roles) => (roles ? loadJdHistory(roles) : present.jdHistory)),
     ]);
     setState((s) => ({ ...s, personas: normalizePersonas(personas), jdHistory }));
   } catch {

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ExpertiseLevel } from "../records";
 import { DOMAIN_CONTEXTS } from "./domain-contexts";
 import { HARNESS_RULES, ROLE_HARNESS } from "./harness-rules";
+import { rewritePronouns } from "./job-description";
 import { INTENT_PHRASE_GROUPS } from "./intent-phrases";
 import { ROLE_SKILLS, TITLE_SKILLS } from "./skills";
 import { SPECIALISTS } from "./specialists";
@@ -81,6 +82,7 @@ describe("planner tables hold every entry", () => {
       expect(sentences.length, m.title).toBeGreaterThanOrEqual(1);
       expect(sentences.length, m.title).toBeLessThanOrEqual(3);
       expect(m.summary, m.title).toMatch(/[.!?]$/);
+      expect(rewritePronouns(m.summary), m.title).not.toMatch(/\b(?:you|your|he|she)\b/i);
     }
   });
 });

@@ -65,7 +65,7 @@ const tutor = member("TUT", "Theo", "Tutor", "Education",
 const practiceBuilder = member("PRC", "Sarah", "Practice Builder", "Education",
   "Creates exercises, quizzes, and small projects that let you practice what was just taught.");
 const designer = member("DES", "Maya", "Designer", "Design",
-  "Sketches design options, refines the one you like, and prepares the final files.");
+  "Sketches design options, refines the favorite, and prepares the final files.");
 const copywriter = member("WRT", "Liam", "Copywriter", "Editorial",
   "Writes the taglines, headlines, and short copy that go with the designs.");
 const businessAnalyst = member("BIZ", "Sarah", "Business Analyst", "Analysis",
@@ -95,7 +95,7 @@ export const TEAM_TEMPLATES: Readonly<Record<PlanIntent, ByLevel<readonly TeamMe
     intermediate: [
       executionLead,
       member("ENG", "Mike", "Full-Stack Engineer", "Engineering",
-        "Builds the features you describe across the front end and the back end. Writes the code, runs the tests, and explains what changed."),
+        "Builds the features in your brief across the front end and the back end. Writes the code, runs the tests, and explains what changed."),
       harnessIntegrator,
       verificationReviewer,
     ],

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { domainContextOf, inferIntentFromText, isPetCareBeginner, needsBeginnerGuide } from "./text-tests";
 
 describe("domainContextOf", () => {
-  it.each([
+  it.each<[string, string | undefined, string]>([
     ["Bitcoin and stock picks", "crypto markets and blockchain dynamics", "first row wins"],
     ["an index fund of stocks", "stock markets and public-company analysis", "stock row before fund row"],
     ["which index fund", "mutual funds, ETFs, fees, holdings, and investor tradeoffs", "fund row"],
@@ -14,7 +14,7 @@ describe("domainContextOf", () => {
     ["robotics kit", "robotics, 3D printing, and maker hardware", "late row"],
     ["developer experience tooling", "developer tools and platform infrastructure", "last row"],
     ["", undefined, "empty text"],
-  ])("%j → %j (%s)", (text, context) => {
+  ])("%j → %j (%s)", (text, context, _why) => {
     expect(domainContextOf(text)).toBe(context);
   });
 });
