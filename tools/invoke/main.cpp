@@ -13,6 +13,7 @@
 //   --resource-dir=DIR   where the daemon is looked for (default: this program's folder)
 //
 // HOME and the session directory are resolved as the application does.
+#include "daemon/supervisor.hpp"
 #include "lib/app.hpp"
 #include "lib/command_table.hpp"
 #include "lib/home.hpp"
@@ -97,12 +98,6 @@ std::optional<std::string> value_of(const std::string& arg, const std::string& n
   return std::nullopt;
 }
 
-std::string program_folder() {
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : self.parent_path().string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +134,7 @@ int main(int argc, char** argv) {
     opt.args = json::parse(positional[1], nullptr, false);
     if (opt.args.is_discarded()) return usage("arguments are not valid JSON");
   }
-  if (!opt.resource_dir) opt.resource_dir = program_folder();
+  if (!opt.resource_dir) opt.resource_dir = zelk::daemon::resource_dir_of_executable();
 
   const std::string session_dir = zelk::choose_session_dir(zelk::resolve_home());
   zelk::AppState state(session_dir);
