@@ -74,7 +74,8 @@ Json limit_params() { return Json{{"limit", 50}}; }
 Json gate_params(const std::string& agent_id) { return Json{{"agent_id", agent_id}}; }
 
 asio::awaitable<void> sleep_for(std::chrono::milliseconds delay) {
-  asio::steady_timer timer(co_await asio::this_coro::executor, delay);
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  asio::steady_timer timer(executor, delay);
   co_await timer.async_wait(asio::use_awaitable);
 }
 
@@ -110,11 +111,14 @@ Json assemble_update(const PollResults& results) {
 }
 
 asio::awaitable<Json> snapshot(App& app) {
-  const std::string socket_path = ipc::socket_path_for(co_await app.state.session_dir.copy());
+  // One co_await per statement: g++ 12 mishandles temporaries around it.
+  const std::string session_dir = co_await app.state.session_dir.copy();
+  const std::string socket_path = ipc::socket_path_for(session_dir);
   const auto limit = app.timings.ipc_reply_limit;
 
   // The 23 requests interleave on one strand: concurrent on the wire, one at a time here.
-  auto strand = asio::make_strand(co_await asio::this_coro::executor);
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  auto strand = asio::make_strand(executor);
   using Op = decltype(asio::co_spawn(strand, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
   std::vector<Op> ops;
   ops.reserve(kPollCount);
@@ -136,7 +140,8 @@ asio::awaitable<Json> snapshot(App& app) {
 
   if (results.answers[kAgents]) {
     for (auto& agent_id : gate_agent_ids(*results.answers[kAgents])) {
-      auto answer = co_await ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
+      auto request = ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
+      auto answer = co_await std::move(request);
       results.gates.emplace_back(std::move(agent_id), std::move(answer));
     }
   }

@@ -29,7 +29,8 @@ AsyncMutex& switch_lock() {
 Json switch_reply(const std::string& session_path) { return Json{{"ok", true}, {"sessionPath", session_path}}; }
 
 asio::awaitable<void> sleep_for(std::chrono::milliseconds delay) {
-  asio::steady_timer timer(co_await asio::this_coro::executor, delay);
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  asio::steady_timer timer(executor, delay);
   co_await timer.async_wait(asio::use_awaitable);
 }
 
@@ -70,7 +71,11 @@ Reply switch_session(App& app, Body body) {
   }
   if (!appeared) co_return fail("Daemon socket did not appear at " + socket_path);
 
-  *co_await app.state.session_dir.lock() = session_path;
+  // g++ 12 mishandles temporaries in a full expression around co_await: one step each.
+  {
+    auto current = co_await app.state.session_dir.lock();
+    *current = session_path;
+  }
   co_return switch_reply(session_path);
 }
 

@@ -83,7 +83,8 @@ TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
   EXPECT_EQ(before.front().second["digest"], "A");
 
   auto switch_to_b = [&]() -> asio::awaitable<std::size_t> {
-    *co_await t.state.session_dir.lock() = b.str();
+    auto current = co_await t.state.session_dir.lock();
+    *current = b.str();
     co_return t.sink.wait_for(0, 0ms).size();
   };
   std::size_t seen = t.run(switch_to_b());

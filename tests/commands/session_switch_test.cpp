@@ -44,9 +44,13 @@ struct SwitchFixture {
     t.app.timings.switch_wait_step = 25ms;
     t.app.timings.switch_wait_tries = 8;
     auto prepare = [&]() -> asio::awaitable<void> {
-      *co_await t.state.daemon.lock() = start_sleeper();
-      *co_await t.state.yeln_handle.lock() = yeln::YelnHandle{stop, 9340};
-      *co_await t.state.resource_dir.lock() = resource_dir;
+      // One co_await per statement: g++ 12 mishandles temporaries around it.
+      auto slot = co_await t.state.daemon.lock();
+      *slot = start_sleeper();
+      auto handle = co_await t.state.yeln_handle.lock();
+      *handle = yeln::YelnHandle{stop, 9340};
+      auto resources = co_await t.state.resource_dir.lock();
+      *resources = resource_dir;
     };
     t.run(prepare());
     old_daemon = t.run(pid_in_slot());
@@ -59,7 +63,10 @@ struct SwitchFixture {
   pid_t daemon_pid() { return t.run(pid_in_slot()); }
   std::string current() { return t.run(t.state.session_dir.copy()); }
   bool proxy_handle_present() {
-    auto read = [&]() -> asio::awaitable<bool> { co_return (co_await t.state.yeln_handle.copy()).has_value(); };
+    auto read = [&]() -> asio::awaitable<bool> {
+      auto handle = co_await t.state.yeln_handle.copy();
+      co_return handle.has_value();
+    };
     return t.run(read());
   }
   Result<Json> switch_to(Json body) {

@@ -146,7 +146,10 @@ int main(int argc, char** argv) {
     zelk::setup_app(app, session_dir, opt.resource_dir);
   } else {
     // What the set-up step would store, so that a project switch finds the daemon.
-    auto store = [&]() -> boost::asio::awaitable<void> { *co_await state.resource_dir.lock() = opt.resource_dir; };
+    auto store = [&]() -> boost::asio::awaitable<void> {
+      auto held = co_await state.resource_dir.lock();
+      *held = opt.resource_dir;
+    };
     boost::asio::co_spawn(pool, store(), boost::asio::use_future).get();
   }
 
