@@ -87,6 +87,15 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
   EXPECT_EQ(Json::parse(r.out)["initialized"], false);
 }
 
+TEST(ZelkInvoke, OnboardingStartsTheDaemon) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir home;
+  Json config = Json::parse(slurp(std::string(ZELK_TEST_SOURCE_DIR) + "/tests/onboarding/fixtures/rich-config.json"));
+  auto r = invoke(home, {"--setup", "--wait-socket=20", "onboard", Json{{"config", config}}.dump()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(home.path() / ".zelk" / "zelk.yaml"));
+}
+
 TEST(ZelkInvoke, SwitchesProjects) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   ScratchDir home, project;
