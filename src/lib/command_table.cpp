@@ -29,12 +29,16 @@ struct Args {
     auto it = json.find(key);
     return it == json.end() ? nullptr : &*it;
   }
-  Result<Json> required(std::string_view key, Json::value_t type, std::string_view expected) const {
+  Result<Json> required(std::string_view key) const {
     const Json* value = member(key);
     if (!value) return fail(refusal(key, "command " + std::string(command) + " missing required key " + std::string(key)));
-    if (value->type() != type)
-      return fail(refusal(key, "invalid type: " + std::string(value->type_name()) + ", expected " + std::string(expected)));
     return *value;
+  }
+  Result<Json> required(std::string_view key, Json::value_t type, std::string_view expected) const {
+    auto value = required(key);
+    if (value && value->type() != type)
+      return fail(refusal(key, "invalid type: " + std::string(value->type_name()) + ", expected " + std::string(expected)));
+    return value;
   }
   // Absent and null are the same: no value.
   std::optional<Json> optional(std::string_view key) const {
@@ -49,8 +53,9 @@ using Body = boost::asio::awaitable<Result<Json>>;
 // Builds the body's task from the arguments, or the refusal when they do not decode.
 using Start = Result<Body> (*)(App&, const Args&);
 
+// `config` is decoded by the body itself, which names the record it expected.
 Result<Body> start_onboard(App& app, const Args& args) {
-  auto config = args.required("config", Json::value_t::object, "a map");
+  auto config = args.required("config");
   if (!config) return fail(config.error());
   return commands::onboard(app, std::move(*config));
 }
@@ -64,7 +69,7 @@ Result<Body> start_api_call(App& app, const Args& args) {
 Result<Body> start_yeln_stop(App& app, const Args&) { return commands::yeln_stop(app); }
 
 Result<Body> start_yeln_start(App& app, const Args& args) {
-  auto config = args.required("config", Json::value_t::object, "a map");
+  auto config = args.required("config");
   if (!config) return fail(config.error());
   return commands::yeln_start(app, std::move(*config));
 }

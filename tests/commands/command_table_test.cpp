@@ -43,8 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "invalid args `route` for command `api_call`: command api_call missing required key route"},
         Refusal{"onboard", Json::object(),
                 "invalid args `config` for command `onboard`: command onboard missing required key config"},
-        Refusal{"yeln_start", Json{{"config", "x"}},
-                "invalid args `config` for command `yeln_start`: invalid type: string, expected a map"}));
+        Refusal{"yeln_start", Json::object(),
+                "invalid args `config` for command `yeln_start`: command yeln_start missing required key config"},
+        Refusal{"onboard", Json{{"config", "x"}},
+                "invalid args `config` for command `onboard`: invalid type: string \"x\", expected struct OnboardConfig"}));
 
 TEST(ApiCall, UnknownRoutesAnswerWithTheRouteAsReceived) {
   TestApp t("/nonexistent-session");
