@@ -8,3 +8,5 @@ export { formatClockTime, formatTimeAgo } from "./time";
 export { labelPersonaStatus, pickStatusTone, type StatusTone } from "./status";
 export { buildAvatarUrl, avatarSettings } from "./avatar";
 export { PageFrame, type PageFrameProps } from "./page-frame";
+export { clamp, startDrag, type DragOptions } from "./drag";
+export { DragHandle, type DragHandleProps } from "./drag-handle";

@@ -1,10 +1,12 @@
-import { render, screen } from "@testing-library/react";
-import { describe, expect, it } from "vitest";
+import { cleanup, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it } from "vitest";
 import { BrandLockup } from "./brand-lockup";
 import { HealthSparkline } from "./health-sparkline";
 import { InfoTooltip } from "./info-tooltip";
 import { PageFrame } from "./page-frame";
 import { StatusDot } from "./status-dot";
+
+afterEach(cleanup);
 
 describe("UI kit views", () => {
   it("labels the sparkline with its last value and marks drift", () => {

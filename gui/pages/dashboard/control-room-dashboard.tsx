@@ -1,0 +1,3 @@
+export function ControlRoomDashboard() {
+  return <div data-testid="dashboard">Dashboard</div>;
+}
