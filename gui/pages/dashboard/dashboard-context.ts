@@ -1,0 +1,37 @@
+// What the dashboard computes for its centre panels and the trust views, handed down once.
+
+import { createContext, useContext } from "react";
+import type { BlockerCard } from "../../core/operating/types";
+import type { Assumption, Decision, LiveMessage } from "../../core/store/records";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
+import type { Deliverable, TaskProgress, TaskRow } from "./computed";
+import type { AgentTrustProfile } from "./trust-profiles";
+
+export interface DashboardValues {
+  ownerLabel: string;
+  chiefOfStaffName: string;
+  dashboardFeed: LiveMessage[];
+  taskRows: TaskRow[];
+  taskProgress: TaskProgress;
+  blockerCardByTask: Map<string, BlockerCard>;
+  openDecisions: Decision[];
+  pendingAssumptions: Assumption[];
+  agentIdByRoleCode: Record<string, string>;
+  sweepEntries: DriftSweepEntry[];
+  sweepByAgentId: Map<string, DriftSweepEntry>;
+  driftRecordsByAgent: Record<string, DriftRecords>;
+  usageReport: ModelUsageReport | null;
+  trustProfiles: AgentTrustProfile[];
+  trustProfileByRoleCode: Map<string, AgentTrustProfile>;
+  deliverableList: Deliverable[];
+  isSectionOpen: (key: string, fallback: boolean) => boolean;
+  toggleSectionOpen: (key: string, fallback: boolean) => void;
+}
+
+export const DashboardContext = createContext<DashboardValues | null>(null);
+
+export function useDashboardValues(): DashboardValues {
+  const values = useContext(DashboardContext);
+  if (!values) throw new Error("useDashboardValues outside the dashboard");
+  return values;
+}
