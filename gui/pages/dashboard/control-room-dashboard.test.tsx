@@ -2,13 +2,14 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, hydrateControlRoom } from "../../core/store";
+import type { RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { ControlRoomDashboard } from "./control-room-dashboard";
 
 let h: StoreHarness;
 beforeEach(async () => {
   vi.spyOn(console, "warn").mockImplementation(() => {});
-  h = startStore(sample as Record<string, object>);
+  h = startStore(sample as unknown as Record<string, RouteAnswer>);
   await hydrateControlRoom();
 });
 afterEach(() => {

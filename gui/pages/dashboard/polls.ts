@@ -64,7 +64,10 @@ export function startPolling<T>(
   poll: () => Promise<T>,
   deliver: (value: T) => void,
   intervalMs = POLL_INTERVAL_MS,
-  timers: { set: typeof setInterval; clear: typeof clearInterval } = { set: setInterval, clear: clearInterval },
+  timers: { set: (fn: () => void, ms: number) => unknown; clear: (timer: unknown) => void } = {
+    set: (fn, ms) => setInterval(fn, ms),
+    clear: (timer) => clearInterval(timer as ReturnType<typeof setInterval>),
+  },
 ): () => void {
   let stopped = false;
   const tick = () => {
