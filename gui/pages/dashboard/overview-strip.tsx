@@ -2,7 +2,7 @@
 // proof signals, work lanes and each persona's current work.
 
 import { Check, Minus } from "lucide-react";
-import type { OperatingModel } from "../../core/operating/types";
+import type { OperatingLane, OperatingModel } from "../../core/operating/types";
 import type { CenterPanel, LiveMessage, Persona, TodayBrief } from "../../core/store/records";
 import { rewriteFinishedLine } from "../../core/tables/feeds";
 import { renderLaneIcon } from "../../core/tables/lane-icons";
@@ -24,6 +24,23 @@ export interface OverviewStripProps {
 
 function Heading({ children }: { children: React.ReactNode }) {
   return <div className="mb-1 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{children}</div>;
+}
+
+function LaneCard({ lane, withIcon = false, onOpen }: { lane: OperatingLane; withIcon?: boolean; onOpen: () => void }) {
+  return (
+    <button
+      type="button"
+      title={`${lane.detail} ${lane.evidence}`}
+      className={cn("rounded-md border p-2 text-left", pickCardToneClass(lane.tone))}
+      onClick={onOpen}
+    >
+      <span className="flex items-center gap-1 text-[11px] text-muted-foreground">
+        {withIcon && renderLaneIcon(lane.id)} {lane.label}
+      </span>
+      <span className="block text-sm font-medium">{lane.value}</span>
+      <span className="block truncate text-[10px] text-muted-foreground">{lane.detail}</span>
+    </button>
+  );
 }
 
 export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operating, today, avatarStyle, nowMs, openPanel }: OverviewStripProps) {
@@ -76,19 +93,7 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
       {operating.proofSignals.length > 0 && (
         <div className="mt-3 grid grid-cols-2 gap-2 md:grid-cols-3 xl:grid-cols-6">
           {operating.proofSignals.map((signal) => (
-            <button
-              key={signal.id}
-              type="button"
-              title={`${signal.detail} ${signal.evidence}`}
-              className={cn("rounded-md border p-2 text-left", pickCardToneClass(signal.tone))}
-              onClick={() => openPanel(proofSignalPanel(signal.id))}
-            >
-              <span className="flex items-center gap-1 text-[11px] text-muted-foreground">
-                {renderLaneIcon(signal.id)} {signal.label}
-              </span>
-              <span className="block text-sm font-medium">{signal.value}</span>
-              <span className="block truncate text-[10px] text-muted-foreground">{signal.detail}</span>
-            </button>
+            <LaneCard key={signal.id} lane={signal} withIcon onOpen={() => openPanel(proofSignalPanel(signal.id))} />
           ))}
         </div>
       )}
@@ -100,17 +105,7 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
           </Heading>
           <div className="grid grid-cols-2 gap-2 md:grid-cols-3 xl:grid-cols-5">
             {operating.operatingLanes.map((lane) => (
-              <button
-                key={lane.id}
-                type="button"
-                title={`${lane.detail} ${lane.evidence}`}
-                className={cn("rounded-md border p-2 text-left", pickCardToneClass(lane.tone))}
-                onClick={() => openPanel(operatingLanePanel(lane.id))}
-              >
-                <span className="block text-[11px] text-muted-foreground">{lane.label}</span>
-                <span className="block text-sm font-medium">{lane.value}</span>
-                <span className="block truncate text-[10px] text-muted-foreground">{lane.detail}</span>
-              </button>
+              <LaneCard key={lane.id} lane={lane} onOpen={() => openPanel(operatingLanePanel(lane.id))} />
             ))}
           </div>
         </div>
