@@ -94,7 +94,7 @@ describe("health bounds in the shell", () => {
     );
     const figure = screen.getByTestId("org-health");
     expect(figure).toHaveClass(topClass);
-    expect(figure.parentElement?.textContent).toContain(word);
+    expect(figure.closest("button")?.textContent).toContain(word);
     expect(screen.getByTestId("badge-ulvek")).toHaveClass(badgeClass);
     expect(screen.getByTestId("badge-drift").textContent).toBe(String(health));
   });

@@ -74,12 +74,13 @@ export function TopBar() {
       <BrandLockup size="sm" showTagline showPublicName className="control-room-top-brand" />
       <div className="ml-2 flex items-center gap-1 overflow-x-auto">
         <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
-          <span className={cn("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])} data-testid="org-health">
-            {health}
+          <span className="flex items-baseline gap-1">
+            <span className={cn("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])} data-testid="org-health">
+              {health}
+            </span>
+            <span className="text-[10px] text-muted-foreground">org health</span>
           </span>
-          <span className="text-[10px] text-muted-foreground">
-            org health · <span className={HEALTH_TEXT_CLASS[tone]}>{topBarHealthWord(health, settings)}</span>
-          </span>
+          <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{topBarHealthWord(health, settings)}</span>
         </Figure>
         <Figure {...shared} tip="observed" tipCount={ulvek.observedPersonas} panel={{ kind: "ulvek", focus: "observed" }}>
           <span className="font-mono text-sm tabular-nums">{ulvek.observedPersonas}</span>
