@@ -107,6 +107,24 @@ describe.skipIf(!bridgeInTree)("page in the browser", () => {
     await context.close();
   });
 
+  it("opens and closes the navigation drawer on a small screen", async () => {
+    const { context, page, errors } = await open();
+    await page.setViewportSize({ width: 600, height: 800 });
+    await page.goto(`${server.url}/`);
+    await page.getByTestId("control-room-dashboard").waitFor();
+    const sidebar = page.getByRole("complementary", { name: "Sidebar" });
+    const inView = async () => (await sidebar.boundingBox())!.x >= 0;
+    expect(await inView()).toBe(false);
+    await page.getByRole("button", { name: "Open navigation" }).click();
+    await page.waitForFunction(() => document.querySelector("aside[aria-label='Sidebar']")!.getBoundingClientRect().x >= 0);
+    await page.screenshot({ path: join(shots, "drawer.png") });
+    await sidebar.getByRole("button", { name: /Help/ }).click();
+    await page.waitForFunction(() => document.querySelector("aside[aria-label='Sidebar']")!.getBoundingClientRect().right <= 0);
+    expect(await page.getByRole("button", { name: "Close navigation" }).count()).toBe(0);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
   it("sends a new owner to the wizard", async () => {
     const { context, page, errors } = await open({ ...sample, status: { initialized: false } });
     await page.goto(`${server.url}/`);
