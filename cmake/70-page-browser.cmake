@@ -6,3 +6,11 @@ add_test(NAME page_browser COMMAND ${NPM_EXECUTABLE} run --silent e2e
 set_tests_properties(page_browser PROPERTIES
   TIMEOUT 600
   ENVIRONMENT "ZELK_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+
+# The real window with the stand-in daemon shows the dashboard (once the desktop layer
+# embeds the page).
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/60-shell.cmake)
+  add_test(NAME page_dashboard_xvfb
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/e2e/dashboard_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(page_dashboard_xvfb PROPERTIES TIMEOUT 120)
+endif()
