@@ -6,7 +6,8 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { fetchRoute } from "../../core/api";
 import {
   controlRoomActions, storeSelectors, useAssumptions, useAudit, useCenterPanel, useChannel, useDecisions, useLiveMessages,
-  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject, useSettings, useStore, useTasks, useToday, useUlvek,
+  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject, useSettings, useSkillAssignments, useSkills, useStore,
+  useTasks, useToday, useUlvek,
 } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
@@ -15,7 +16,7 @@ import { ActionBanner } from "./action-banner";
 import { CenterPanelView, type PanelTable } from "./center-panel";
 import {
   blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf, inboxTitleOf,
-  openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, sweepByAgent,
+  openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
 import { DashboardContext, type DashboardValues } from "./dashboard-context";
 import { OverviewStrip } from "./overview-strip";
@@ -49,6 +50,8 @@ export function ControlRoomDashboard() {
   const ulvek = useUlvek();
   const audit = useAudit();
   const nowMs = useStore(storeSelectors.nowMs);
+  const skills = useSkills();
+  const skillAssignments = useSkillAssignments();
 
   const [dismissedDecisionIds, setDismissed] = useState<ReadonlySet<string>>(() => new Set());
   const [rightWidth, setRightWidth] = useState<number>(DASHBOARD_SIZES.rightColumn.initial);
@@ -58,6 +61,12 @@ export function ControlRoomDashboard() {
   const [sweepEntries, setSweepEntries] = useState<DriftSweepEntry[]>([]);
   const [driftRecordsByAgent, setDriftRecords] = useState<Record<string, DriftRecords>>({});
   const [usageReport, setUsageReport] = useState<ModelUsageReport | null>(null);
+  const [agentSections, setAgentSections] = useState<Record<string, boolean>>({});
+  const [artifactContentCache, setArtifactContentCache] = useState<Record<string, string>>({});
+  const [artifactReturnRole, setArtifactReturnRole] = useState<string | null>(null);
+  const [sweepFlags, setSweepFlags] = useState<Record<string, boolean>>({});
+  const [expandedDeliverable, setExpandedDeliverable] = useState<string | null>(null);
+  const [deliverableComment, setDeliverableComment] = useState("");
   const panelScroll = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
@@ -95,6 +104,7 @@ export function ControlRoomDashboard() {
     [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
   );
   const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
+  const skillsOfRoleCode = useCallback((roleCode: string) => skillsOfRole(roleCode, skills, skillAssignments), [skills, skillAssignments]);
   const deliverableList = useMemo(() => buildDeliverableList(personas, tasks, nowMs), [personas, tasks, nowMs]);
 
   const openPanel = useCallback((panel: CenterPanel) => controlRoomActions.setCenterPanel(panel), []);
@@ -118,12 +128,15 @@ export function ControlRoomDashboard() {
     () => ({
       ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
       agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
-      deliverableList, isSectionOpen, toggleSectionOpen: toggleSection,
+      deliverableList, skillsOfRole: skillsOfRoleCode, isSectionOpen, toggleSectionOpen: toggleSection,
+      agentSections, setAgentSections, artifactContentCache, setArtifactContentCache, artifactReturnRole, setArtifactReturnRole,
+      sweepFlags, setSweepFlags, expandedDeliverable, setExpandedDeliverable, deliverableComment, setDeliverableComment,
     }),
     [
       ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
       agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
-      deliverableList, isSectionOpen, toggleSection,
+      deliverableList, skillsOfRoleCode, isSectionOpen, toggleSection,
+      agentSections, artifactContentCache, artifactReturnRole, sweepFlags, expandedDeliverable, deliverableComment,
     ],
   );
 
