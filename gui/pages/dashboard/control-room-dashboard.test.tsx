@@ -4,7 +4,8 @@ import sample from "../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, hydrateControlRoom } from "../../core/store";
 import type { RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { ControlRoomDashboard } from "./control-room-dashboard";
+import { CENTER_PANELS, ControlRoomDashboard } from "./control-room-dashboard";
+import { useDashboardValues } from "./dashboard-context";
 
 let h: StoreHarness;
 beforeEach(async () => {
@@ -101,5 +102,25 @@ describe("ControlRoomDashboard", () => {
     expect(screen.getByTestId("center-panel")).toBeEmptyDOMElement();
     act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
     expect(screen.getByTestId("home-panel")).toBeInTheDocument();
+  });
+
+  it("hands a registered panel the computed values, the poll's among them", async () => {
+    function Probe() {
+      const v = useDashboardValues();
+      const cmo = v.trustProfileByRoleCode.get("[CMO]");
+      return (
+        <div data-testid="probe">
+          {[v.taskProgress.percent, v.deliverableList.length, cmo?.agentId, cmo?.peerReportsReceived, cmo?.status, v.usageReport ? "usage" : "none"].join(" ")}
+        </div>
+      );
+    }
+    CENTER_PANELS.tokens = () => <Probe />;
+    try {
+      await mount();
+      act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
+      expect(screen.getByTestId("probe").textContent).toBe("25 1 ag_cmo 1 critical usage");
+    } finally {
+      delete CENTER_PANELS.tokens;
+    }
   });
 });
