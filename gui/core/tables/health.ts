@@ -63,28 +63,19 @@ export function toHealthBand(state: HealthState): HealthBand {
   }
 }
 
+const SEVERITY_CLASSES: Readonly<Record<HealthState, { badge: string; text: string }>> = {
+  critical: { badge: "bg-destructive/15 text-destructive", text: "text-destructive" },
+  alert: { badge: "bg-orange-400/15 text-orange-400", text: "text-orange-400" },
+  watching: { badge: "bg-orange-400/15 text-orange-400", text: "text-orange-400" },
+  nominal: { badge: "bg-primary/15 text-primary", text: "text-primary" },
+};
+
 export function pickSeverityBadgeClass(state: HealthState): string {
-  switch (state) {
-    case "critical":
-      return "bg-destructive/15 text-destructive";
-    case "alert":
-    case "watching":
-      return "bg-orange-400/15 text-orange-400";
-    default:
-      return "bg-primary/15 text-primary";
-  }
+  return (SEVERITY_CLASSES[state] ?? SEVERITY_CLASSES.nominal).badge;
 }
 
 export function pickSeverityTextClass(state: HealthState): string {
-  switch (state) {
-    case "critical":
-      return "text-destructive";
-    case "alert":
-    case "watching":
-      return "text-orange-400";
-    default:
-      return "text-primary";
-  }
+  return (SEVERITY_CLASSES[state] ?? SEVERITY_CLASSES.nominal).text;
 }
 
 /** Health at a moment: the sample nearest in time (the first of equally near ones). */
