@@ -24,12 +24,21 @@ export function buildDir() {
 
 export async function buildPage(outDir) {
   const { build } = await import("vite");
-  await build({
-    root: GUI_DIR,
-    configFile: join(GUI_DIR, "vite.config.ts"),
-    logLevel: "warn",
-    build: { outDir, emptyOutDir: true },
-  });
+  // The test runner sets NODE_ENV=test, which would give React's development build.
+  const previous = process.env.NODE_ENV;
+  process.env.NODE_ENV = "production";
+  try {
+    await build({
+      root: GUI_DIR,
+      configFile: join(GUI_DIR, "vite.config.ts"),
+      mode: "production",
+      logLevel: "warn",
+      build: { outDir, emptyOutDir: true },
+    });
+  } finally {
+    if (previous === undefined) delete process.env.NODE_ENV;
+    else process.env.NODE_ENV = previous;
+  }
   return outDir;
 }
 
