@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real application under Xvfb with the stand-in daemon's sample team: the page must
-# boot to the dashboard (its drift poll reaches the daemon as drift.sweep, which no other
-# view asks for at start) and draw it. The screenshot is kept as <build>/page-dashboard.png.
+# boot to the dashboard (its drift poll reads each agent's receipts, receipt.history, which
+# nothing else asks for at start) and draw it. The screenshot is kept as <build>/page-dashboard.png.
 #
 #   gui/e2e/dashboard_xvfb.sh <build folder>
 set -euo pipefail
@@ -26,23 +26,19 @@ trap stop EXIT
 failed() { echo "FAIL: \$*" >&2; echo "--- application output" >&2; cat "$work/app.log" >&2 || true; exit 1; }
 
 for _ in \$(seq 1 300); do
-  grep -q '"method":"drift.sweep"' "$work/requests.jsonl" 2>/dev/null && break
+  grep -q '"method":"receipt.history"' "$work/requests.jsonl" 2>/dev/null && break
   kill -0 \$pid 2>/dev/null || failed "the application exited"
   sleep 0.1
 done
-grep -q '"method":"drift.sweep"' "$work/requests.jsonl" 2>/dev/null || failed "the dashboard never polled drift.sweep"
-# The personas come with the first full load; give the page a moment to draw them.
-for _ in \$(seq 1 100); do
-  grep -q '"method":"agent.list"' "$work/requests.jsonl" 2>/dev/null && break
-  sleep 0.1
-done
-sleep 2
+grep -q '"method":"receipt.history"' "$work/requests.jsonl" 2>/dev/null || failed "the dashboard never polled receipt.history"
+# Let the first full load and a live update or two land and be drawn.
+sleep 4
 
 window=\$(xdotool search --onlyvisible --pid \$pid --name '^ZELK\$' | head -1)
 [ -n "\$window" ] || failed "no visible window titled ZELK"
 import -window "\$window" "$build/page-dashboard.png"
-# A drawn dashboard is anything but one flat colour.
-spread=\$(convert "$build/page-dashboard.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+# A drawn dashboard is anything but one flat colour inside the window's frame.
+spread=\$(convert "$build/page-dashboard.png" -crop 1000x600+150+100 -colorspace Gray -format '%[fx:standard_deviation]' info:)
 awk -v s="\$spread" 'BEGIN { exit !(s > 0.02) }' || failed "the window looks blank (grey spread \$spread)"
 echo "dashboard drawn (grey spread \$spread); screenshot $build/page-dashboard.png"
 INNER

@@ -35,6 +35,15 @@ describe("App", () => {
     expect(h.bridge.routeCalls()).toEqual([]);
   });
 
+  it("opens the dashboard when the window loads the page as /index.html", async () => {
+    window.history.replaceState(null, "", "/index.html");
+    h = startStore({ status: { initialized: true } });
+    render(<App />);
+    await act(settle);
+    expect(window.location.pathname).toBe("/");
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+  });
+
   it("treats a failed status check as not set up", async () => {
     h = startStore({ status: { reject: "Failed to check" } });
     render(<App />);

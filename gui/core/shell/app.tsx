@@ -5,11 +5,13 @@ import { useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
 import { bootControlRoom } from "../store";
 import { AppLayout } from "./app-layout";
+import { normalizeEntryPath } from "./entry-path";
 import { SHELL_ROUTES } from "./routes";
 import { SplashScreen } from "./splash-screen";
 import { checkInitialized, ONBOARDED_EVENT } from "./status-check";
 
 export function App() {
+  useState(normalizeEntryPath);
   const [ready, setReady] = useState(false);
   const [initialized, setInitialized] = useState<boolean | null>(null);
 

@@ -3,6 +3,7 @@ import { autoSwapCount, criticalCount, orgHealth, sidebarHealthTone, topBarHealt
 import { NAV_GROUPS } from "./nav-groups";
 import { SHELL_ROUTES } from "./routes";
 import { openNavPanel, personaTree, projectDisplayPath, projectMetaLine } from "./sidebar-values";
+import { entryPathFor } from "./entry-path";
 import { checkInitialized, ONBOARDED_KEY } from "./status-check";
 import { splitTip, topBarTip } from "./top-bar-tips";
 
@@ -105,5 +106,17 @@ describe("checkInitialized", () => {
     const storage = { removeItem: vi.fn() };
     expect(await checkInitialized({ fetchStatus, storage })).toBe(expected);
     expect(storage.removeItem.mock.calls).toEqual(cleared ? [[ONBOARDED_KEY]] : []);
+  });
+});
+
+describe("entryPathFor", () => {
+  it.each([
+    ["/index.html", "/"],
+    ["/INDEX.HTML", "/"],
+    ["/", null],
+    ["/team", null],
+    ["/team/index.html.bak", null],
+  ])("%s", (path, expected) => {
+    expect(entryPathFor(path)).toBe(expected);
   });
 });
