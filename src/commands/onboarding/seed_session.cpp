@@ -58,6 +58,7 @@ Result<void> write_skeleton(const Tree& tree, const OnboardConfig& config) {
 // Step 7: the session file gets exactly the kept entries, the global file gains them.
 Result<void> store_credentials(const Seams& seams, const std::string& session_dir, const OnboardConfig& config) {
   CredentialMap kept = kept_wizard_credentials(*config.credentials);
+  auto held = lock_credential_store();
   if (auto wrote = write_credentials(seams, session_credentials_path(session_dir), kept); !wrote) return wrote;
   std::string global = global_credentials_path(seams);
   auto stored = load_credentials_for_update(seams, global);
