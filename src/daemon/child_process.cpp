@@ -1,17 +1,184 @@
 #include "daemon/child_process.hpp"
 
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <thread>
 
+extern char** environ;
+
 namespace zelk::daemon {
+namespace {
+
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    reset(std::exchange(other.fd_, -1));
+    return *this;
+  }
+  ~Fd() { reset(); }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct Pipe {
+  Fd read, write;
+};
+
+Result<Pipe> make_pipe() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return fail(std::strerror(errno));
+  return Pipe{Fd(fds[0]), Fd(fds[1])};
+}
+
+// The executable `program` names: itself when it holds a slash, else the first match in PATH.
+Result<std::string> locate(const std::string& program) {
+  if (program.empty()) return fail(std::strerror(ENOENT));
+  if (program.find('\0') != std::string::npos) return fail(std::strerror(EINVAL));
+  if (program.find('/') != std::string::npos) return program;
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  int last_error = ENOENT;
+  while (true) {
+    auto colon = dirs.find(':');
+    std::string_view dir = dirs.substr(0, colon);
+    std::string candidate = dir.empty() ? program : std::string(dir) + "/" + program;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+      last_error = EACCES;
+    }
+    if (colon == std::string_view::npos) break;
+    dirs.remove_prefix(colon + 1);
+  }
+  return fail(std::strerror(last_error));
+}
+
+// Reads both pipes until the child and everything it started have closed them.
+void drain(int out, int err) {
+  std::array<pollfd, 2> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0}};
+  char sink[4096];
+  int open = 2;
+  while (open > 0) {
+    if (::poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (auto& p : fds) {
+      if (p.fd < 0 || p.revents == 0) continue;
+      ssize_t n = ::read(p.fd, sink, sizeof sink);
+      if (n > 0 || (n < 0 && errno == EINTR)) continue;
+      ::close(p.fd);
+      p.fd = -1;
+      --open;
+    }
+  }
+  for (auto& p : fds)
+    if (p.fd >= 0) ::close(p.fd);
+}
+
+// Between fork and exec: only async-signal-safe calls. Reports a failure's errno on `status`.
+[[noreturn]] void become_child(pid_t parent, const char* file, char* const argv[], int in, int out,
+                               int err, int status) {
+  auto give_up = [status] {
+    int code = errno;
+    [[maybe_unused]] auto written = ::write(status, &code, sizeof code);
+    ::_exit(127);
+  };
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) give_up();
+  if (::getppid() != parent) ::_exit(127);  // the parent is already gone
+  sigset_t none;
+  ::sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::signal(SIGPIPE, SIG_DFL);
+  if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) give_up();
+  // Descriptors opened elsewhere in the application without close-on-exec stay behind.
+  ::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC);
+  ::execve(file, argv, environ);
+  give_up();
+  ::_exit(127);
+}
+
+}  // namespace
+
+Result<ChildProcess> ChildProcess::spawn(const std::string& program,
+                                         const std::vector<std::string>& args) {
+  auto file = locate(program);
+  if (!file) return fail(file.error());
+  std::vector<std::string> owned{program};
+  owned.insert(owned.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : owned) {
+    if (a.find('\0') != std::string::npos) return fail(std::strerror(EINVAL));
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+
+  Fd null_in(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+  if (null_in.get() < 0) return fail(std::strerror(errno));
+  auto out = make_pipe();
+  if (!out) return fail(out.error());
+  auto err = make_pipe();
+  if (!err) return fail(err.error());
+  auto status = make_pipe();
+  if (!status) return fail(status.error());
+
+  pid_t parent = ::getpid();
+  pid_t pid = ::fork();
+  if (pid < 0) return fail(std::strerror(errno));
+  if (pid == 0) {
+    become_child(parent, file->c_str(), argv.data(), null_in.get(), out->write.get(),
+                 err->write.get(), status->write.get());
+  }
+  out->write.reset();
+  err->write.reset();
+  status->write.reset();
+
+  int child_errno = 0;
+  ssize_t n;
+  do {
+    n = ::read(status->read.get(), &child_errno, sizeof child_errno);
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(sizeof child_errno)) {
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return fail(std::strerror(child_errno));
+  }
+
+  std::thread(drain, out->read.release(), err->read.release()).detach();
+  return ChildProcess(pid);
+}
 
 void ChildProcess::kill() {
   pid_t pid = std::exchange(pid_, -1);
   if (pid <= 0) return;
   ::kill(pid, SIGKILL);
-  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  std::thread([pid] {
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 }  // namespace zelk::daemon

@@ -1,6 +1,144 @@
 #include "ipc/daemon_client.hpp"
 
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <set>
+#include <variant>
+
 namespace zelk::ipc {
+namespace {
+
+namespace asio = boost::asio;
+using asio::local::stream_protocol;
+using nlohmann::json;
+
+constexpr auto use_tuple = asio::as_tuple(asio::use_awaitable);
+constexpr std::size_t kMaxSocketPath = 104;  // the address field's size on the target platform
+constexpr std::size_t kReadChunk = 8192;
+
+// Taken only by requests that obtained a connection.
+std::atomic<std::uint64_t> request_counter{0};
+
+std::string next_request_id() {
+  auto n = request_counter.fetch_add(1, std::memory_order_relaxed);
+  auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
+  return "req_" + std::to_string(n) + "_" + std::to_string(ms < 0 ? 0 : ms);
+}
+
+std::string dump(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Where the first byte that breaks UTF-8 stands, if any.
+std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t len;
+    std::uint32_t cp;
+    if (c < 0x80) { ++i; continue; }
+    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
+    else return i;
+    if (i + len > text.size()) return i;
+    for (std::size_t k = 1; k < len; ++k) {
+      auto cc = static_cast<unsigned char>(text[i + k]);
+      if ((cc & 0xC0) != 0x80) return i;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      return i;
+    }
+    i += len;
+  }
+  return std::nullopt;
+}
+
+// Parses the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
+// `message` inside `error`: the reader itself keeps only the last of a repeated member.
+Result<json> parse_answer(std::string_view line) {
+  std::set<std::string> top_level, in_error;
+  std::string member_at_top;
+  std::optional<std::string> repeated;
+  auto note = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (event != json::parse_event_t::key) return true;
+    const auto& key = parsed.get_ref<const std::string&>();
+    if (depth == 1) {
+      member_at_top = key;
+      if (key == "error") in_error.clear();
+      if ((key == "id" || key == "result" || key == "error") && !top_level.insert(key).second) {
+        repeated = repeated.value_or(key);
+      }
+    } else if (depth == 2 && member_at_top == "error" && (key == "code" || key == "message") &&
+               !in_error.insert(key).second) {
+      repeated = repeated.value_or(key);
+    }
+    return true;
+  };
+  try {
+    json answer = json::parse(line.begin(), line.end(), note);
+    if (repeated) return fail("duplicate field `" + *repeated + "`");
+    return answer;
+  } catch (const json::exception& e) {
+    return fail(e.what());
+  }
+}
+
+struct Connection {
+  explicit Connection(const asio::any_io_executor& ex) : socket(ex) {}
+  ~Connection() {
+    boost::system::error_code ignored;
+    socket.shutdown(stream_protocol::socket::shutdown_send, ignored);
+    socket.close(ignored);
+  }
+  stream_protocol::socket socket;
+};
+
+// The daemon must run as this user: another user's socket at the path is not ours to talk to.
+std::optional<std::string> foreign_peer(stream_protocol::socket& socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(socket.native_handle(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+    return std::string("cannot identify the socket's owner");
+  }
+  if (peer.uid != ::geteuid()) {
+    return "socket belongs to another user (uid " + std::to_string(peer.uid) + ")";
+  }
+  return std::nullopt;
+}
+
+// One line, or all bytes before the end of the stream. Bytes past the newline are dropped.
+asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) {
+  std::string line;
+  char chunk[kReadChunk];
+  for (;;) {
+    auto [ec, n] = co_await socket.async_read_some(asio::buffer(chunk), use_tuple);
+    auto newline = std::string_view(chunk, n).find('\n');
+    if (newline != std::string_view::npos) {
+      line.append(chunk, newline + 1);
+      co_return line;
+    }
+    line.append(chunk, n);
+    if (ec == asio::error::eof) co_return line;
+    if (ec) co_return fail("Failed to read response: " + ec.message());
+  }
+}
+
+}  // namespace
 
 std::string socket_path_for(std::string_view session_dir) {
   std::string path(session_dir);
@@ -8,11 +146,75 @@ std::string socket_path_for(std::string_view session_dir) {
   return path;
 }
 
-// Placeholder until the real client lands.
-boost::asio::awaitable<Result<nlohmann::json>> ipc_request(std::string, std::string,
-                                                           std::optional<nlohmann::json>,
-                                                           std::chrono::milliseconds) {
-  co_return fail("Cannot connect to daemon: not built yet");
+std::string encode_request(std::string_view id, std::string_view method,
+                           const std::optional<json>& params) {
+  std::string line = R"({"id":)" + dump(json(std::string(id))) + R"(,"method":)" +
+                     dump(json(std::string(method)));
+  if (params) line += R"(,"params":)" + dump(*params);
+  line += "}\n";
+  return line;
+}
+
+Result<json> decode_response(std::string_view line, std::string_view id) {
+  if (line.empty()) return fail("Daemon closed connection");
+  if (auto at = invalid_utf8_at(line)) {
+    return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
+                std::to_string(*at) + ")");
+  }
+  auto parsed = parse_answer(line);
+  if (!parsed) return fail("Malformed response: " + parsed.error());
+  const json& answer = *parsed;
+  if (!answer.is_object()) return fail("Malformed response: expected an object");
+  auto answer_id = answer.find("id");
+  if (answer_id == answer.end()) return fail("Malformed response: missing field `id`");
+  if (!answer_id->is_string()) return fail("Malformed response: `id` is not a string");
+  std::optional<std::string> error_message;
+  if (auto error = answer.find("error"); error != answer.end() && !error->is_null()) {
+    if (!error->is_object()) return fail("Malformed response: `error` is not an object");
+    auto code = error->find("code");
+    auto message = error->find("message");
+    if (code == error->end()) return fail("Malformed response: missing field `code`");
+    if (!code->is_string()) return fail("Malformed response: `code` is not a string");
+    if (message == error->end()) return fail("Malformed response: missing field `message`");
+    if (!message->is_string()) return fail("Malformed response: `message` is not a string");
+    error_message = message->get<std::string>();
+  }
+  if (answer_id->get_ref<const std::string&>() != id) return fail("Response ID mismatch");
+  if (error_message) return fail(std::move(*error_message));
+  auto result = answer.find("result");
+  return result == answer.end() ? json(nullptr) : *result;
+}
+
+asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,
+                                          std::optional<json> params,
+                                          std::chrono::milliseconds reply_limit) {
+  using namespace asio::experimental::awaitable_operators;
+  if (socket_path.find('\0') != std::string::npos) {
+    co_return fail("Cannot connect to daemon: socket path contains a NUL byte");
+  }
+  if (socket_path.size() >= kMaxSocketPath) {
+    co_return fail("Cannot connect to daemon: socket path is " +
+                   std::to_string(socket_path.size()) + " bytes, the limit is " +
+                   std::to_string(kMaxSocketPath - 1));
+  }
+  auto ex = co_await asio::this_coro::executor;
+  Connection conn(ex);
+  auto [connect_ec] =
+      co_await conn.socket.async_connect(stream_protocol::endpoint(socket_path), use_tuple);
+  if (connect_ec) co_return fail("Cannot connect to daemon: " + connect_ec.message());
+  if (auto foreign = foreign_peer(conn.socket)) co_return fail("Cannot connect to daemon: " + *foreign);
+
+  const std::string id = next_request_id();
+  const std::string request = encode_request(id, method, params);
+  auto [write_ec, written] = co_await asio::async_write(conn.socket, asio::buffer(request), use_tuple);
+  if (write_ec) co_return fail("Failed to send request: " + write_ec.message());
+
+  asio::steady_timer deadline(ex, reply_limit);
+  auto outcome = co_await (read_line(conn.socket) || deadline.async_wait(asio::use_awaitable));
+  if (outcome.index() == 1) co_return fail("Request " + method + " timed out");
+  auto& line = std::get<0>(outcome);
+  if (!line) co_return fail(std::move(line.error()));
+  co_return decode_response(*line, id);
 }
 
 }  // namespace zelk::ipc

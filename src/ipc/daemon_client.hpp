@@ -22,4 +22,13 @@ boost::asio::awaitable<Result<nlohmann::json>> ipc_request(
     std::string socket_path, std::string method, std::optional<nlohmann::json> params,
     std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
 
+// The request line: {"id","method","params"} in that order, compact, then one newline.
+// Objects inside params are written with their members sorted.
+std::string encode_request(std::string_view id, std::string_view method,
+                           const std::optional<nlohmann::json>& params);
+
+// The answer line as read (up to its newline, or all that came before the end of the
+// stream) turned into the result or the error text the caller sees.
+Result<nlohmann::json> decode_response(std::string_view line, std::string_view id);
+
 }  // namespace zelk::ipc

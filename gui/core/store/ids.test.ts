@@ -9,4 +9,7 @@ describe("newLocalId", () => {
     const id = newLocalId("dec", { random: () => 0.123456789 });
     expect(id).toMatch(/^dec_[0-9a-z]{8}$/);
   });
+  it.each([0, 0.999999999999])("always gives 8 characters, even for %s", (value) => {
+    expect(newLocalId("t", { random: () => value })).toMatch(/^t_[0-9a-z]{8}$/);
+  });
 });

@@ -17,7 +17,13 @@ function defaultSources(): IdSources {
 export function newLocalId(prefix: string, sources: IdSources = defaultSources()): string {
   if (sources.randomUUID) return `${prefix}_${sources.randomUUID().slice(0, 8)}`;
   const random = sources.random ?? Math.random;
-  let digits = "";
-  while (digits.length < 8) digits += random().toString(36).slice(2);
-  return `${prefix}_${digits.slice(0, 8)}`;
+  const digits = Math.floor(random() * 36 ** 8).toString(36).padStart(8, "0");
+  return `${prefix}_${digits.slice(-8)}`;
+}
+
+/** A stand-in job-description hash: "0x" and 8 random hexadecimal digits. */
+export function randomJdHash(random: () => number = Math.random): string {
+  let hex = "";
+  for (let i = 0; i < 8; i++) hex += Math.floor(random() * 16).toString(16);
+  return `0x${hex}`;
 }

@@ -1,0 +1,91 @@
+import { describe, expect, it } from "vitest";
+import {
+  connectedSources, count, doneLine, eventBody, firstPersonSummary, isFillerLine, mentionNames, plainText, softenTerms,
+  taskPhrase, waitTerms,
+} from "./text";
+
+describe("wording", () => {
+  it.each([
+    ["soften", softenTerms, "Provider unavailable; runtime  heartbeat and  wake packet, runtimes waiting_on_provider", "model access is not ready; agent check-in and startup note, agents waiting for model access"],
+    ["soften keeps heartbeats", softenTerms, "heartbeats", "heartbeats"],
+    ["plain quotes", plainText, "\u201CShip it\u201D, he said \u2018now\u2019", "Ship it, he said 'now'"],
+    ["wait terms", waitTerms, "Blockers: blocked by a blocker; unblock soon; unblocked", "waits: waiting by a wait; next reply soon; unblocked"],
+    ["absent text", softenTerms, undefined, ""],
+  ])("%s", (_name, fn, input, expected) => {
+    expect((fn as (t: string | undefined) => string)(input as string | undefined)).toBe(expected);
+  });
+
+  it.each([
+    ["task_define-launch-plan and assign owners", "defining launch plan and assigning owners"],
+    ["Finished the deck.", "finished the deck"],
+    ["finish the deck..", "finishing the deck"],
+    ["Shipping notes", "shipping notes"],
+    ["ship v2 and reviewed docs and review copy", "shipping v2 and reviewed docs and reviewing copy"],
+    ["Wire-up staging", "wiring up staging"],
+    ["multitask_x stays", "multitask x stays"],
+    ["review and assigned work", "reviewing and assigned work"],
+  ])("taskPhrase(%j) = %j", (input, expected) => {
+    expect(taskPhrase(input)).toBe(expected);
+  });
+
+  it("counts with plurals", () => {
+    expect([count(1, "handoff"), count(2, "handoff"), count(0, "reply", "replies"), count(1, "reply", "replies")]).toEqual([
+      "1 handoff", "2 handoffs", "0 replies", "1 reply",
+    ]);
+  });
+});
+
+describe("names with pattern characters", () => {
+  const names = ["C++ Lead", "Ana (PM)", "J.R.", "$Cash"];
+
+  it("mentions every name at a start or after a space, keeping other text", () => {
+    expect(mentionNames("C++ Lead, please check. Ana (PM) , J.R., and JxR., $Cash,", names)).toBe(
+      "@C++ Lead, please check. @Ana (PM), @J.R., and JxR., @$Cash,",
+    );
+  });
+
+  it("rewrites first-person starts for such a name", () => {
+    expect(firstPersonSummary({ actor_name: "C++ Lead", summary: "C++ Lead handed work to Bo: the API" })).toBe("I handed this to Bo: the API");
+    expect(firstPersonSummary({ actor_name: "C++ Lead", summary: "C++ Lead filed a receipt :  done" })).toBe("I filed a receipt: done");
+    expect(firstPersonSummary({ actor_name: "C.. Lead", summary: "Cxx Lead assigned Bo" })).toBe("Cxx Lead assigned Bo");
+    expect(firstPersonSummary({ actor_name: "Ada", summary: "ada assigned Bo" })).toBe("ada assigned Bo");
+    expect(firstPersonSummary({ actor_name: "Ada", summary: "Ada to review the plan" })).toBe("To review the plan");
+  });
+
+  it("turns a finished line into a done line", () => {
+    expect(doneLine("C++ Lead finished task_write-docs. @Bo, over to you", "C++ Lead")).toBe("I'm done with writing docs. @Bo, over to you");
+    expect(doneLine("Ada finished it", "Ada")).toBe("Ada finished it");
+    expect(doneLine("Ada finished x. @Bo,", undefined)).toBe("Ada finished x. @Bo,");
+  });
+
+  it("takes the event body after the first colon and mentions the targets", () => {
+    expect(eventBody({ summary: "Ada flagged: C++ Lead, the build is blocked: waiting" }, ["C++ Lead"])).toBe(
+      "@C++ Lead, the build is waiting: waiting",
+    );
+  });
+});
+
+describe("isFillerLine", () => {
+  it.each([
+    ["Known from supplied context.", true],
+    ["**Not yet known**", true],
+    ["I handed this to Bo: Deliverable now", true],
+    ["Receipt: Next action:", true],
+    ["Status: next action", true],
+    ["Known from supplied context output: artifacts/plan.md", true],
+    ["Deliverable now. Output: artifacts/x.md", true],
+    ["Next action: ship the deck", false],
+    ["Shipped the launch plan", false],
+    ["", false],
+  ])("%j → %s", (text, filler) => {
+    expect(isFillerLine(text)).toBe(filler);
+  });
+});
+
+describe("connectedSources", () => {
+  it("names, dedupes ignoring case and keeps five", () => {
+    expect(
+      connectedSources([{ harness: "Claude" }, { harness: "ChatGPT" }, { harness: "" }, { harness: "claude code" }], ["openai", "Gemini", "grok-2", "Cursor", "Llama"]),
+    ).toEqual(["Claude", "OpenAI", "Gemini", "Grok", "Cursor"]);
+  });
+});

@@ -1,0 +1,221 @@
+// Text functions that turn the protocol's machine wording into plain first-person lines.
+// Pattern tests ignore case; names are always escaped before they enter a pattern.
+
+import type { AcpEvent } from "./protocol";
+
+export function escapeRegExp(text: string): string {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}
+
+const patternCache = new Map<string, RegExp>();
+
+/** A compiled pattern for a name-specific template, built once per name. */
+function namePattern(key: string, build: () => string, flags = "i"): RegExp {
+  const cacheKey = `${key}\u0000${flags}`;
+  let pattern = patternCache.get(cacheKey);
+  if (!pattern) {
+    if (patternCache.size > 2000) patternCache.clear();
+    pattern = new RegExp(build(), flags);
+    patternCache.set(cacheKey, pattern);
+  }
+  pattern.lastIndex = 0;
+  return pattern;
+}
+
+/**
+ * Remember the results of a pure text function. The poller re-sends mostly the same texts
+ * every two seconds, so the feed is rebuilt mostly from remembered lines.
+ */
+function remembered(fn: (text: string) => string): (text: string | undefined | null) => string {
+  const cache = new Map<string, string>();
+  return (text) => {
+    const key = text ?? "";
+    let out = cache.get(key);
+    if (out === undefined) {
+      if (cache.size > 5000) cache.clear();
+      out = fn(key);
+      cache.set(key, out);
+    }
+    return out;
+  };
+}
+
+export function collapse(text: string): string {
+  return text.replace(/\s+/g, " ").trim();
+}
+
+const SOFT_TERMS: readonly [RegExp, string | ((word: string) => string)][] = [
+  [/\bwaiting_on_provider\b/gi, "waiting for model access"],
+  [/provider unavailable/gi, "model access is not ready"],
+  [/\bheartbeat\b/gi, "check-in"],
+  [/wake packet/gi, "startup note"],
+  [/\bliveness\b/gi, "check-in"],
+  [/\bruntimes?\b/gi, (word) => (word.length > "runtime".length ? "agents" : "agent")],
+];
+
+export const softenTerms = remembered((text: string): string => {
+  let out = text;
+  for (const [pattern, replacement] of SOFT_TERMS) {
+    out = typeof replacement === "string" ? out.replace(pattern, replacement) : out.replace(pattern, replacement);
+  }
+  return collapse(out);
+});
+
+export const plainQuotes = remembered((text: string): string =>
+  collapse(
+    text
+      .replace(/[\u201C\u201D\u201E\u201F\u2033]/g, '"')
+      .replace(/[\u2018\u2019\u201A\u201B\u2032]/g, "'")
+      .replace(/"([^"]*)"/g, "$1"),
+  ),
+);
+
+export const plainText = remembered((text: string): string => plainQuotes(softenTerms(text)));
+
+const WAIT_TERMS: readonly [RegExp, string][] = [
+  [/\bblockers\b/gi, "waits"],
+  [/\bblocker\b/gi, "wait"],
+  [/\bblocked\b/gi, "waiting"],
+  [/\bunblock\b/gi, "next reply"],
+];
+
+export const waitTerms = remembered((text: string): string => {
+  let out = plainText(text);
+  for (const [pattern, replacement] of WAIT_TERMS) out = out.replace(pattern, replacement);
+  return collapse(out);
+});
+
+/** Leading verbs and their running forms; whole words only ("finished" stays). */
+export const LEADING_VERBS: readonly [string, string][] = [
+  ["finish", "finishing"], ["define", "defining"], ["coordinate", "coordinating"], ["wire", "wiring"],
+  ["draft", "drafting"], ["review", "reviewing"], ["prepare", "preparing"], ["build", "building"],
+  ["create", "creating"], ["write", "writing"], ["take", "taking"], ["update", "updating"],
+  ["connect", "connecting"], ["ship", "shipping"],
+];
+const LEADING_VERB_PATTERNS = LEADING_VERBS.map(([verb, running]) => [new RegExp(`^${verb}\\b`, "i"), running] as const);
+
+export const JOINED_VERBS: readonly [string, string][] = [
+  ["and assign", "and assigning"], ["and create", "and creating"], ["and write", "and writing"],
+  ["and take", "and taking"], ["and review", "and reviewing"], ["and define", "and defining"],
+];
+const JOINED_VERB_PATTERNS = JOINED_VERBS.map(([from, to]) => [new RegExp(`\\b${from}\\b`, "gi"), to] as const);
+
+export const taskPhrase = remembered((text: string): string => {
+  let out = plainText(text)
+    .replace(/\btask[_-]+/gi, "")
+    .replace(/[_-]+/g, " ");
+  out = collapse(out).replace(/\.+$/, "").trim();
+  out = out.charAt(0).toLowerCase() + out.slice(1);
+  for (const [pattern, running] of LEADING_VERB_PATTERNS) {
+    if (pattern.test(out)) {
+      out = out.replace(pattern, running);
+      break;
+    }
+  }
+  for (const [pattern, to] of JOINED_VERB_PATTERNS) out = out.replace(pattern, to);
+  return out;
+});
+
+export function mention(name: string | undefined | null): string {
+  return name ? `@${name}` : "@team";
+}
+
+export function mentionNames(text: string | undefined | null, names: readonly string[]): string {
+  let out = waitTerms(text);
+  for (const name of names) {
+    if (!name) continue;
+    const pattern = namePattern(`mention:${name}`, () => `(^|\\s)${escapeRegExp(name)}\\s*,`, "gi");
+    out = out.replace(pattern, (_all, lead: string) => `${lead}@${name},`);
+  }
+  return out;
+}
+
+const FIRST_PERSON_REWRITES: readonly [string, string][] = [
+  ["\\s+handed\\s+work\\s+to\\s+", "I handed this to "],
+  ["\\s+flagged\\s+a\\s+blocker\\s+for\\s+", "I need help from "],
+  ["\\s+filed\\s+a\\s+receipt\\s+for\\s+", "I filed a receipt for "],
+  ["\\s+filed\\s+a\\s+receipt\\s*:\\s*", "I filed a receipt: "],
+  ["\\s+assigned\\s+", "I assigned "],
+  ["\\s+recorded\\s+an\\s+assumption\\s+for\\s+", "I'm assuming this for "],
+  ["\\s+to\\s+", "To "],
+];
+
+export function firstPersonSummary(event: Pick<AcpEvent, "summary" | "actor_name">): string {
+  const text = softenTerms(event.summary);
+  const name = event.actor_name;
+  if (!name || !text.startsWith(name)) return text;
+  for (const [tail, replacement] of FIRST_PERSON_REWRITES) {
+    const pattern = namePattern(`first:${tail}:${name}`, () => `^${escapeRegExp(name)}${tail}`);
+    if (pattern.test(text)) return text.replace(pattern, replacement);
+  }
+  return text;
+}
+
+export function eventBody(event: Pick<AcpEvent, "summary">, targetNames: readonly string[]): string {
+  let text = plainText(event.summary);
+  const colon = text.indexOf(":");
+  if (colon >= 0) text = text.slice(colon + 1).trim();
+  return mentionNames(text, targetNames);
+}
+
+export function doneLine(text: string, actorName: string | undefined | null): string {
+  if (!actorName) return text;
+  const pattern = namePattern(`done:${actorName}`, () => `^${escapeRegExp(actorName)}\\s+finished\\s+([^]*?)\\.\\s+@([^\\s,]+),`);
+  const found = pattern.exec(text);
+  if (!found) return text;
+  return `I'm done with ${taskPhrase(found[1])}. @${found[2]},${text.slice(found[0].length)}`;
+}
+
+const FILLER_EXACT = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);
+
+function fillerTest(text: string): boolean {
+  const t = text.replace(/[.:]+$/, "").trim().toLowerCase();
+  return FILLER_EXACT.has(t) || t.startsWith("known from supplied context output") || t.includes("output: artifacts/");
+}
+
+/** Template lines that carry no news ("Not yet known", "Output: artifacts/..."). */
+export function isFillerLine(text: string | undefined | null): boolean {
+  const labelled = collapse((text ?? "").replace(/[\u201C\u201D]/g, '"'))
+    .replace(/\*\*/g, "")
+    .replace(/^I handed this to [^:]*:\s*/i, "")
+    .replace(/^(?:handoff|receipt):\s*/i, "")
+    .trim();
+  // The label before a colon is dropped; the line counts as filler with or without it.
+  const unlabelled = labelled.replace(/^[\p{L}\p{N}_' -]+:\s+/u, "");
+  return fillerTest(unlabelled) || fillerTest(labelled);
+}
+
+const SOURCE_NAMES: readonly [(t: string) => boolean, string][] = [
+  [(t) => t.includes("claude"), "Claude"],
+  [(t) => t.includes("openai") || t.includes("chatgpt"), "OpenAI"],
+  [(t) => t.includes("gemini"), "Gemini"],
+  [(t) => t.includes("deepseek"), "DeepSeek"],
+  [(t) => t.includes("grok"), "Grok"],
+];
+
+export function connectedSources(
+  personas: readonly { harness?: string }[],
+  frameworks: readonly unknown[] | undefined,
+): string[] {
+  const raw = [
+    ...personas.map((p) => p.harness).filter((h): h is string => typeof h === "string" && h !== ""),
+    ...(Array.isArray(frameworks) ? frameworks.filter((f): f is string => typeof f === "string" && f !== "") : []),
+  ];
+  const seen = new Set<string>();
+  const out: string[] = [];
+  for (const source of raw) {
+    const lowered = source.toLowerCase();
+    const named = SOURCE_NAMES.find(([test]) => test(lowered))?.[1] ?? source;
+    const key = named.toLowerCase();
+    if (seen.has(key)) continue;
+    seen.add(key);
+    out.push(named);
+    if (out.length === 5) break;
+  }
+  return out;
+}
+
+/** "<n> <noun>" with the plural "s" unless n is 1; `pluralForm` for irregular nouns. */
+export function count(n: number, noun: string, pluralForm = `${noun}s`): string {
+  return `${n} ${n === 1 ? noun : pluralForm}`;
+}

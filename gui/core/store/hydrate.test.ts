@@ -1,0 +1,188 @@
+import { afterEach, describe, expect, it } from "vitest";
+import type { RouteAnswer } from "../../test/mock-bridge";
+import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { bootControlRoom } from "./boot";
+import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
+import { hydrateControlRoom } from "./hydrate";
+import { createInitialState } from "./state";
+import { getControlRoomState, setState } from "./store";
+
+const acpStatus = {
+  liveness: [{ status: "stale", checked_at: "2026-02-01T09:00:00Z" }],
+  recentEvents: [{ event_id: "e1", kind: "liveness_stale", actor_name: "Bo", timestamp_utc: "2026-02-01T09:00:00Z" }],
+  quorvant: {
+    agents: [{ agent_id: "ag_1", name: "Ada", title: "Chief of Staff", framework: "claude", operating_state: "active" }],
+    tasks: [{ task_id: "t1", assigned_to: "ag_1", summary: "Plan", state: "in_progress" }],
+  },
+};
+
+const goodRoutes = {
+  personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff", health: 91, healthSparkline: [90, 91] }, { roleCode: "[ENG]", name: "Bo" }],
+  tasks: [{ id: "t1", summary: "Plan", state: "queued", eta: "1d" }, { id: "t2", summary: "Other", state: "queued" }],
+  decisions: [{ id: "d1", proposal: "Go?" }],
+  channel: [{ id: "c1", text: "hi" }],
+  today: { ...defaultTodayBrief(0), unattendedFor: "3h" },
+  "ulvek/band": { ...defaultUlvekBand(), online: true },
+  "audit/sentences": [{ id: "a1" }],
+  "live/recent": [{ id: "l1" }],
+  "live/agents_status": [{ agentId: "ag_1" }],
+  roles: [{ role_slug: "chief-of-staff", title: "Chief of Staff" }],
+  "session/meta": { projectName: "Launch", ownerName: "Sam", ownerTitle: "Founder", leadership: "mesh" },
+  skills: [{ id: "s1", harness: "Claude" }],
+  "health/config": { alert_threshold: 0.8, swap_threshold: 0.6, auto_swap: true },
+  bench: [{ id: "b1" }],
+  "acp/assumptions": [{ id: "as1", status: "pending" }],
+  "acp/status": acpStatus,
+  "sessions/list": { currentPath: "/p/launch", projects: [{ id: "p1", name: "Launch", sessionPath: "/p/launch", createdAt: "2026-01-01T00:00:00Z" }, { id: "p2", name: "Other", sessionPath: "/p/o" }] },
+  jd: { versions: [{ version: 1 }, { version: 3, isActive: true }] },
+  "skills/assigned": [{ skillId: "s1", roleCode: "[COS]" }],
+};
+
+let h: StoreHarness;
+afterEach(() => h.done());
+
+describe("hydrateControlRoom", () => {
+  it("loads everything in one write", async () => {
+    h = startStore(goodRoutes);
+    let writes = 0;
+    const { subscribeStore } = await import("./store");
+    const stop = subscribeStore(() => writes++);
+    await hydrateControlRoom();
+    stop();
+    const s = getControlRoomState();
+    expect(writes).toBe(1);
+    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
+      [
+        "personas", "tasks", "decisions", "channel", "today", "ulvek/band", "audit/sentences", "live/recent",
+        "live/agents_status", "roles", "session/meta", "skills", "health/config", "bench", "acp/assumptions", "acp/status",
+        "sessions/list",
+      ].map((route) => ({ route, body: null })),
+    );
+    expect(s.ownerName).toBe("Sam");
+    expect(s.ownerTitle).toBe("Founder");
+    expect(s.ownerAvatarSeed).toBe("Sam");
+    expect(s.project).toMatchObject({ id: "p1", name: "Launch", createdAt: "2026-01-01T00:00:00Z", topology: "mesh", teamSize: 1 });
+    expect(s.projects.map((p) => p.name)).toEqual(["Launch", "Other"]);
+    expect(s.personas).toEqual([expect.objectContaining({ roleCode: "[COS]", name: "Ada", health: 91, healthSparkline: [90, 91], status: "available" })]);
+    expect(s.tasks).toEqual([expect.objectContaining({ id: "t1", state: "in_flight", eta: "1d", assignedTo: "[COS]" })]);
+    expect(s.jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
+    expect(s.skillAssignments).toEqual([{ skillId: "s1", roleCode: "[COS]" }]);
+    expect(s.settings).toMatchObject({ alertThreshold: 80, swapThreshold: 60, pauseAutoSwap: false });
+    expect(s.today.unattendedFor).toBe("3h");
+    expect(s.operating.events).toHaveLength(1);
+    expect(s.operating.feed.map((m) => m.id)).toContain("op_e1");
+    expect(h.bridge.routeCalls().some((c) => c.route === "live/naturalize")).toBe(true);
+  });
+
+  const fallbacks: [string, (s: ReturnType<typeof getControlRoomState>) => unknown, unknown][] = [
+    ["personas", (s) => s.personas.map((p) => p.name), ["Ada"]],
+    ["tasks", (s) => s.tasks.map((t) => t.id), ["t1"]],
+    ["decisions", (s) => s.decisions, []],
+    ["channel", (s) => s.channel, []],
+    ["today", (s) => s.today, defaultTodayBrief(FIXED_NOW)],
+    ["ulvek/band", (s) => s.ulvek, defaultUlvekBand()],
+    ["audit/sentences", (s) => s.audit, []],
+    ["live/recent", (s) => s.liveMessages, []],
+    ["live/agents_status", (s) => s.liveAgentStatuses, []],
+    ["roles", (s) => s.jdHistory, {}],
+    ["session/meta", (s) => [s.sessionMeta, s.ownerName, s.project.name], [{}, "You", "Launch"]],
+    ["skills", (s) => s.skills, []],
+    ["health/config", (s) => s.settings, defaultSettings()],
+    ["bench", (s) => s.bench, []],
+    ["acp/assumptions", (s) => s.assumptions, []],
+    ["sessions/list", (s) => [s.project.id, s.projects.map((p) => p.id)], ["current", ["current"]]],
+  ];
+
+  it.each(fallbacks)("a failed %s read gives its fallback", async (route, pick, expected) => {
+    const routes: Record<string, RouteAnswer> = { ...goodRoutes };
+    delete routes[route];
+    h = startStore(routes);
+    await hydrateControlRoom();
+    expect(pick(getControlRoomState())).toEqual(expected);
+  });
+
+  it("a wrongly typed reply counts as a failed read", async () => {
+    h = startStore({ ...goodRoutes, decisions: { not: "a list" }, today: null, "session/meta": [] });
+    await hydrateControlRoom();
+    const s = getControlRoomState();
+    expect(s.decisions).toEqual([]);
+    expect(s.today).toEqual(defaultTodayBrief(FIXED_NOW));
+    expect(s.sessionMeta).toEqual({});
+  });
+
+  it("without acp/status the team comes from personas and tasks and the model keeps the previous facts", async () => {
+    const routes: Record<string, RouteAnswer> = { ...goodRoutes };
+    delete routes["acp/status"];
+    h = startStore(routes);
+    setState((s) => ({
+      ...s,
+      operating: { ...s.operating, roster: [{ agent_id: "ag_9", name: "Old" }], events: acpStatus.recentEvents, liveness: acpStatus.liveness },
+    }));
+    await hydrateControlRoom();
+    const s = getControlRoomState();
+    expect(s.personas.map((p) => [p.roleCode, p.reportsTo])).toEqual([["[COS]", undefined], ["[ENG]", "[COS]"]]);
+    expect(s.tasks.map((t) => t.id)).toEqual(["t1", "t2"]);
+    expect(s.operating.roster).toEqual([{ agent_id: "ag_9", name: "Old" }]);
+    expect(s.operating.events).toEqual(acpStatus.recentEvents);
+    expect(s.operating.liveness).toEqual(acpStatus.liveness);
+  });
+
+  it("with every read failing the state stays on its defaults and nothing throws", async () => {
+    h = startStore();
+    await hydrateControlRoom();
+    const s = getControlRoomState();
+    const initial = createInitialState(FIXED_NOW);
+    expect(s.personas).toEqual([]);
+    expect(s.project).toMatchObject({ id: "current", name: "New project" });
+    expect(s.settings).toEqual(initial.settings);
+    expect(h.warnings).toEqual([]);
+  });
+
+  it("the avatar seed follows the owner name only while it equals the name", async () => {
+    h = startStore(goodRoutes);
+    setState((s) => ({ ...s, ownerName: "You", ownerAvatarSeed: "You" }));
+    await hydrateControlRoom();
+    expect(getControlRoomState().ownerAvatarSeed).toBe("Sam");
+    setState((s) => ({ ...s, ownerName: "Sam", ownerAvatarSeed: "robot" }));
+    await hydrateControlRoom();
+    expect(getControlRoomState().ownerAvatarSeed).toBe("robot");
+  });
+});
+
+describe("bootControlRoom", () => {
+  it("boots once; a second call starts no second subscription", async () => {
+    h = startStore(goodRoutes);
+    const first = await bootControlRoom();
+    await settle();
+    expect(h.bridge.listenerCount("zelk-update")).toBe(1);
+    const second = await bootControlRoom();
+    await settle();
+    expect(h.bridge.listenerCount("zelk-update")).toBe(1);
+    expect(h.bridge.routeCalls().filter((c) => c.route === "personas")).toHaveLength(1);
+    second();
+    h.bridge.emit("zelk-update", { type: "update", decisions: [{ id: "live" }] });
+    expect(getControlRoomState().decisions).toEqual([{ id: "live" }]);
+    first();
+  });
+
+  it("survives strict mode: mount, release, mount again keeps the live subscription", async () => {
+    h = startStore(goodRoutes);
+    // strict mode: effect, cleanup, effect - the cleanup may see the boot still running
+    const mount1 = bootControlRoom();
+    void mount1.then((release) => release());
+    const mount2 = await bootControlRoom();
+    await settle();
+    h.bridge.emit("zelk-update", { type: "update", bench: [{ id: "after-double-mount" }] });
+    expect(getControlRoomState().bench).toEqual([{ id: "after-double-mount" }]);
+
+    // the same when the first cleanup runs after the boot finished
+    mount2();
+    const mount3 = await bootControlRoom();
+    h.bridge.emit("zelk-update", { type: "update", bench: [{ id: "again" }] });
+    expect(getControlRoomState().bench).toEqual([{ id: "again" }]);
+    mount3();
+    await settle();
+    h.bridge.emit("zelk-update", { type: "update", bench: [] });
+    expect(getControlRoomState().bench).toEqual([{ id: "again" }]);
+  });
+});

@@ -1,0 +1,87 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { rejection } from "../../test/mock-bridge";
+import { startStore, type StoreHarness } from "../../test/store-harness";
+import { loadJdHistory, loadSkillAssignments } from "./loaders";
+import { excerptRule, loadMemory, titleRule } from "./memory";
+import { resolveRoleSlug } from "./role-slugs";
+
+let h: StoreHarness;
+afterEach(() => h.done());
+
+const roles = [{ role_slug: "chief-of-staff", title: "Chief of Staff" }, { role_slug: "designer", title: "Designer" }];
+const signed = (extra: object) => ({ action: "canon.written", actor: "ag_ada", signature: "abc", ...extra });
+
+describe("loadMemory", () => {
+  it("shows only signed entries, matches journals within 10 s once, newest first", async () => {
+    h = startStore({
+      "audit/query": [
+        signed({ timestamp: "2026-02-01T09:00:00Z", detail: { kind: "canon", entry_id: "c1" } }),
+        signed({ timestamp: "2026-02-01T09:00:00Z", detail: { kind: "canon", entry_id: "c2" }, signature: "" }),
+        signed({ timestamp: "2026-02-01T08:00:05Z", detail: { kind: "journal", role_slug: "chief-of-staff" }, signature: "0xj1" }),
+        signed({ timestamp: "2026-02-01T07:00:12Z", detail: { kind: "journal", role_slug: "chief-of-staff" } }),
+        signed({ timestamp: "2026-02-01T06:00:00Z", detail: { kind: "shared", entry_id: "s1" } }),
+      ],
+      canon: (body) =>
+        (body as { role_slug: string }).role_slug === "chief-of-staff"
+          ? [
+              { id: "c1", status: "active", type: "policy", content: "Ship weekly. Always with receipts.", created_at: "2026-02-01T09:00:00Z" },
+              { id: "c2", status: "active", content: "unsigned" },
+              { id: "c3", status: "retired", content: "gone" },
+            ]
+          : rejection("canon down"),
+      "canon/journal": (body) =>
+        (body as { role_slug: string }).role_slug === "chief-of-staff"
+          ? [
+              { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T08:00:00Z", summary: "Inherited the launch from Bo", decisions_made: ["EU first", "No ads"], open_questions: ["Budget?"] },
+              { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T08:00:01Z", summary: "Second entry, same record" },
+              { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T07:00:00Z", summary: "Twelve seconds away" },
+            ]
+          : [],
+      "canon/shared": [
+        { id: "s1", status: "active", topic: "Brand voice", content: "Warm  and\nplain", contributed_by: ["unknown", "designer"], updated_at: "2026-02-01T06:30:00Z" },
+        { id: "s2", status: "active", topic: "Unsigned", contributed_by: ["designer"] },
+      ],
+    });
+    const memory = await loadMemory(roles);
+    expect(memory).toEqual([
+      { id: "c1", roleCode: "[COS]", kind: "canon", title: "Ship weekly", excerpt: "Ship weekly. Always with receipts.", writtenAt: "2026-02-01T09:00:00Z", inherited: false, signature: "0xabc" },
+      {
+        id: "chief-of-staff_2026-02-01T08:00:00Z", roleCode: "[COS]", kind: "handoff", title: "Inherited the launch from Bo",
+        excerpt: "Inherited the launch from Bo Decisions: EU first; No ads Open: Budget?", writtenAt: "2026-02-01T08:00:00Z", inherited: true, signature: "0xj1",
+      },
+      { id: "s1", roleCode: "[D02]", kind: "shared", title: "Brand voice", excerpt: "Warm and plain", writtenAt: "2026-02-01T06:30:00Z", inherited: false, signature: "0xabc" },
+        ]);
+  });
+
+  it("title and excerpt rules", () => {
+    expect(titleRule("  ", "Journal entry")).toBe("Journal entry");
+    expect(titleRule("x".repeat(80), "f")).toBe(`${"x".repeat(69)}...`);
+    expect(titleRule("First line\nsecond", "f")).toBe("First line");
+    expect(excerptRule("y".repeat(200))).toBe(`${"y".repeat(177)}...`);
+    expect(excerptRule(" \n ")).toBeUndefined();
+  });
+});
+
+describe("per-role loaders and slugs", () => {
+  it("JD history per code, newest version first; a failed role gives [] with a warning", async () => {
+    h = startStore({
+      roles,
+      jd: (body) =>
+        (body as { role_slug: string }).role_slug === "designer" ? rejection("x") : { versions: [], active: { version: 4, isActive: true } },
+      "skills/assigned": (body) => ((body as { role_slug: string }).role_slug === "designer" ? [{ skillId: "s2", roleCode: "[D02]" }] : [{ skillId: "s1", roleCode: "[COS]" }]),
+    });
+    expect(await loadJdHistory()).toEqual({ "[COS]": [{ version: 4, isActive: true, roleCode: "[COS]" }], "[D02]": [] });
+    expect(h.warnings).toEqual(["[control-room] jd/get failed"]);
+    expect(await loadSkillAssignments()).toEqual([{ skillId: "s1", roleCode: "[COS]" }, { skillId: "s2", roleCode: "[D02]" }]);
+  });
+
+  it("resolveRoleSlug: cached after a loader, looked up, or made from the code", async () => {
+    h = startStore({ roles: [{ role_slug: "sales-lead", title: "Sales" }, { role_slug: "eng-lead", title: "Eng" }] });
+    expect(await resolveRoleSlug("[LEAD]")).toBe("sales-lead");
+    expect(await resolveRoleSlug("[C++]")).toBe("_c___");
+    h.bridge.setRoute("roles", rejection("down"));
+    expect(await resolveRoleSlug("[COS]")).toBe("_cos_");
+    expect(await resolveRoleSlug("[LEAD]")).toBe("sales-lead");
+    expect(h.warnings).toEqual(["[control-room] roles lookup failed"]);
+  });
+});

@@ -1,0 +1,175 @@
+// Project memory: signed canon entries, journal entries (handoffs among them) and shared
+// canon, each shown only when a signed audit record vouches for it.
+
+import { getRoute, postRoute } from "../api/request-route";
+import type { MemoryEntry, RoleRecord } from "./records";
+import { codeRoles, readRoles } from "./role-slugs";
+
+interface AuditRecord {
+  timestamp?: string;
+  action?: string;
+  actor?: string;
+  subject?: string;
+  signature?: string;
+  detail?: { kind?: unknown; entry_id?: unknown; role_slug?: unknown };
+}
+
+interface CanonEntry {
+  id?: string;
+  status?: string;
+  type?: string;
+  content?: string;
+  created_at?: string;
+}
+
+interface JournalEntry {
+  role_slug?: string;
+  agent_id?: string;
+  timestamp?: string;
+  summary?: string;
+  decisions_made?: string[];
+  open_questions?: string[];
+}
+
+interface SharedEntry {
+  id?: string;
+  status?: string;
+  topic?: string;
+  content?: string;
+  contributed_by?: string[];
+  created_at?: string;
+  updated_at?: string;
+}
+
+export const JOURNAL_MATCH_WINDOW_MS = 10_000;
+
+export function titleRule(text: string | undefined, fallback: string): string {
+  const first = (text ?? "").trim().split(/\n|\. /)[0]?.trim() ?? "";
+  if (!first) return fallback;
+  return first.length > 72 ? `${first.slice(0, 69)}...` : first;
+}
+
+export function excerptRule(text: string | undefined): string | undefined {
+  const collapsed = (text ?? "").replace(/\s+/g, " ").trim();
+  if (!collapsed) return undefined;
+  return collapsed.length > 180 ? `${collapsed.slice(0, 177)}...` : collapsed;
+}
+
+function hex(signature: string): string {
+  return signature.startsWith("0x") ? signature : `0x${signature}`;
+}
+
+function text(value: unknown): string | undefined {
+  return typeof value === "string" ? value : undefined;
+}
+
+async function listOr<T>(request: Promise<unknown>): Promise<T[]> {
+  try {
+    const reply = await request;
+    return Array.isArray(reply) ? (reply as T[]) : [];
+  } catch {
+    return [];
+  }
+}
+
+function timeOf(value: string | undefined): number {
+  const t = value ? Date.parse(value) : NaN;
+  return Number.isNaN(t) ? NaN : t;
+}
+
+export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
+  const list = roles ?? (await readRoles()) ?? [];
+  const coded = codeRoles(list);
+  const codeBySlug = new Map<string, string>();
+  for (const { slug, code } of coded) if (!codeBySlug.has(slug)) codeBySlug.set(slug, code);
+
+  const audit = (await listOr<AuditRecord>(postRoute("audit/query", { action: "canon.written", limit: 1000 }))).filter(
+    (r) => r && typeof r.signature === "string" && r.signature !== "",
+  );
+  const journalRecords: AuditRecord[] = [];
+  const index = new Map<string, AuditRecord>();
+  for (const record of audit) {
+    const kind = text(record.detail?.kind);
+    const entryId = text(record.detail?.entry_id);
+    if (kind === "journal") journalRecords.push(record);
+    else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
+  }
+
+  const perRole = await Promise.all(
+    coded.map(async ({ slug }) => ({
+      canon: await listOr<CanonEntry>(postRoute("canon", { role_slug: slug })),
+      journal: await listOr<JournalEntry>(postRoute("canon/journal", { role_slug: slug })),
+    })),
+  );
+
+  const entries: MemoryEntry[] = [];
+  const used = new Set<AuditRecord>();
+  coded.forEach(({ code }, i) => {
+    for (const canon of perRole[i].canon) {
+      const record = canon?.status === "active" ? index.get(`canon:${canon.id}`) : undefined;
+      if (!record) continue;
+      entries.push({
+        id: String(canon.id),
+        roleCode: code,
+        kind: "canon",
+        title: titleRule(canon.content, `${canon.type ?? ""} canon`.trim()),
+        excerpt: excerptRule(canon.content),
+        writtenAt: canon.created_at,
+        inherited: false,
+        signature: hex(record.signature!),
+      });
+    }
+    for (const journal of perRole[i].journal) {
+      if (!journal) continue;
+      const at = timeOf(journal.timestamp);
+      let best: AuditRecord | undefined;
+      let bestDistance = Infinity;
+      for (const record of journalRecords) {
+        if (used.has(record) || record.detail?.role_slug !== journal.role_slug || record.actor !== journal.agent_id) continue;
+        const distance = Math.abs(timeOf(record.timestamp) - at);
+        if (distance < bestDistance) {
+          best = record;
+          bestDistance = distance;
+        }
+      }
+      if (!best || !(bestDistance <= JOURNAL_MATCH_WINDOW_MS)) continue;
+      used.add(best);
+      const inherited = /inherited|handoff|transferred/i.test(journal.summary ?? "");
+      const parts = [journal.summary ?? ""];
+      if (Array.isArray(journal.decisions_made) && journal.decisions_made.length > 0) parts.push(`Decisions: ${journal.decisions_made.join("; ")}`);
+      if (Array.isArray(journal.open_questions) && journal.open_questions.length > 0) parts.push(`Open: ${journal.open_questions.join("; ")}`);
+      entries.push({
+        id: `${journal.role_slug}_${journal.timestamp}`,
+        roleCode: code,
+        kind: inherited ? "handoff" : "journal",
+        title: titleRule(journal.summary, inherited ? "Role handoff" : "Journal entry"),
+        excerpt: excerptRule(parts.filter(Boolean).join(" ")),
+        writtenAt: journal.timestamp,
+        inherited,
+        signature: hex(best.signature!),
+      });
+    }
+  });
+
+  for (const shared of await listOr<SharedEntry>(getRoute("canon/shared"))) {
+    if (!shared || shared.status !== "active") continue;
+    const record = index.get(`shared:${shared.id}`);
+    const contributor = (Array.isArray(shared.contributed_by) ? shared.contributed_by : []).find((slug) => codeBySlug.has(slug));
+    if (!record || !contributor) continue;
+    entries.push({
+      id: String(shared.id),
+      roleCode: codeBySlug.get(contributor),
+      kind: "shared",
+      title: shared.topic ?? "",
+      excerpt: excerptRule(shared.content),
+      writtenAt: shared.updated_at || shared.created_at,
+      inherited: false,
+      signature: hex(record.signature!),
+    });
+  }
+
+  return entries
+    .map((entry, i) => ({ entry, i, t: timeOf(entry.writtenAt) }))
+    .sort((a, b) => (Number.isNaN(b.t) ? -Infinity : b.t) - (Number.isNaN(a.t) ? -Infinity : a.t) || a.i - b.i)
+    .map((x) => x.entry);
+}

@@ -1,0 +1,230 @@
+// Pure functions that turn daemon replies into the store's records.
+
+import { listOf, type AcpAgent, type AcpStatus, type AcpTask } from "../operating/protocol";
+import { isoAt } from "./defaults";
+import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, Topology } from "./records";
+import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
+import type { ControlRoomState } from "./state";
+
+const HARNESS_RULES: readonly [(text: string) => boolean, string][] = [
+  [(t) => t.includes("claude"), "Claude"],
+  [(t) => t.includes("chatgpt") || t.includes("openai") || t.startsWith("gpt"), "ChatGPT"],
+  [(t) => t.includes("gemini") || t === "google", "Gemini"],
+  [(t) => t.includes("deepseek"), "DeepSeek"],
+  [(t) => t.includes("grok") || t === "xai", "Grok"],
+  // "ollama" holds "llama": tested first, or the Ollama rule could never match.
+  [(t) => t.includes("ollama"), "Ollama"],
+  [(t) => t.includes("llama") || t === "meta", "Llama"],
+  [(t) => t.includes("cursor"), "Cursor"],
+  [(t) => t.includes("codex"), "Codex"],
+  [(t) => t.includes("n8n"), "n8n"],
+];
+
+export function harnessFromFramework(framework: string | undefined | null): string {
+  const text = (framework ?? "").toLowerCase();
+  return HARNESS_RULES.find(([test]) => test(text))?.[1] ?? "Claude";
+}
+
+const SAME_STATUS = new Set(["working", "waiting_on_agent", "blocked", "handoff_ready", "quarantined"]);
+
+export function personaStatusFromAcp(agent: AcpAgent): PersonaStatus {
+  const state = agent.operating_state ?? "";
+  if (SAME_STATUS.has(state)) return state as PersonaStatus;
+  if (state === "waiting_on_ceo") return "waiting_on_owner";
+  if (state === "active") return agent.current_task_id ? "working" : "available";
+  if (state === "bench" || state === "retired") return "standby";
+  return "available";
+}
+
+export function taskStateFromAcp(task: AcpTask): TaskState {
+  switch (task.state) {
+    case "claimed":
+    case "in_progress":
+      return "in_flight";
+    case "done":
+      return "shipped";
+    case "failed":
+    case "abandoned":
+      return "abandoned";
+    case "blocked":
+    case "queued":
+      return task.state;
+    default:
+      return "queued";
+  }
+}
+
+function agentsOf(acp: AcpStatus | null | undefined): AcpAgent[] {
+  return listOf<AcpAgent>(acp?.quorvant?.agents).filter((a) => a && typeof a === "object");
+}
+
+function tasksOf(acp: AcpStatus | null | undefined): AcpTask[] {
+  return listOf<AcpTask>(acp?.quorvant?.tasks).filter((t) => t && typeof t === "object");
+}
+
+export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number = Date.now()): Persona[] {
+  const agents = agentsOf(acp);
+  const tasks = tasksOf(acp);
+  const codes = agents.map((agent, index) => roleCodeForAgent(agent, index));
+  const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
+  return agents.map((agent, index) => {
+    const name = agent.name ?? "";
+    const persona: Persona = {
+      roleCode: codes[index],
+      name,
+      title: stripRoleCodeSuffix(agent.title),
+      initial: name.charAt(0).toUpperCase(),
+      harness: harnessFromFramework(agent.framework),
+      namedByZelk: false,
+      joinedAt: agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at || isoAt(nowMs),
+      activeJdHash: "0x0",
+      health: 100,
+      healthSparkline: [100, 100, 100, 100, 100],
+      status: personaStatusFromAcp(agent),
+    };
+    if (agent.current_task_id) {
+      const protocolTask = tasks.find((t) => t.task_id === agent.current_task_id);
+      persona.currentTask = {
+        taskId: agent.current_task_id,
+        summary: agent.current_task_summary || protocolTask?.summary || agent.current_task_id,
+      };
+    }
+    if (chiefIndex >= 0 && chiefIndex !== index) persona.reportsTo = codes[chiefIndex];
+    return persona;
+  });
+}
+
+export function tasksFromAcp(acp: AcpStatus | null | undefined): Task[] {
+  const agents = agentsOf(acp);
+  const codeById = new Map<string, string>();
+  agents.forEach((agent, index) => {
+    if (agent.agent_id && !codeById.has(agent.agent_id)) codeById.set(agent.agent_id, roleCodeForAgent(agent, index));
+  });
+  return tasksOf(acp).map((task) => {
+    const out: Task = {
+      id: task.task_id ?? "",
+      assignedTo: (task.assigned_to && codeById.get(task.assigned_to)) || "[??]",
+      summary: task.summary,
+      state: taskStateFromAcp(task),
+    };
+    if (task.updated_at) out.startedAt = task.updated_at;
+    if (task.state === "done" && task.updated_at) out.shippedAt = task.updated_at;
+    return out;
+  });
+}
+
+/** Members of a stored persona that a protocol-derived one never replaces. */
+const KEPT_PERSONA_MEMBERS = ["health", "healthSparkline"] as const;
+
+export function mergeAcpIntoTeam(
+  acp: AcpStatus | null | undefined,
+  personas: Persona[],
+  tasks: Task[],
+  nowMs: number = Date.now(),
+): { personas: Persona[]; tasks: Task[] } {
+  const derivedPersonas = personasFromAcp(acp, nowMs);
+  const derivedTasks = tasksFromAcp(acp);
+  let outPersonas = personas;
+  if (derivedPersonas.length > 0) {
+    const given = new Map(personas.map((p) => [p.roleCode, p]));
+    outPersonas = derivedPersonas.map((derived) => {
+      const stored = given.get(derived.roleCode);
+      if (!stored) return derived;
+      const merged: Persona = { ...stored, ...derived };
+      for (const key of KEPT_PERSONA_MEMBERS) {
+        if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
+      }
+      return merged;
+    });
+  }
+  let outTasks = tasks;
+  if (derivedTasks.length > 0) {
+    const given = new Map(tasks.map((t) => [t.id, t]));
+    outTasks = derivedTasks.map((derived) => {
+      const stored = given.get(derived.id);
+      return stored ? { ...stored, ...derived } : derived;
+    });
+  }
+  return { personas: outPersonas, tasks: outTasks };
+}
+
+const HEALTH_OVERRIDE_STATUSES = new Set(["quarantined", "drifting", "derelict"]);
+
+export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
+  return personas.find((p) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title));
+}
+
+export function normalizePersonas(personas: Persona[]): Persona[] {
+  const healed = personas.map((p) =>
+    typeof p.health === "number" && p.health >= 85 && HEALTH_OVERRIDE_STATUSES.has(String(p.status))
+      ? { ...p, status: (p.currentTask ? "working" : "available") as PersonaStatus }
+      : p,
+  );
+  const chief = findChiefOfStaff(healed);
+  if (!chief) return healed;
+  return healed.map((p) => {
+    if (p === chief) {
+      if (p.reportsTo === undefined) return p;
+      const { reportsTo: _dropped, ...rest } = p;
+      return rest;
+    }
+    return p.reportsTo ? p : { ...p, reportsTo: chief.roleCode };
+  });
+}
+
+/** The daemon keeps fractions (0-1); the page shows whole percentages. */
+function percent(fraction: number): number {
+  return Math.round(Number((fraction * 100).toFixed(6)));
+}
+
+export function settingsFromHealthConfig(config: unknown, settings: ControlRoomSettings): ControlRoomSettings {
+  if (!config || typeof config !== "object") return settings;
+  const c = config as { alert_threshold?: unknown; swap_threshold?: unknown; auto_swap?: unknown };
+  const next = { ...settings };
+  if (typeof c.alert_threshold === "number" && Number.isFinite(c.alert_threshold)) next.alertThreshold = percent(c.alert_threshold);
+  if (typeof c.swap_threshold === "number" && Number.isFinite(c.swap_threshold)) next.swapThreshold = percent(c.swap_threshold);
+  if (typeof c.auto_swap === "boolean") next.pauseAutoSwap = !c.auto_swap;
+  return next;
+}
+
+export function normalizeTopology(text: unknown): Topology {
+  return text === "mesh" || text === "captain" || text === "department" ? text : "chief_of_staff";
+}
+
+function nonEmptyText(value: unknown): string | undefined {
+  return typeof value === "string" && value !== "" ? value : undefined;
+}
+
+export function projectFromSessionMeta(meta: SessionMeta | null | undefined, teamSize: number, nowMs: number = Date.now()): Project {
+  const m = meta ?? {};
+  const description = nonEmptyText(m.projectDescription) ?? "";
+  return {
+    id: "current",
+    name: nonEmptyText(m.projectName) ?? (description ? description.slice(0, 40) : "New project"),
+    description,
+    createdAt: nonEmptyText(m.createdAt) ?? isoAt(nowMs),
+    teamSize,
+    topology: normalizeTopology(m.leadership),
+  };
+}
+
+export function recountToday(state: ControlRoomState): ControlRoomState {
+  const nameByCode = new Map(state.personas.map((p) => [p.roleCode, p.name]));
+  const runningNow = state.tasks
+    .filter((t) => t.state === "in_flight")
+    .map((t) => ({ taskId: t.id, summary: t.summary, eta: t.eta ?? "", byName: (t.assignedTo && nameByCode.get(t.assignedTo)) || "" }));
+  return {
+    ...state,
+    today: {
+      ...state.today,
+      decisions: state.decisions,
+      runningNow,
+      counts: {
+        shipped: state.tasks.filter((t) => t.state === "shipped").length,
+        inFlight: runningNow.length,
+        needsYou: state.decisions.length,
+        drifting: state.personas.filter((p) => p.status === "drifting").length,
+      },
+    },
+  };
+}
