@@ -11,7 +11,7 @@ constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 std::string global_file(const Seams& seams, std::string_view name) {
   if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && valid_utf8(*zelk_home))
     return zelk_home->empty() ? std::string(name) : disk::join(*zelk_home, name);
-  return disk::join(disk::join(lenient_home(seams), ".zelk"), name);
+  return disk::join(disk::join(seams.lenient_home(), ".zelk"), name);
 }
 
 // Creates the folder a store file goes into; a bare file name lives in the working folder.

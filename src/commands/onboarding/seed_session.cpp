@@ -114,8 +114,8 @@ bool sessions_contains_path(const Json& sessions, const std::string& path) {
 }
 
 Result<void> register_project(const Seams& seams, const std::string& session_dir) {
-  auto home = strict_home(seams);
-  if (!home) return fail(kNoHome);
+  auto home = seams.home();
+  if (!home) return fail(home.error());
   const std::string folder = disk::join(*home, ".zelk");
   (void)disk::make_dirs(folder);
   const std::string path = disk::join(folder, "sessions.json");
