@@ -1,8 +1,164 @@
 #include "broadcast/poller.hpp"
 
+#include "ipc/daemon_client.hpp"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/deferred.hpp>
+#include <boost/asio/experimental/parallel_group.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
 namespace zelk::broadcast {
 
-// Placeholder until the poller lands.
-boost::asio::awaitable<void> broadcast_loop(App&) { co_return; }
+namespace asio = boost::asio;
+
+namespace {
+
+using enum Fallback;
+
+constexpr PollRequest kPollRequests[kPollCount] = {
+    {"digest.get", "digest", false, null},
+    {"agent.list", "agents", false, empty_list},
+    {"task.list", "tasks", false, empty_list},
+    {"cost.summary", "cost", false, null},
+    {"model.usage", "modelUsage", false, null},
+    {"heartbeat.check", "heartbeat", false, null},
+    {"drift.sweep", "drift", false, empty_list},
+    {"session.config", "", false, null},
+    {"session.meta", "sessionMeta", false, null},
+    {"notification.unread_count", "unreadNotifications", false, zero_count},
+    {"lockout.list", "lockouts", false, empty_list},
+    {"persona.list", "personas", false, empty_list},
+    {"today.get", "today", false, null},
+    {"ulvek.band", "ulvek", false, null},
+    {"decision.list", "decisions", false, empty_list},
+    {"channel.query", "channel", true, empty_list},
+    {"live.recent", "liveMessages", false, empty_list},
+    {"live.agents_status", "liveAgentStatuses", false, empty_list},
+    {"audit.query_sentences", "audit", true, empty_list},
+    {"acp.status", "acpStatus", false, null},
+    {"bench.list", "bench", false, empty_list},
+    {"acp.assumptions", "assumptions", false, empty_list},
+    {"skills.list", "skills", false, empty_list},
+};
+
+constexpr std::size_t kAgents = 1;
+constexpr std::size_t kSessionConfig = 7;
+
+Json fallback_value(Fallback fallback) {
+  switch (fallback) {
+    case empty_list: return Json::array();
+    case zero_count: return Json{{"count", 0}};
+    case null: break;
+  }
+  return nullptr;
+}
+
+Json value_or_fallback(const Result<Json>& answer, Fallback fallback) {
+  return answer ? *answer : fallback_value(fallback);
+}
+
+bool ulvek_enabled(const Result<Json>& config) {
+  if (!config || !config->is_object()) return true;
+  auto ulvek = config->find("ulvek");
+  if (ulvek == config->end() || !ulvek->is_object()) return true;
+  auto enabled = ulvek->find("enabled");
+  if (enabled == ulvek->end() || !enabled->is_boolean()) return true;
+  return enabled->get<bool>();
+}
+
+// Built outside the coroutines: g++ 12 miscompiles braced JSON initialisers in them.
+Json limit_params() { return Json{{"limit", 50}}; }
+Json gate_params(const std::string& agent_id) { return Json{{"agent_id", agent_id}}; }
+
+asio::awaitable<void> sleep_for(std::chrono::milliseconds delay) {
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  asio::steady_timer timer(executor, delay);
+  co_await timer.async_wait(asio::use_awaitable);
+}
+
+}  // namespace
+
+std::span<const PollRequest, kPollCount> poll_requests() { return std::span<const PollRequest, kPollCount>(kPollRequests); }
+
+std::vector<std::string> gate_agent_ids(const Json& agents) {
+  std::vector<std::string> ids;
+  if (!agents.is_array()) return ids;
+  for (const auto& agent : agents) {
+    if (!agent.is_object()) continue;
+    auto id = agent.find("agent_id");
+    if (id != agent.end() && id->is_string()) ids.push_back(id->get<std::string>());
+  }
+  return ids;
+}
+
+Json assemble_update(const PollResults& results) {
+  Json payload = Json::object();
+  for (std::size_t i = 0; i < kPollCount && i < results.answers.size(); ++i) {
+    const auto& request = kPollRequests[i];
+    if (!request.member.empty())
+      payload[std::string(request.member)] = value_or_fallback(results.answers[i], request.fallback);
+  }
+  Json gate = Json::object();
+  for (const auto& [agent_id, answer] : results.gates)
+    if (answer) gate[agent_id] = *answer;
+  payload["gate"] = std::move(gate);
+  payload["ulvekEnabled"] = ulvek_enabled(results.answers[kSessionConfig]);
+  payload["type"] = "update";
+  return payload;
+}
+
+asio::awaitable<Json> snapshot(App& app) {
+  // One co_await per statement: g++ 12 mishandles temporaries around it.
+  const std::string session_dir = co_await app.state.session_dir.copy();
+  const std::string socket_path = ipc::socket_path_for(session_dir);
+  const auto limit = app.timings.ipc_reply_limit;
+
+  // The 23 requests interleave on one strand: concurrent on the wire, one at a time here.
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  auto strand = asio::make_strand(executor);
+  using Op = decltype(asio::co_spawn(strand, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
+  std::vector<Op> ops;
+  ops.reserve(kPollCount);
+  for (const auto& request : poll_requests()) {
+    std::optional<Json> params;
+    if (request.limit_50) params = limit_params();
+    ops.push_back(asio::co_spawn(
+        strand, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
+  }
+  auto done = co_await asio::experimental::make_parallel_group(std::move(ops))
+                  .async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
+  auto& errors = std::get<1>(done);
+  auto& answers = std::get<2>(done);
+
+  PollResults results;
+  results.answers.reserve(kPollCount);
+  for (std::size_t i = 0; i < kPollCount; ++i)
+    results.answers.push_back(errors[i] ? Result<Json>(fail("poll request failed")) : std::move(answers[i]));
+
+  if (results.answers[kAgents]) {
+    for (auto& agent_id : gate_agent_ids(*results.answers[kAgents])) {
+      auto request = ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
+      auto answer = co_await std::move(request);
+      results.gates.emplace_back(std::move(agent_id), std::move(answer));
+    }
+  }
+  co_return assemble_update(results);
+}
+
+asio::awaitable<void> broadcast_loop(App& app) {
+  co_await sleep_for(app.timings.poll_first_wait);
+  for (;;) {
+    Json payload = co_await snapshot(app);
+    try {
+      app.events.emit(kUpdateEvent, payload);
+    } catch (...) {
+      // A failed emission is dropped; the next cycle emits again.
+    }
+    co_await sleep_for(app.timings.poll_period);
+  }
+}
 
 }  // namespace zelk::broadcast

@@ -1,12 +1,53 @@
 #pragma once
-// The state poller: asks the daemon for the page's live state and emits `zelk-update`.
+// The state poller: every cycle 23 daemon requests at once, then one gate request per agent,
+// assembled into one payload and emitted to the page as `zelk-update`.
 #include "lib/app.hpp"
+#include "lib/result.hpp"
 
 #include <boost/asio/awaitable.hpp>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zelk::broadcast {
 
-// Runs for the life of the process.
+using Json = nlohmann::json;
+
+inline constexpr std::string_view kUpdateEvent = "zelk-update";
+
+enum class Fallback { null, empty_list, zero_count };
+
+struct PollRequest {
+  std::string_view method;
+  std::string_view member;  // empty: read for a computed member, not sent itself
+  bool limit_50;            // params {"limit": 50}, else none
+  Fallback fallback;
+};
+
+inline constexpr std::size_t kPollCount = 23;
+std::span<const PollRequest, kPollCount> poll_requests();
+
+// What one cycle gathered: the 23 answers in table order, then each gate.get in order.
+struct PollResults {
+  std::vector<Result<Json>> answers;  // kPollCount of them
+  std::vector<std::pair<std::string, Result<Json>>> gates;
+};
+
+// The agent ids that get a gate request, in order, from the agent.list value.
+std::vector<std::string> gate_agent_ids(const Json& agents);
+
+// The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks.
+Json assemble_update(const PollResults& results);
+
+// One cycle's payload for the current session directory; never fails.
+boost::asio::awaitable<Json> snapshot(App& app);
+
+// Waits the first delay, then snapshots and emits forever, the period after each emission.
 boost::asio::awaitable<void> broadcast_loop(App& app);
 
 }  // namespace zelk::broadcast

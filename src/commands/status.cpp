@@ -1,0 +1,46 @@
+#include "commands/status.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zelk::commands {
+
+namespace {
+
+bool exists_quietly(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+Json frameworks_of(const std::filesystem::path& meta_path) {
+  Json frameworks = Json::array();
+  std::ifstream in(meta_path, std::ios::binary);
+  if (!in) return frameworks;
+  std::ostringstream text;
+  text << in.rdbuf();
+  Json meta = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (!meta.is_object()) return frameworks;
+  auto it = meta.find("frameworks");
+  if (it == meta.end() || !it->is_array()) return frameworks;
+  for (const auto& item : *it)
+    if (item.is_string()) frameworks.push_back(item);
+  return frameworks;
+}
+
+}  // namespace
+
+Json status_of(const std::string& session_dir) {
+  // An empty directory text tests the relative paths, as the plain join does.
+  std::filesystem::path dir(session_dir);
+  return Json{{"frameworks", frameworks_of(dir / ".zelk" / "session-meta.json")},
+              {"initialized", exists_quietly(dir / "zelk.yaml")},
+              {"version", kAppVersion}};
+}
+
+Reply check_status(App& app) {
+  std::string session_dir = co_await app.state.session_dir.copy();
+  co_return status_of(session_dir);
+}
+
+}  // namespace zelk::commands

@@ -1,0 +1,29 @@
+#pragma once
+// Which upstreams the proxy may be started for: the host taken from the upstream text,
+// tested against a fixed list of harness endpoints.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zelk::yeln {
+
+// In test order. The first four are provider hosts, whose subdomains are allowed too;
+// the last two match only exactly.
+inline constexpr std::array<std::string_view, 6> kAllowedHosts{
+    "claude.ai",                          // the web chat application
+    "api.anthropic.com",                  // its public API
+    "api.openai.com",
+    "generativelanguage.googleapis.com",  // the Gemini API
+    "localhost",
+    "127.0.0.1",
+};
+inline constexpr std::size_t kProviderHostCount = 4;
+
+// The host part of an upstream: after the first "://" (or the whole text), up to the
+// first "/", "?" or "#", without any user-info up to the last "@" and without the port.
+std::string upstream_host(std::string_view upstream);
+
+// Byte-for-byte: an entry itself, or a subdomain of one of the provider entries.
+bool is_allowed_host(std::string_view host);
+
+}  // namespace zelk::yeln

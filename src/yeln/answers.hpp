@@ -1,0 +1,55 @@
+#pragma once
+// What the proxy says: the daemon requests it sends about a harness's request, and the
+// answers it gives the harness. No I/O here.
+#include "yeln/classify.hpp"
+#include "yeln/http_types.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelk::yeln {
+
+inline constexpr int kInvalidRequestCode = -32600;
+inline constexpr int kInternalErrorCode = -32603;
+
+// {"error":{"code":<code>,"message":<message>}}, members in that order.
+std::string error_body(std::string_view message, int code);
+
+// The params of intent.evaluate and receipt.ingest.
+nlohmann::json evaluate_params(const Request& request, const Classification& classification,
+                               std::string_view agent_id, std::string_view intent_id);
+nlohmann::json receipt_params(const Classification& classification, std::string_view agent_id);
+
+// The refusal's message when the evaluation result blocks the request; nothing when it
+// lets it through. Only a verdict of exactly "BLOCKED" blocks.
+std::optional<std::string> block_message(const nlohmann::json& result);
+
+Response daemon_unreachable_answer();
+Response blocked_answer(std::string_view intent_id, std::string_view message);
+Response forward_build_error_answer(std::string_view cause);
+Response upstream_error_answer(std::string_view cause);
+
+// The upstream's answer as read: `body_complete` is false when its body broke off.
+struct UpstreamAnswer {
+  Response response;
+  bool body_complete = true;
+};
+
+// The upstream's status, the two verdict headers first, then the upstream's headers
+// (any x-yeln-* among them dropped, so verdicts come from the proxy alone), its body.
+Response relay(UpstreamAnswer answer, std::string_view intent_id);
+
+// "Sun, 06 Nov 1994 08:49:37 GMT"
+std::string http_date(std::chrono::system_clock::time_point when);
+
+// What the server adds before writing an answer: a Date when there is none, a
+// Content-Length from the body when no framing header is set (for statuses and methods
+// that carry a body), and Connection: close when the request asked for it.
+void frame_answer(Response& answer, http::verb request_method, bool request_keep_alive,
+                  std::chrono::system_clock::time_point now);
+
+}  // namespace zelk::yeln

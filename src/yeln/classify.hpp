@@ -1,0 +1,39 @@
+#pragma once
+// What a harness's request body asks for, in the protection layer's terms.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zelk::yeln {
+
+struct MethodRow {
+  std::string_view method;       // compared byte for byte
+  std::string_view action_type;
+  bool with_target;              // the type is followed by the target
+};
+
+// MCP methods the protection layer knows by name; any other method is its own type.
+inline constexpr std::array<MethodRow, 10> kMethodTable{{
+    {"tools/call", "tool_call:", true},
+    {"tools/list", "tool_list", false},
+    {"initialize", "mcp_init", false},
+    {"notifications/initialized", "mcp_initialized", false},
+    {"prompts/list", "prompt_list", false},
+    {"prompts/get", "prompt_get:", true},
+    {"resources/list", "resource_list", false},
+    {"resources/read", "resource_read:", true},
+    {"sampling/createMessage", "sampling_create", false},
+    {"completion/complete", "completion", false},
+}};
+
+struct Classification {
+  std::string action_type;
+  std::string action_target;
+  bool operator==(const Classification&) const = default;
+};
+
+// Empty body: unknown/empty. Not an MCP request: http_request/non-mcp. Otherwise the
+// method's action type and the target named in its params.
+Classification classify(std::string_view body);
+
+}  // namespace zelk::yeln

@@ -1,0 +1,94 @@
+#include "yeln/forward.hpp"
+
+#include "yeln/allow_list.hpp"
+
+#include <boost/url/parse.hpp>
+#include <boost/url/url_view.hpp>
+
+namespace zelk::yeln {
+
+namespace urls = boost::urls;
+
+namespace {
+
+Result<urls::url_view> parse_absolute(std::string_view text) {
+  auto parsed = urls::parse_uri(text);
+  if (!parsed) return fail("invalid URL '" + std::string(text) + "': " + parsed.error().message());
+  if (!parsed->has_authority() || parsed->encoded_host().empty()) {
+    return fail("URL '" + std::string(text) + "' has no host");
+  }
+  return *parsed;
+}
+
+std::string path_and_query(const urls::url_view& url) {
+  std::string out(url.encoded_path());
+  if (out.empty()) out = "/";
+  if (url.has_query()) {
+    out += '?';
+    out += url.encoded_query();
+  }
+  return out;
+}
+
+bool is_authority_form(std::string_view target) {
+  return !target.empty() && target.find_first_of("/?#@") == std::string_view::npos;
+}
+
+}  // namespace
+
+Result<std::string> forward_path(http::verb method, std::string_view target) {
+  if (target.starts_with('/')) return std::string(target);
+  if (method == http::verb::connect && is_authority_form(target)) return std::string("/");
+  if (auto absolute = urls::parse_uri(target); absolute && absolute->has_authority()) {
+    return path_and_query(*absolute);
+  }
+  return fail("request target '" + std::string(target) + "' is not a path");
+}
+
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming) {
+  std::string_view base = upstream;
+  while (base.ends_with('/')) base.remove_suffix(1);
+  auto upstream_url = parse_absolute(base);
+  if (!upstream_url) return fail(upstream_url.error());
+  // The host the allow-list passed must be the host this parser connects to.
+  if (upstream_url->encoded_host() != upstream_host(upstream)) {
+    return fail("upstream '" + std::string(upstream) + "' names its host ambiguously");
+  }
+
+  auto path = forward_path(incoming.method(), incoming.target());
+  if (!path) return fail(path.error());
+  std::string target_text = std::string(base) + *path;
+  auto target_url = parse_absolute(target_text);
+  if (!target_url) return fail(target_url.error());
+  if (target_url->encoded_host() != upstream_url->encoded_host() ||
+      target_url->port() != upstream_url->port() ||
+      target_url->scheme() != upstream_url->scheme()) {
+    return fail("URL '" + target_text + "' leaves the upstream's host");
+  }
+
+  ForwardRequest out;
+  out.scheme = std::string(target_url->scheme());
+  out.connect_host = std::string(target_url->host_address());
+  out.port = target_url->has_port() && !target_url->port().empty()
+                 ? std::string(target_url->port())
+                 : std::string("80");
+
+  Request& request = out.request;
+  request.method_string(incoming.method_string());
+  request.target(path_and_query(*target_url));
+  request.version(11);
+  for (const auto& field : incoming) {
+    if (field.name() == http::field::host) continue;
+    request.insert(field.name_string(), field.value());
+  }
+  std::string host(target_url->encoded_host());
+  if (target_url->has_port() && !target_url->port().empty() && target_url->port() != "80") {
+    host += ':';
+    host += target_url->port();
+  }
+  request.set(http::field::host, host);
+  request.body() = incoming.body();
+  return out;
+}
+
+}  // namespace zelk::yeln

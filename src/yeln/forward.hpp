@@ -1,0 +1,29 @@
+#pragma once
+// Turning a harness's request into the request sent to the upstream.
+#include "lib/result.hpp"
+#include "yeln/http_types.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace zelk::yeln {
+
+// Where the forwarded request goes and what is sent there.
+struct ForwardRequest {
+  std::string scheme;       // as written in the upstream; the client accepts only http
+  std::string connect_host; // host to resolve (IPv6 without brackets)
+  std::string port;         // "80" when the upstream names none
+  Request request;
+};
+
+// The path and query to append to the upstream: an origin-form target as it came, an
+// absolute-form target's path and query, "/" for a CONNECT authority. Any other target
+// could name another host once appended, and is refused.
+Result<std::string> forward_path(http::verb method, std::string_view target);
+
+// The upstream (trailing "/" removed) followed by the request's path and query; the
+// built URL must keep the upstream's host and port. Same method, every header but Host
+// (set from the URL), the body unchanged, HTTP/1.1.
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming);
+
+}  // namespace zelk::yeln

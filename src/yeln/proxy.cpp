@@ -1,0 +1,44 @@
+#include "yeln/proxy.hpp"
+
+#include "yeln/allow_list.hpp"
+#include "yeln/serving.hpp"
+#include "yeln/stop_signal.hpp"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/strand.hpp>
+
+namespace zelk::yeln {
+
+namespace asio = boost::asio;
+
+Result<void> check_upstream(std::string_view upstream) {
+  if (is_allowed_host(upstream_host(upstream))) return {};
+  return fail("Upstream '" + std::string(upstream) +
+              "' not in allowed targets. Yeln is scoped to MCP/desktop harnesses only.");
+}
+
+Result<YelnHandle> start_proxy(asio::any_io_executor executor, std::uint16_t port,
+                               ProxySettings settings) {
+  auto listener = bind_listener(executor, port);
+  if (!listener) return fail(listener.error());
+  boost::system::error_code ec;
+  auto local = listener->local_endpoint(ec);
+  if (ec) return fail("Cannot get local addr: " + ec.message());  // the listener closes here
+
+  StopChannel channel = make_stop_channel();
+  asio::co_spawn(asio::make_strand(executor),
+                 yeln_accept_loop(std::move(*listener), channel.receiver, std::move(settings)),
+                 asio::detached);
+  return YelnHandle{std::move(channel.sender), local.port()};
+}
+
+bool stop_through_handle(std::optional<YelnHandle>& slot) {
+  if (!slot) return false;
+  YelnHandle handle = std::move(*slot);
+  slot.reset();
+  handle.shutdown->stop();
+  return true;  // the handle goes here, closing the sender
+}
+
+}  // namespace zelk::yeln

@@ -1,0 +1,34 @@
+#include "yeln/request_handler.hpp"
+
+#include "ipc/daemon_client.hpp"
+#include "yeln/answers.hpp"
+#include "yeln/classify.hpp"
+#include "yeln/forward.hpp"
+#include "yeln/intent_id.hpp"
+#include "yeln/upstream_client.hpp"
+
+namespace zelk::yeln {
+
+boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySettings settings) {
+  Classification classification = classify(request.body());
+  std::string intent_id = new_intent_id();
+
+  auto verdict = co_await ipc::ipc_request(
+      *settings.socket_path, "intent.evaluate",
+      evaluate_params(request, classification, settings.agent_id, intent_id), settings.reply_limit);
+  if (!verdict) co_return daemon_unreachable_answer();
+  if (auto message = block_message(*verdict)) co_return blocked_answer(intent_id, *message);
+
+  auto forward = build_forward(settings.upstream, request);
+  if (!forward) co_return forward_build_error_answer(forward.error());
+  auto answer = co_await send_upstream(std::move(*forward));
+  if (!answer) co_return upstream_error_answer(answer.error());
+
+  // The receipt's outcome does not change the answer.
+  (void)co_await ipc::ipc_request(*settings.socket_path, "receipt.ingest",
+                                  receipt_params(classification, settings.agent_id),
+                                  settings.reply_limit);
+  co_return relay(std::move(*answer), intent_id);
+}
+
+}  // namespace zelk::yeln

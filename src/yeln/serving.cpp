@@ -1,0 +1,145 @@
+#include "yeln/serving.hpp"
+
+#include "yeln/answers.hpp"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <chrono>
+
+namespace zelk::yeln {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace {
+
+constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
+// A request head larger than this is refused with 431; bodies have no limit.
+constexpr std::uint32_t kRequestHeadLimit = 256 * 1024;
+
+// A head the parser rejected, as opposed to a client that went away.
+bool is_malformed_head(const error_code& ec) {
+  return ec.category() == http::make_error_code(http::error::bad_target).category() &&
+         ec != http::error::end_of_stream && ec != http::error::partial_message;
+}
+
+bool expects_continue(const Request& head) {
+  auto it = head.find(http::field::expect);
+  return head.version() >= 11 && it != head.end() && beast::iequals(it->value(), "100-continue");
+}
+
+// The server's own answer to a head it cannot read; the connection closes after it.
+asio::awaitable<void> refuse_head(tcp::socket& socket, const error_code& ec) {
+  Response res{ec == http::error::header_limit ? http::status::request_header_fields_too_large
+                                               : http::status::bad_request,
+               11};
+  frame_answer(res, http::verb::get, false, std::chrono::system_clock::now());
+  co_await http::async_write(socket, res, kTuple);
+}
+
+asio::awaitable<bool> write_answer(tcp::socket& socket, Response& res, http::verb method) {
+  if (method == http::verb::head) {
+    http::response_serializer<http::string_body> serializer(res);
+    auto [ec, n] = co_await http::async_write_header(socket, serializer, kTuple);
+    co_return !ec;
+  }
+  auto [ec, n] = co_await http::async_write(socket, res, kTuple);
+  co_return !ec;
+}
+
+}  // namespace
+
+Result<tcp::acceptor> bind_listener(asio::any_io_executor executor, std::uint16_t port) {
+  auto failed = [port](const error_code& ec) {
+    return fail("Yeln bind failed on port " + std::to_string(port) + ": " + ec.message());
+  };
+  tcp::acceptor listener(executor);
+  error_code ec;
+  tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
+  listener.open(endpoint.protocol(), ec);
+  if (!ec) listener.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) listener.bind(endpoint, ec);
+  if (!ec) listener.listen(128, ec);
+  if (ec) return failed(ec);
+  return listener;
+}
+
+asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_ptr<StopSignal> stop,
+                                       ProxySettings settings) {
+  auto listener = std::make_shared<tcp::acceptor>(std::move(listener_in));
+  auto here = co_await asio::this_coro::executor;
+  // Closing the listener from this strand ends the pending accept below.
+  asio::co_spawn(
+      here,
+      [listener, stop]() -> asio::awaitable<void> {
+        co_await stop->wait();
+        error_code ignored;
+        listener->close(ignored);
+      },
+      asio::detached);
+
+  for (;;) {
+    auto [ec, socket] = co_await listener->async_accept(kTuple);
+    if (stop->stopped()) break;
+    if (ec) continue;  // a failed accept is dropped; try again at once
+    auto connection_executor = socket.get_executor();
+    asio::co_spawn(connection_executor, yeln_serve_connection(std::move(socket), settings),
+                   asio::detached);
+  }
+  error_code ignored;
+  listener->close(ignored);
+}
+
+asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings settings) {
+  try {
+    beast::flat_buffer buffer;
+    for (;;) {
+      http::request_parser<http::string_body> parser;
+      parser.header_limit(kRequestHeadLimit);
+      parser.body_limit(boost::none);
+      auto [head_ec, head_bytes] = co_await http::async_read_header(socket, buffer, parser, kTuple);
+      if (head_ec) {
+        if (is_malformed_head(head_ec)) {
+          co_await refuse_head(socket, head_ec);
+        }
+        break;
+      }
+      if (expects_continue(parser.get()) && !parser.is_done()) {
+        static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        auto [ec, n] = co_await asio::async_write(socket, asio::buffer(kContinue), kTuple);
+        if (ec) break;
+      }
+      auto [body_ec, body_bytes] = co_await http::async_read(socket, buffer, parser, kTuple);
+      if (body_ec) break;  // no answer when the body cannot be read
+
+      Request request = parser.release();
+      http::verb method = request.method();
+      bool keep_alive = request.keep_alive();
+      Response answer = co_await yeln_handle_request(std::move(request), settings);
+      frame_answer(answer, method, keep_alive, std::chrono::system_clock::now());
+      if (!co_await write_answer(socket, answer, method)) break;
+      if (!keep_alive || !answer.keep_alive()) break;
+    }
+  } catch (const std::exception&) {
+    // The connection ends; nothing is reported.
+  }
+  error_code ignored;
+  socket.shutdown(tcp::socket::shutdown_both, ignored);
+  socket.close(ignored);
+}
+
+}  // namespace zelk::yeln

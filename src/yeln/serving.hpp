@@ -1,0 +1,33 @@
+#pragma once
+// The proxy's listener and its connections: one task accepts until the stop signal, one
+// task per connection serves HTTP/1.1 keep-alive requests until its client leaves.
+#include "lib/result.hpp"
+#include "yeln/request_handler.hpp"
+#include "yeln/stop_signal.hpp"
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <cstdint>
+#include <memory>
+
+namespace zelk::yeln {
+
+// A listening socket on 127.0.0.1:<port> with address reuse and a backlog of 128.
+// Errors: "Yeln bind failed on port <port>: <cause>".
+Result<boost::asio::ip::tcp::acceptor> bind_listener(boost::asio::any_io_executor executor,
+                                                     std::uint16_t port);
+
+// Accepts until `stop` fires (or its sender is released), then closes the listener.
+// Connections already accepted are left to finish on their own.
+boost::asio::awaitable<void> yeln_accept_loop(boost::asio::ip::tcp::acceptor listener,
+                                              std::shared_ptr<StopSignal> stop,
+                                              ProxySettings settings);
+
+// Serves one connection with no time-outs: each request is read whole (100-continue
+// answered), handled, answered, and the next one read, until either side closes.
+boost::asio::awaitable<void> yeln_serve_connection(boost::asio::ip::tcp::socket socket,
+                                                   ProxySettings settings);
+
+}  // namespace zelk::yeln

@@ -1,0 +1,89 @@
+#include "yeln/upstream_client.hpp"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <charconv>
+#include <tuple>
+
+namespace zelk::yeln {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using asio::ip::tcp;
+
+namespace {
+
+constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
+constexpr std::uint32_t kAnswerHeadLimit = 1024 * 1024;
+
+// Connects to an address directly (a resolver would hop to a thread of its own), to a
+// name through the resolver.
+asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& host,
+                                      const std::string& port) {
+  boost::system::error_code ec;
+  auto address = asio::ip::make_address(host, ec);
+  if (!ec) {
+    std::uint16_t number = 0;
+    auto [end, parse_ec] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (parse_ec != std::errc() || end != port.data() + port.size()) {
+      co_return fail("invalid port '" + port + "'");
+    }
+    std::tie(ec) = co_await socket.async_connect({address, number}, kTuple);
+  } else {
+    tcp::resolver resolver(socket.get_executor());
+    auto [resolve_ec, endpoints] = co_await resolver.async_resolve(host, port, kTuple);
+    if (resolve_ec) co_return fail("cannot resolve '" + host + "': " + resolve_ec.message());
+    tcp::endpoint reached;
+    std::tie(ec, reached) = co_await asio::async_connect(socket, endpoints, kTuple);
+  }
+  if (ec) co_return fail("cannot connect to " + host + ":" + port + ": " + ec.message());
+  socket.set_option(tcp::no_delay(true), ec);  // the head and body go out at once
+  co_return Result<void>{};
+}
+
+}  // namespace
+
+asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
+  if (!beast::iequals(forward.scheme, "http")) {
+    co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
+  }
+  tcp::socket socket(co_await asio::this_coro::executor);
+  if (auto connected = co_await connect(socket, forward.connect_host, forward.port); !connected) {
+    co_return fail(connected.error());
+  }
+  auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
+  if (write_ec) co_return fail("cannot send the request: " + write_ec.message());
+
+  beast::flat_buffer buffer;
+  for (;;) {
+    http::response_parser<http::string_body> parser;
+    parser.header_limit(kAnswerHeadLimit);
+    parser.body_limit(boost::none);
+    if (forward.request.method() == http::verb::head) parser.skip(true);
+    auto [head_ec, head_bytes] = co_await http::async_read_header(socket, buffer, parser, kTuple);
+    if (head_ec) co_return fail("invalid answer: " + head_ec.message());
+    unsigned status = parser.get().result_int();
+    if (status >= 100 && status < 200 && status != 101) continue;  // interim answer
+
+    auto [body_ec, body_bytes] = co_await http::async_read(socket, buffer, parser, kTuple);
+    UpstreamAnswer answer;
+    answer.body_complete = !body_ec;
+    answer.response = parser.release();
+    if (!answer.body_complete) answer.response.body().clear();
+    boost::system::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+    co_return answer;
+  }
+}
+
+}  // namespace zelk::yeln

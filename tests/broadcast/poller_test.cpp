@@ -1,0 +1,99 @@
+#include "broadcast/fallback_payload.hpp"
+#include "broadcast/poller.hpp"
+#include "commands/command_harness.hpp"
+#include "ipc/daemon_client.hpp"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/detached.hpp>
+
+namespace zelk::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+void fast(TestApp& t) {
+  t.app.timings.poll_first_wait = 30ms;
+  t.app.timings.poll_period = 20ms;
+  t.app.timings.ipc_reply_limit = 5000ms;
+}
+
+TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
+  ScratchDir session;
+  TestApp t(session.str());
+  fast(t);
+  asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
+  auto events = t.sink.wait_for(2, 20s);
+  ASSERT_GE(events.size(), 2u);
+  for (const auto& [name, payload] : events) {
+    EXPECT_EQ(name, "zelk-update");
+    EXPECT_EQ(payload.dump(),
+              broadcast::kAllFallbacksPayload);
+  }
+}
+
+TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
+  ScratchDir session;
+  InProcessDaemon daemon(ipc::socket_path_for(session.str()), [](const std::string& method, const Json& params) -> Result<Json> {
+    if (method == "agent.list") return Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}])");
+    if (method == "gate.get") return Json{{"for", params["agent_id"]}};
+    if (method == "session.config") return Json{{"ulvek", {{"enabled", false}}}};
+    if (method == "digest.get") return Json(nullptr);
+    return fail("no " + method);
+  });
+  TestApp t(session.str());
+  Json payload = t.run(broadcast::snapshot(t.app));
+
+  EXPECT_EQ(payload["gate"], (Json{{"a", {{"for", "a"}}}}));
+  EXPECT_EQ(payload["ulvekEnabled"], false);
+  EXPECT_EQ(payload["agents"].size(), 4u);
+  EXPECT_EQ(payload["tasks"], Json::array());  // an error answer takes the fallback
+
+  auto requests = daemon.requests();
+  ASSERT_EQ(requests.size(), 24u);
+  EXPECT_EQ(requests.back()["method"], "gate.get");
+  EXPECT_EQ(requests.back()["params"], (Json{{"agent_id", "a"}}));
+  std::set<std::string> methods;
+  for (std::size_t i = 0; i < 23; ++i) {
+    const auto& r = requests[i];
+    methods.insert(r["method"].get<std::string>());
+    if (r["method"] == "channel.query" || r["method"] == "audit.query_sentences")
+      EXPECT_EQ(r["params"], (Json{{"limit", 50}}));
+    else
+      EXPECT_FALSE(r.contains("params")) << r.dump();
+  }
+  EXPECT_EQ(methods.size(), 23u);
+}
+
+TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
+  ScratchDir a, b;
+  auto answering = [](std::string name) {
+    return [name](const std::string& method, const Json&) -> Result<Json> {
+      if (method == "digest.get") return Json(name);
+      return fail("no");
+    };
+  };
+  InProcessDaemon daemon_a(ipc::socket_path_for(a.str()), answering("A"));
+  InProcessDaemon daemon_b(ipc::socket_path_for(b.str()), answering("B"));
+  TestApp t(a.str());
+  fast(t);
+  asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
+  auto before = t.sink.wait_for(1, 20s);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.front().second["digest"], "A");
+
+  auto switch_to_b = [&]() -> asio::awaitable<std::size_t> {
+    auto current = co_await t.state.session_dir.lock();
+    *current = b.str();
+    co_return t.sink.wait_for(0, 0ms).size();
+  };
+  std::size_t seen = t.run(switch_to_b());
+  // The cycle under way may still be A's; the one after it is B's.
+  auto after = t.sink.wait_for(seen + 2, 20s);
+  ASSERT_GE(after.size(), seen + 2);
+  EXPECT_EQ(after.back().second["digest"], "B");
+  EXPECT_GE(daemon_b.requests().size(), 23u);
+}
+
+}  // namespace
+}  // namespace zelk::testing

@@ -1,0 +1,83 @@
+#include "broadcast/fallback_payload.hpp"
+#include "broadcast/poller.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zelk::broadcast {
+namespace {
+
+PollResults all_failed() {
+  PollResults results;
+  for (std::size_t i = 0; i < kPollCount; ++i) results.answers.push_back(fail("Cannot connect to daemon: x"));
+  return results;
+}
+
+std::size_t index_of(std::string_view method) {
+  for (std::size_t i = 0; i < kPollCount; ++i)
+    if (poll_requests()[i].method == method) return i;
+  throw std::logic_error("no such poll method");
+}
+
+TEST(UpdatePayload, DaemonDownGivesEveryFallback) {
+  EXPECT_EQ(assemble_update(all_failed()).dump(),
+            kAllFallbacksPayload);
+}
+
+TEST(UpdatePayload, AnswersAreTakenAsTheyAre) {
+  auto results = all_failed();
+  results.answers[index_of("agent.list")] = Json{{"not", "a list"}};
+  results.answers[index_of("task.list")] = Json(nullptr);
+  results.answers[index_of("notification.unread_count")] = Json{{"count", 3}};
+  results.gates = {{"a", Json{{"open", true}}}, {"b", fail("nope")}, {"a", Json{{"open", false}}}};
+  auto payload = assemble_update(results);
+  EXPECT_EQ(payload["agents"], (Json{{"not", "a list"}}));
+  EXPECT_TRUE(payload["tasks"].is_null());
+  EXPECT_EQ(payload["unreadNotifications"], (Json{{"count", 3}}));
+  EXPECT_EQ(payload["gate"], (Json{{"a", {{"open", false}}}}));
+  EXPECT_EQ(payload.size(), 25u);
+  EXPECT_FALSE(payload.contains("sessionConfig"));
+}
+
+struct UlvekCase {
+  const char* why;
+  Result<Json> config;
+  bool enabled;
+};
+void PrintTo(const UlvekCase& c, std::ostream* os) { *os << c.why; }
+
+class UlvekEnabled : public ::testing::TestWithParam<UlvekCase> {};
+
+TEST_P(UlvekEnabled, OnlyABooleanTurnsItOff) {
+  auto results = all_failed();
+  results.answers[index_of("session.config")] = GetParam().config;
+  EXPECT_EQ(assemble_update(results)["ulvekEnabled"], GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UlvekEnabled,
+                         ::testing::Values(UlvekCase{"off", Json{{"ulvek", {{"enabled", false}}}}, false},
+                                           UlvekCase{"on", Json{{"ulvek", {{"enabled", true}}}}, true},
+                                           UlvekCase{"text", Json{{"ulvek", {{"enabled", "no"}}}}, true},
+                                           UlvekCase{"no_member", Json::object(), true},
+                                           UlvekCase{"failed", fail("down"), true}),
+                         [](const auto& info) { return std::string(info.param.why); });
+
+TEST(GateAgentIds, OnlyObjectsWithATextAgentId) {
+  auto agents = Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}, {"agent_id": "a"}])");
+  EXPECT_EQ(gate_agent_ids(agents), (std::vector<std::string>{"a", "a"}));
+  EXPECT_TRUE(gate_agent_ids(Json{{"agent_id", "x"}}).empty());
+  EXPECT_TRUE(gate_agent_ids(Json::array()).empty());
+}
+
+TEST(PollRequests, TwentyThreeDistinctMethodsAndTheTwoLimits) {
+  std::set<std::string_view> methods;
+  std::vector<std::string_view> limited;
+  for (const auto& r : poll_requests()) {
+    methods.insert(r.method);
+    if (r.limit_50) limited.push_back(r.method);
+  }
+  EXPECT_EQ(methods.size(), 23u);
+  EXPECT_EQ(limited, (std::vector<std::string_view>{"channel.query", "audit.query_sentences"}));
+}
+
+}  // namespace
+}  // namespace zelk::broadcast

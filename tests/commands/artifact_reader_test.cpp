@@ -1,0 +1,124 @@
+#include "commands/artifact_reader.hpp"
+#include "commands/command_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace zelk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A session with artifacts, a link that stays inside, links that lead out, a FIFO.
+class ArtifactSession {
+ public:
+  ArtifactSession() {
+    const auto& root = dir.path();
+    write_file(root / "zelk.yaml", "secret: yes\n");
+    write_file(root / "artifacts" / "notes.md", "# Notes\n");
+    write_file(root / "artifacts" / "notes.MD", "upper");
+    write_file(root / "artifacts" / "sub" / "plan.txt", "plan");
+    write_file(root / "artifacts" / "latin1.txt", "caf\xe9");
+    write_file(root / "outside.md", "outside");
+    fs::create_symlink("sub/plan.txt", root / "artifacts" / "inner-link.md");
+    fs::create_symlink("../outside.md", root / "artifacts" / "out-link.md");
+    fs::create_symlink(root / "outside.md", root / "artifacts" / "abs-link.md");
+    fs::create_symlink("..", root / "artifacts" / "up");
+    ::mkfifo((root / "artifacts" / "pipe.md").c_str(), 0600);
+  }
+  ScratchDir dir;
+};
+
+struct ArtifactCase {
+  const char* why;
+  Json body;  // null: no body
+  std::string expected;  // the whole answer as JSON, or the error text (prefix when ending in ": ")
+  bool in_fallback = true;  // also expected from the per-component open
+};
+void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
+
+Result<Json> read(const std::string& session, const Json& body, bool fallback) {
+  return commands::read_artifact_in(session, body.is_null() ? commands::Body() : commands::Body(body), fallback);
+}
+
+void check(const ArtifactCase& c, const Result<Json>& answer) {
+  if (answer) {
+    EXPECT_EQ(answer->dump(), c.expected);
+  } else if (c.expected.ends_with(": ")) {
+    EXPECT_TRUE(answer.error().starts_with(c.expected)) << answer.error();
+    EXPECT_GT(answer.error().size(), c.expected.size()) << "cause missing";
+  } else {
+    EXPECT_EQ(answer.error(), c.expected);
+  }
+}
+
+class ReadArtifact : public ::testing::TestWithParam<ArtifactCase> {};
+
+TEST_P(ReadArtifact, AnswersOrRefuses) {
+  ArtifactSession session;
+  check(GetParam(), read(session.dir.str(), GetParam().body, false));
+}
+
+TEST_P(ReadArtifact, AnswersTheSameWithoutOpenat2) {
+  if (!GetParam().in_fallback) GTEST_SKIP() << "links are not followed by the per-component open";
+  ArtifactSession session;
+  check(GetParam(), read(session.dir.str(), GetParam().body, true));
+}
+
+const char* kOutside = "Artifact path is outside the session artifacts directory";
+const char* kRequired = "Artifact path is required";
+const std::string kNotes = R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/notes.md"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadArtifact,
+    ::testing::Values(
+        ArtifactCase{"plain", {{"path", "artifacts/notes.md"}}, kNotes},
+        ArtifactCase{"one_slash", {{"path", "/artifacts/notes.md"}}, kNotes},
+        ArtifactCase{"two_slashes", {{"path", "//artifacts/notes.md"}}, kNotes},
+        ArtifactCase{"upper_md", {{"path", "artifacts/notes.MD"}},
+                     R"({"content":"upper","contentType":"text","name":"notes.MD","path":"artifacts/notes.MD"})"},
+        ArtifactCase{"subfolder", {{"path", "artifacts/sub/plan.txt"}},
+                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/sub/plan.txt"})"},
+        ArtifactCase{"dotdot_inside", {{"path", "artifacts/sub/../notes.md"}},
+                     R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/sub/../notes.md"})"},
+        ArtifactCase{"link_inside", {{"path", "artifacts/inner-link.md"}},
+                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/inner-link.md"})",
+                     false},
+        ArtifactCase{"dotdot_out", {{"path", "artifacts/../zelk.yaml"}}, kOutside},
+        ArtifactCase{"link_out", {{"path", "artifacts/out-link.md"}}, kOutside},
+        ArtifactCase{"absolute_link_out", {{"path", "artifacts/abs-link.md"}}, kOutside},
+        ArtifactCase{"folder_link_out", {{"path", "artifacts/up/zelk.yaml"}}, kOutside},
+        ArtifactCase{"missing", {{"path", "artifacts/missing.md"}}, "Artifact not found: "},
+        ArtifactCase{"folder_itself", {{"path", "artifacts/"}}, "Failed to read artifact: "},
+        ArtifactCase{"fifo", {{"path", "artifacts/pipe.md"}}, "Failed to read artifact: not a regular file"},
+        ArtifactCase{"not_utf8", {{"path", "artifacts/latin1.txt"}}, "Failed to read artifact: "},
+        ArtifactCase{"nul", {{"path", std::string("artifacts/notes.md\0.txt", 23)}}, "Artifact not found: "},
+        ArtifactCase{"absolute", {{"path", "/etc/passwd"}}, kRequired},
+        ArtifactCase{"singular", {{"path", "artifact/x.md"}}, kRequired},
+        ArtifactCase{"capital", {{"path", "Artifacts/x.md"}}, kRequired},
+        ArtifactCase{"short", {{"path", "artifacts"}}, kRequired},
+        ArtifactCase{"number", {{"path", 5}}, kRequired},
+        ArtifactCase{"no_member", Json::object(), kRequired},
+        ArtifactCase{"no_body", nullptr, kRequired}),
+    [](const auto& info) { return std::string(info.param.why); });
+
+TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
+  ScratchDir session;
+  auto answer = commands::read_artifact_in(session.str(), Json{{"path", "artifacts/notes.md"}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_TRUE(answer.error().starts_with("Artifacts directory not available: ")) << answer.error();
+}
+
+TEST(ReadArtifact, RouteReadsFromTheCurrentSession) {
+  ArtifactSession session;
+  TestApp t(session.dir.str());
+  auto answer = t.invoke("api_call", Json{{"route", "artifacts/get"}, {"body", {{"path", "artifacts/notes.md"}}}});
+  ASSERT_TRUE(answer.has_value()) << answer.error();
+  EXPECT_EQ(answer->dump(), kNotes);
+}
+
+}  // namespace
+}  // namespace zelk::testing

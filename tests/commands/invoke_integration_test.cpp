@@ -1,0 +1,109 @@
+// zelk-invoke with HOME in a scratch folder and the stand-in daemon beside it.
+#include "commands/command_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zelk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Outcome invoke(const ScratchDir& home, const std::vector<std::string>& args, const std::string& before = "") {
+  std::string command = "cd " + quoted(home.str()) + " && " + before + "HOME=" + quoted(home.str()) + " " +
+                        quoted(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke");
+  for (const auto& a : args) command += " " + quoted(a);
+  command += " >" + quoted(home.str() + "/out") + " 2>" + quoted(home.str() + "/err");
+  int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(home.path() / "out"), slurp(home.path() / "err")};
+}
+
+bool have_stand_in() { return fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/daemon-bundle.cjs"); }
+
+TEST(ZelkInvoke, FreshHomeIsNotInitialised) {
+  ScratchDir home;
+  auto r = invoke(home, {"check_status"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"frameworks\":[],\"initialized\":false,\"version\":\"0.2.1\"}\n");
+}
+
+TEST(ZelkInvoke, ErrorsGoToStandardErrorWithAFailingStatus) {
+  ScratchDir home;
+  auto r = invoke(home, {"api_call", R"({"route":"agents"})"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.starts_with("Cannot connect to daemon: ")) << r.err;
+  r = invoke(home, {"api_call", R"({"route":"wizard/plan"})"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Unknown route: wizard/plan\n");
+  r = invoke(home, {"no_such_command"});
+  EXPECT_NE(r.status, 0);
+}
+
+TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir home;
+  write_file(home.path() / ".zelk" / "zelk.yaml", "name: home\n");
+  auto r = invoke(home, {"--setup", "--wait-socket=20", "--events=1", "--timeout=30", "check_status"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string status, event;
+  std::getline(lines, status);
+  std::getline(lines, event);
+  EXPECT_EQ(Json::parse(status)["initialized"], true);
+  auto update = Json::parse(event);
+  EXPECT_EQ(update["event"], "zelk-update");
+  EXPECT_EQ(update["payload"]["type"], "update");
+  EXPECT_TRUE(update["payload"]["agents"].is_array());
+}
+
+TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir home;
+  // Written a moment after the set-up step has found no zelk.yaml, as onboarding does.
+  std::string later = "(sleep 1; mkdir -p .zelk; echo 'name: x' > .zelk/zelk.yaml) & ";
+  auto r = invoke(home, {"--setup", "--wait-socket=20", "check_status"}, later);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Json::parse(r.out)["initialized"], false);
+}
+
+TEST(ZelkInvoke, OnboardingStartsTheDaemon) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir home;
+  Json config = Json::parse(slurp(std::string(ZELK_TEST_SOURCE_DIR) + "/tests/onboarding/fixtures/rich-config.json"));
+  auto r = invoke(home, {"--setup", "--wait-socket=20", "onboard", Json{{"config", config}}.dump()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(home.path() / ".zelk" / "zelk.yaml"));
+}
+
+TEST(ZelkInvoke, SwitchesProjects) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir home, project;
+  write_file(project.path() / "zelk.yaml", "name: p\n");
+  auto r = invoke(home, {"api_call", Json{{"route", "session/switch"}, {"body", {{"session_path", project.str()}}}}.dump()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, (Json{{"ok", true}, {"sessionPath", project.str()}}.dump() + "\n"));
+}
+
+}  // namespace
+}  // namespace zelk::testing

@@ -1,0 +1,198 @@
+#include "commands/command_harness.hpp"
+#include "commands/session_switch.hpp"
+#include "yeln/stop_signal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+
+#include <fstream>
+
+extern char** environ;
+
+namespace zelk::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+daemon::ChildProcess start_sleeper() {
+  pid_t pid = -1;
+  char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+  if (posix_spawnp(&pid, "sleep", nullptr, nullptr, argv, environ) != 0) throw std::runtime_error("spawn sleep");
+  return daemon::ChildProcess(pid);
+}
+
+bool gone(pid_t pid, std::chrono::milliseconds limit = 3000ms) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+std::string command_line(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The application with a running "daemon" and a running proxy handle to be replaced.
+struct SwitchFixture {
+  explicit SwitchFixture(std::string current, std::optional<std::string> resource_dir) : t(std::move(current)) {
+    t.app.timings.switch_wait_step = 25ms;
+    t.app.timings.switch_wait_tries = 8;
+    auto prepare = [&]() -> asio::awaitable<void> {
+      // One co_await per statement: g++ 12 mishandles temporaries around it.
+      auto slot = co_await t.state.daemon.lock();
+      *slot = start_sleeper();
+      auto handle = co_await t.state.yeln_handle.lock();
+      *handle = yeln::YelnHandle{stop, 9340};
+      auto resources = co_await t.state.resource_dir.lock();
+      *resources = resource_dir;
+    };
+    t.run(prepare());
+    old_daemon = t.run(pid_in_slot());
+  }
+
+  asio::awaitable<pid_t> pid_in_slot() {
+    auto slot = co_await t.state.daemon.lock();
+    co_return *slot ? (*slot)->pid() : -1;
+  }
+  pid_t daemon_pid() { return t.run(pid_in_slot()); }
+  std::string current() { return t.run(t.state.session_dir.copy()); }
+  bool proxy_handle_present() {
+    auto read = [&]() -> asio::awaitable<bool> {
+      auto handle = co_await t.state.yeln_handle.copy();
+      co_return handle.has_value();
+    };
+    return t.run(read());
+  }
+  Result<Json> switch_to(Json body) {
+    return t.invoke("api_call", Json{{"route", "session/switch"}, {"body", std::move(body)}});
+  }
+
+  TestApp t;
+  std::shared_ptr<yeln::StopSignal> stop = std::make_shared<yeln::StopSignal>();
+  pid_t old_daemon = -1;
+};
+
+struct Refused {
+  const char* why;
+  Json body;
+  std::string error;  // "<dir>" stands for the scratch folder
+};
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.why; }
+
+class SwitchRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(SwitchRefused, ChangesNothing) {
+  ScratchDir current, uninitialised;
+  SwitchFixture f(current.str(), std::nullopt);
+  auto replace = [&](std::string s) {
+    if (auto at = s.find("<dir>"); at != std::string::npos) s.replace(at, 5, uninitialised.str());
+    return s;
+  };
+  Json body = GetParam().body;
+  if (body.is_object() && body.contains("session_path") && body["session_path"].is_string())
+    body["session_path"] = replace(body["session_path"].get<std::string>());
+  auto answer = f.switch_to(body);
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), replace(GetParam().error));
+  EXPECT_EQ(f.daemon_pid(), f.old_daemon);
+  EXPECT_FALSE(gone(f.old_daemon, 50ms));
+  EXPECT_TRUE(f.proxy_handle_present());
+  EXPECT_FALSE(f.stop->stopped());
+  EXPECT_EQ(f.current(), current.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchRefused,
+    ::testing::Values(Refused{"no_body", nullptr, "session_path is required"},
+                      Refused{"no_member", Json::object(), "session_path is required"},
+                      Refused{"number", {{"session_path", 5}}, "session_path is required"},
+                      Refused{"no_zelk_yaml", {{"session_path", "<dir>"}}, "No ZELK session found at <dir>"},
+                      Refused{"nul", {{"session_path", std::string("<dir>\0/x", 8)}},
+                              std::string("No ZELK session found at <dir>\0/x", 33)}),
+    [](const auto& info) { return std::string(info.param.why); });
+
+TEST(SessionSwitch, SocketNeverAppearing) {
+  ScratchDir current, next, resources;
+  write_file(next.path() / "zelk.yaml", "name: next\n");
+  write_file(resources.path() / "daemon-bundle.cjs", "setInterval(() => {}, 1000);\n");
+  SwitchFixture f(current.str(), resources.str());
+
+  auto answer = f.switch_to({{"session_path", next.str()}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), "Daemon socket did not appear at " + next.str() + "/.zelk/zelk.sock");
+  EXPECT_TRUE(gone(f.old_daemon));
+  EXPECT_TRUE(f.stop->stopped());
+  EXPECT_FALSE(f.proxy_handle_present());
+  pid_t fresh = f.daemon_pid();
+  ASSERT_GT(fresh, 0);
+  EXPECT_NE(command_line(fresh).find(next.str()), std::string::npos);
+  EXPECT_EQ(f.current(), current.str());
+}
+
+TEST(SessionSwitch, NoDaemonScriptReportsTheSpawnError) {
+  ScratchDir current, next, resources;
+  write_file(next.path() / "zelk.yaml", "name: next\n");
+  SwitchFixture f(current.str(), resources.str());
+  f.t.app.build_source_dir = resources.str();  // no development daemons either
+
+  auto answer = f.switch_to({{"session_path", next.str()}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), "Cannot locate daemon-bundle.cjs. Ensure Node.js packages are built.");
+  EXPECT_TRUE(gone(f.old_daemon));
+  EXPECT_EQ(f.daemon_pid(), -1);
+  EXPECT_EQ(f.current(), current.str());
+}
+
+// The stand-in daemon the build places beside the programs.
+std::string stand_in_folder() { return ZELK_TEST_BINARY_DIR; }
+bool have_stand_in() { return fs::exists(stand_in_folder() + "/daemon-bundle.cjs"); }
+
+TEST(SessionSwitch, SwitchesToAFreshDaemon) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir current, next;
+  write_file(next.path() / "zelk.yaml", "name: next\n");
+  SwitchFixture f(current.str(), stand_in_folder());
+  f.t.app.timings.switch_wait_step = 250ms;
+  f.t.app.timings.switch_wait_tries = 40;
+
+  auto answer = f.switch_to({{"session_path", next.str()}});
+  ASSERT_TRUE(answer.has_value()) << answer.error();
+  EXPECT_EQ(answer->dump(), R"({"ok":true,"sessionPath":")" + next.str() + R"("})");
+  EXPECT_TRUE(gone(f.old_daemon));
+  EXPECT_TRUE(f.stop->stopped());
+  EXPECT_EQ(f.current(), next.str());
+  auto agents = f.t.invoke("api_call", Json{{"route", "agents"}});
+  EXPECT_TRUE(agents.has_value()) << agents.error();
+}
+
+TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
+  if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
+  ScratchDir current, a, b;
+  write_file(a.path() / "zelk.yaml", "name: a\n");
+  write_file(b.path() / "zelk.yaml", "name: b\n");
+  SwitchFixture f(current.str(), stand_in_folder());
+  f.t.app.timings.switch_wait_step = 250ms;
+  f.t.app.timings.switch_wait_tries = 40;
+
+  for (int round = 0; round < 3; ++round) {
+    std::promise<Result<Json>> first, second;
+    auto args = [](const ScratchDir& d) { return Json{{"route", "session/switch"}, {"body", {{"session_path", d.str()}}}}; };
+    dispatch_command(f.t.app, "api_call", args(a), [&](Result<Json> r) { first.set_value(std::move(r)); });
+    dispatch_command(f.t.app, "api_call", args(b), [&](Result<Json> r) { second.set_value(std::move(r)); });
+    ASSERT_TRUE(first.get_future().get().has_value());
+    ASSERT_TRUE(second.get_future().get().has_value());
+    std::string now = f.current();
+    pid_t running = f.daemon_pid();
+    ASSERT_GT(running, 0);
+    EXPECT_NE(command_line(running).find(now), std::string::npos) << "daemon and directory of different projects";
+  }
+}
+
+}  // namespace
+}  // namespace zelk::testing

@@ -1,0 +1,211 @@
+#include "yeln/answers.hpp"
+#include "yeln/forward.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+namespace zelk::yeln {
+namespace {
+
+Request make_request(http::verb method, std::string target) {
+  Request req{method, target, 11};
+  req.set(http::field::host, "127.0.0.1:9340");
+  return req;
+}
+
+std::vector<std::pair<std::string, std::string>> headers_of(const auto& message) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& f : message) out.emplace_back(f.name_string(), f.value());
+  return out;
+}
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+TEST(BuildForward, KeepsMethodHeadersAndBodyAndPrefixesThePath) {
+  Request req = make_request(http::verb::post, "/tools?x=1");
+  req.set(http::field::authorization, "Bearer k");
+  req.insert(http::field::cookie, "a=1");
+  req.insert(http::field::cookie, "b=2");
+  req.body() = "{\"method\":\"tools/list\"}";
+
+  auto fwd = build_forward("http://localhost:3000/mcp/", req);
+  ASSERT_TRUE(fwd) << fwd.error();
+  EXPECT_EQ(fwd->scheme, "http");
+  EXPECT_EQ(fwd->connect_host, "localhost");
+  EXPECT_EQ(fwd->port, "3000");
+  EXPECT_EQ(fwd->request.method(), http::verb::post);
+  EXPECT_EQ(fwd->request.target(), "/mcp/tools?x=1");
+  EXPECT_EQ(fwd->request.version(), 11);
+  EXPECT_EQ(fwd->request.body(), req.body());
+  EXPECT_EQ(headers_of(fwd->request), (Headers{{"Authorization", "Bearer k"},
+                                               {"Cookie", "a=1"},
+                                               {"Cookie", "b=2"},
+                                               {"Host", "localhost:3000"}}));
+}
+
+TEST(BuildForward, DefaultPortAndUnknownMethod) {
+  Request req{http::verb::unknown, "/", 11};
+  req.method_string("PURGE");
+  auto fwd = build_forward("http://127.0.0.1", req);
+  ASSERT_TRUE(fwd) << fwd.error();
+  EXPECT_EQ(fwd->port, "80");
+  EXPECT_EQ(fwd->request.method_string(), "PURGE");
+  EXPECT_EQ(fwd->request[http::field::host], "127.0.0.1");
+}
+
+struct TargetCase {
+  const char* why;
+  http::verb method;
+  const char* target;
+  const char* forwarded;  // nullptr: refused
+};
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.why; }
+
+
+class ForwardTargetTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(ForwardTargetTest, KeepsTheUpstreamsHost) {
+  const auto& c = GetParam();
+  auto fwd = build_forward("http://localhost:3000/mcp", make_request(c.method, c.target));
+  if (c.forwarded == nullptr) {
+    ASSERT_FALSE(fwd) << c.why << ": " << fwd->request.target();
+    return;
+  }
+  ASSERT_TRUE(fwd) << c.why << ": " << fwd.error();
+  EXPECT_EQ(fwd->connect_host, "localhost") << c.why;
+  EXPECT_EQ(fwd->port, "3000") << c.why;
+  EXPECT_EQ(fwd->request.target(), c.forwarded) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ForwardTargetTest,
+    ::testing::Values(
+        TargetCase{"origin form", http::verb::get, "/a/b?c=d", "/mcp/a/b?c=d"},
+        TargetCase{"absolute form", http::verb::get, "http://evil.example:81/x?y=1", "/mcp/x?y=1"},
+        TargetCase{"absolute form without path", http::verb::get, "http://evil.example", "/mcp/"},
+        TargetCase{"authority form", http::verb::connect, "evil.example:443", "/mcp/"},
+        TargetCase{"user-info escape", http::verb::get, "@evil.example/x", nullptr},
+        TargetCase{"label escape", http::verb::get, ".evil.example/x", nullptr},
+        TargetCase{"port escape", http::verb::get, ":8080/x", nullptr},
+        TargetCase{"asterisk", http::verb::options, "*", nullptr},
+        TargetCase{"authority form on GET", http::verb::get, "evil.example:443", nullptr},
+        TargetCase{"bad characters", http::verb::get, "/a b", nullptr}));
+
+TEST(BuildForward, RefusesUpstreamsThatAreNoAbsoluteUrl) {
+  Request req = make_request(http::verb::get, "/x");
+  for (const char* upstream : {"localhost:3000", "localhost", "http://", "http://a@b@localhost/",
+                               "http://evil.example\\@localhost"}) {
+    EXPECT_FALSE(build_forward(upstream, req)) << upstream;
+  }
+}
+
+TEST(Answers, RefusalsCarryTheirExactStatusHeadersAndBodies) {
+  Response unreachable = daemon_unreachable_answer();
+  EXPECT_EQ(unreachable.result_int(), 503u);
+  EXPECT_EQ(headers_of(unreachable), (Headers{{"Content-Type", "application/json"},
+                                               {"x-yeln-verdict", "BLOCKED"},
+                                               {"x-yeln-reason", "daemon-unreachable"}}));
+  EXPECT_EQ(unreachable.body(),
+            "{\"error\":{\"code\":-32603,\"message\":\"Protection layer unreachable \u2014 "
+            "request blocked (fail-closed)\"}}");
+
+  Response blocked = blocked_answer("id-1", "no \"way\"");
+  EXPECT_EQ(blocked.result_int(), 403u);
+  EXPECT_EQ(headers_of(blocked), (Headers{{"Content-Type", "application/json"},
+                                           {"x-yeln-verdict", "BLOCKED"},
+                                           {"x-yeln-intent-id", "id-1"}}));
+  EXPECT_EQ(blocked.body(), R"({"error":{"code":-32600,"message":"no \"way\""}})");
+
+  Response build = forward_build_error_answer("bad");
+  EXPECT_EQ(build.result_int(), 502u);
+  EXPECT_TRUE(headers_of(build).empty());
+  EXPECT_EQ(build.body(), "Forward build error: bad");
+
+  Response upstream = upstream_error_answer("refused");
+  EXPECT_EQ(headers_of(upstream), (Headers{{"Content-Type", "text/plain"}}));
+  EXPECT_EQ(upstream.body(), "Upstream error: refused");
+}
+
+TEST(Answers, BlockVerdict) {
+  using nlohmann::json;
+  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", "r"}}), "r");
+  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}}), "Blocked by protection rules");
+  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", 3}}),
+            "Blocked by protection rules");
+  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", ""}}), "");
+  for (const json& passes : {json{{"verdict", "blocked"}}, json{{"verdict", "APPROVED"}},
+                             json{{"verdict", true}}, json(nullptr), json("BLOCKED"),
+                             json::array({"BLOCKED"})}) {
+    EXPECT_EQ(block_message(passes), std::nullopt) << passes.dump();
+  }
+}
+
+TEST(Answers, EvaluationAndReceiptParams) {
+  Request req = make_request(http::verb::post, "/mcp?x=1");
+  Classification c{"tool_call:s", "s"};
+  EXPECT_EQ(evaluate_params(req, c, "agent_1", "iid").dump(),
+            R"({"action_metadata":{"method":"POST","source":"yeln","uri":"/mcp?x=1"},)"
+            R"("action_target":"s","action_type":"tool_call:s","agent_id":"agent_1","intent_id":"iid"})");
+  EXPECT_EQ(receipt_params(c, "").dump(), R"({"action_type":"tool_call:s","agent_id":""})");
+}
+
+TEST(Relay, PutsVerdictHeadersFirstAndDropsUpstreamVerdicts) {
+  UpstreamAnswer up;
+  up.response.result(404);
+  up.response.set(http::field::content_type, "application/json");
+  up.response.set("X-Yeln-Verdict", "BLOCKED");
+  up.response.insert(http::field::set_cookie, "a=1");
+  up.response.insert(http::field::set_cookie, "b=2");
+  up.response.set("x-yeln-intent-id", "forged");
+  up.response.set(http::field::content_length, "2");
+  up.response.body() = "{}";
+
+  Response res = relay(up, "iid");
+  EXPECT_EQ(res.result_int(), 404u);
+  EXPECT_EQ(headers_of(res), (Headers{{"x-yeln-verdict", "APPROVED"},
+                                       {"x-yeln-intent-id", "iid"},
+                                       {"Content-Type", "application/json"},
+                                       {"Set-Cookie", "a=1"},
+                                       {"Set-Cookie", "b=2"},
+                                       {"Content-Length", "2"}}));
+  EXPECT_EQ(res.body(), "{}");
+}
+
+TEST(Relay, BodyThatBrokeOffIsAnnouncedEmpty) {
+  UpstreamAnswer up;
+  up.response.result(200);
+  up.response.set(http::field::transfer_encoding, "chunked");
+  up.body_complete = false;
+  Response res = relay(up, "iid");
+  EXPECT_EQ(res[http::field::content_length], "0");
+  EXPECT_EQ(res.find(http::field::transfer_encoding), res.end());
+  EXPECT_TRUE(res.body().empty());
+}
+
+TEST(FrameAnswer, AddsDateLengthAndClose) {
+  auto when = std::chrono::system_clock::time_point(std::chrono::seconds(784111777));
+  EXPECT_EQ(http_date(when), "Sun, 06 Nov 1994 08:49:37 GMT");
+
+  Response plain = forward_build_error_answer("x");
+  frame_answer(plain, http::verb::get, true, when);
+  EXPECT_EQ(plain[http::field::date], "Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(plain[http::field::content_length], std::to_string(plain.body().size()));
+  EXPECT_TRUE(plain.keep_alive());
+
+  Response dated = upstream_error_answer("x");
+  dated.set(http::field::date, "kept");
+  dated.set(http::field::transfer_encoding, "chunked");
+  frame_answer(dated, http::verb::get, false, when);
+  EXPECT_EQ(dated[http::field::date], "kept");
+  EXPECT_EQ(dated.find(http::field::content_length), dated.end());
+  EXPECT_FALSE(dated.keep_alive());
+
+  Response no_content{http::status::no_content, 11};
+  frame_answer(no_content, http::verb::get, true, when);
+  EXPECT_EQ(no_content.find(http::field::content_length), no_content.end());
+}
+
+}  // namespace
+}  // namespace zelk::yeln

@@ -1,0 +1,198 @@
+// zelk-invoke: runs one page command headlessly through the application's command table and
+// prints its JSON answer (exit 0) or its error text (exit 1). For tests and diagnostics.
+//
+//   zelk-invoke [options] <command> [<JSON arguments>]
+//
+//   --setup              run the application's set-up step first (starts the daemon when
+//                        zelk.yaml exists or appears) and keep running after the answer
+//   --wait-socket[=S]    after the answer, wait up to S seconds (default 30) for the current
+//                        session's daemon socket; exit 3 if it does not appear
+//   --events=N           after the answer, wait for N page events and print one line each:
+//                        {"event": <name>, "payload": <payload>}
+//   --timeout=S          how long to wait for the answer and for events (default 60)
+//   --resource-dir=DIR   where the daemon is looked for (default: this program's folder)
+//
+// HOME and the session directory are resolved as the application does.
+#include "daemon/supervisor.hpp"
+#include "lib/app.hpp"
+#include "lib/command_table.hpp"
+#include "lib/home.hpp"
+#include "lib/session_choice.hpp"
+#include "lib/setup.hpp"
+#include "ipc/daemon_client.hpp"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_future.hpp>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+// Prints each event as one line, and lets main wait for a number of them.
+class PrintingSink final : public zelk::EventSink {
+ public:
+  void emit(std::string_view event, const json& payload) override {
+    std::lock_guard lk(m_);
+    if (!printing_) {
+      pending_.push_back(json{{"event", event}, {"payload", payload}}.dump());
+    } else {
+      std::cout << json{{"event", event}, {"payload", payload}}.dump() << std::endl;
+    }
+    ++count_;
+    cv_.notify_all();
+  }
+  // From now on events are printed as they come; the ones before the answer first.
+  void start_printing() {
+    std::lock_guard lk(m_);
+    printing_ = true;
+    for (auto& line : pending_) std::cout << line << std::endl;
+    pending_.clear();
+  }
+  bool wait_for(std::size_t count, std::chrono::seconds limit) {
+    std::unique_lock lk(m_);
+    return cv_.wait_for(lk, limit, [&] { return count_ >= count; });
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool printing_ = false;
+  std::vector<std::string> pending_;
+  std::size_t count_ = 0;
+};
+
+struct Options {
+  bool setup = false;
+  std::optional<int> wait_socket;
+  std::size_t events = 0;
+  int timeout = 60;
+  std::optional<std::string> resource_dir;
+  std::string command;
+  json args = json::object();
+};
+
+int usage(const std::string& why) {
+  std::cerr << "zelk-invoke: " << why << "\n"
+            << "usage: zelk-invoke [--setup] [--wait-socket[=S]] [--events=N] [--timeout=S] "
+               "[--resource-dir=DIR] <command> [<JSON arguments>]\n";
+  return 2;
+}
+
+std::optional<std::string> value_of(const std::string& arg, const std::string& name) {
+  if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  Options opt;
+  std::vector<std::string> positional;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      std::string arg = argv[i];
+      if (arg == "--setup") {
+        opt.setup = true;
+      } else if (arg == "--wait-socket") {
+        opt.wait_socket = 30;
+      } else if (auto v = value_of(arg, "--wait-socket")) {
+        opt.wait_socket = std::stoi(*v);
+      } else if (auto v = value_of(arg, "--events")) {
+        opt.events = std::stoul(*v);
+      } else if (auto v = value_of(arg, "--timeout")) {
+        opt.timeout = std::stoi(*v);
+      } else if (auto v = value_of(arg, "--resource-dir")) {
+        opt.resource_dir = *v;
+      } else if (arg.rfind("--", 0) == 0) {
+        return usage("unknown option " + arg);
+      } else {
+        positional.push_back(arg);
+      }
+    }
+  } catch (const std::exception&) {
+    return usage("option value is not a number");
+  }
+  if (positional.empty() || positional.size() > 2) return usage("expected a command and optional JSON arguments");
+  opt.command = positional[0];
+  if (positional.size() == 2) {
+    opt.args = json::parse(positional[1], nullptr, false);
+    if (opt.args.is_discarded()) return usage("arguments are not valid JSON");
+  }
+  if (!opt.resource_dir) opt.resource_dir = zelk::daemon::resource_dir_of_executable();
+
+  const std::string session_dir = zelk::choose_session_dir(zelk::resolve_home());
+  zelk::AppState state(session_dir);
+  PrintingSink sink;
+  boost::asio::thread_pool pool(4);
+  zelk::App app{pool.get_executor(), state, sink};
+
+  if (opt.setup) {
+    zelk::setup_app(app, session_dir, opt.resource_dir);
+  } else {
+    // What the set-up step would store, so that a project switch finds the daemon.
+    auto store = [&]() -> boost::asio::awaitable<void> {
+      auto held = co_await state.resource_dir.lock();
+      *held = opt.resource_dir;
+    };
+    boost::asio::co_spawn(pool, store(), boost::asio::use_future).get();
+  }
+
+  std::promise<zelk::Result<json>> answered;
+  auto answer_future = answered.get_future();
+  if (!zelk::dispatch_command(app, opt.command, opt.args,
+                              [&answered](zelk::Result<json> r) { answered.set_value(std::move(r)); })) {
+    std::cerr << "command " << opt.command << " not found\n";
+    return 1;
+  }
+  if (answer_future.wait_for(std::chrono::seconds(opt.timeout)) != std::future_status::ready) {
+    std::cerr << "zelk-invoke: no answer within " << opt.timeout << " s\n";
+    pool.stop();  // abandons the body; the state, released below, kills a daemon we started
+    pool.join();
+    return 4;
+  }
+  auto answer = answer_future.get();
+  if (answer) {
+    std::cout << answer->dump() << std::endl;
+  } else {
+    std::cerr << answer.error() << std::endl;
+  }
+  int status = answer ? 0 : 1;
+
+  if (opt.wait_socket) {
+    auto current = [&]() -> boost::asio::awaitable<std::string> { co_return co_await state.session_dir.copy(); };
+    const std::string socket = zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*opt.wait_socket);
+    std::error_code ec;
+    while (!std::filesystem::exists(socket, ec) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    if (!std::filesystem::exists(socket, ec)) {
+      std::cerr << "zelk-invoke: socket did not appear at " << socket << std::endl;
+      if (status == 0) status = 3;
+    }
+  }
+  sink.start_printing();
+  if (opt.events > 0 && !sink.wait_for(opt.events, std::chrono::seconds(opt.timeout))) {
+    std::cerr << "zelk-invoke: fewer than " << opt.events << " events within " << opt.timeout << " s" << std::endl;
+    if (status == 0) status = 5;
+  }
+  // Leaving main stops the pool, then releases the state, which kills a daemon we started.
+  pool.stop();
+  pool.join();
+  return status;
+}
