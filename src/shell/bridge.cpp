@@ -19,6 +19,8 @@ struct Bridge::State {
   // Counts the documents the view has shown; a reply for an earlier one is dropped.
   std::uint64_t generation = 0;
   config::EventHub events{[this](std::uint64_t handler, const nlohmann::json& event) {
+    g_debug("event %s to listener %s", event.value("event", std::string()).c_str(),
+            event.value("id", nlohmann::json()).dump().c_str());
     run_script(config::callback_script(handler, event));
   }};
 

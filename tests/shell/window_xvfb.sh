@@ -19,7 +19,7 @@ printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$hom
 cat >"$work/inside.sh" <<INNER
 #!/usr/bin/env bash
 set -euo pipefail
-export HOME="$home" ZELK_STANDIN_LOG="$work/requests.jsonl"
+export HOME="$home" ZELK_STANDIN_LOG="$work/requests.jsonl" G_MESSAGES_DEBUG=zelk-shell
 "$build/zelk" >"$work/app.log" 2>&1 &
 pid=\$!
 stop() { kill \$pid 2>/dev/null || true; wait \$pid 2>/dev/null || true; }
@@ -49,7 +49,15 @@ frame=\$((width - 1280))
 [ "\$min_width" = \$((900 + frame)) ] && [ "\$min_height" = \$((600 + frame)) ] ||
   failed "minimum size \${min_width}x\${min_height}, expected 900x600 plus a border of \$frame"
 
-sleep 1
+# The poller's update, emitted on a worker thread, reaches the page's listener through the
+# main context (the debug log names each delivery).
+for _ in \$(seq 1 150); do
+  grep -q 'event zelk-update to listener' "$work/app.log" && break
+  sleep 0.1
+done
+grep -q 'event zelk-update to listener' "$work/app.log" || failed "no zelk-update reached the page"
+
+sleep 0.5
 import -window "\$window" "$build/shell-window.png"
 echo "window \${width}x\${height} (content 1280x800), minimum \${min_width}x\${min_height}; screenshot $build/shell-window.png"
 echo "daemon requests: \$(wc -l <"$work/requests.jsonl")"
