@@ -23,7 +23,7 @@ const SHELL_PATHS: [string, string][] = [
   ["/conversations", "Threads"],
   ["/constitution", "Constitution"],
   ["/drift", "Agent Health"],
-  ["/onboarding", "Set up your team"],
+  ["/onboarding", "What’s your idea?"],
   ["/onboarding/import", "Import an agent session"],
 ];
 
@@ -128,7 +128,7 @@ describe.skipIf(!bridgeInTree)("page in the browser", () => {
   it("sends a new owner to the wizard", async () => {
     const { context, page, errors } = await open({ ...sample, status: { initialized: false } });
     await page.goto(`${server.url}/`);
-    await page.getByRole("heading", { level: 1, name: "Set up your team" }).waitFor();
+    await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
     expect(new URL(page.url()).pathname).toBe("/onboarding");
     expect(errors).toEqual([]);
     await context.close();

@@ -1,19 +1,40 @@
-// Both wizard tracks in a real browser, from the first screen to the Control Room at "/".
+// A new owner in the built page with a fake desktop bridge: both wizard tracks from the
+// first screen to the Control Room at "/". Screenshots land in <build>/page-e2e-shots.
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, beforeEach, afterEach, describe, expect, it } from "vitest";
-import { SESSION_PATH, type RecordedCall } from "./wizard-support/page-bridge";
-import { launchChromium, startPageServer, type PageServer } from "./wizard-support/server";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import sample from "./fixtures/sample-team.json";
+import { buildDir, buildPage, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { firstStartScript, SESSION_PATH } from "./wizard-support/first-start-bridge";
 
-let server: PageServer;
-let origin: string;
+interface Call {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+interface OnboardConfig {
+  frameworks: string[];
+  credentials?: Record<string, string>;
+  accepted: { name: string; isCoS?: boolean }[];
+  installId: string;
+  [key: string]: unknown;
+}
+
 let browser: Browser;
+let server: { url: string; close: () => Promise<void> };
+let shots: string;
 let context: BrowserContext;
 let page: Page;
+let errors: string[];
 
 beforeAll(async () => {
-  server = await startPageServer();
-  origin = server.origin;
-  browser = await launchChromium();
+  const out = join(buildDir(), "wizard-e2e");
+  shots = join(buildDir(), "page-e2e-shots");
+  mkdirSync(shots, { recursive: true });
+  await buildPage(join(out, "client"));
+  server = await startStaticServer(join(out, "client"));
+  browser = await launchBrowser();
 });
 
 afterAll(async () => {
@@ -23,10 +44,15 @@ afterAll(async () => {
 
 beforeEach(async () => {
   context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-  // Nothing leaves the machine: outside addresses (avatar pictures) are refused.
-  await context.route((url) => url.origin !== origin, (route) => route.abort());
+  await keepOffline(context, server.url);
+  await context.addInitScript({ content: mockBridgeScript({ ...sample, "session/switch": { success: true } }) });
+  await context.addInitScript({ content: firstStartScript() });
   page = await context.newPage();
-  await page.goto(`${origin}/onboarding`);
+  errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(`${server.url}/`);
+  await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
+  expect(new URL(page.url()).pathname).toBe("/onboarding");
 });
 
 afterEach(async () => {
@@ -36,20 +62,20 @@ afterEach(async () => {
 const button = (name: string | RegExp) =>
   page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
 
-async function continueStep() {
-  await button("Continue").click();
-}
+const continueStep = () => button("Continue").click();
 
-async function finishFromTeam() {
-  await expect.poll(() => page.getByText(/assigned|Ready to start/).count(), { timeout: 20_000 }).toBeGreaterThan(0);
+async function launchFromTeam(shot: string) {
+  await page.getByText(/assigned|Ready to start/).first().waitFor({ timeout: 20_000 });
+  await page.screenshot({ path: join(shots, `${shot}-team.png`) });
   await button("Start work").click();
   await page.getByText("Your project is starting.").waitFor();
-  await page.getByTestId("control-room").waitFor({ timeout: 60_000 });
+  await page.getByTestId("control-room-dashboard").waitFor({ timeout: 60_000 });
   expect(new URL(page.url()).pathname).toBe("/");
+  await page.screenshot({ path: join(shots, `${shot}-dashboard.png`) });
 }
 
-async function recorded(): Promise<RecordedCall[]> {
-  return page.evaluate(() => (window as unknown as { __wizardCalls: RecordedCall[] }).__wizardCalls);
+async function calls(): Promise<Call[]> {
+  return page.evaluate(() => (window as unknown as { __ZELK_MOCK__: { calls: Call[] } }).__ZELK_MOCK__.calls);
 }
 
 async function stored(): Promise<Record<string, string | null>> {
@@ -60,40 +86,31 @@ async function stored(): Promise<Record<string, string | null>> {
   );
 }
 
-function launchCalls(calls: RecordedCall[]) {
-  return calls
+/** The launch's calls in order, and the onboard configuration; checks the stored keys. */
+async function launched(): Promise<{ config: OnboardConfig; keys: Record<string, string | null> }> {
+  const all = await calls();
+  const names = all
     .map((c) => (c.cmd === "api_call" ? String(c.args.route) : c.cmd))
-    .filter((name) => ["onboard", "session/switch", "check_status", "wizard/plan"].includes(name));
-}
-
-interface OnboardConfig {
-  frameworks: string[];
-  credentials?: Record<string, string>;
-  accepted: { name: string; isCoS?: boolean }[];
-  calibration: { setupPlanner: { source: string }; operatingStyle?: string; intent?: string };
-  [key: string]: unknown;
-}
-
-function onboardConfig(calls: RecordedCall[]): OnboardConfig {
-  return calls.find((c) => c.cmd === "onboard")!.args.config as OnboardConfig;
-}
-
-async function expectLaunched(calls: RecordedCall[]) {
-  expect(launchCalls(calls)).toEqual(["wizard/plan", "onboard", "session/switch", "check_status"]);
-  const sw = calls.find((c) => c.cmd === "api_call" && c.args.route === "session/switch")!;
+    .filter((n) => ["wizard/plan", "onboard", "session/switch", "check_status"].includes(n));
+  // The first status check sent the owner here; the launch's own follows session/switch.
+  expect(names.slice(1, 5)).toEqual(["wizard/plan", "onboard", "session/switch", "check_status"]);
+  const sw = all.find((c) => c.cmd === "api_call" && c.args.route === "session/switch")!;
   expect(sw.args.body).toEqual({ session_path: SESSION_PATH });
   const keys = await stored();
   expect(keys["zelk:onboarded"]).toBe("1");
   expect(keys["zelk:wizard:draft:v1"]).toBeNull();
-  expect(keys["zelk_install_id"]).toBeTruthy();
-  expect(onboardConfig(calls).installId).toBe(keys["zelk_install_id"]);
-  return keys;
+  const config = all.find((c) => c.cmd === "onboard")!.args.config as OnboardConfig;
+  expect(config.installId).toBe(keys["zelk_install_id"]);
+  expect(config.accepted[0].isCoS).toBe(true);
+  expect(errors).toEqual([]);
+  return { config, keys };
 }
 
 describe("onboarding wizard in the browser", () => {
   it("standard track: goal, details, name, role, style, keys, team, launch", async () => {
     await page.getByRole("tab", { name: "Toon" }).click();
     await button("Choose toon avatar Zuri").click();
+    await page.screenshot({ path: join(shots, "wizard-welcome.png") });
     await button("Start building ->").click();
     await button(/Build an app, site, or game/).click();
     await continueStep();
@@ -113,17 +130,14 @@ describe("onboarding wizard in the browser", () => {
     await page.getByLabel("ChatGPT / OpenAI key").fill("  sk-openai-2  ");
     await button(/^Ollama/).click();
     await page.getByText("3 tools connected with your keys").waitFor();
+    await page.screenshot({ path: join(shots, "wizard-connections.png") });
     await continueStep();
-    await page.getByText(/Building the team for Robot Garage|meet the team/).first().waitFor();
-    await finishFromTeam();
+    await launchFromTeam("wizard-standard");
 
-    const calls = await recorded();
-    const keys = await expectLaunched(calls);
+    const { config, keys } = await launched();
     expect(JSON.parse(keys["zelk:owner-avatar"]!)).toEqual({ seed: "Bea-zuri", style: "toon-head" });
-    const config = onboardConfig(calls);
     expect(config.frameworks).toEqual(["cursor", "openai", "ollama"]);
     expect(config.credentials).toEqual({ OPENAI_API_KEY: "sk-openai-2" });
-    expect(config.accepted[0].isCoS).toBe(true);
     expect(config).toMatchObject({
       sessionName: "Robot Garage",
       projectType: "software",
@@ -144,21 +158,19 @@ describe("onboarding wizard in the browser", () => {
     await button("Claude Code").click();
     await page.getByLabel("Claude Code key").fill("sk-ant-3");
     await button(/^LM Studio/).click();
+    await page.screenshot({ path: join(shots, "wizard-developer-lane.png") });
     await continueStep();
-    await finishFromTeam();
+    await launchFromTeam("wizard-developer");
 
-    const calls = await recorded();
-    const keys = await expectLaunched(calls);
+    const { config, keys } = await launched();
     expect(JSON.parse(keys["zelk:owner-avatar"]!)).toEqual({ seed: "Dev-amina", style: "pixel-art" });
-    const config = onboardConfig(calls);
     expect(config.frameworks).toEqual(["claude-code", "lm-studio"]);
     expect(config.credentials).toEqual({ ANTHROPIC_API_KEY: "sk-ant-3" });
-    expect(config.accepted[0]).toMatchObject({ isCoS: true });
     expect(config).toMatchObject({
       projectType: "developer",
       sessionName: "auth-fix",
       calibration: { operatingStyle: "peer", setupPlanner: { source: "local_rules" } },
     });
-    expect(calls.some((c) => c.cmd === "api_call" && c.args.route === "wizard/preview")).toBe(false);
+    expect((await calls()).some((c) => c.cmd === "api_call" && c.args.route === "wizard/preview")).toBe(false);
   });
 });

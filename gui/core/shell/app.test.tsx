@@ -31,7 +31,7 @@ describe("App", () => {
     await act(settle);
     expect(window.location.pathname).toBe("/onboarding");
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
-    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Set up your team");
+    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
   });
 

@@ -4,9 +4,10 @@
 import type { ComponentType } from "react";
 import { ControlRoomDashboard } from "../../pages/dashboard/control-room-dashboard";
 import {
-  AgentHealthPage, AgentImportScreen, AgentPageRoute, AuditPage, ChannelPage, ConstitutionPage, LivePage, OnboardingWizard,
+  AgentHealthPage, AgentImportScreen, AgentPageRoute, AuditPage, ChannelPage, ConstitutionPage, LivePage,
   SettingsPage, SkillsPage, TeamPage, ThreadsPage, TodayPage,
 } from "../../pages/placeholders/placeholder-pages";
+import { OnboardingWizard } from "../../onboarding/wizard";
 
 export interface ShellRoute {
   /** Relative path; "" is the index route. */

@@ -1,3 +1,4 @@
+import { BrandLockup } from "../wizard/kit";
 import { AvatarGrid } from "./AvatarGrid";
 import type { StepProps } from "./step-props";
 
@@ -15,7 +16,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
       <div className="wz-welcome-grid">
         <div className="wz-welcome-inner">
           <div className="wz-welcome-logo rise-hero rise-hero-1">
-            <span className="wz-brand-logo" aria-hidden="true" /> ZELK
+            <BrandLockup size="lg" showTagline />
           </div>
           <div className="wz-eyebrow hero rise-hero rise-hero-2">
             <span className="wz-pulse lg" aria-hidden="true" />

@@ -1,4 +1,4 @@
-import { cn } from "./kit";
+import { BrandLockup, cn } from "./kit";
 import type { WizardAction } from "./reducer";
 import { buildRail } from "./steps";
 
@@ -29,7 +29,7 @@ export function WizardRail({ intent, stepIndex, savedNotice, dispatch }: WizardR
   return (
     <nav className="wz-sidebar" aria-label="Setup steps">
       <div className="wz-sidebar-zelk">
-        <span className="wz-sidebar-brand"><span className="wz-brand-logo" aria-hidden="true" /> ZELK</span>
+        <span className="wz-sidebar-brand"><BrandLockup size="sm" /></span>
         <div className="wz-sidebar-progress-label">{rail.progressLabel}</div>
       </div>
       {rail.phases.map((phase) => (
