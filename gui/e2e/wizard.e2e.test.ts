@@ -65,7 +65,7 @@ const button = (name: string | RegExp) =>
 const continueStep = () => button("Continue").click();
 
 async function launchFromTeam(shot: string) {
-  await page.getByText(/assigned|Ready to start/).first().waitFor({ timeout: 20_000 });
+  await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
   await page.screenshot({ path: join(shots, `${shot}-team.png`) });
   await button("Start work").click();
   await page.getByText("Your project is starting.").waitFor();

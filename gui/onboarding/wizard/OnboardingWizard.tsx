@@ -112,30 +112,32 @@ export function OnboardingWizard() {
   const teaserWidth = state.teaserWidth ? clampTeaserWidth(state.teaserWidth, window.innerWidth) : undefined;
   const style = teaserWidth ? ({ "--wz-teaser-width": `${teaserWidth}px` } as CSSProperties) : undefined;
   return (
-    <div className="wizard wz-window" style={style} data-step={step}>
-      <WizardTitleBar />
-      {fullScreen ? (
-        <main className="wz-content">{screen}</main>
-      ) : (
-        <div className="wz-main">
-          <WizardRail intent={state.intent} stepIndex={state.stepIndex} savedNotice={state.savedAt !== undefined} dispatch={dispatch} />
-          <div className="wz-stage">
-            <main className="wz-content">{screen}</main>
-            <PreviewPanel
-              step={step}
-              intent={state.intent}
-              team={team}
-              projectName={state.projectName}
-              detail={state.intentDetail}
-              userName={state.userName}
-              preview={state.preview}
-              avatarStyle={state.avatarStyle}
-              width={teaserWidth}
-              onWidth={(width) => dispatch({ type: "setTeaserWidth", width })}
-            />
+    <div className="wizard" style={style} data-step={step}>
+      <div className="wz-window">
+        <WizardTitleBar />
+        {fullScreen ? (
+          <main className="wz-content">{screen}</main>
+        ) : (
+          <div className="wz-main">
+            <WizardRail intent={state.intent} stepIndex={state.stepIndex} savedNotice={state.savedAt !== undefined} dispatch={dispatch} />
+            <div className="wz-stage">
+              <main className="wz-content">{screen}</main>
+              <PreviewPanel
+                step={step}
+                intent={state.intent}
+                team={team}
+                projectName={state.projectName}
+                detail={state.intentDetail}
+                userName={state.userName}
+                preview={state.preview}
+                avatarStyle={state.avatarStyle}
+                width={teaserWidth}
+                onWidth={(width) => dispatch({ type: "setTeaserWidth", width })}
+              />
+            </div>
           </div>
-        </div>
-      )}
+        )}
+      </div>
     </div>
   );
 }
