@@ -110,6 +110,7 @@ describe("onboarding wizard in the browser", () => {
   it("standard track: goal, details, name, role, style, keys, team, launch", async () => {
     await page.getByRole("tab", { name: "Toon" }).click();
     await button("Choose toon avatar Zuri").click();
+    await page.waitForTimeout(1000); // the screen's entrance animation
     await page.screenshot({ path: join(shots, "wizard-welcome.png") });
     await button("Start building ->").click();
     await button(/Build an app, site, or game/).click();

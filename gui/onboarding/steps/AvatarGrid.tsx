@@ -16,7 +16,7 @@ export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps
   const chosenSeed = options.find((o) => o.suffix === chosen)?.seed ?? options[0].seed;
   const word = AVATAR_STYLES.find((s) => s.id === style)?.word ?? "pixel";
   return (
-    <div className="wz-avatar-choice">
+    <div className="flex flex-col items-start gap-2">
       <div className="wz-avatar-style-tabs" role="tablist">
         {AVATAR_STYLES.map((s) => (
           <button

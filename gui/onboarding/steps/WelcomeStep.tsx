@@ -1,4 +1,4 @@
-import { BrandLockup } from "../wizard/kit";
+import { avatarSrc, BrandLockup } from "../wizard/kit";
 import { AvatarGrid } from "./AvatarGrid";
 import type { StepProps } from "./step-props";
 
@@ -26,8 +26,13 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
           <p className="wz-lede rise-hero rise-hero-4">
             Tell ZELK what's on your mind. ZELK starts forming the team, lines up the first tasks, and gets work moving.
           </p>
-          <div className="wz-welcome-avatar rise-hero rise-hero-5">
-            <div className="wz-welcome-avatar-label">Choose your avatar</div>
+          <div className="flex flex-col gap-2 rise-hero rise-hero-5">
+            <div className="flex items-center gap-3">
+              <div className="wz-welcome-avatar">
+                <img src={avatarSrc(state.avatarSeed, state.avatarStyle)} alt="" width={64} height={64} />
+              </div>
+              <div className="wz-welcome-avatar-label">Choose your avatar</div>
+            </div>
             <AvatarGrid
               ownerName={state.userName}
               seed={state.avatarSeed}
