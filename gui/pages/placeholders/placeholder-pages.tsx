@@ -20,7 +20,6 @@ export const PLACEHOLDER_PAGES = {
   ThreadsPage: { eyebrow: "// conversations", title: "Threads" },
   ConstitutionPage: { eyebrow: "// constitution", title: "Constitution" },
   AgentHealthPage: { eyebrow: "// drift", title: "Agent Health" },
-  OnboardingWizard: { eyebrow: "// onboarding", title: "Set up your team" },
   AgentImportScreen: { eyebrow: "// onboarding / import", title: "Import an agent session" },
 } as const satisfies Record<string, PlaceholderSpec>;
 
@@ -51,5 +50,4 @@ export const SkillsPage = placeholder("SkillsPage");
 export const ThreadsPage = placeholder("ThreadsPage");
 export const ConstitutionPage = placeholder("ConstitutionPage");
 export const AgentHealthPage = placeholder("AgentHealthPage");
-export const OnboardingWizard = placeholder("OnboardingWizard");
 export const AgentImportScreen = placeholder("AgentImportScreen");
