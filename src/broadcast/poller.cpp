@@ -128,8 +128,9 @@ asio::awaitable<Json> snapshot(App& app) {
     ops.push_back(asio::co_spawn(
         strand, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
   }
-  auto done = co_await asio::experimental::make_parallel_group(std::move(ops))
-                  .async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
+  auto group = asio::experimental::make_parallel_group(std::move(ops));
+  auto all_answered = group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
+  auto done = co_await std::move(all_answered);
   auto& errors = std::get<1>(done);
   auto& answers = std::get<2>(done);
 
@@ -139,7 +140,9 @@ asio::awaitable<Json> snapshot(App& app) {
     results.answers.push_back(errors[i] ? Result<Json>(fail("poll request failed")) : std::move(answers[i]));
 
   if (results.answers[kAgents]) {
-    for (auto& agent_id : gate_agent_ids(*results.answers[kAgents])) {
+    // A named range: its elements live across the co_await below.
+    std::vector<std::string> agent_ids = gate_agent_ids(*results.answers[kAgents]);
+    for (auto& agent_id : agent_ids) {
       auto request = ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
       auto answer = co_await std::move(request);
       results.gates.emplace_back(std::move(agent_id), std::move(answer));
