@@ -6,7 +6,7 @@ export default defineConfig({
   plugins: [react(), tailwindcss()],
   base: "/",
   build: {
-    outDir: "dist",
+    outDir: "dist/client",
     emptyOutDir: true,
     assetsInlineLimit: 0,
   },

@@ -1,6 +1,2 @@
-import { clsx, type ClassValue } from "clsx";
-import { twMerge } from "tailwind-merge";
-
-export function mergeClassNames(...inputs: ClassValue[]): string {
-  return twMerge(clsx(inputs));
-}
+// Kept for older imports; the helper lives with the UI kit.
+export { cn, mergeClassNames } from "./ui/cn";

@@ -11,6 +11,7 @@
 #include "lib/session_choice.hpp"
 #include "lib/setup.hpp"
 #include "shell/application.hpp"
+#include "shell/context.hpp"
 
 #include <boost/asio/thread_pool.hpp>
 #include <pthread.h>
@@ -27,12 +28,12 @@ constexpr int kFatalStatus = 101;
 constexpr std::size_t kContextStack = 8u << 20;
 
 // The compiled-in application context (configuration, security policy, icons, page assets,
-// permission tables). Nothing to build yet.
-Result<void> build_context() { return {}; }
+// permission tables).
+Result<config::AppContext> build_context() { return shell::generate_context(); }
 
 // Runs build_context on a thread with an 8 MiB stack and waits for it. nullopt: no thread.
-std::optional<Result<void>> build_context_on_large_stack() {
-  Result<void> outcome;
+std::optional<Result<config::AppContext>> build_context_on_large_stack() {
+  Result<config::AppContext> outcome;
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return std::nullopt;
   pthread_t thread;
@@ -40,7 +41,7 @@ std::optional<Result<void>> build_context_on_large_stack() {
                  pthread_create(
                      &thread, &attr,
                      [](void* out) -> void* {
-                       *static_cast<Result<void>*>(out) = build_context();
+                       *static_cast<Result<config::AppContext>*>(out) = build_context();
                        return nullptr;
                      },
                      &outcome) == 0;
@@ -80,6 +81,7 @@ int run() {
         return dispatch_command(app, name, std::move(args), std::move(reply));
       },
       .events = &events,
+      .context = &**context,
   };
   auto status = shell::run_main_window(launch);
   // Tasks refer to the state: stop them before it (and the daemon it holds) is released.

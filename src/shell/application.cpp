@@ -1,25 +1,105 @@
-// Placeholder desktop layer: one plain window until the web view lands.
+#define G_LOG_DOMAIN "zelk-shell"
+// The desktop layer: the main window with the web view on the application's own origin,
+// the bridge, and events from any thread delivered on the GTK main context.
 #include "shell/application.hpp"
 
+#include "shell/bridge.hpp"
+#include "shell/context.hpp"
+#include "shell/main_thread.hpp"
+#include "shell/navigation.hpp"
+#include "shell/scheme.hpp"
+#include "shell/window.hpp"
+
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <optional>
 
 namespace zelk::shell {
 
-struct WindowEvents::Impl {};
+struct WindowEvents::Impl {
+  // Touched on the main thread only: set while the window's bridge exists.
+  struct Target {
+    std::function<void(const std::string&, const nlohmann::json&)> deliver;
+  };
+  std::shared_ptr<Target> target = std::make_shared<Target>();
+};
+
 WindowEvents::WindowEvents() : impl_(std::make_unique<Impl>()) {}
 WindowEvents::~WindowEvents() = default;
-void WindowEvents::emit(std::string_view, const nlohmann::json&) {}
+
+void WindowEvents::emit(std::string_view event, const nlohmann::json& payload) {
+  post_to_main([target = impl_->target, event = std::string(event), payload] {
+    if (target->deliver) target->deliver(event, payload);
+  });
+}
+
+namespace {
+
+WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager) {
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  guard_navigation(view);
+  return view;
+}
+
+}  // namespace
 
 Result<int> run_main_window(const Launch& launch) {
+  std::optional<config::AppContext> built;
+  const config::AppContext* context = launch.context;
+  if (!context) {
+    auto made = generate_context();
+    if (!made) return fail(made.error());
+    built = std::move(*made);
+    context = &*built;
+  }
+  if (context->config.windows.empty()) return fail("no window configured");
+  const config::WindowConfig& window_config = context->config.windows.front();
+
+  // The name decides where the web view keeps the page's storage from run to run.
+  g_set_prgname(context->config.identifier.c_str());
+  g_set_application_name(context->config.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open display");
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(window), "ZELK");
-  gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  gtk_widget_show_all(window);
-  if (launch.setup) launch.setup();
-  gtk_main();
-  return 0;
+
+  WebKitWebContext* web = webkit_web_context_get_default();
+  webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  int status = 0;
+  {
+    Bridge bridge(manager, *context, window_config.label, launch.dispatch);
+    register_asset_scheme(web, *context->assets, {bridge.script_digest()});
+    WebKitWebView* view = new_web_view(web, manager);
+    GtkWindow* window = create_main_window(window_config, *context->icon, GTK_WIDGET(view));
+    bridge.attach(view, [window, view](std::string_view command) {
+      return query_window(window, GTK_WIDGET(view), command);
+    });
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+    std::shared_ptr<WindowEvents::Impl::Target> target;
+    if (launch.events) {
+      target = launch.events->impl().target;
+      target->deliver = [&bridge](const std::string& event, const nlohmann::json& payload) {
+        bridge.emit(event, payload);
+      };
+    }
+
+    gtk_widget_show_all(GTK_WIDGET(window));
+    gtk_window_present(window);
+    std::string page = std::string(config::app_scheme) + "://" + std::string(config::app_host) + "/" +
+                       window_config.url;
+    webkit_web_view_load_uri(view, page.c_str());
+
+    if (launch.setup) launch.setup();
+    gtk_main();
+    if (target) target->deliver = nullptr;
+  }
+  g_object_unref(manager);
+  return status;
 }
 
 }  // namespace zelk::shell

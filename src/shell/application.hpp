@@ -1,6 +1,7 @@
 #pragma once
 // What start-up hands the desktop layer: the set-up step, the command dispatcher and the
 // event sink the layer delivers to the window.
+#include "config/app_context.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/result.hpp"
 
@@ -35,6 +36,8 @@ struct Launch {
   // Starts a page command; false when the name is unknown (the layer then rejects the call).
   std::function<bool(std::string name, nlohmann::json args, CommandReply reply)> dispatch;
   WindowEvents* events = nullptr;
+  // The compiled-in context, built by start-up; when absent the layer builds it itself.
+  const config::AppContext* context = nullptr;
 };
 
 // Opens the main window and drives the GTK main loop until the application quits.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace zelk::onboarding {
 namespace {
 
@@ -156,6 +158,25 @@ TEST(CredentialRoutes, UnreadableFilesAreKeptAside) {
   EXPECT_EQ(aside, (std::vector<std::string>{"OLD=\xff\n", "[1, 2]", "not json"}));
   EXPECT_EQ(Json::parse(read_file(store.session + "/.zelk/session-meta.json")),
             Json::parse(R"({"frameworks": ["f"]})"));
+}
+
+// Upserts from several threads at once: every name and framework survives.
+TEST(CredentialRoutes, ConcurrentUpsertsLoseNothing) {
+  Store store;
+  store.seams.clock = [] { return kStart; };  // the fixed world's clock is not thread-safe
+  store.seams.random = [] { return Uuid{}; };
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 12; ++i)
+    threads.emplace_back([&store, i] {
+      std::string body = R"({"framework": "f)" + std::to_string(i) + R"(", "envVar": "KEY_)" + std::to_string(i) +
+                         R"(", "value": "value-)" + std::to_string(i) + R"("})";
+      EXPECT_TRUE(store.upsert(body).has_value());
+    });
+  for (auto& thread : threads) thread.join();
+  Json listed = store.list();
+  EXPECT_EQ(listed["credentials"].size(), 12u);
+  EXPECT_EQ(listed["frameworks"].size(), 12u);
+  EXPECT_EQ(read_credentials(store.session_file).size(), 12u);
 }
 
 TEST(CredentialPaths, ZelkHomeMovesTheGlobalFiles) {

@@ -45,7 +45,16 @@ inline Seams fixed_seams(std::shared_ptr<FixedWorld> world) {
     if (found == world->env.end()) return std::nullopt;
     return found->second;
   };
-  seams.user_home = [world] { return world->user_home; };
+  // The application's two home rules over the fixed environment and user database.
+  seams.home = [world]() -> Result<std::string> {
+    if (auto home = world->env.find("HOME"); home != world->env.end() && !home->second.empty()) return home->second;
+    if (world->user_home && !world->user_home->empty()) return *world->user_home;
+    return fail("Cannot resolve home directory");
+  };
+  seams.lenient_home = [world]() -> std::string {
+    if (auto home = world->env.find("HOME"); home != world->env.end()) return home->second;
+    return world->user_home.value_or(".");
+  };
   seams.sync_replacements = false;
   return seams;
 }

@@ -124,11 +124,17 @@ function listen(sessionDir, dispatch, controls) {
   const zelkDir = path.join(sessionDir, ".zelk");
   fs.mkdirSync(zelkDir, { recursive: true });
   const socketPath = path.join(zelkDir, "zelk.sock");
+  // The socket is bound under a private name and renamed into place once it listens, so a
+  // client that sees zelk.sock never meets the moment between bind and listen.
+  const bindPath = path.join(zelkDir, `.zs${process.pid.toString(36)}`);
   // The system would cut a longer path short and bind somewhere else.
-  if (Buffer.byteLength(socketPath) >= MAX_SOCKET_PATH_BYTES) {
-    throw new Error(`socket path too long (${Buffer.byteLength(socketPath)} bytes): ${socketPath}`);
+  for (const p of [socketPath, bindPath]) {
+    if (Buffer.byteLength(p) >= MAX_SOCKET_PATH_BYTES) {
+      throw new Error(`socket path too long (${Buffer.byteLength(p)} bytes): ${p}`);
+    }
   }
   removeStaleSocket(socketPath);
+  fs.rmSync(bindPath, { force: true });
   const server = net.createServer({ allowHalfOpen: true }, (socket) => serveConnection(socket, dispatch, controls));
   return new Promise((resolve, reject) => {
     const previousMask = process.umask(0o177);
@@ -137,14 +143,21 @@ function listen(sessionDir, dispatch, controls) {
       reject(err);
     };
     server.once("error", failed);
-    server.listen(socketPath, () => {
+    server.listen(bindPath, () => {
       process.umask(previousMask);
       server.off("error", failed);
       server.on("error", () => {});
       try {
-        fs.chmodSync(socketPath, 0o600);
+        fs.chmodSync(bindPath, 0o600);
       } catch {
         // The umask already gave the socket owner-only access.
+      }
+      try {
+        fs.renameSync(bindPath, socketPath);
+      } catch (err) {
+        server.close();
+        reject(err);
+        return;
       }
       resolve({ server, socketPath });
     });

@@ -78,13 +78,13 @@ describe("desktop transport", () => {
 });
 
 describe("desktop bridge loading", () => {
-  it("a missing command module fails each call cleanly and is tried again on the next one", async () => {
+  it("a bridge object without its functions fails each call cleanly", async () => {
     win.__ZELK_INTERNALS__ = {};
     try {
       const a = (await getRoute("tasks").catch((e: unknown) => e)) as ApiError;
       expect(a).toBeInstanceOf(ApiError);
-      expect(a.message).toBe("tasks → 0 desktop bridge module is missing (invoke)");
-      await expect(fetchRoute("status")).rejects.toThrow("desktop bridge module is missing (invoke)");
+      expect(a.message).toBe("tasks → 0 the desktop bridge is not available");
+      await expect(fetchRoute("status")).rejects.toThrow("the desktop bridge is not available");
     } finally {
       delete win.__ZELK_INTERNALS__;
     }

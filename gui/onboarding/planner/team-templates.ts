@@ -1,23 +1,10 @@
-import type { ExpertiseLevel } from "../records";
+import type { ExpertiseLevel, IntentId } from "../records";
 import { member, type TeamMember } from "./team-member";
 
 // Starting teams (without the Chief of Staff) and team-size caps, by intent and level.
 
-export type PlanIntent =
-  | "developer"
-  | "start"
-  | "operate"
-  | "software"
-  | "design"
-  | "content"
-  | "plan"
-  | "learn"
-  | "productivity"
-  | "evaluate"
-  | "research"
-  | "explore"
-  | "demo"
-  | "other";
+// Every intent the planner knows; the same set the wizard offers, "developer" included.
+export type PlanIntent = IntentId;
 
 type ByLevel<T> = Readonly<Record<ExpertiseLevel, T>>;
 

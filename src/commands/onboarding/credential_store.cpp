@@ -11,7 +11,7 @@ constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 std::string global_file(const Seams& seams, std::string_view name) {
   if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && valid_utf8(*zelk_home))
     return zelk_home->empty() ? std::string(name) : disk::join(*zelk_home, name);
-  return disk::join(disk::join(lenient_home(seams), ".zelk"), name);
+  return disk::join(disk::join(seams.lenient_home(), ".zelk"), name);
 }
 
 // Creates the folder a store file goes into; a bare file name lives in the working folder.
@@ -96,6 +96,11 @@ Result<void> change_both_lists(const Seams& seams, const std::string& session_di
 }
 
 }  // namespace
+
+std::unique_lock<std::mutex> lock_credential_store() {
+  static std::mutex store;
+  return std::unique_lock(store);
+}
 
 std::string global_credentials_path(const Seams& seams) { return global_file(seams, "credentials.env"); }
 std::string credentials_meta_path(const Seams& seams) { return global_file(seams, "credentials-meta.json"); }
@@ -240,6 +245,7 @@ Result<Json> upsert_credential_on(const Seams& seams, const std::string& session
   // One line per entry: a line break inside would split the value into another entry.
   if (stored.find_first_of("\r\n") != std::string::npos) return fail("Credential value must be a single line");
   if (!valid_credential_name(request->name)) return fail("Invalid env var");
+  auto held = lock_credential_store();
   if (auto changed = change_both_files(seams, session_dir, request->name, stored); !changed)
     return fail(changed.error());
   if (auto listed = change_both_lists(seams, session_dir, request->framework, true); !listed)
@@ -252,6 +258,7 @@ Result<Json> remove_credential_on(const Seams& seams, const std::string& session
   auto request = read_name_request(body);
   if (!request) return fail(request.error());
   if (!valid_credential_name(request->name)) return fail("Invalid env var");
+  auto held = lock_credential_store();
   if (auto changed = change_both_files(seams, session_dir, request->name, std::nullopt); !changed)
     return fail(changed.error());
   if (auto listed = change_both_lists(seams, session_dir, request->framework, false); !listed)

@@ -6,6 +6,7 @@
 #include "lib/result.hpp"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ Result<void> update_session_frameworks(const Seams& seams, const std::string& se
 // First 6 bytes, "...", last 4 bytes for values over 10 bytes; "••••" otherwise, and also
 // when a cut would fall inside a multi-byte character.
 std::string mask_secret(std::string_view value);
+
+// Held across each read-modify-write of the store's files, so two routes (or a route and
+// onboarding) running at once in this process never lose one another's change.
+std::unique_lock<std::mutex> lock_credential_store();
 
 // The three routes.
 Json list_credentials_on(const Seams& seams, const std::string& session_dir);

@@ -108,8 +108,8 @@ std::size_t team_size(const std::string& path) {
 }
 
 Result<Json> list_sessions_on(const Seams& seams, const std::string& current_path) {
-  auto home = strict_home(seams);
-  if (!home) return fail(kNoHome);
+  auto home = seams.home();
+  if (!home) return fail(home.error());
   Json records = Json::array();
   if (auto text = disk::read_text(disk::join(*home, ".zelk/sessions.json"))) {
     Json parsed = Json::parse(*text, nullptr, false);

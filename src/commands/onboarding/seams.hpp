@@ -1,6 +1,8 @@
 #pragma once
 // What seeding, the credential store and the project list take from the outside world:
-// the clock, the random source and the environment. Tests pass fixed ones.
+// the clock, the random source, the home directory and the environment. Tests pass fixed ones.
+#include "lib/result.hpp"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,22 +18,17 @@ struct Seams {
   std::function<std::int64_t()> clock;
   // 16 bytes from a random source; the system one never yields a predictable value.
   std::function<Uuid()> random;
-  // An environment variable, or none when it is not set.
+  // The home directory onboarding and the project list need, or "Cannot resolve home directory".
+  std::function<Result<std::string>()> home;
+  // The home directory the credential store falls back on (never fails).
+  std::function<std::string()> lenient_home;
+  // An environment variable (ZELK_HOME), or none when it is not set.
   std::function<std::optional<std::string>(const std::string&)> env;
-  // The current user's home directory from the user database, or none.
-  std::function<std::optional<std::string>()> user_home;
   // Flush replaced files to disk before they are renamed into place.
   bool sync_replacements = true;
 };
 
-// The real clock, `getrandom`, the process environment and the user database.
+// The real clock, `getrandom`, the application's home resolvers and the process environment.
 Seams system_seams();
-
-// HOME when set and not empty, else the user database's home when not empty, else none.
-std::optional<std::string> strict_home(const Seams& seams);
-// HOME when set, else the user database, else ".".
-std::string lenient_home(const Seams& seams);
-
-inline constexpr const char* kNoHome = "Cannot resolve home directory";
 
 }  // namespace zelk::onboarding

@@ -58,6 +58,7 @@ Result<void> write_skeleton(const Tree& tree, const OnboardConfig& config) {
 // Step 7: the session file gets exactly the kept entries, the global file gains them.
 Result<void> store_credentials(const Seams& seams, const std::string& session_dir, const OnboardConfig& config) {
   CredentialMap kept = kept_wizard_credentials(*config.credentials);
+  auto held = lock_credential_store();
   if (auto wrote = write_credentials(seams, session_credentials_path(session_dir), kept); !wrote) return wrote;
   std::string global = global_credentials_path(seams);
   auto stored = load_credentials_for_update(seams, global);
@@ -113,8 +114,8 @@ bool sessions_contains_path(const Json& sessions, const std::string& path) {
 }
 
 Result<void> register_project(const Seams& seams, const std::string& session_dir) {
-  auto home = strict_home(seams);
-  if (!home) return fail(kNoHome);
+  auto home = seams.home();
+  if (!home) return fail(home.error());
   const std::string folder = disk::join(*home, ".zelk");
   (void)disk::make_dirs(folder);
   const std::string path = disk::join(folder, "sessions.json");

@@ -1,0 +1,7 @@
+export { App } from "./app";
+export { AppLayout } from "./app-layout";
+export { TopBar } from "./top-bar";
+export { Sidebar } from "./sidebar";
+export { NAV_GROUPS, type NavGroup, type NavItem } from "./nav-groups";
+export { SHELL_ROUTES, type ShellRoute } from "./routes";
+export { checkInitialized, ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";

@@ -1,0 +1,55 @@
+import type { Persona } from "../store/records";
+import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot } from "../ui";
+
+export interface PersonaRowProps {
+  persona: Persona;
+  collapsed: boolean;
+  active: boolean;
+  avatarStyle: string;
+  depth: 0 | 1;
+  onSelect: () => void;
+}
+
+export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onSelect }: PersonaRowProps) {
+  const tone = pickStatusTone(persona.status);
+  const chief = persona.roleCode === "[COS]";
+  const health = Math.round(persona.health ?? 100);
+  const avatar = <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />;
+  if (collapsed) {
+    return (
+      <button
+        type="button"
+        aria-label={`${persona.name}, ${persona.title ?? ""}`}
+        title={`${persona.name} · ${persona.title ?? ""} · ${persona.harness ?? ""} · health ${health}`}
+        className={cn("relative mx-auto flex rounded-full p-1 hover:bg-secondary", active && "bg-secondary")}
+        onClick={onSelect}
+      >
+        {avatar}
+        <StatusDot tone={tone} size={6} className="absolute bottom-0.5 right-0.5" />
+      </button>
+    );
+  }
+  return (
+    <button
+      type="button"
+      data-role-code={persona.roleCode}
+      className={cn(
+        "flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left hover:bg-secondary",
+        depth === 1 && "pl-6",
+        active ? "bg-secondary" : chief && "bg-primary/5",
+      )}
+      onClick={onSelect}
+    >
+      {avatar}
+      <span className="min-w-0 flex-1">
+        <span className={cn("block truncate text-xs font-medium", chief && "text-primary")}>{persona.name}</span>
+        <span className="block truncate text-[10px] text-muted-foreground">
+          {persona.title ?? ""} · {persona.harness ?? ""}
+        </span>
+      </span>
+      <HealthSparkline values={persona.healthSparkline ?? []} width={32} height={12} drifting={tone === "destructive"} className="text-primary" />
+      <span className="font-mono text-[10px] tabular-nums text-muted-foreground">{health}</span>
+      <StatusDot tone={tone} size={5} pulse={tone === "primary"} />
+    </button>
+  );
+}

@@ -1,0 +1,77 @@
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { MemoryRouter } from "react-router";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { startStore, type StoreHarness } from "../../test/store-harness";
+import { getControlRoomState, setState } from "../store";
+import { Sidebar } from "./sidebar";
+import { TopBar } from "./top-bar";
+
+let h: StoreHarness;
+beforeEach(() => {
+  h = startStore();
+  setState((s) => ({
+    ...s,
+    personas: [
+      { roleCode: "[COS]", name: "Mirel", title: "Chief of Staff", harness: "Claude", health: 96 },
+      { roleCode: "[CTO]", name: "Cy", title: "CTO", harness: "Gemini", health: 40, reportsTo: "[COS]" },
+    ],
+    ulvek: { ...s.ulvek, observedPersonas: 2, signedActionsToday: 9, autoSwapLog: [] },
+    project: { ...s.project, id: "p1", name: "Harbor Bakery", teamSize: 2, topology: "mesh" },
+    projects: [
+      { id: "p1", name: "Harbor Bakery", description: "", createdAt: "", teamSize: 2, topology: "mesh" },
+      { id: "p2", name: "Second", description: "", createdAt: "", teamSize: 1, topology: "captain" },
+    ],
+  }));
+});
+afterEach(() => {
+  cleanup();
+  h.done();
+});
+
+const inRouter = (ui: React.ReactNode) => render(<MemoryRouter>{ui}</MemoryRouter>);
+
+describe("TopBar", () => {
+  it("shows critical only when there is one and auto-swaps only when there were any", () => {
+    inRouter(<TopBar />);
+    expect(screen.getByTestId("critical-count").textContent).toBe("1");
+    expect(screen.queryByText("auto-swapped")).toBeNull();
+    act(() => setState((s) => ({ ...s, ulvek: { ...s.ulvek, autoSwapLog: [{ roleCode: "[CTO]" }] } })));
+    expect(screen.getByText("auto-swapped")).toBeInTheDocument();
+  });
+
+  it("shows one hover card with its bold part, and opens the panel with its focus", () => {
+    inRouter(<TopBar />);
+    const signed = screen.getByText("signed").closest("div.relative")!;
+    fireEvent.mouseEnter(signed);
+    const tip = screen.getByRole("tooltip");
+    expect(within(tip).getByText("Signed Today")).toBeInTheDocument();
+    expect(within(tip).getByText("mathematically signed").tagName).toBe("STRONG");
+    fireEvent.mouseLeave(signed);
+    expect(screen.queryByRole("tooltip")).toBeNull();
+    fireEvent.click(within(signed as HTMLElement).getByRole("button"));
+    expect(getControlRoomState().centerPanel).toEqual({ kind: "ulvek", focus: "signed" });
+  });
+});
+
+describe("Sidebar", () => {
+  it("lists projects with a New Project entry, and collapses to icons and the short version", () => {
+    const view = (collapsed: boolean) => <Sidebar collapsed={collapsed} onToggleCollapsed={() => {}} onNavigate={() => {}} />;
+    const { rerender } = inRouter(view(false));
+    expect(screen.getByText("~/zelk/projects/harbor-bakery/")).toBeInTheDocument();
+    fireEvent.click(screen.getByText("Harbor Bakery"));
+    fireEvent.click(screen.getByText("New Project"));
+    expect(getControlRoomState().centerPanel).toEqual({ kind: "new-project" });
+    expect(screen.getByText("v0.2.1-b6")).toBeInTheDocument();
+    rerender(<MemoryRouter>{view(true)}</MemoryRouter>);
+    expect(screen.getByText("v0.2.1")).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Harbor Bakery project switcher" })).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Cy, CTO" })).toBeInTheDocument();
+  });
+
+  it("opens an agent from the team and marks its row", () => {
+    inRouter(<Sidebar collapsed={false} onToggleCollapsed={() => {}} onNavigate={() => {}} />);
+    fireEvent.click(screen.getByText("Cy"));
+    expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[CTO]" });
+    expect(document.querySelector("[data-role-code='[CTO]']")).toHaveClass("bg-secondary");
+  });
+});

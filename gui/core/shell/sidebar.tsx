@@ -1,0 +1,168 @@
+// The left column: project switcher, the team as a tree, the navigation and the version.
+
+import { Globe, Mail, MessageCircle } from "lucide-react";
+import { useState } from "react";
+import {
+  useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
+} from "../store";
+import type { CenterPanelKind } from "../store/records";
+import { buildAvatarUrl, clamp, cn, DragHandle } from "../ui";
+import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
+import { NAV_GROUPS } from "./nav-groups";
+import { PersonaRow } from "./persona-row";
+import { ProjectSwitcher } from "./project-switcher";
+import { openNavPanel, personaTree, VERSION_LONG, VERSION_SHORT } from "./sidebar-values";
+import { useOpenPanel } from "./use-open-panel";
+
+export const TEAM_HEIGHT = { initial: 220, min: 80, max: 400, collapsedMax: 260 } as const;
+export const COLLAPSED_WIDTH = 72;
+
+export interface SidebarProps {
+  width?: number;
+  collapsed: boolean;
+  onToggleCollapsed: () => void;
+  onNavigate: () => void;
+}
+
+export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate }: SidebarProps) {
+  const personas = usePersonas();
+  const centerPanel = useCenterPanel();
+  const ownerName = useOwnerName();
+  const ownerTitle = useOwnerTitle();
+  const ownerSeed = useOwnerAvatarSeed();
+  const ownerStyle = useOwnerAvatarStyle();
+  const openPanel = useOpenPanel();
+  const [teamHeight, setTeamHeight] = useState<number>(TEAM_HEIGHT.initial);
+
+  const health = orgHealth(personas);
+  const badgeClass = HEALTH_TEXT_CLASS[sidebarHealthTone(health)];
+  const title = ownerTitle.trim() || "CEO";
+  const ownerAvatar = (
+    <img src={buildAvatarUrl(ownerSeed || ownerName, ownerStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+  );
+
+  const choose = (kind: CenterPanelKind) => {
+    openNavPanel(centerPanel, kind, openPanel);
+    onNavigate();
+  };
+
+  return (
+    <aside
+      aria-label="Sidebar"
+      className="flex h-full flex-col border-r border-sidebar-border bg-sidebar text-sidebar-foreground md:w-[var(--sidebar-w)]"
+      style={{ "--sidebar-w": `${collapsed ? COLLAPSED_WIDTH : width}px` } as React.CSSProperties}
+    >
+      <ProjectSwitcher collapsed={collapsed} onToggleCollapsed={onToggleCollapsed} onNavigate={onNavigate} />
+
+      <section
+        aria-label="Team"
+        className="shrink-0 overflow-y-auto"
+        style={collapsed ? { maxHeight: TEAM_HEIGHT.collapsedMax } : { height: teamHeight }}
+      >
+        <div className="sticky top-0 z-10 flex items-center gap-2 bg-sidebar px-3 py-2">
+          {collapsed ? (
+            <span className="mx-auto" title={`${ownerName} · ${title}`}>
+              {ownerAvatar}
+            </span>
+          ) : (
+            <>
+              <span className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">Team</span>
+              <span className="ml-auto flex min-w-0 items-center gap-2">
+                {ownerAvatar}
+                <span className="min-w-0">
+                  <span className="block truncate text-xs">{ownerName}</span>
+                  <span className="block truncate text-[10px] text-muted-foreground">{title}</span>
+                </span>
+              </span>
+            </>
+          )}
+        </div>
+        <div className={cn("flex flex-col gap-0.5 pb-2", collapsed ? "px-1" : "px-2")}>
+          {personaTree(personas).map(({ persona, depth }) => (
+            <PersonaRow
+              key={persona.roleCode}
+              persona={persona}
+              depth={depth}
+              collapsed={collapsed}
+              avatarStyle={ownerStyle}
+              active={centerPanel.kind === "agent" && centerPanel.roleCode === persona.roleCode}
+              onSelect={() => {
+                openPanel({ kind: "agent", roleCode: persona.roleCode });
+                onNavigate();
+              }}
+            />
+          ))}
+        </div>
+      </section>
+      {!collapsed && (
+        <DragHandle
+          orientation="horizontal"
+          label="Resize team list"
+          onStart={() => {
+            const start = teamHeight;
+            return (_dx, dy) => setTeamHeight(clamp(start + dy, TEAM_HEIGHT.min, TEAM_HEIGHT.max));
+          }}
+        />
+      )}
+
+      <nav aria-label="Control Room" className="min-h-0 flex-1 overflow-y-auto border-t border-border">
+        {NAV_GROUPS.map((group, index) => (
+          <div key={group.label ?? `group-${index}`} className={cn("px-2 py-1.5", group.sticky && "sticky top-0 z-10 bg-sidebar")}>
+            {group.label && !collapsed && (
+              <div className="px-2 pb-1 pt-2 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{group.label}</div>
+            )}
+            {group.items.map((item) => {
+              const Icon = item.icon;
+              const active = centerPanel.kind === item.kind;
+              return (
+                <button
+                  key={item.kind}
+                  type="button"
+                  title={collapsed ? item.label : undefined}
+                  aria-label={collapsed ? item.label : undefined}
+                  aria-current={active ? "page" : undefined}
+                  className={cn(
+                    "relative flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-xs hover:bg-secondary",
+                    active && "bg-secondary text-primary",
+                    collapsed && "justify-center",
+                  )}
+                  onClick={() => choose(item.kind)}
+                >
+                  <Icon className="h-4 w-4 shrink-0" aria-hidden="true" />
+                  {!collapsed && (
+                    <span className="min-w-0 flex-1">
+                      <span className="flex items-center gap-1">
+                        {item.label}
+                        {item.extraIcons && (
+                          <span className="ml-1 flex gap-0.5 text-muted-foreground" aria-hidden="true">
+                            <MessageCircle className="h-2.5 w-2.5" />
+                            <Mail className="h-2.5 w-2.5" />
+                            <Globe className="h-2.5 w-2.5" />
+                          </span>
+                        )}
+                      </span>
+                      {item.subtitle && <span className="block truncate text-[10px] text-muted-foreground">{item.subtitle}</span>}
+                    </span>
+                  )}
+                  {item.healthBadge &&
+                    (collapsed ? (
+                      <span className={cn("absolute right-1 top-0.5 font-mono text-[8px] tabular-nums", badgeClass)}>{health}</span>
+                    ) : (
+                      <span className={cn("font-mono text-[10px] tabular-nums", badgeClass)} data-testid={`badge-${item.kind}`}>
+                        {health}
+                      </span>
+                    ))}
+                </button>
+              );
+            })}
+          </div>
+        ))}
+      </nav>
+
+      <div className="border-t border-border px-3 py-2 font-mono text-[10px] text-muted-foreground">
+        {collapsed ? VERSION_SHORT : VERSION_LONG}
+      </div>
+    </aside>
+  );
+}
+

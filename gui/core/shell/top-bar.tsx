@@ -1,0 +1,137 @@
+// The bar across the top: the word-mark, the team's health and trust figures, and the
+// way into the trust centre.
+
+import { Shield } from "lucide-react";
+import { useState, type ReactNode } from "react";
+import { usePersonas, useSettings, useUlvek } from "../store";
+import type { CenterPanel, ControlRoomSettings } from "../store/records";
+import { BrandLockup, cn, InfoTooltip, StatusDot } from "../ui";
+import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
+import { splitTip, topBarTip, type TipKey } from "./top-bar-tips";
+import { useOpenPanel } from "./use-open-panel";
+
+function UlvekWord() {
+  return (
+    <span className="font-semibold tracking-tight">
+      ULV<span className="text-primary">EK</span>
+    </span>
+  );
+}
+
+interface FigureProps {
+  tip: TipKey;
+  hovered: TipKey | null;
+  setHovered: (tip: TipKey | null) => void;
+  tipCount: number;
+  panel: CenterPanel;
+  settings: Pick<ControlRoomSettings, "swapThreshold" | "alertThreshold">;
+  openPanel: (panel: CenterPanel) => void;
+  children: ReactNode;
+}
+
+function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel, children }: FigureProps) {
+  const card = topBarTip(tip, tipCount, settings);
+  const [before, bold, after] = splitTip(card);
+  return (
+    <div className="relative" onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
+      <button
+        type="button"
+        className="flex flex-col items-start rounded-md px-2 py-1 text-left hover:bg-secondary"
+        onClick={() => openPanel(panel)}
+      >
+        {children}
+      </button>
+      <InfoTooltip
+        show={hovered === tip}
+        title={card.title}
+        content={
+          <>
+            {before}
+            <strong className="font-semibold text-[#7de2b4]">{bold}</strong>
+            {after}
+          </>
+        }
+      />
+    </div>
+  );
+}
+
+export function TopBar() {
+  const personas = usePersonas();
+  const settings = useSettings();
+  const ulvek = useUlvek();
+  const openPanel = useOpenPanel();
+  const [hovered, setHovered] = useState<TipKey | null>(null);
+
+  const health = orgHealth(personas);
+  const tone = topBarHealthTone(health, settings);
+  const critical = criticalCount(personas, settings);
+  const swaps = autoSwapCount(ulvek.autoSwapLog);
+
+  const shared = { hovered, setHovered, settings, openPanel };
+  return (
+    <header className="relative z-20 flex h-14 shrink-0 items-center gap-3 border-b border-border bg-background pl-12 pr-4 md:pl-4">
+      <BrandLockup size="sm" showTagline showPublicName className="control-room-top-brand" />
+      <div className="ml-2 flex items-center gap-1 overflow-x-auto">
+        <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
+          <span className="flex items-baseline gap-1">
+            <span className={cn("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])} data-testid="org-health">
+              {health}
+            </span>
+            <span className="text-[10px] text-muted-foreground">org health</span>
+          </span>
+          <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{topBarHealthWord(health, settings)}</span>
+        </Figure>
+        <Figure {...shared} tip="observed" tipCount={ulvek.observedPersonas} panel={{ kind: "ulvek", focus: "observed" }}>
+          <span className="font-mono text-sm tabular-nums">{ulvek.observedPersonas}</span>
+          <span className="text-[10px] text-muted-foreground">observed</span>
+        </Figure>
+        <Figure {...shared} tip="signed" tipCount={ulvek.signedActionsToday} panel={{ kind: "ulvek", focus: "signed" }}>
+          <span className="font-mono text-sm tabular-nums">{ulvek.signedActionsToday}</span>
+          <span className="text-[10px] text-muted-foreground">signed</span>
+        </Figure>
+        {swaps > 0 && (
+          <Figure {...shared} tip="autoswap" tipCount={swaps} panel={{ kind: "ulvek", focus: "autoswap" }}>
+            <span className="font-mono text-sm tabular-nums text-orange-400">{swaps}</span>
+            <span className="text-[10px] text-muted-foreground">auto-swapped</span>
+          </Figure>
+        )}
+        {critical > 0 && (
+          <Figure {...shared} tip="critical" tipCount={critical} panel={{ kind: "ulvek", focus: "critical" }}>
+            <span className="font-mono text-sm tabular-nums text-destructive" data-testid="critical-count">
+              {critical}
+            </span>
+            <span className="text-[10px] text-muted-foreground">critical</span>
+          </Figure>
+        )}
+      </div>
+      <div className="ml-auto flex items-center gap-2">
+        <button
+          type="button"
+          aria-label="ULVEK. The Trust Layer for Autonomous Systems."
+          className="flex items-center gap-2 rounded-md border border-border px-2.5 py-1.5 hover:bg-secondary"
+          onClick={() => openPanel({ kind: "ulvek" })}
+        >
+          <Shield className="h-4 w-4 text-primary" aria-hidden="true" />
+          <span className="flex flex-col items-start leading-tight">
+            <span className="text-xs">
+              <UlvekWord />
+            </span>
+            <span className="hidden text-[10px] text-muted-foreground sm:inline">The Trust Layer for Autonomous Systems</span>
+          </span>
+          <StatusDot pulse label={ulvek.online ? "online" : "offline"} />
+        </button>
+        <button
+          type="button"
+          className="hidden flex-col items-start rounded-md px-2 py-1 text-left leading-tight hover:bg-secondary lg:flex"
+          onClick={() => openPanel({ kind: "ulvek", focus: "content-blind" })}
+        >
+          <span className="text-xs">
+            See <UlvekWord />
+          </span>
+          <span className="text-[10px] text-muted-foreground">in Physical AI</span>
+        </button>
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,130 @@
+// Filters and rewrites for the message feeds: protocol chatter is hidden, repeated lines
+// are shown once, and a few machine phrasings are turned into plain speech.
+
+import { escapeRegExp } from "../operating/text";
+import type { ChannelMessage, LiveMessage } from "../store/records";
+import { cleanTaskTitle } from "./tasks";
+
+export type ArtifactKind =
+  | "web" | "backend" | "social-visual" | "video" | "social" | "newsletter" | "blog" | "ecommerce" | "game" | "office" | "doc";
+
+const ARTIFACT_RULES: readonly [ArtifactKind, readonly string[], readonly string[]][] = [
+  ["web", ["html", "css", "tsx", "jsx", "vue", "svelte"], ["website", "landing", "page", "ui"]],
+  ["backend", ["ts", "js", "py", "go", "rs", "java", "rb"], ["api", "service", "backend", "middleware"]],
+  ["social-visual", ["png", "jpg", "jpeg", "gif", "webp", "svg"], ["image", "visual", "design", "flyer"]],
+  ["video", ["mp4", "mov", "webm"], ["video"]],
+  ["social", [], ["post", "linkedin", "twitter", "instagram", "social"]],
+  ["newsletter", [], ["newsletter", "email"]],
+  ["blog", [], ["blog", "seo"]],
+  ["ecommerce", [], ["shop", "store", "ecommerce", "commerce"]],
+  ["game", [], ["game"]],
+  ["office", ["pdf", "docx", "xlsx", "pptx"], ["report", "forecast", "spreadsheet", "deck"]],
+];
+
+const EXTENSION_PATTERNS = new Map(
+  ARTIFACT_RULES.map(([kind, extensions]) => [kind, new RegExp(`\\.(?:${extensions.join("|") || "(?!)"})(?![a-z0-9])`)]),
+);
+
+export function classifyArtifactKind(path: string | undefined | null, title: string | undefined | null): ArtifactKind {
+  const text = `${path ?? ""} ${title ?? ""}`.toLowerCase();
+  for (const [kind, , words] of ARTIFACT_RULES) {
+    if (EXTENSION_PATTERNS.get(kind)!.test(text) || words.some((word) => text.includes(word))) return kind;
+  }
+  return "doc";
+}
+
+const PLACEHOLDER_LINES = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);
+
+export function isPlaceholderLine(text: string | undefined | null): boolean {
+  let line = (text ?? "").replace(/\s+/g, " ").trim().toLowerCase();
+  for (let i = 0; i < 3; i++) {
+    line = line.replace(/^i handed this to [^:]*: /, "").replace(/^[^:]{1,80}: /, "");
+  }
+  return PLACEHOLDER_LINES.has(line.replace(/\.$/, ""));
+}
+
+const NOISE_PHRASES = [
+  "heartbeat", "waiting_on_provider", "waiting on provider", "provider unavailable", "wake packet", "claimed task",
+  "released lease", "roster seeded", "bench seeded", "output: artifacts/", "known from supplied context",
+  "no receipt is attached yet",
+];
+
+export function isProtocolNoise(message: Pick<LiveMessage, "fromRole" | "fromFramework" | "content" | "fromName">): boolean {
+  if ((message.fromRole ?? "").toLowerCase().includes("agentic communications protocol")) return true;
+  if ((message.fromFramework ?? "").toLowerCase() === "acp") return true;
+  const content = message.content ?? "";
+  const lowered = content.toLowerCase();
+  if (NOISE_PHRASES.some((phrase) => lowered.includes(phrase))) return true;
+  const name = message.fromName?.trim();
+  if (name && new RegExp(`^${escapeRegExp(name)}\\s*:`, "i").test(content)) return true;
+  return isPlaceholderLine(content);
+}
+
+const GERUNDS: readonly [RegExp, string][] = [
+  [/^create\b/i, "creating"],
+  [/^review\b/i, "reviewing"],
+  [/^take\b/i, "taking"],
+  [/^write\b/i, "writing"],
+];
+
+/** "<name> finished <task>. @<who>," at the start becomes "I'm done with <task>. @<who>,". */
+export function rewriteFinishedLine(message: Pick<LiveMessage, "fromName" | "content">): string {
+  const content = message.content ?? "";
+  const name = message.fromName?.trim();
+  if (!name) return content;
+  const pattern = new RegExp(`^${escapeRegExp(name)} finished (.+?)\\. @(\\w+),`);
+  return content.replace(pattern, (_m, task: string, who: string) => {
+    let title = cleanTaskTitle(task);
+    for (const [verb, gerund] of GERUNDS) title = title.replace(verb, gerund);
+    title = title.replace(/\band assign\b/g, "and assigning");
+    return `I'm done with ${title}. @${who},`;
+  });
+}
+
+export function isNotableChannelMessage(message: ChannelMessage): boolean {
+  return message.kind === "escalation" || !!message.decisionId || typeof message.severity === "number";
+}
+
+export function matchesPeerFilter(message: LiveMessage, filterOn: boolean): boolean {
+  return !filterOn || message.type === "peer_report" || typeof message.severity === "number";
+}
+
+export function normalizeMessageText(text: string | undefined | null): string {
+  return (text ?? "")
+    .replace(/\s+/g, " ")
+    .replace(/^\s*(?:handoff|receipt):/i, "")
+    .replace(/output: artifacts\/\S*/gi, "")
+    .trim()
+    .toLowerCase();
+}
+
+function timeOf(message: LiveMessage): number {
+  const ms = Date.parse(message.at ?? "");
+  return Number.isNaN(ms) ? 0 : ms;
+}
+
+/** One message per sender and normalised text, the latest kept, oldest first. */
+export function dedupeMessages(...lists: readonly (readonly LiveMessage[])[]): LiveMessage[] {
+  const byKey = new Map<string, LiveMessage>();
+  for (const list of lists) {
+    for (const message of list) {
+      if (!(message.content ?? "").trim()) continue;
+      const key = `${message.fromName ?? ""}::${normalizeMessageText(message.content)}`;
+      const present = byKey.get(key);
+      if (!present || timeOf(message) >= timeOf(present)) byKey.set(key, message);
+    }
+  }
+  return [...byKey.values()].sort((a, b) => timeOf(a) - timeOf(b));
+}
+
+const JD_HEADINGS = ["Role summary:", "Key responsibilities:", "Skills/capabilities:", "Communication expectations:", "Scope boundaries:", "Title:"];
+const PROJECT_CONTEXT_BLOCK = new RegExp(
+  `\\n*Project context:[\\s\\S]*?(?=\\n(?:${JD_HEADINGS.map(escapeRegExp).join("|")})|$(?![\\s\\S]))`,
+  "g",
+);
+
+export function stripProjectContext(text: string | undefined | null): string {
+  if (!text) return "";
+  // The block gives way to a paragraph break, so the heading after it stays apart from the text before.
+  return text.replace(PROJECT_CONTEXT_BLOCK, "\n\n").replace(/\n{3,}/g, "\n\n").trim();
+}

@@ -1,0 +1,8 @@
+export type * from "./types";
+export * from "./drift";
+export * from "./health";
+export * from "./metrics";
+export * from "./feeds";
+export * from "./tasks";
+export { renderLaneIcon } from "./lane-icons";
+export { SERVICE_ICONS, type ServiceIcon } from "./service-icons";

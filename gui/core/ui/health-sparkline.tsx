@@ -1,0 +1,49 @@
+import { cn } from "./cn";
+import { formatPoints, sparklinePoints } from "./sparkline";
+
+export interface HealthSparklineProps {
+  values: readonly number[];
+  width?: number;
+  height?: number;
+  strokeWidth?: number;
+  className?: string;
+  drifting?: boolean;
+}
+
+const DRIFT_COLOUR = "#f08380";
+
+export function HealthSparkline({ values, width = 56, height = 16, strokeWidth = 1.25, className, drifting = false }: HealthSparklineProps) {
+  if (values.length === 0) return null;
+  const points = sparklinePoints(values, width, height);
+  const tip = points[points.length - 1];
+  const colour = drifting ? DRIFT_COLOUR : "currentColor";
+  return (
+    <svg
+      role="img"
+      aria-label={`Health trend, current ${values[values.length - 1]}`}
+      viewBox={`0 0 ${width} ${height}`}
+      width={width}
+      height={height}
+      className={cn("overflow-visible", className)}
+    >
+      <polyline
+        points={formatPoints(points)}
+        fill="none"
+        stroke={colour}
+        strokeWidth={drifting ? 1.8 : strokeWidth}
+        strokeLinejoin="round"
+        strokeLinecap="round"
+        strokeDasharray={100}
+        strokeDashoffset={0}
+        style={{ animation: "sparkline-draw 600ms ease-out" }}
+      />
+      <circle
+        cx={tip.x}
+        cy={tip.y}
+        r={2.5}
+        fill={colour}
+        style={{ animation: drifting ? "tip-pulse 1.4s ease-in-out infinite" : "tip-pulse 2s ease-in-out infinite" }}
+      />
+    </svg>
+  );
+}

@@ -1,0 +1,12 @@
+export { cn, mergeClassNames } from "./cn";
+export { StatusDot, type StatusDotProps } from "./status-dot";
+export { BrandLockup, BrandMark, PUBLIC_NAME, type BrandLockupProps, type BrandSize } from "./brand-lockup";
+export { InfoTooltip, type InfoTooltipProps } from "./info-tooltip";
+export { HealthSparkline, type HealthSparklineProps } from "./health-sparkline";
+export { sparklinePoints, formatPoints } from "./sparkline";
+export { formatClockTime, formatTimeAgo } from "./time";
+export { labelPersonaStatus, pickStatusTone, type StatusTone } from "./status";
+export { buildAvatarUrl, avatarSettings } from "./avatar";
+export { PageFrame, type PageFrameProps } from "./page-frame";
+export { clamp, startDrag, type DragOptions } from "./drag";
+export { DragHandle, type DragHandleProps } from "./drag-handle";

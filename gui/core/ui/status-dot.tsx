@@ -1,0 +1,39 @@
+import { cn } from "./cn";
+import type { StatusTone } from "./status";
+
+export interface StatusDotProps {
+  tone?: StatusTone;
+  pulse?: boolean;
+  className?: string;
+  size?: number;
+  label?: string;
+}
+
+const TONE_BG: Record<StatusTone, string> = {
+  primary: "bg-primary",
+  destructive: "bg-destructive",
+  muted: "bg-muted-foreground/50",
+};
+
+export function StatusDot({ tone = "primary", pulse = false, className, size = 6, label }: StatusDotProps) {
+  const colour = TONE_BG[tone];
+  return (
+    <span
+      className={cn(
+        "relative inline-flex shrink-0 rounded-full",
+        pulse && tone === "primary" && "pulse-mint",
+        pulse && tone === "destructive" && "animate-pulse",
+        className,
+      )}
+      style={{ width: size, height: size }}
+      {...(label ? { role: "img", "aria-label": label } : { "aria-hidden": true })}
+    >
+      <span
+        className={cn("absolute inline-flex h-full w-full rounded-full", colour, pulse && tone !== "destructive" && "animate-ping opacity-60")}
+      />
+      <span
+        className={cn("relative inline-flex h-full w-full rounded-full", colour, pulse && tone === "primary" && "glow-mint-soft")}
+      />
+    </span>
+  );
+}

@@ -1,0 +1,11 @@
+import type { Browser, BrowserContext } from "playwright-core";
+
+export const GUI_DIR: string;
+export const CHROMIUM: string;
+export const CHROMIUM_ARGS: string[];
+export function buildDir(): string;
+export function buildPage(outDir: string): Promise<string>;
+export function startStaticServer(root: string): Promise<{ url: string; close: () => Promise<void> }>;
+export function launchBrowser(): Promise<Browser>;
+export function mockBridgeScript(routes: Record<string, unknown>): string;
+export function keepOffline(context: BrowserContext, origin: string): Promise<void>;

@@ -1,0 +1,164 @@
+// Browser-test harness: builds the page, serves it on 127.0.0.1, drives Debian's Chromium
+// with a fake desktop bridge answering routes from a table. Plain JavaScript so that the
+// benchmark script can run it with node alone.
+
+import { createServer } from "node:http";
+import { mkdirSync } from "node:fs";
+import { readFile, stat } from "node:fs/promises";
+import { dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const GUI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+export const CHROMIUM = process.env.ZELK_CHROMIUM || "/usr/bin/chromium";
+export const CHROMIUM_ARGS = [
+  "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+  "--disable-sync", "--no-first-run",
+];
+
+/** The folder for build output and screenshots: $ZELK_BUILD_DIR, else <repo>/build. */
+export function buildDir() {
+  const dir = process.env.ZELK_BUILD_DIR ? resolve(process.env.ZELK_BUILD_DIR) : resolve(GUI_DIR, "..", "build");
+  mkdirSync(dir, { recursive: true });
+  return dir;
+}
+
+export async function buildPage(outDir) {
+  const { build } = await import("vite");
+  // The test runner sets NODE_ENV=test, which would give React's development build.
+  const previous = process.env.NODE_ENV;
+  process.env.NODE_ENV = "production";
+  try {
+    await build({
+      root: GUI_DIR,
+      configFile: join(GUI_DIR, "vite.config.ts"),
+      mode: "production",
+      logLevel: "warn",
+      build: { outDir, emptyOutDir: true },
+    });
+  } finally {
+    if (previous === undefined) delete process.env.NODE_ENV;
+    else process.env.NODE_ENV = previous;
+  }
+  return outDir;
+}
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
+  ".png": "image/png", ".json": "application/json", ".woff2": "font/woff2", ".ico": "image/x-icon",
+};
+
+/** Serves a folder; a path that names no file gets index.html, as the desktop's asset lookup does. */
+export function startStaticServer(root) {
+  const base = resolve(root);
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url ?? "/", "http://127.0.0.1").pathname);
+    const wanted = normalize(join(base, path));
+    const inside = wanted === base || wanted.startsWith(base + sep);
+    const candidates = inside ? [wanted, `${wanted}.html`, join(wanted, "index.html")] : [];
+    candidates.push(join(base, "index.html"));
+    for (const file of candidates) {
+      try {
+        if (!(await stat(file)).isFile()) continue;
+        res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-store" });
+        res.end(await readFile(file));
+        return;
+      } catch {
+        // next candidate
+      }
+    }
+    res.writeHead(404).end();
+  });
+  return new Promise((resolveServer) => {
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      resolveServer({ url: `http://127.0.0.1:${port}`, close: () => new Promise((done) => server.close(() => done())) });
+    });
+  });
+}
+
+export async function launchBrowser() {
+  const { chromium } = await import("playwright-core");
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, headless: true });
+}
+
+/**
+ * Runs in the page before its scripts: a desktop bridge object that answers check_status
+ * and api_call from the route table and delivers events to registered listeners.
+ */
+function installMockBridge(routes) {
+  const callbacks = new Map();
+  const listeners = new Map();
+  let nextCallback = 1;
+  let nextEvent = 1;
+  const calls = [];
+  const answer = (key) =>
+    new Promise((resolveAnswer, reject) => {
+      setTimeout(() => {
+        if (Object.prototype.hasOwnProperty.call(routes, key)) resolveAnswer(structuredClone(routes[key]));
+        else reject(`Unknown route: ${key}`);
+      }, 0);
+    });
+  const internals = {
+    invoke(cmd, args = {}) {
+      calls.push({ cmd, args });
+      if (cmd === "check_status") return answer("status");
+      if (cmd === "api_call") return answer(String(args.route));
+      if (cmd === "plugin:event|listen") return Promise.resolve(nextEvent++);
+      if (cmd === "plugin:event|unlisten") return Promise.resolve(null);
+      return Promise.reject(`Unknown command: ${cmd}`);
+    },
+    transformCallback(fn, once = false) {
+      const id = nextCallback++;
+      callbacks.set(id, { fn, once });
+      return id;
+    },
+    unregisterCallback(id) {
+      callbacks.delete(id);
+    },
+    runCallback(id, data) {
+      const entry = callbacks.get(id);
+      if (!entry) return;
+      if (entry.once) callbacks.delete(id);
+      entry.fn?.(data);
+    },
+    registerListener(event, eventId, handlerId) {
+      if (!listeners.has(event)) listeners.set(event, new Map());
+      listeners.get(event).set(eventId, handlerId);
+    },
+    unregisterListener(event, eventId) {
+      listeners.get(event)?.delete(eventId);
+    },
+  };
+  Object.defineProperty(window, "__ZELK_INTERNALS__", { value: internals, configurable: true });
+  window.__ZELK_MOCK__ = {
+    calls,
+    emit(event, payload) {
+      for (const [eventId, handlerId] of listeners.get(event) ?? []) internals.runCallback(handlerId, { event, id: eventId, payload });
+    },
+  };
+  // The time from navigation to the dashboard's first render, for the benchmark.
+  new MutationObserver((_records, observer) => {
+    if (document.querySelector("[data-testid='control-room-dashboard']")) {
+      window.__ZELK_FIRST_RENDER_MS__ = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+export function mockBridgeScript(routes) {
+  return `(${installMockBridge.toString()})(${JSON.stringify(routes)});`;
+}
+
+const EMPTY_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>';
+
+/** Answers requests to outside services (avatars, web fonts) locally: the tests use no network. */
+export async function keepOffline(context, origin) {
+  await context.route(
+    (url) => url.origin !== origin,
+    (route) => {
+      const type = route.request().resourceType();
+      if (type === "stylesheet") return route.fulfill({ status: 200, contentType: "text/css", body: "" });
+      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: EMPTY_SVG });
+    },
+  );
+}

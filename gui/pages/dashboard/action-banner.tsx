@@ -1,0 +1,68 @@
+import { X } from "lucide-react";
+import type { Decision, Persona } from "../../core/store/records";
+import { buildInboxAction } from "../../onboarding/inbox-action";
+
+export interface ActionBannerProps {
+  decisions: readonly Decision[];
+  personas: readonly Persona[];
+  onRespond: (decisionId: string, actionId: string) => void;
+  onReview: (decisionId: string) => void;
+  onDismiss: (decisionId: string) => void;
+}
+
+export function senderNameOf(decision: Pick<Decision, "from">, personas: readonly Persona[]): string {
+  return personas.find((p) => p.roleCode === decision.from)?.name || "Mirel";
+}
+
+export function ActionBanner({ decisions, personas, onRespond, onReview, onDismiss }: ActionBannerProps) {
+  if (decisions.length === 0) return null;
+  return (
+    <section aria-label="Action" className="shrink-0 border-b border-primary/30 bg-primary/5 px-4 py-2">
+      <div className="flex items-center gap-2 font-mono text-[10px] uppercase tracking-[0.2em]">
+        <span className="text-primary">Action</span>
+        <span className="text-muted-foreground">{decisions.length} waiting</span>
+      </div>
+      <ul className="mt-1 flex flex-col gap-1.5">
+        {decisions.map((decision) => {
+          const sender = senderNameOf(decision, personas);
+          const card = buildInboxAction(decision, sender);
+          return (
+            <li key={decision.id} className="flex items-start gap-3 rounded-md border border-border/60 bg-card/60 px-3 py-2">
+              <div className="min-w-0 flex-1">
+                <div className="text-sm font-medium">{card.title}</div>
+                <div className="text-xs text-foreground/90">{card.detail}</div>
+                <div className="mt-0.5 text-[11px] text-muted-foreground">{decision.context || `Filed by ${sender} for your review.`}</div>
+              </div>
+              <div className="flex shrink-0 items-center gap-1.5">
+                {card.primaryAction && (
+                  <button
+                    type="button"
+                    className="rounded-md bg-primary px-2.5 py-1 text-xs font-medium text-primary-foreground hover:bg-primary/90"
+                    onClick={() => onRespond(decision.id, card.primaryAction!.id)}
+                  >
+                    {card.primaryAction.label ?? "Approve"}
+                  </button>
+                )}
+                <button
+                  type="button"
+                  className="rounded-md border border-border px-2.5 py-1 text-xs hover:bg-secondary"
+                  onClick={() => onReview(decision.id)}
+                >
+                  {card.reviewLabel}
+                </button>
+                <button
+                  type="button"
+                  aria-label="Dismiss action banner item"
+                  className="rounded p-1 text-muted-foreground hover:bg-secondary hover:text-foreground"
+                  onClick={() => onDismiss(decision.id)}
+                >
+                  <X className="h-3.5 w-3.5" />
+                </button>
+              </div>
+            </li>
+          );
+        })}
+      </ul>
+    </section>
+  );
+}

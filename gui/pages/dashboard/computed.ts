@@ -1,0 +1,160 @@
+// The dashboard's derived values: the feed, task progress, decisions waiting, deliverables.
+// Each is a plain function of store values so the view only memoises and renders.
+
+import type { BlockerCard, OperatingModel } from "../../core/operating/types";
+import type {
+  Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task, TaskReceipt,
+} from "../../core/store/records";
+import { classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter, type ArtifactKind } from "../../core/tables/feeds";
+import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
+import type { DriftSweepEntry } from "../../core/tables/types";
+import { formatTimeAgo } from "../../core/ui/time";
+
+export function ownerLabelOf(ownerName: string): string {
+  return ownerName.trim() || "CEO";
+}
+
+export function inboxTitleOf(ownerLabel: string): string {
+  return ownerLabel === "You" ? "CEO Inbox" : `${ownerLabel}'s Inbox`;
+}
+
+export function chiefOfStaffNameOf(personas: readonly Persona[]): string {
+  return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
+}
+
+function channelRecord(message: ChannelMessage, personas: readonly Persona[]): LiveMessage {
+  const sender = personas.find((p) => p.roleCode === message.fromRoleCode);
+  return {
+    id: message.id,
+    type: message.kind === "escalation" ? "conversation" : "channel",
+    fromName: message.fromName,
+    fromRole: sender?.title || (message.fromRoleCode === "[??]" ? "System" : message.fromRoleCode),
+    fromFramework: sender?.harness ?? "",
+    content: message.text,
+    at: message.at,
+    agentId: message.fromRoleCode,
+    conversationId: message.decisionId,
+    severity: message.severity,
+  };
+}
+
+/** Live messages, operating communication and notable channel messages, without chatter, once each, oldest first. */
+export function buildDashboardFeed(
+  channel: readonly ChannelMessage[],
+  liveMessages: readonly LiveMessage[],
+  operating: Pick<OperatingModel, "operatingCommunication">,
+  personas: readonly Persona[],
+): LiveMessage[] {
+  const keep = (m: LiveMessage) => !isProtocolNoise(m);
+  const channelRecords = channel.filter(isNotableChannelMessage).map((m) => channelRecord(m, personas)).filter(keep);
+  const communication = operating.operatingCommunication.filter(keep);
+  const peerOnly = communication.length > 0;
+  const live = liveMessages.filter(keep).filter((m) => matchesPeerFilter(m, peerOnly));
+  return dedupeMessages(live, communication, channelRecords);
+}
+
+export interface TaskRow {
+  task: Task;
+  index: number;
+  persona?: Persona;
+}
+
+export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
+  return tasks.map((task, index) => ({ task, index, persona: personas.find((p) => p.roleCode === task.assignedTo) }));
+}
+
+export interface ProgressRow extends TaskRow {
+  displayState: string;
+}
+
+export interface TaskProgress {
+  rows: ProgressRow[];
+  done: ProgressRow[];
+  active: ProgressRow[];
+  blockedRows: ProgressRow[];
+  outstanding: ProgressRow[];
+  queued: ProgressRow[];
+  total: number;
+  percent: number;
+}
+
+export function buildTaskProgress(taskRows: readonly TaskRow[]): TaskProgress {
+  const rows = taskRows.map((row) => ({ ...row, displayState: displayTaskState(row.task) }));
+  const done = rows.filter((r) => r.displayState === "shipped");
+  return {
+    rows,
+    done,
+    active: rows.filter((r) => r.displayState === "in_flight"),
+    blockedRows: rows.filter((r) => r.displayState === "blocked" || r.displayState === "abandoned"),
+    outstanding: rows.filter((r) => r.displayState !== "shipped"),
+    queued: rows.filter((r) => r.displayState === "queued"),
+    total: rows.length,
+    percent: rows.length === 0 ? 0 : Math.round((done.length / rows.length) * 100),
+  };
+}
+
+export function blockerCardsByTask(cards: readonly BlockerCard[]): Map<string, BlockerCard> {
+  const map = new Map<string, BlockerCard>();
+  for (const card of cards) if (card.taskId) map.set(card.taskId, card);
+  return map;
+}
+
+export function openDecisionsOf(todayDecisions: readonly Decision[], dismissed: ReadonlySet<string>): Decision[] {
+  return todayDecisions.filter((d) => !dismissed.has(d.id));
+}
+
+export function pendingAssumptionsOf(assumptions: readonly Assumption[]): Assumption[] {
+  return assumptions.filter((a) => a.status === "pending");
+}
+
+export function sweepByAgent(entries: readonly DriftSweepEntry[]): Map<string, DriftSweepEntry> {
+  const map = new Map<string, DriftSweepEntry>();
+  for (const entry of entries) if (entry.agentId) map.set(entry.agentId, entry);
+  return map;
+}
+
+export function skillsOfRole(roleCode: string, skills: readonly Skill[], assignments: readonly SkillAssignment[]): Skill[] {
+  const byId = new Map(skills.map((s) => [s.id, s]));
+  return assignments
+    .filter((a) => a.roleCode === roleCode)
+    .map((a) => byId.get(a.skillId))
+    .filter((s): s is Skill => !!s);
+}
+
+export interface Deliverable {
+  name: string;
+  by: string;
+  code: string;
+  time: string;
+  kind: ArtifactKind;
+  taskId: string;
+  path: string;
+  receipt?: TaskReceipt;
+  source: "live";
+}
+
+function lastSegment(path: string | undefined): string | undefined {
+  return (path ?? "").split("/").filter((part) => part.trim() !== "").at(-1);
+}
+
+export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {
+  const list: Deliverable[] = [];
+  for (const persona of personas) {
+    for (const task of tasks) {
+      if (task.assignedTo !== persona.roleCode || !isTaskShipped(task)) continue;
+      const when = task.shippedAt || task.startedAt || persona.joinedAt;
+      list.push({
+        name: lastSegment(task.inflightPath) ?? task.summary ?? "",
+        by: persona.name,
+        code: persona.roleCode,
+        time: when ? formatTimeAgo(when, nowMs) : "",
+        kind: classifyArtifactKind(task.inflightPath, task.summary),
+        taskId: task.id,
+        path: task.inflightPath || `artifacts/agent-output/${task.id}.md`,
+        receipt: task.receipt,
+        source: "live",
+      });
+    }
+  }
+  return list;
+}

@@ -1,0 +1,105 @@
+// One trust profile per persona, read by the dashboard's panels, the trust centre and the
+// health board: copied from the trust band when it carries profiles, else derived from the
+// dashboard's own drift poll.
+
+import { buildSignalBars, reporterIdOf, type SignalBar } from "../../core/tables/drift";
+import { classifyAgentHealth, healthFromDriftScore, type HealthState } from "../../core/tables/health";
+import type { DriftSweepEntry } from "../../core/tables/types";
+import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
+
+export interface AgentTrustProfile {
+  roleCode: string;
+  agentId?: string;
+  totalObservations: number | null;
+  behavioralBaseline: number | null;
+  scopeAdherence: number | null;
+  contextWindowPct: number | null;
+  signedActions: number;
+  hashVerifications: number;
+  peerReportsReceived: number;
+  peerReportsFiled: number;
+  activeAlerts: number;
+  status: HealthState | (string & {});
+  signals: SignalBar[] | unknown[];
+}
+
+export interface TrustInputs {
+  personas: readonly Persona[];
+  ulvek: UlvekBand;
+  settings: ControlRoomSettings;
+  audit: readonly AuditEntry[];
+  agentIdByRoleCode: Readonly<Record<string, string>>;
+  sweepByAgentId: ReadonlyMap<string, DriftSweepEntry>;
+  sweepEntries: readonly DriftSweepEntry[];
+}
+
+const PROFILE_FIELDS = [
+  "roleCode", "agentId", "totalObservations", "behavioralBaseline", "scopeAdherence", "contextWindowPct", "signedActions",
+  "hashVerifications", "peerReportsReceived", "peerReportsFiled", "activeAlerts", "status", "signals",
+] as const;
+
+function copyBandProfile(profile: Record<string, unknown>): AgentTrustProfile {
+  const copy: Record<string, unknown> = {};
+  for (const field of PROFILE_FIELDS) copy[field] = profile[field];
+  return copy as unknown as AgentTrustProfile;
+}
+
+function fromBand(persona: Persona, profiles: readonly Record<string, unknown>[], settings: ControlRoomSettings): AgentTrustProfile {
+  const found = profiles.find((p) => p.roleCode === persona.roleCode);
+  if (found) return copyBandProfile(found);
+  return {
+    roleCode: persona.roleCode,
+    totalObservations: null,
+    behavioralBaseline: null,
+    scopeAdherence: null,
+    contextWindowPct: null,
+    signedActions: 0,
+    hashVerifications: 0,
+    peerReportsReceived: 0,
+    peerReportsFiled: 0,
+    activeAlerts: 0,
+    status: classifyAgentHealth(persona, undefined, settings),
+    signals: [],
+  };
+}
+
+function fromPoll(persona: Persona, inputs: TrustInputs): AgentTrustProfile {
+  const agentId = inputs.agentIdByRoleCode[persona.roleCode];
+  const entry = agentId ? inputs.sweepByAgentId.get(agentId) : undefined;
+  const score = entry?.ulvekScore;
+  const status = classifyAgentHealth(persona, entry, inputs.settings);
+  const critical = entry?.criticalCount ?? (entry?.shouldTransition === true ? 1 : 0);
+  const signed = inputs.audit.filter((a) => a.byRoleCode === persona.roleCode && !!a.signature).length;
+  const filed = agentId
+    ? inputs.sweepEntries.reduce((n, e) => n + (e.recentReports ?? []).filter((r) => reporterIdOf(r) === agentId).length, 0)
+    : 0;
+  // The daemon's score is a drift fraction (0-1), the same reading as the health rule's.
+  const baseline = typeof score?.score === "number" && Number.isFinite(score.score) ? healthFromDriftScore(score.score) : null;
+  return {
+    roleCode: persona.roleCode,
+    agentId,
+    totalObservations: score ? (score.receiptCount ?? null) : null,
+    behavioralBaseline: baseline,
+    scopeAdherence: null,
+    contextWindowPct: null,
+    signedActions: signed,
+    hashVerifications: signed,
+    peerReportsReceived: entry?.recentReports?.length ?? 0,
+    peerReportsFiled: filed,
+    activeAlerts: status === "critical" || status === "alert" ? critical : 0,
+    status,
+    signals: buildSignalBars(score),
+  };
+}
+
+export function buildTrustProfiles(inputs: TrustInputs): AgentTrustProfile[] {
+  const profiles = inputs.ulvek.profiles;
+  if (Array.isArray(profiles) && profiles.length > 0) {
+    return inputs.personas.map((persona) => fromBand(persona, profiles, inputs.settings));
+  }
+  return inputs.personas.map((persona) => fromPoll(persona, inputs));
+}
+
+export function byRoleCode(profiles: readonly AgentTrustProfile[]): Map<string, AgentTrustProfile> {
+  return new Map(profiles.map((p) => [p.roleCode, p]));
+}
