@@ -6,11 +6,17 @@ set(ZELK_SANITIZE "" CACHE STRING "Sanitizers for the native code, e.g. address,
 
 function(zelk_apply_sanitizers)
   set(flags -fsanitize=${ZELK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  set(compile_only)
+  if(ZELK_SANITIZE MATCHES "thread")
+    # Asio's reference counts use fences, which the thread sanitizer does not model; g++
+    # says so once per file.
+    set(compile_only -Wno-tsan)
+  endif()
   get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
-      target_compile_options(${target} PRIVATE ${flags})
+      target_compile_options(${target} PRIVATE ${flags} ${compile_only})
       target_link_options(${target} PRIVATE ${flags})
     endif()
   endforeach()
