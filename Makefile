@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := $(shell grep -v '^\s*\#' tools/deps/debian-packages.txt)
 
-.PHONY: all deps deps-apt deps-npm configure build test run bench clean
+.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize clean
 
 all: build
 
@@ -39,6 +39,19 @@ run: build
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 	@for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" $(BUILD); done
+
+# The native tests under sanitizers (not part of `make test`): address and undefined
+# behaviour by default, `make sanitize SANITIZE=thread SANITIZE_BUILD=build-tsan` for races.
+SANITIZE ?= address,undefined
+SANITIZE_BUILD ?= build-asan
+SANITIZE_SKIP ?= gui_unit|stand_in_daemon|xvfb|browser
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DZELK_SANITIZE=$(SANITIZE)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 clean:
 	rm -rf $(BUILD)

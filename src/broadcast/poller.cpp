@@ -110,15 +110,14 @@ Json assemble_update(const PollResults& results) {
   return payload;
 }
 
-asio::awaitable<Json> snapshot(App& app) {
-  // One co_await per statement: g++ 12 mishandles temporaries around it.
-  const std::string session_dir = co_await app.state.session_dir.copy();
-  const std::string socket_path = ipc::socket_path_for(session_dir);
-  const auto limit = app.timings.ipc_reply_limit;
+namespace {
 
-  // The 23 requests interleave on one strand: concurrent on the wire, one at a time here.
-  asio::any_io_executor executor = co_await asio::this_coro::executor;
-  auto strand = asio::make_strand(executor);
+// The 23 requests, started together on the strand this runs on, and their answers in table
+// order. Runs on that strand itself: the group reads its range of operations after starting
+// the last one, and an answer that resumed this coroutine on another thread could free the
+// range before that read. On the strand no answer is handled until the start is over.
+asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::chrono::milliseconds limit) {
+  asio::any_io_executor strand = co_await asio::this_coro::executor;
   using Op = decltype(asio::co_spawn(strand, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
   std::vector<Op> ops;
   ops.reserve(kPollCount);
@@ -128,18 +127,38 @@ asio::awaitable<Json> snapshot(App& app) {
     ops.push_back(asio::co_spawn(
         strand, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
   }
-  auto done = co_await asio::experimental::make_parallel_group(std::move(ops))
-                  .async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
+  auto group = asio::experimental::make_parallel_group(std::move(ops));
+  auto all_answered = group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
+  auto done = co_await std::move(all_answered);
   auto& errors = std::get<1>(done);
-  auto& answers = std::get<2>(done);
+  auto& results = std::get<2>(done);
 
-  PollResults results;
-  results.answers.reserve(kPollCount);
+  std::vector<Result<Json>> answers;
+  answers.reserve(kPollCount);
   for (std::size_t i = 0; i < kPollCount; ++i)
-    results.answers.push_back(errors[i] ? Result<Json>(fail("poll request failed")) : std::move(answers[i]));
+    answers.push_back(errors[i] ? Result<Json>(fail("poll request failed")) : std::move(results[i]));
+  co_return answers;
+}
+
+}  // namespace
+
+asio::awaitable<Json> snapshot(App& app) {
+  // One co_await per statement: g++ 12 mishandles temporaries around it.
+  const std::string session_dir = co_await app.state.session_dir.copy();
+  const std::string socket_path = ipc::socket_path_for(session_dir);
+  const auto limit = app.timings.ipc_reply_limit;
+
+  // The 23 requests interleave on one strand: concurrent on the wire, one at a time here.
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  auto strand = asio::make_strand(executor);
+  auto gathering = asio::co_spawn(strand, gather(socket_path, limit), asio::use_awaitable);
+  PollResults results;
+  results.answers = co_await std::move(gathering);
 
   if (results.answers[kAgents]) {
-    for (auto& agent_id : gate_agent_ids(*results.answers[kAgents])) {
+    // A named range: its elements live across the co_await below.
+    std::vector<std::string> agent_ids = gate_agent_ids(*results.answers[kAgents]);
+    for (auto& agent_id : agent_ids) {
       auto request = ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
       auto answer = co_await std::move(request);
       results.gates.emplace_back(std::move(agent_id), std::move(answer));

@@ -55,9 +55,14 @@ Result<yeln::StartConfig> decode_start_config(const Json& config) {
   return out;
 }
 
+// The answers are built here, outside the coroutine bodies: g++ 12 mishandles braced JSON
+// initialisers inside them.
 Json running_status(std::uint16_t port) {
   return Json{{"address", "127.0.0.1:" + std::to_string(port)}, {"port", port}, {"running", true}};
 }
+Json not_running_status() { return Json{{"running", false}}; }
+Json stopped_status() { return Json{{"stopped", true}}; }
+Json not_running_stop_status() { return Json{{"reason", "not running"}, {"stopped", false}}; }
 
 }  // namespace
 
@@ -87,14 +92,14 @@ Reply yeln_start(App& app, Json config) {
 
 Reply yeln_stop(App& app) {
   auto handle = co_await app.state.yeln_handle.lock();
-  if (yeln::stop_through_handle(*handle)) co_return Json{{"stopped", true}};
-  co_return Json{{"reason", "not running"}, {"stopped", false}};
+  if (yeln::stop_through_handle(*handle)) co_return stopped_status();
+  co_return not_running_stop_status();
 }
 
 Reply yeln_status(App& app) {
   auto handle = co_await app.state.yeln_handle.lock();
   if (*handle) co_return running_status((*handle)->port);
-  co_return Json{{"running", false}};
+  co_return not_running_status();
 }
 
 }  // namespace zelk::commands

@@ -197,10 +197,12 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
                    std::to_string(socket_path.size()) + " bytes, the limit is " +
                    std::to_string(kMaxSocketPath - 1));
   }
+  // One co_await per statement, on named locals: g++ 12 mishandles the temporaries of a
+  // full expression that holds a co_await.
   auto ex = co_await asio::this_coro::executor;
   Connection conn(ex);
-  auto [connect_ec] =
-      co_await conn.socket.async_connect(stream_protocol::endpoint(socket_path), use_tuple);
+  const stream_protocol::endpoint endpoint(socket_path);
+  auto [connect_ec] = co_await conn.socket.async_connect(endpoint, use_tuple);
   if (connect_ec) co_return fail("Cannot connect to daemon: " + connect_ec.message());
   if (auto foreign = foreign_peer(conn.socket)) co_return fail("Cannot connect to daemon: " + *foreign);
 
@@ -210,7 +212,8 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
   if (write_ec) co_return fail("Failed to send request: " + write_ec.message());
 
   asio::steady_timer deadline(ex, reply_limit);
-  auto outcome = co_await (read_line(conn.socket) || deadline.async_wait(asio::use_awaitable));
+  auto line_or_deadline = read_line(conn.socket) || deadline.async_wait(asio::use_awaitable);
+  auto outcome = co_await std::move(line_or_deadline);
   if (outcome.index() == 1) co_return fail("Request " + method + " timed out");
   auto& line = std::get<0>(outcome);
   if (!line) co_return fail(std::move(line.error()));

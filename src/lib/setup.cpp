@@ -22,8 +22,11 @@ bool file_exists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, ec);
 }
 
+// One co_await per statement, on a named awaitable or local: g++ 12 mishandles the
+// temporaries of a full expression that holds a co_await.
 asio::awaitable<void> sleep_for(std::chrono::milliseconds period) {
-  asio::steady_timer timer(co_await asio::this_coro::executor, period);
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  asio::steady_timer timer(executor, period);
   co_await timer.async_wait(asio::use_awaitable);
 }
 
@@ -70,8 +73,8 @@ asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir,
   do {
     co_await sleep_for(app.timings.config_poll);
   } while (!file_exists(config));
-  co_await start_daemon_task(app, std::move(session_dir), std::move(resource_dir),
-                             std::move(options));
+  auto start = start_daemon_task(app, std::move(session_dir), std::move(resource_dir), std::move(options));
+  co_await std::move(start);
 }
 
 }  // namespace zelk

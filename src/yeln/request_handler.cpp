@@ -13,21 +13,25 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
   Classification classification = classify(request.body());
   std::string intent_id = new_intent_id();
 
-  auto verdict = co_await ipc::ipc_request(
-      *settings.socket_path, "intent.evaluate",
-      evaluate_params(request, classification, settings.agent_id, intent_id), settings.reply_limit);
+  // One co_await per statement, on a named awaitable: g++ 12 mishandles the temporaries
+  // (here the request's arguments) of a full expression that holds a co_await.
+  auto evaluate = ipc::ipc_request(*settings.socket_path, "intent.evaluate",
+                                   evaluate_params(request, classification, settings.agent_id, intent_id),
+                                   settings.reply_limit);
+  auto verdict = co_await std::move(evaluate);
   if (!verdict) co_return daemon_unreachable_answer();
   if (auto message = block_message(*verdict)) co_return blocked_answer(intent_id, *message);
 
   auto forward = build_forward(settings.upstream, request);
   if (!forward) co_return forward_build_error_answer(forward.error());
-  auto answer = co_await send_upstream(std::move(*forward));
+  auto upstream = send_upstream(std::move(*forward));
+  auto answer = co_await std::move(upstream);
   if (!answer) co_return upstream_error_answer(answer.error());
 
   // The receipt's outcome does not change the answer.
-  (void)co_await ipc::ipc_request(*settings.socket_path, "receipt.ingest",
-                                  receipt_params(classification, settings.agent_id),
-                                  settings.reply_limit);
+  auto receipt = ipc::ipc_request(*settings.socket_path, "receipt.ingest",
+                                 receipt_params(classification, settings.agent_id), settings.reply_limit);
+  (void)co_await std::move(receipt);
   co_return relay(std::move(*answer), intent_id);
 }
 

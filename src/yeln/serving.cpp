@@ -129,9 +129,13 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
       Request request = parser.release();
       http::verb method = request.method();
       bool keep_alive = request.keep_alive();
-      Response answer = co_await yeln_handle_request(std::move(request), settings);
+      // A named awaitable: g++ 12 mishandles the argument temporaries (the settings' shared
+      // pointer) of a full expression that holds a co_await.
+      auto handling = yeln_handle_request(std::move(request), settings);
+      Response answer = co_await std::move(handling);
       frame_answer(answer, method, keep_alive, std::chrono::system_clock::now());
-      if (!co_await write_answer(socket, answer, method)) break;
+      bool written = co_await write_answer(socket, answer, method);
+      if (!written) break;
       if (!keep_alive || !answer.keep_alive()) break;
     }
   } catch (const std::exception&) {

@@ -37,13 +37,15 @@ asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& ho
     if (parse_ec != std::errc() || end != port.data() + port.size()) {
       co_return fail("invalid port '" + port + "'");
     }
-    std::tie(ec) = co_await socket.async_connect({address, number}, kTuple);
+    const tcp::endpoint endpoint(address, number);
+    auto [connect_ec] = co_await socket.async_connect(endpoint, kTuple);
+    ec = connect_ec;
   } else {
     tcp::resolver resolver(socket.get_executor());
     auto [resolve_ec, endpoints] = co_await resolver.async_resolve(host, port, kTuple);
     if (resolve_ec) co_return fail("cannot resolve '" + host + "': " + resolve_ec.message());
-    tcp::endpoint reached;
-    std::tie(ec, reached) = co_await asio::async_connect(socket, endpoints, kTuple);
+    auto [connect_ec, reached] = co_await asio::async_connect(socket, endpoints, kTuple);
+    ec = connect_ec;
   }
   if (ec) co_return fail("cannot connect to " + host + ":" + port + ": " + ec.message());
   socket.set_option(tcp::no_delay(true), ec);  // the head and body go out at once
@@ -56,10 +58,12 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   if (!beast::iequals(forward.scheme, "http")) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
   }
-  tcp::socket socket(co_await asio::this_coro::executor);
-  if (auto connected = co_await connect(socket, forward.connect_host, forward.port); !connected) {
-    co_return fail(connected.error());
-  }
+  // One co_await per statement, on named locals: g++ 12 mishandles the temporaries of a
+  // full expression that holds a co_await.
+  asio::any_io_executor executor = co_await asio::this_coro::executor;
+  tcp::socket socket(executor);
+  auto connected = co_await connect(socket, forward.connect_host, forward.port);
+  if (!connected) co_return fail(connected.error());
   auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
   if (write_ec) co_return fail("cannot send the request: " + write_ec.message());
 

@@ -170,14 +170,19 @@ class InProcessDaemon {
     }
     Json params = request.contains("params") ? request["params"] : Json();
     auto result = handler_(request["method"].get<std::string>(), params);
-    Json answer = {{"id", request["id"]}};
+    std::string out = answer_line(request["id"], result);
+    co_await asio::async_write(socket, asio::buffer(out), asio::use_awaitable);
+  }
+
+  // Built outside the coroutine: g++ 12 mishandles braced JSON initialisers in them.
+  static std::string answer_line(const Json& id, const Result<Json>& result) {
+    Json answer = {{"id", id}};
     if (result) {
       answer["result"] = *result;
     } else {
       answer["error"] = {{"code", "E_TEST"}, {"message", result.error()}};
     }
-    std::string out = answer.dump() + "\n";
-    co_await asio::async_write(socket, asio::buffer(out), asio::use_awaitable);
+    return answer.dump() + "\n";
   }
 
   Handler handler_;

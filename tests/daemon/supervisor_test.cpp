@@ -23,11 +23,17 @@ const std::string kFixtures = ZELK_TEST_SOURCE_DIR "/tests/support/fixtures";
 const char* kNoScript = "Cannot locate daemon-bundle.cjs. Ensure Node.js packages are built.";
 const char* kNoNode = "Node.js not found. Install Node.js 20+ to run the ZELK daemon.";
 
-// Exited (a zombie not yet collected counts) or already collected.
+// Exited (a zombie not yet collected counts) or already collected. A process collected
+// between the open and the read fails the read (ESRCH), which the stream throws.
 bool process_gone(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   if (!stat) return true;
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(stat), {});
+  } catch (const std::ios_base::failure&) {
+    return true;
+  }
   auto close = text.rfind(')');
   return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
 }

@@ -118,14 +118,19 @@ class FakeDaemon {
       if (record_) calls_.push_back(call);
       if (answer_) outcome = answer_(call);
     }
-    nlohmann::json reply{{"id", request["id"]}};
+    std::string out = reply_line(request["id"], outcome);
+    co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
+  }
+
+  // Built outside the coroutine: g++ 12 mishandles braced JSON initialisers in them.
+  static std::string reply_line(const nlohmann::json& id, const Outcome& outcome) {
+    nlohmann::json reply{{"id", id}};
     if (outcome.error) {
       reply["error"] = {{"code", "E"}, {"message", *outcome.error}};
     } else {
       reply["result"] = outcome.result;
     }
-    std::string out = reply.dump() + "\n";
-    co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
+    return reply.dump() + "\n";
   }
 
   bool record_;

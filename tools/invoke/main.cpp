@@ -175,7 +175,10 @@ int main(int argc, char** argv) {
   int status = answer ? 0 : 1;
 
   if (opt.wait_socket) {
-    auto current = [&]() -> boost::asio::awaitable<std::string> { co_return co_await state.session_dir.copy(); };
+    auto current = [&]() -> boost::asio::awaitable<std::string> {
+      std::string dir = co_await state.session_dir.copy();  // one co_await per statement (g++ 12)
+      co_return dir;
+    };
     const std::string socket = zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*opt.wait_socket);
     std::error_code ec;
