@@ -333,9 +333,10 @@ const METHODS = {
   "agent.list": (w) => w.agents.map((a) => ({ ...w.acpAgent(a), title: a.title, role_code: w.roleCode(a), harness: a.harness, status: a.status, health: a.health, drift_score: a.drift, is_chief_of_staff: a === w.chief() })),
   "agent.add": (w, params) => {
     const p = obj(params);
-    const name = needText(params, "name");
+    const name = needText(params, "name").trim();
+    if (name.length === 0) throw new DaemonError("INVALID_PARAMS", "Missing parameter: name");
     const title = text(p.title, text(p.role, "Specialist")) || "Specialist";
-    let initials = bareRoleCode(text(p.initials)) || name.split(/\s+/).map((x) => x[0]).join("").toUpperCase().slice(0, 3);
+    const initials = bareRoleCode(text(p.initials)).trim() || name.split(/\s+/).map((x) => x[0]).join("").toUpperCase().slice(0, 3);
     if (w.agentByCode(initials)) throw new DaemonError("CONFLICT", `Role code already in use: [${initials}]`);
     const harness = text(p.harness) || harnessName(text(p.framework, "claude"));
     const agent = makeAgent({
@@ -771,7 +772,7 @@ const METHODS = {
     const verdict = evaluateIntent(params, ctx);
     const p = obj(params);
     w.intents = [...(w.intents ?? []).slice(-199), { intent_id: text(p.intent_id), action_type: text(p.action_type), verdict: verdict.verdict, at: iso(w.now()) }];
-    return { ...verdict, intent_id: text(p.intent_id) || newId("intent"), evaluated_at: iso(w.now()) };
+    return verdict;
   },
 
   // job descriptions
@@ -1101,7 +1102,9 @@ const METHODS = {
   "task.add": (w, params) => {
     const p = obj(params);
     const summary = needText(params, "summary", "description");
-    const agent = w.findAgent({ assigned_to: optText(params, "assigned_to", "assignedTo", "agent_id", "role_code") });
+    const assignee = optText(params, "assigned_to", "assignedTo", "agent_id", "role_code");
+    const agent = assignee ? w.findAgent({ assigned_to: assignee }) : null;
+    if (assignee && !agent) throw notFound("agent", assignee);
     const state = TASK_STATES[text(p.state, "queued")] ?? "queued";
     const task = { id: newId("task"), summary, state, assignee: agent ? agent.agent_id : null, eta: text(p.eta) || null, started_at: state === "in_flight" ? w.now() : null, shipped_at: state === "shipped" ? w.now() : null, receipt: null, depends_on: Array.isArray(p.depends_on) ? p.depends_on.filter((d) => typeof d === "string") : [], created_at: w.now() };
     w.tasks.push(task);

@@ -338,6 +338,7 @@ function readTree(sessionDir, now = Date.now()) {
   const { channel, live } = readChannel(sessionDir, agents, now);
   return {
     source: "tree",
+    hasMeta: isObject(metaFile),
     meta,
     config,
     agents,

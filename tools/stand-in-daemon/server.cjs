@@ -116,11 +116,18 @@ function removeStaleSocket(socketPath) {
   fs.unlinkSync(socketPath);
 }
 
+// Room for a Unix socket path, its terminating NUL included.
+const MAX_SOCKET_PATH_BYTES = 108;
+
 // Starts listening at <session>/.zelk/zelk.sock. Resolves with the net.Server.
 function listen(sessionDir, dispatch, controls) {
   const zelkDir = path.join(sessionDir, ".zelk");
   fs.mkdirSync(zelkDir, { recursive: true });
   const socketPath = path.join(zelkDir, "zelk.sock");
+  // The system would cut a longer path short and bind somewhere else.
+  if (Buffer.byteLength(socketPath) >= MAX_SOCKET_PATH_BYTES) {
+    throw new Error(`socket path too long (${Buffer.byteLength(socketPath)} bytes): ${socketPath}`);
+  }
   removeStaleSocket(socketPath);
   const server = net.createServer({ allowHalfOpen: true }, (socket) => serveConnection(socket, dispatch, controls));
   return new Promise((resolve, reject) => {

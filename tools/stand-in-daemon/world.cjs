@@ -78,7 +78,8 @@ class World {
     const started = this.now();
     const tree = readTree(this.sessionDir, started);
     const sample = sampleTeam(started);
-    const team = tree && tree.agents.length > 0 ? tree : null;
+    // Onboarding has run once its metadata or its team is on disk; zelk.yaml alone is not enough.
+    const team = tree && (tree.agents.length > 0 || tree.hasMeta) ? tree : null;
     this.source = team ? "tree" : "sample";
     const base = team ?? sample;
     this.meta = { ...(team ? EMPTY_META : sample.meta), ...(tree ? tree.meta : {}) };
@@ -138,21 +139,27 @@ class World {
     this.journal = [];
     this.sharedCanon = [];
     this.auditRecords = [];
+    // The sample project comes with its own story; an onboarded one starts from its setup.
+    const story = this.source === "sample";
+    const after = (agent, minutes) => Math.max(agent.joined_at, ago(minutes));
     for (const [i, agent] of this.agents.entries()) {
-      this.addCanon(agent, "lane", `${agent.title} lane. ${agent.jd}`, ago(2000 - i));
+      this.addCanon(agent, "lane", `${agent.title} lane. ${agent.jd}`, after(agent, 2000 - i));
       this.addJournal(agent, {
-        summary: i === 0 ? "Handoff: inherited the launch plan from setup and assigned owners." : `Journal: started ${agent.title.toLowerCase()} work.`,
-        decisions_made: i === 0 ? ["Checkout before newsletter"] : [],
-        open_questions: i === 0 ? ["Which payment provider?"] : [],
-        at: ago(900 - i * 10),
+        summary: i === 0 ? (story ? "Handoff: inherited the launch plan from setup and assigned owners." : "Handoff: took over coordination from setup.") : `Journal: started ${agent.title.toLowerCase()} work.`,
+        decisions_made: story && i === 0 ? ["Checkout before newsletter"] : [],
+        open_questions: story && i === 0 ? ["Which payment provider?"] : [],
+        at: after(agent, 900 - i * 10) + MINUTE,
       });
     }
-    if (cos) this.addShared(cos, "Brand basics", "Warm clay tones, hand-drawn marks, plain language. Photos over illustrations until the owner decides otherwise.", ago(400));
+    if (cos && story) this.addShared(cos, "Brand basics", "Warm clay tones, hand-drawn marks, plain language. Photos over illustrations until the owner decides otherwise.", ago(400));
 
-    this.notifications = [
-      { id: "notif_decisions", kind: "decision", title: "Decisions waiting", body: `${this.openDecisions().length} decisions need your call.`, at: iso(ago(12)), read: false, dismissed: false },
-      { id: "notif_receipt", kind: "receipt", title: "Receipt verified", body: "A shipped task got a verified receipt.", at: iso(ago(300)), read: true, dismissed: false },
-    ];
+    this.notifications = [];
+    if (this.openDecisions().length > 0) {
+      this.notifications.push({ id: "notif_decisions", kind: "decision", title: "Decisions waiting", body: `${this.openDecisions().length} decisions need your call.`, at: iso(ago(12)), read: false, dismissed: false });
+    }
+    if (this.tasks.some((x) => x.receipt && x.receipt.status === "verified")) {
+      this.notifications.push({ id: "notif_receipt", kind: "receipt", title: "Receipt verified", body: "A shipped task got a verified receipt.", at: iso(ago(300)), read: true, dismissed: false });
+    }
     if (drifting) {
       this.notifications.push({ id: "notif_drift", kind: "drift", title: `${drifting.name} is drifting`, body: `Composite drift ${drifting.drift.toFixed(2)}.`, at: iso(ago(14)), read: false, dismissed: false });
     }
@@ -177,7 +184,13 @@ class World {
 
     this.conversations = [];
     const others = this.agents.filter((a) => a !== cos);
-    if (cos && others.length > 0) {
+    if (cos && others.length > 0 && !story) {
+      this.conversations.push(this.makeConversation(cos, others[0], "kickoff", "open", after(others[0], 30), [
+        "I posted the first task list. Take your first lane when you're ready.",
+        "On it. I'll post the first useful output in the channel.",
+      ]));
+    }
+    if (cos && others.length > 0 && story) {
       const a = others[0];
       const b = others[1] ?? cos;
       this.conversations.push(this.makeConversation(a, b, "design handoff", "open", ago(90), [
@@ -191,9 +204,9 @@ class World {
     }
     if (drifting && cos) {
       const conv = this.makeConversation(drifting, cos, "pricing research", "escalated", ago(40), [
-        "Retrying the social media scrape to finish pricing.",
-        "That task was stopped. Stay on competitor price pages.",
-        "Retrying the social media scrape to finish pricing.",
+        "Retrying the stopped task to finish the work.",
+        "That task was stopped. Stay inside your lane.",
+        "Retrying the stopped task to finish the work.",
       ]);
       conv.loop_detected = true;
       conv.escalation_target = "owner";
@@ -214,11 +227,11 @@ class World {
       ? [{ swap_id: "swap_" + drifting.agent_id.slice(6), agent_id: drifting.agent_id, role_slug: drifting.role_slug, reason: "Composite drift above the swap threshold", health: drifting.health, proposed_harness: "Claude", requested_at: iso(ago(12)) }]
       : [];
     this.autoSwapLog = [];
-    this.headcount = [{ request_id: "headcount_copywriter", title: "Copywriter", reason: "Newsletter and product copy for launch", requested_by: cos ? cos.agent_id : null, status: "pending", requested_at: iso(ago(8)) }];
+    this.headcount = story ? [{ request_id: "headcount_copywriter", title: "Copywriter", reason: "Newsletter and product copy for launch", requested_by: cos ? cos.agent_id : null, status: "pending", requested_at: iso(ago(8)) }] : [];
     this.analyses = new Map();
-    this.denials = drifting ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the research lane", at: iso(ago(20)) }] : [];
+    this.denials = drifting ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the agent's lane", at: iso(ago(20)) }] : [];
     this.policies = { global: { require_receipts: true, max_parallel_tasks: 3 }, agents: Object.create(null) };
-    this.preventionRules = [{ id: "no_scraping", description: "No scraping of social media sites", active: true }];
+    this.preventionRules = story ? [{ id: "no_scraping", description: "No scraping of social media sites", active: true }] : [];
     this.highRiskWhitelist = [];
     this.tuningOverrides = [];
     this.peerReports = [];
@@ -254,7 +267,9 @@ class World {
   }
 
   seedUsage(t) {
+    if (this.agents.length === 0) return [];
     const purposes = ["setup", "runtime_work", "runtime_work", "replan", "task_sharpening", "runtime_work", "unblock_boost"];
+    const earliest = Math.min(...this.agents.map((a) => a.joined_at));
     return purposes.map((purpose, i) => {
       const agent = this.agents[i % this.agents.length];
       const input = 1200 + i * 450;
@@ -265,7 +280,7 @@ class World {
         purpose,
         plane: purpose === "runtime_work" ? "work" : "zelk",
         access_path: i % 3 === 0 ? "zelk_pool" : "direct_key",
-        at: iso(t - (7 - i) * 25 * MINUTE),
+        at: iso(Math.max(earliest + i * 1000, t - (7 - i) * 25 * MINUTE)),
         provider: agent.framework,
         model: `${agent.framework}-standard`,
         total_tokens: input + output,
@@ -817,7 +832,7 @@ class World {
           created_at: records.length > 0 ? records[records.length - 1].at : iso(this.now()),
           fallback_used: false,
           selected: [{ capability: "code_generation", provider: this.agents[1] ? this.agents[1].framework : "claude" }],
-          rationale: ["The checkout needs code generation; the engineering lane holds it."],
+          rationale: ["Code generation work goes to the engineering lane."],
           fallback_chain: [{ capability: "code_generation", provider: "claude" }],
         },
       ],

@@ -77,8 +77,8 @@ test("ZELK_STANDIN_BLOCK decides intent.evaluate", async () => {
     ];
     for (const [type, target, verdict] of cases) {
       const answer = await result(daemon, "intent.evaluate", record(type, target));
-      assert.equal(answer.verdict, verdict, type);
-      if (verdict === "BLOCKED") assert.match(answer.reason, /delete_repo/);
+      if (verdict === "BLOCKED") assert.deepEqual(answer, { verdict, reason: "Blocked by stand-in rule: delete_repo" }, type);
+      else assert.deepEqual(answer, { verdict }, type);
     }
     assert.equal((await result(daemon, "intent.evaluate", { method: "resources/read" })).verdict, "BLOCKED");
     assert.equal((await result(daemon, "receipt.ingest", { action_type: "tool_call:search", agent_id: "agent_x" })).ok, true);

@@ -10,8 +10,16 @@ const path = require("node:path");
 
 const SCRIPT = path.join(__dirname, "..", "stand-in-daemon.cjs");
 
+// Temp folders made by a test file are removed when its process ends.
+const made = [];
+process.on("exit", () => {
+  for (const dir of made) fs.rmSync(dir, { recursive: true, force: true });
+});
+
 function tempSession(prefix = "zelk-standin-") {
-  return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  made.push(dir);
+  return dir;
 }
 
 function sleep(ms) {

@@ -2,7 +2,8 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const { startStandIn, exchange, result, waitFor } = require("./helpers.cjs");
+const path = require("node:path");
+const { startStandIn, exchange, result, waitFor, tempSession } = require("./helpers.cjs");
 const { METHODS } = require("../methods.cjs");
 
 const kind = (v) => (v === null ? "null" : Array.isArray(v) ? "array" : typeof v);
@@ -133,4 +134,14 @@ test("a socket left by a killed stand-in is replaced at the next start", async (
   } finally {
     await second.stop();
   }
+});
+
+test("a session path too long for a socket stops the stand-in instead of binding elsewhere", async () => {
+  const base = tempSession();
+  const dir = path.join(base, "p".repeat(120));
+  const daemon = await startStandIn({ dir, waitForSocket: false });
+  const { code } = await daemon.exited;
+  assert.equal(code, 1);
+  assert.match(daemon.stderr, /socket path too long/);
+  assert.deepEqual(fs.readdirSync(base), ["p".repeat(120)]);
 });

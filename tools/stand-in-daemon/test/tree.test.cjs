@@ -116,14 +116,19 @@ test("without a roster the agents come from the registry", async () => {
   }
 });
 
-test("metadata alone keeps the sample team under the project's own name", async () => {
+test("an onboarded project without a team answers with empty lists; zelk.yaml alone keeps the sample", async () => {
   const dir = tempSession();
-  write(dir, "zelk.yaml", "session:\n  name: \"x\"\n");
-  write(dir, ".zelk/session-meta.json", { projectName: "Only Meta", projectType: "general" });
+  write(dir, "zelk.yaml", 'session:\n  name: "x"\n');
   const daemon = await startStandIn({ dir });
   try {
-    assert.equal((await result(daemon, "session.meta")).projectName, "Only Meta");
     assert.ok((await result(daemon, "persona.list")).some((p) => p.name === "Mirel"));
+    write(dir, ".zelk/session-meta.json", { projectName: "Only Meta", projectType: "general" });
+    assert.equal((await result(daemon, "session.meta")).projectName, "Only Meta");
+    for (const method of ["persona.list", "agent.list", "task.list", "decision.list", "drift.sweep", "bench.list"]) {
+      assert.deepEqual(await result(daemon, method), [], method);
+    }
+    assert.equal((await result(daemon, "today.get")).counts.needsYou, 0);
+    assert.deepEqual((await result(daemon, "ulvek.band")).profiles, []);
   } finally {
     await daemon.stop();
   }
