@@ -14,7 +14,9 @@
 namespace zelk {
 
 struct SetupOptions {
-  // Started as a task of its own once the daemon is up; tests put a recorder here.
+  // Started as a task of its own once the daemon is up; tests put a recorder here. The task
+  // may outlive this function object, so what it returns must not refer to it (a lambda
+  // that is itself a coroutine with captures would).
   std::function<boost::asio::awaitable<void>(App&)> start_poller = broadcast::broadcast_loop;
 };
 

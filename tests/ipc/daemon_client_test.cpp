@@ -218,7 +218,6 @@ TEST(IpcRequest, ConcurrentRequestsEachGetTheirOwnAnswer) {
     co_return a == json("a.one") && b == json("b.two");
   }(server.path()));
   EXPECT_TRUE(both);
-  std::vector<Result<json>> results(23);
   std::vector<std::future<Result<json>>> pending;
   for (int i = 0; i < 23; ++i) {
     pending.push_back(boost::asio::co_spawn(testing::test_pool(),
