@@ -22,6 +22,11 @@ export function buildDir() {
   return dir;
 }
 
+/** Where the browser tests' global set-up puts the production build of the page. */
+export function builtPageDir() {
+  return join(buildDir(), "page-e2e", "client");
+}
+
 export async function buildPage(outDir) {
   const { build } = await import("vite");
   // The test runner sets NODE_ENV=test, which would give React's development build.

@@ -2,14 +2,13 @@
 // the dashboard renders, every shell path opens without console errors, live updates
 // reach the top bar. Screenshots land in <build>/page-e2e-shots.
 
-import { existsSync, mkdirSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
-import { buildDir, buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 
-const bridgeInTree = existsSync(join(GUI_DIR, "core/bridge/invoke.ts")) && existsSync(join(GUI_DIR, "core/bridge/event.ts"));
 
 const SHELL_PATHS: [string, string][] = [
   ["/today", "Today"],
@@ -27,17 +26,15 @@ const SHELL_PATHS: [string, string][] = [
   ["/onboarding/import", "Import an agent session"],
 ];
 
-describe.skipIf(!bridgeInTree)("page in the browser", () => {
+describe("page in the browser", () => {
   let browser: Browser;
   let server: { url: string; close: () => Promise<void> };
   let shots: string;
 
   beforeAll(async () => {
-    const out = join(buildDir(), "page-e2e");
     shots = join(buildDir(), "page-e2e-shots");
     mkdirSync(shots, { recursive: true });
-    await buildPage(join(out, "client"));
-    server = await startStaticServer(join(out, "client"));
+    server = await startStaticServer(builtPageDir());
     browser = await launchBrowser();
   });
 

@@ -5,7 +5,7 @@ import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
-import { buildDir, buildPage, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { firstStartScript, SESSION_PATH } from "./wizard-support/first-start-bridge";
 
 interface Call {
@@ -29,11 +29,9 @@ let page: Page;
 let errors: string[];
 
 beforeAll(async () => {
-  const out = join(buildDir(), "wizard-e2e");
   shots = join(buildDir(), "page-e2e-shots");
   mkdirSync(shots, { recursive: true });
-  await buildPage(join(out, "client"));
-  server = await startStaticServer(join(out, "client"));
+  server = await startStaticServer(builtPageDir());
   browser = await launchBrowser();
 });
 
