@@ -5,7 +5,7 @@
 //                                              the proxy alone, started through its
 //                                              command on port 0; prints "proxy_port=<n>"
 #include "commands/yeln_commands.hpp"
-#include "lib/app.hpp"
+#include "app/app.hpp"
 #include "yeln/fakes.hpp"
 
 #include <boost/asio/co_spawn.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // The state poller: every cycle 23 daemon requests at once, then one gate request per agent,
 // assembled into one payload and emitted to the page as `zelk-update`.
-#include "lib/app.hpp"
+#include "app/app.hpp"
 #include "lib/result.hpp"
 
 #include <boost/asio/awaitable.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 // The shape of every command body and local route handler.
-#include "lib/app.hpp"
+#include "app/app.hpp"
 #include "lib/result.hpp"
 
 #include <boost/asio/awaitable.hpp>

@@ -1,6 +1,6 @@
 #include "commands/credential_routes.hpp"
 
-#include "commands/onboarding/credential_store.hpp"
+#include "commands/credential_store.hpp"
 
 namespace zelk::commands {
 

@@ -1,6 +1,6 @@
 #include "commands/session_list.hpp"
 
-#include "commands/onboarding/project_list.hpp"
+#include "commands/project_list.hpp"
 
 namespace zelk::commands {
 

@@ -50,8 +50,8 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
 }  // namespace
 
 Result<int> run_main_window(const Launch& launch) {
-  std::optional<config::AppContext> built;
-  const config::AppContext* context = launch.context;
+  std::optional<policy::AppContext> built;
+  const policy::AppContext* context = launch.context;
   if (!context) {
     auto made = generate_context();
     if (!made) return fail(made.error());

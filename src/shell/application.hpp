@@ -1,7 +1,7 @@
 #pragma once
 // What start-up hands the desktop layer: the set-up step, the command dispatcher and the
 // event sink the layer delivers to the window.
-#include "config/app_context.hpp"
+#include "shell/policy/app_context.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/result.hpp"
 
@@ -37,7 +37,7 @@ struct Launch {
   std::function<bool(std::string name, nlohmann::json args, CommandReply reply)> dispatch;
   WindowEvents* events = nullptr;
   // The compiled-in context, built by start-up; when absent the layer builds it itself.
-  const config::AppContext* context = nullptr;
+  const policy::AppContext* context = nullptr;
 };
 
 // Opens the main window and drives the GTK main loop until the application quits.

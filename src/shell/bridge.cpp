@@ -1,8 +1,8 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/bridge.hpp"
 
-#include "config/bridge_protocol.hpp"
-#include "config/csp.hpp"
+#include "shell/policy/bridge_protocol.hpp"
+#include "shell/policy/csp.hpp"
 #include "shell/main_thread.hpp"
 
 namespace zelk::shell {
@@ -13,15 +13,15 @@ struct Bridge::State {
   std::string token;
   std::string script_digest;
   std::string window_label;
-  const config::AppContext* context = nullptr;
-  config::Dispatch dispatch;
+  const policy::AppContext* context = nullptr;
+  policy::Dispatch dispatch;
   WindowQuery window_query;
   // Counts the documents the view has shown; a reply for an earlier one is dropped.
   std::uint64_t generation = 0;
-  config::EventHub events{[this](std::uint64_t handler, const nlohmann::json& event) {
+  policy::EventHub events{[this](std::uint64_t handler, const nlohmann::json& event) {
     g_debug("event %s to listener %s", event.value("event", std::string()).c_str(),
             event.value("id", nlohmann::json()).dump().c_str());
-    run_script(config::callback_script(handler, event));
+    run_script(policy::callback_script(handler, event));
   }};
 
   void run_script(const std::string& script) {
@@ -33,7 +33,7 @@ struct Bridge::State {
 
 namespace {
 
-config::CallReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback,
+policy::CallReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback,
                             std::uint64_t error) {
   std::weak_ptr<Bridge::State> weak = state;
   std::uint64_t generation = state->generation;
@@ -41,8 +41,8 @@ config::CallReply reply_for(const std::shared_ptr<Bridge::State>& state, std::ui
     post_to_main([weak, generation, callback, error, result = std::move(result)] {
       auto state = weak.lock();
       if (!state || state->generation != generation) return;
-      state->run_script(result ? config::callback_script(callback, *result)
-                               : config::callback_script(error, nlohmann::json(result.error())));
+      state->run_script(result ? policy::callback_script(callback, *result)
+                               : policy::callback_script(error, nlohmann::json(result.error())));
     });
   };
 }
@@ -56,13 +56,13 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpoi
     return;
   }
   const char* uri = webkit_web_view_get_uri(state->view);
-  bool own_origin = uri && config::is_own_origin(uri);
+  bool own_origin = uri && policy::is_own_origin(uri);
   if (!own_origin) {
     g_warning("refused a bridge message from a document outside the application");
     return;
   }
   char* text = jsc_value_to_string(value);
-  auto call = config::parse_bridge_message(text, state->token);
+  auto call = policy::parse_bridge_message(text, state->token);
   g_free(text);
   if (!call) {
     g_warning("refused a bridge message: %s", call.error().c_str());
@@ -70,14 +70,14 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpoi
   }
   g_debug("command %s", call->cmd.c_str());
   const auto& context = *state->context;
-  config::BuiltinHost host{.events = state->events,
+  policy::BuiltinHost host{.events = state->events,
                            .product_name = context.package.product_name,
                            .version = context.config.version,
                            .identifier = context.config.identifier,
                            .window_label = state->window_label,
                            .window_query = state->window_query};
   auto reply = reply_for(state, call->callback, call->error);
-  config::route_call(std::move(*call), config::Caller{state->window_label, own_origin}, host, state->dispatch,
+  policy::route_call(std::move(*call), policy::Caller{state->window_label, own_origin}, host, state->dispatch,
                      std::move(reply));
 }
 
@@ -90,16 +90,16 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
 
 }  // namespace
 
-Bridge::Bridge(WebKitUserContentManager* manager, const config::AppContext& context, std::string window_label,
-               config::Dispatch dispatch)
+Bridge::Bridge(WebKitUserContentManager* manager, const policy::AppContext& context, std::string window_label,
+               policy::Dispatch dispatch)
     : state_(std::make_shared<State>()) {
   state_->manager = manager;
-  state_->token = config::make_bridge_token();
+  state_->token = policy::make_bridge_token();
   state_->window_label = std::move(window_label);
   state_->context = &context;
   state_->dispatch = std::move(dispatch);
-  std::string script = config::bridge_script(state_->token);
-  state_->script_digest = config::sha256_source(script);
+  std::string script = policy::bridge_script(state_->token);
+  state_->script_digest = policy::sha256_source(script);
 
   WebKitUserScript* user_script =
       webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -107,7 +107,7 @@ Bridge::Bridge(WebKitUserContentManager* manager, const config::AppContext& cont
   webkit_user_content_manager_add_script(manager, user_script);
   webkit_user_script_unref(user_script);
 
-  std::string handler(config::bridge_handler_name);
+  std::string handler(policy::bridge_handler_name);
   std::string signal = "script-message-received::" + handler;
   g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_message), new std::shared_ptr<State>(state_),
                         [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<State>*>(p); },
@@ -116,7 +116,7 @@ Bridge::Bridge(WebKitUserContentManager* manager, const config::AppContext& cont
 }
 
 Bridge::~Bridge() {
-  std::string handler(config::bridge_handler_name);
+  std::string handler(policy::bridge_handler_name);
   webkit_user_content_manager_unregister_script_message_handler(state_->manager, handler.c_str());
   g_signal_handlers_disconnect_matched(state_->manager, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                        reinterpret_cast<gpointer>(on_message), nullptr);

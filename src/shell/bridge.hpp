@@ -5,8 +5,8 @@
 // messages from every frame without naming the sender, so a message counts only when the
 // web view's document is on our origin and the message carries this run's token, which
 // lives inside the script injected into the top frame alone.
-#include "config/app_context.hpp"
-#include "config/bridge_calls.hpp"
+#include "shell/policy/app_context.hpp"
+#include "shell/policy/bridge_calls.hpp"
 
 #include <webkit2/webkit2.h>
 
@@ -22,8 +22,8 @@ class Bridge {
   using WindowQuery = std::function<std::optional<nlohmann::json>(std::string_view command)>;
 
   // Installs the start-up script and the message handler on `manager`.
-  Bridge(WebKitUserContentManager* manager, const config::AppContext& context, std::string window_label,
-         config::Dispatch dispatch);
+  Bridge(WebKitUserContentManager* manager, const policy::AppContext& context, std::string window_label,
+         policy::Dispatch dispatch);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;

@@ -2,6 +2,6 @@
 
 namespace zelk::shell {
 
-Result<config::AppContext> generate_context() { return config::make_context(config::embedded_assets()); }
+Result<policy::AppContext> generate_context() { return policy::make_context(policy::embedded_assets()); }
 
 }  // namespace zelk::shell

@@ -1,9 +1,9 @@
 #pragma once
 // The compiled-in context with the page embedded at build time.
-#include "config/app_context.hpp"
+#include "shell/policy/app_context.hpp"
 
 namespace zelk::shell {
 
-Result<config::AppContext> generate_context();
+Result<policy::AppContext> generate_context();
 
 }  // namespace zelk::shell

@@ -1,7 +1,7 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/navigation.hpp"
 
-#include "config/navigation_policy.hpp"
+#include "shell/policy/navigation_policy.hpp"
 
 #include <gtk/gtk.h>
 
@@ -28,17 +28,17 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
   const char* uri = webkit_uri_request_get_uri(request);
   // WebKitGTK does not say which frame navigates, so every navigation is held to the rule of
   // the top frame (the policy admits no frames anyway).
-  auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? config::NavigationKind::NewWindow
-                                                                    : config::NavigationKind::Navigation;
-  switch (config::navigation_verdict(uri ? uri : "", kind)) {
-    case config::NavigationVerdict::Allow:
+  auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? policy::NavigationKind::NewWindow
+                                                                    : policy::NavigationKind::Navigation;
+  switch (policy::navigation_verdict(uri ? uri : "", kind)) {
+    case policy::NavigationVerdict::Allow:
       webkit_policy_decision_use(decision);
       break;
-    case config::NavigationVerdict::OpenExternally:
+    case policy::NavigationVerdict::OpenExternally:
       webkit_policy_decision_ignore(decision);
       if (webkit_navigation_action_is_user_gesture(action)) open_externally(view, uri);
       break;
-    case config::NavigationVerdict::Refuse:
+    case policy::NavigationVerdict::Refuse:
       g_debug("refused navigation to %s", uri ? uri : "");
       webkit_policy_decision_ignore(decision);
       break;

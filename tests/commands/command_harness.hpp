@@ -2,8 +2,8 @@
 // What the command and poller tests share: an application on a small worker pool with a
 // recording event sink, a way to run one coroutine to its end, scratch folders, and an
 // in-process daemon on a Unix socket that answers from a handler and records each request.
-#include "lib/app.hpp"
-#include "lib/command_table.hpp"
+#include "app/app.hpp"
+#include "app/command_table.hpp"
 #include "lib/result.hpp"
 
 #include <boost/asio/buffers_iterator.hpp>

@@ -14,11 +14,11 @@
 //
 // HOME and the session directory are resolved as the application does.
 #include "daemon/supervisor.hpp"
-#include "lib/app.hpp"
-#include "lib/command_table.hpp"
+#include "app/app.hpp"
+#include "app/command_table.hpp"
 #include "lib/home.hpp"
-#include "lib/session_choice.hpp"
-#include "lib/setup.hpp"
+#include "app/session_choice.hpp"
+#include "app/setup.hpp"
 #include "ipc/daemon_client.hpp"
 
 #include <boost/asio/co_spawn.hpp>

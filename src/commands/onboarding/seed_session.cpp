@@ -1,7 +1,7 @@
 #include "commands/onboarding/seed_session.hpp"
 
 #include "commands/onboarding/channel.hpp"
-#include "commands/onboarding/credential_store.hpp"
+#include "commands/credential_store.hpp"
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"

@@ -1,0 +1,13 @@
+# The page in headless Chromium: builds it, serves it on 127.0.0.1 and drives it with a
+# fake desktop bridge. Screenshots are kept in <build>/page-e2e-shots.
+find_program(NPM_EXECUTABLE npm REQUIRED)
+add_test(NAME page_browser COMMAND ${NPM_EXECUTABLE} run --silent e2e
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+set_tests_properties(page_browser PROPERTIES
+  TIMEOUT 600
+  ENVIRONMENT "ZELK_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+
+# The real window with the stand-in daemon shows the dashboard.
+add_test(NAME page_dashboard_xvfb
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/e2e/dashboard_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(page_dashboard_xvfb PROPERTIES TIMEOUT 120)

@@ -1,0 +1,72 @@
+#include "app/session_choice.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Candidate {
+  std::string path;
+  std::string created;
+};
+
+std::optional<std::string> read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+// zelk.yaml exists in `dir`, links followed; any error counts as absent.
+bool holds_config(const std::string& dir) {
+  if (dir.find('\0') != std::string::npos) return false;
+  std::error_code ec;
+  return fs::exists(fs::path(dir) / "zelk.yaml", ec) && !ec;
+}
+
+std::vector<Candidate> candidates_from(const std::string& text) {
+  // A byte-order mark is not JSON; the reader would skip it silently.
+  if (text.starts_with("\xEF\xBB\xBF")) return {};
+  auto register_json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (register_json.is_discarded() || !register_json.is_array()) return {};
+  std::vector<Candidate> kept;
+  for (const auto& element : register_json) {
+    if (!element.is_object()) continue;
+    auto path = element.find("path");
+    auto created = element.find("created");
+    if (path == element.end() || !path->is_string()) continue;
+    if (created == element.end() || !created->is_string()) continue;
+    if (!holds_config(path->get<std::string>())) continue;
+    kept.push_back({path->get<std::string>(), created->get<std::string>()});
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string choose_session_dir(const std::string& home) {
+  const fs::path global = fs::path(home) / ".zelk";
+  auto text = read_text(global / "sessions.json");
+  if (!text) return global.string();
+  auto kept = candidates_from(*text);
+  if (kept.empty()) return global.string();
+  // Newest first by plain byte order of `created`; equal texts keep their file order.
+  std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
+    return a.created > b.created;
+  });
+  return kept.front().path;
+}
+
+}  // namespace zelk

@@ -1,0 +1,282 @@
+#include "commands/credential_store.hpp"
+
+#include "commands/onboarding/disk.hpp"
+#include "commands/onboarding/session_meta.hpp"
+
+namespace zelk::onboarding {
+namespace {
+
+constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
+
+std::string global_file(const Seams& seams, std::string_view name) {
+  if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && valid_utf8(*zelk_home))
+    return zelk_home->empty() ? std::string(name) : disk::join(*zelk_home, name);
+  return disk::join(disk::join(seams.lenient_home(), ".zelk"), name);
+}
+
+// Creates the folder a store file goes into; a bare file name lives in the working folder.
+Result<void> make_parent(const std::string& path, const char* invalid) {
+  if (path.empty() || path.back() == '/') return fail(invalid);
+  auto parent = disk::parent_of(path);
+  if (!parent) return {};
+  if (auto made = disk::make_dirs(*parent); !made)
+    return fail("Failed to create credentials directory: " + made.error());
+  return {};
+}
+
+// A file that exists but is not what the store expects is moved aside before a rewrite;
+// anything but a regular file is left for the write to report.
+Result<void> keep_aside(const Seams& seams, const std::string& path, const std::string& what) {
+  if (!disk::is_regular_no_follow(path)) return {};
+  auto moved = disk::set_aside(path, aside_stamp(seams));
+  if (!moved) return fail("Failed to write " + what + ": cannot move aside unreadable " + path + ": " + moved.error());
+  return {};
+}
+
+// The stored JSON object of a list file, none when the file is absent; an unreadable file
+// or one that is not a JSON object is moved aside and counts as absent.
+Result<std::optional<Json>> load_json_object(const Seams& seams, const std::string& path, const std::string& what) {
+  if (!disk::exists_no_follow(path)) return std::optional<Json>{};
+  auto text = disk::read_text(path);
+  if (text) {
+    Json parsed = Json::parse(*text, nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) return std::optional<Json>{std::move(parsed)};
+  }
+  if (auto kept = keep_aside(seams, path, what); !kept) return fail(kept.error());
+  return std::optional<Json>{};
+}
+
+void change_list(std::vector<std::string>& list, const std::string& id, bool add) {
+  if (add) {
+    for (const auto& held : list)
+      if (held == id) return;
+    list.push_back(id);
+    return;
+  }
+  std::erase(list, id);
+}
+
+struct NameRequest {
+  std::string framework;
+  std::string name;
+};
+
+// Steps shared by upsert and remove: the body, the framework, the name (its character
+// test is left to the caller, since the upsert tests the value first).
+Result<NameRequest> read_name_request(const std::optional<Json>& body) {
+  if (!body || !body->is_object()) return fail("Missing request body");
+  NameRequest request;
+  if (auto framework = body->find("framework"); framework != body->end() && framework->is_string())
+    request.framework = framework->get<std::string>();
+  auto name = body->find("envVar");
+  if (name == body->end()) name = body->find("env_var");
+  if (name == body->end() || !name->is_string()) return fail("envVar is required");
+  request.name = name->get<std::string>();
+  return request;
+}
+
+Result<void> change_both_files(const Seams& seams, const std::string& session_dir, const std::string& name,
+                               const std::optional<std::string>& value) {
+  for (const std::string& path : {session_credentials_path(session_dir), global_credentials_path(seams)}) {
+    auto map = load_credentials_for_update(seams, path);
+    if (!map) return fail(map.error());
+    if (value)
+      (*map)[name] = *value;
+    else
+      map->erase(name);
+    if (auto wrote = write_credentials(seams, path, *map); !wrote) return wrote;
+  }
+  return {};
+}
+
+Result<void> change_both_lists(const Seams& seams, const std::string& session_dir, const std::string& framework,
+                               bool add) {
+  if (auto changed = update_session_frameworks(seams, session_dir, framework, add); !changed) return changed;
+  return update_credentials_meta(seams, framework, add);
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> lock_credential_store() {
+  static std::mutex store;
+  return std::unique_lock(store);
+}
+
+std::string global_credentials_path(const Seams& seams) { return global_file(seams, "credentials.env"); }
+std::string credentials_meta_path(const Seams& seams) { return global_file(seams, "credentials-meta.json"); }
+std::string session_credentials_path(const std::string& session_dir) {
+  return disk::join(session_dir, ".zelk/credentials.env");
+}
+
+bool valid_credential_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+CredentialMap read_credentials(const std::string& path) {
+  CredentialMap map;
+  auto text = disk::read_text(path);
+  if (!text || !valid_utf8(*text)) return map;
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = trim_text(line);
+    if (line.empty() || line.front() == '#') continue;
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || equals == 0) continue;
+    map[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
+  }
+  return map;
+}
+
+std::string credentials_text(const CredentialMap& map) {
+  std::string out;
+  for (const auto& [name, value] : map) {
+    // An empty name would write a line every read skips; blank values are not kept.
+    if (name.empty() || trim_text(value).empty()) continue;
+    if (!out.empty()) out += '\n';
+    out += name + "=" + value;
+  }
+  if (!out.empty()) out += '\n';
+  return out;
+}
+
+Result<void> write_credentials(const Seams& seams, const std::string& path, const CredentialMap& map) {
+  if (auto made = make_parent(path, "Invalid credentials path"); !made) return made;
+  if (auto wrote = disk::replace_atomic(path, credentials_text(map), 0600, seams.sync_replacements); !wrote)
+    return fail("Failed to write credentials: " + wrote.error());
+  return {};
+}
+
+Result<CredentialMap> load_credentials_for_update(const Seams& seams, const std::string& path) {
+  if (!disk::exists_no_follow(path)) return CredentialMap{};
+  auto text = disk::read_text(path);
+  if (text && valid_utf8(*text)) return read_credentials(path);
+  if (auto kept = keep_aside(seams, path, "credentials"); !kept) return fail(kept.error());
+  return CredentialMap{};
+}
+
+std::vector<Json> read_meta_frameworks(const Seams& seams) {
+  auto text = disk::read_text(credentials_meta_path(seams));
+  if (!text) return {};
+  Json parsed = Json::parse(*text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return {};
+  auto list = parsed.find("frameworks");
+  if (list == parsed.end() || !list->is_array()) return {};
+  return std::vector<Json>(list->begin(), list->end());
+}
+
+Result<void> update_credentials_meta(const Seams& seams, const std::string& framework, bool add) {
+  if (framework.empty()) return {};
+  std::string path = credentials_meta_path(seams);
+  auto stored = load_json_object(seams, path, "credentials metadata");
+  if (!stored) return fail(stored.error());
+  std::vector<std::string> list;
+  if (*stored) {
+    auto member = (*stored)->find("frameworks");
+    list = string_elements(member == (*stored)->end() ? nullptr : &*member);
+  }
+  change_list(list, framework, add);
+  if (auto made = make_parent(path, "Invalid credentials metadata path"); !made) return made;
+  Json content{{"frameworks", json_string_array(list)}};
+  if (auto wrote = disk::replace_atomic(path, pretty_json(content), 0600, seams.sync_replacements); !wrote)
+    return fail("Failed to write credentials metadata: " + wrote.error());
+  return {};
+}
+
+Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
+                                       const std::string& framework, bool add) {
+  if (framework.empty()) return {};
+  std::string path = session_meta_path(session_dir);
+  auto stored = load_json_object(seams, path, "session metadata");
+  if (!stored) return fail(stored.error());
+  Json meta = stored->value_or(Json::object());
+  auto member = meta.find("frameworks");
+  std::vector<std::string> list = string_elements(member == meta.end() ? nullptr : &*member);
+  change_list(list, framework, add);
+  meta["frameworks"] = json_string_array(list);
+  if (auto made = disk::make_dirs(disk::join(session_dir, ".zelk")); !made)
+    return fail("Failed to create .zelk: " + made.error());
+  if (auto wrote = disk::replace_atomic(path, pretty_json(meta), std::nullopt, seams.sync_replacements); !wrote)
+    return fail("Failed to write session metadata: " + wrote.error());
+  return {};
+}
+
+std::string mask_secret(std::string_view value) {
+  if (value.size() <= 10) return kBullets;
+  auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80; };
+  std::size_t tail = value.size() - 4;
+  if (continuation(6) || continuation(tail)) return kBullets;
+  return std::string(value.substr(0, 6)) + "..." + std::string(value.substr(tail));
+}
+
+Json list_credentials_on(const Seams& seams, const std::string& session_dir) {
+  std::vector<std::string> frameworks;
+  auto add_texts = [&](const std::vector<std::string>& ids) {
+    for (const auto& id : ids) change_list(frameworks, id, true);
+  };
+  Json global_ids = read_meta_frameworks(seams);
+  add_texts(string_elements(&global_ids));
+  if (auto meta = read_session_meta(session_dir)) {
+    auto member = meta->find("frameworks");
+    add_texts(string_elements(member == meta->end() ? nullptr : &*member));
+  }
+
+  CredentialMap merged = read_credentials(global_credentials_path(seams));
+  for (auto& [name, value] : read_credentials(session_credentials_path(session_dir))) merged[name] = value;
+  Json masked = Json::object();
+  for (const auto& [name, value] : merged) masked[name] = mask_secret(value);
+  return Json{{"credentials", masked}, {"frameworks", json_string_array(frameworks)}};
+}
+
+Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir,
+                                  const std::optional<Json>& body) {
+  auto request = read_name_request(body);
+  if (!request) return fail(request.error());
+  auto value = body->find("value");
+  if (value == body->end() || !value->is_string() || trim_text(value->get_ref<const std::string&>()).empty())
+    return fail("Credential value is required");
+  std::string stored(trim_text(value->get_ref<const std::string&>()));
+  // One line per entry: a line break inside would split the value into another entry.
+  if (stored.find_first_of("\r\n") != std::string::npos) return fail("Credential value must be a single line");
+  if (!valid_credential_name(request->name)) return fail("Invalid env var");
+  auto held = lock_credential_store();
+  if (auto changed = change_both_files(seams, session_dir, request->name, stored); !changed)
+    return fail(changed.error());
+  if (auto listed = change_both_lists(seams, session_dir, request->framework, true); !listed)
+    return fail(listed.error());
+  return Json{{"maskedKey", mask_secret(stored)}, {"ok", true}};
+}
+
+Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir,
+                                  const std::optional<Json>& body) {
+  auto request = read_name_request(body);
+  if (!request) return fail(request.error());
+  if (!valid_credential_name(request->name)) return fail("Invalid env var");
+  auto held = lock_credential_store();
+  if (auto changed = change_both_files(seams, session_dir, request->name, std::nullopt); !changed)
+    return fail(changed.error());
+  if (auto listed = change_both_lists(seams, session_dir, request->framework, false); !listed)
+    return fail(listed.error());
+  return Json{{"ok", true}};
+}
+
+CredentialMap kept_wizard_credentials(const Json& credentials) {
+  CredentialMap kept;
+  for (const auto& [name, value] : credentials.items()) {
+    if (!valid_credential_name(name) || !value.is_string()) continue;
+    std::string_view text = value.get_ref<const std::string&>();
+    text = text.substr(0, text.find('\n'));
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    text = trim_text(text);
+    if (!text.empty()) kept[name] = std::string(text);
+  }
+  return kept;
+}
+
+}  // namespace zelk::onboarding

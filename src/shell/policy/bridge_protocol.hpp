@@ -1,0 +1,41 @@
+#pragma once
+// What travels over the script-message bridge: the script the window injects at document
+// start (it defines window.__ZELK_INTERNALS__ and holds this run's token), the messages the
+// page posts, and the scripts that answer it.
+#include "lib/result.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelk::shell::policy {
+
+// The name of the script-message handler: window.webkit.messageHandlers.<name>.
+inline constexpr std::string_view bridge_handler_name = "zelk";
+
+// 32 hex digits from the system's random source, fresh for each run.
+std::string make_bridge_token();
+
+// The injected start-up script, with the token in place. Byte for byte what the window
+// injects, so its digest is the one the policy header carries.
+std::string bridge_script(std::string_view token);
+
+struct BridgeCall {
+  std::string cmd;
+  nlohmann::json args;  // always an object
+  std::uint64_t callback = 0;
+  std::uint64_t error = 0;
+};
+
+// One posted message (JSON text). Fails for anything but a well-formed call carrying the token.
+Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view token);
+
+// Script that runs the page callback `id` with `value`.
+std::string callback_script(std::uint64_t id, const nlohmann::json& value);
+
+// True for the application's own origin: zelk://localhost.
+bool is_own_origin(std::string_view uri);
+
+}  // namespace zelk::shell::policy

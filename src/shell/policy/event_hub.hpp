@@ -1,0 +1,52 @@
+#pragma once
+// The page's event listeners and the delivery of events to them: the bodies of the built-in
+// event commands (listen, unlisten, emit, emit_to) and of the native side's emission.
+#include "lib/result.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zelk::shell::policy {
+
+class EventHub {
+ public:
+  // Runs the page callback `handler` with the event object {event, id, payload}.
+  using Deliver = std::function<void(std::uint64_t handler, const nlohmann::json& event)>;
+
+  explicit EventHub(Deliver deliver) : deliver_(std::move(deliver)) {}
+
+  // {event, target, handler} -> the new listener's event id.
+  Result<nlohmann::json> listen(const nlohmann::json& args);
+  // {event, eventId} -> null; an unknown id is not an error.
+  Result<nlohmann::json> unlisten(const nlohmann::json& args);
+  // {event, payload?} from the page -> null.
+  Result<nlohmann::json> emit(const nlohmann::json& args);
+  // {target, event, payload?} -> null; delivered when the target names this window or any.
+  Result<nlohmann::json> emit_to(const nlohmann::json& args, std::string_view window_label);
+
+  // The native side's events (the poller's update).
+  void emit(std::string_view event, const nlohmann::json& payload);
+
+  // A new document has replaced the page: its listeners are gone.
+  void clear() { listeners_.clear(); }
+
+  std::size_t listener_count() const;
+
+ private:
+  struct Listener {
+    std::string event;
+    std::uint64_t handler;
+  };
+  std::map<std::uint64_t, Listener> listeners_;  // by event id, in registration order
+  std::uint64_t next_id_ = 1;
+  Deliver deliver_;
+};
+
+bool is_valid_event_name(std::string_view name);
+
+}  // namespace zelk::shell::policy
