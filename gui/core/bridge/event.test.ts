@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { listen } from "./event";
-import { installFakeDesktop, type PostedCall } from "./fake-desktop";
+import { installFakeDesktop, type PostedCall } from "../../test/fake-desktop";
 
 describe("listen in the desktop window", () => {
   const desktop = installFakeDesktop();

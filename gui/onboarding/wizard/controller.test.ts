@@ -3,7 +3,7 @@ import { HANDOFF_DELAY_MS, PLAN_WARNING } from "./controller";
 import { DRAFT_KEY } from "./draft";
 import { CREATION_FAILED, NO_SESSION_PATH, NOT_INITIALIZED } from "./launch";
 import { currentStep } from "./reducer";
-import { makeController, type RouteHandler } from "./test-deps";
+import { makeController, type RouteHandler } from "../../test/wizard-deps";
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());

@@ -1,8 +1,8 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { startStore, type StoreHarness } from "../../test/store-harness";
-import { getControlRoomState, setState } from "../store";
+import { startStore, type StoreHarness } from "../test/store-harness";
+import { getControlRoomState, setState } from "../core/store";
 import { Sidebar } from "./sidebar";
 import { TopBar } from "./top-bar";
 

@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { useLocation, useNavigate } from "react-router";
-import { controlRoomActions } from "../store";
-import type { CenterPanel } from "../store/records";
+import { controlRoomActions } from "../core/store";
+import type { CenterPanel } from "../core/store/records";
 
 /** Opens a dashboard panel; from another page it goes back to the dashboard first. */
 export function useOpenPanel(): (panel: CenterPanel) => void {

@@ -4,7 +4,7 @@ import {
   Activity, Archive, Brain, Coins, FileText, HelpCircle, Home, Landmark, MessagesSquare, Network, Plug, Radio,
   Settings, ShieldCheck, Smartphone, Sparkles, Sunrise, Users, UsersRound, type LucideIcon,
 } from "lucide-react";
-import type { CenterPanelKind } from "../store/records";
+import type { CenterPanelKind } from "../core/store/records";
 
 export interface NavItem {
   kind: CenterPanelKind;

@@ -1,6 +1,6 @@
 // The top bar's hover cards: a title and a text with one part set in bold.
 
-import type { ControlRoomSettings } from "../store/records";
+import type { ControlRoomSettings } from "../core/store/records";
 
 export type TipKey = "health" | "observed" | "signed" | "autoswap" | "critical";
 

@@ -1,7 +1,7 @@
 // The shell's status check: is the current project set up? A negative or failed answer
 // also forgets the browser's note that onboarding finished.
 
-import { fetchRoute } from "../api";
+import { fetchRoute } from "../core/api";
 
 export const ONBOARDED_KEY = "zelk:onboarded";
 export const ONBOARDED_EVENT = "zelk:onboarded";

@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useState } from "react";
-import { controlRoomActions, useProject, useProjects } from "../store";
-import { cn } from "../ui";
+import { controlRoomActions, useProject, useProjects } from "../core/store";
+import { cn } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "./use-open-panel";
 

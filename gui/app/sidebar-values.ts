@@ -1,6 +1,6 @@
 // What the sidebar shows and does, apart from drawing it.
 
-import type { CenterPanel, CenterPanelKind, Persona, Project } from "../store/records";
+import type { CenterPanel, CenterPanelKind, Persona, Project } from "../core/store/records";
 
 /** Display-only path of a project: "~/zelk/projects/<name lower-cased, spaces as hyphens>/". */
 export function projectDisplayPath(name: string): string {

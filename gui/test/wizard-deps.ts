@@ -1,7 +1,7 @@
 // A controller wired to fake requests and an in-memory storage, for tests.
 
 import { vi } from "vitest";
-import { WizardController, type WizardDeps } from "./controller";
+import { WizardController, type WizardDeps } from "../onboarding/wizard/controller";
 
 export type RouteHandler = (body: unknown) => unknown;
 

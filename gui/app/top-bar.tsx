@@ -3,9 +3,9 @@
 
 import { Shield } from "lucide-react";
 import { useState, type ReactNode } from "react";
-import { usePersonas, useSettings, useUlvek } from "../store";
-import type { CenterPanel, ControlRoomSettings } from "../store/records";
-import { BrandLockup, cn, InfoTooltip, StatusDot } from "../ui";
+import { usePersonas, useSettings, useUlvek } from "../core/store";
+import type { CenterPanel, ControlRoomSettings } from "../core/store/records";
+import { BrandLockup, cn, InfoTooltip, StatusDot } from "../core/ui";
 import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
 import { splitTip, topBarTip, type TipKey } from "./top-bar-tips";
 import { useOpenPanel } from "./use-open-panel";

@@ -23,7 +23,7 @@ export interface FakeDesktop {
 }
 
 function injectedScript(): string {
-  const source = readFileSync(resolve(__dirname, "../../../config/bridge_protocol.cpp"), "utf8");
+  const source = readFileSync(resolve(__dirname, "../../src/shell/policy/bridge_protocol.cpp"), "utf8");
   const start = source.indexOf('R"js(') + 'R"js('.length;
   const end = source.indexOf(')js"');
   return source.slice(start, end).replace("@TOKEN@", TEST_TOKEN);

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { controlRoomActions } from "../store";
+import { controlRoomActions } from "../core/store";
 
 export const CLOCK_TICK_MS = 60_000;
 

@@ -1,7 +1,7 @@
 // Team health figures shown by the top bar and the sidebar. The top bar colours by the
 // configured swap threshold; the sidebar's badges use fixed bounds.
 
-import type { AutoSwapEntry, ControlRoomSettings, Persona } from "../store/records";
+import type { AutoSwapEntry, ControlRoomSettings, Persona } from "../core/store/records";
 
 export type HealthTone = "primary" | "orange" | "destructive";
 

@@ -4,9 +4,9 @@ import { Globe, Mail, MessageCircle } from "lucide-react";
 import { useState } from "react";
 import {
   useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
-} from "../store";
-import type { CenterPanelKind } from "../store/records";
-import { buildAvatarUrl, clamp, cn, DragHandle } from "../ui";
+} from "../core/store";
+import type { CenterPanelKind } from "../core/store/records";
+import { buildAvatarUrl, clamp, cn, DragHandle } from "../core/ui";
 import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
 import { NAV_GROUPS } from "./nav-groups";
 import { PersonaRow } from "./persona-row";

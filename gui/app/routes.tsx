@@ -2,12 +2,12 @@
 // There is no catch-all: an unknown path renders nothing.
 
 import type { ComponentType } from "react";
-import { ControlRoomDashboard } from "../../pages/dashboard/control-room-dashboard";
+import { ControlRoomDashboard } from "../pages/dashboard/control-room-dashboard";
 import {
   AgentHealthPage, AgentImportScreen, AgentPageRoute, AuditPage, ChannelPage, ConstitutionPage, LivePage,
   SettingsPage, SkillsPage, TeamPage, ThreadsPage, TodayPage,
-} from "../../pages/placeholders/placeholder-pages";
-import { OnboardingWizard } from "../../onboarding/wizard";
+} from "../pages/placeholders/placeholder-pages";
+import { OnboardingWizard } from "../onboarding/wizard";
 
 export interface ShellRoute {
   /** Relative path; "" is the index route. */

@@ -1,4 +1,4 @@
-import { StatusDot } from "../ui";
+import { StatusDot } from "../core/ui";
 
 export function SplashScreen() {
   return (

@@ -3,7 +3,7 @@
 import { Menu } from "lucide-react";
 import { useCallback, useState } from "react";
 import { Outlet } from "react-router";
-import { clamp, cn, DragHandle } from "../ui";
+import { clamp, cn, DragHandle } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { Sidebar } from "./sidebar";
 import { TopBar } from "./top-bar";

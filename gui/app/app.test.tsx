@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { getControlRoomState, setState } from "../store";
+import { settle, startStore, type StoreHarness } from "../test/store-harness";
+import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 

@@ -1,5 +1,5 @@
-import type { Persona } from "../store/records";
-import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot } from "../ui";
+import type { Persona } from "../core/store/records";
+import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
 
 export interface PersonaRowProps {
   persona: Persona;

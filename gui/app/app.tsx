@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
-import { bootControlRoom } from "../store";
+import { bootControlRoom } from "../core/store";
 import { AppLayout } from "./app-layout";
 import { normalizeEntryPath } from "./entry-path";
 import { SHELL_ROUTES } from "./routes";
