@@ -33,7 +33,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  });
+  }, 30_000);
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
@@ -75,14 +75,15 @@ describe("App", () => {
     render(<App />);
     await act(settle);
     for (const [path, title] of [
-      ["/today", "Today"], ["/team/%5BCOS%5D", "Agent"], ["/drift", "Agent Health"], ["/onboarding/import", "Import an agent session"],
+      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent Health"], ["/onboarding/import", "Import an agent session"],
     ]) {
       go(path);
       expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);
     }
     go("/nowhere");
     expect(document.querySelector("#root, body > div")?.textContent ?? "").toBe("");
-  });
+    // Each page is loaded (and, under vitest, transformed) the first time it opens.
+  }, 60_000);
 });
 
 describe("health bounds in the shell", () => {

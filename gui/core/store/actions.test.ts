@@ -85,12 +85,13 @@ describe("respondToDecision", () => {
     expect(routesCalled()).toEqual(["decisions/resolve"]);
   });
 
-  it("a failed resolve is a warning", async () => {
-    h = startStore({ "decisions/resolve": rejection("nope") });
+  it("a failed resolve is a warning and rejects to the view, with nothing written", async () => {
+    h = startStore({ "decisions/resolve": rejection("Decision already resolved") });
     seedTeam();
-    actions.respondToDecision("d1", "a1");
-    await settle();
+    await expect(actions.respondToDecision("d1", "a1")).rejects.toThrow("Decision already resolved");
     expect(h.warnings).toEqual(["[control-room] decisions/resolve failed"]);
+    expect(routesCalled()).toEqual(["decisions/resolve"]);
+    expect(getControlRoomState().decisions).toEqual([decision]);
   });
 });
 

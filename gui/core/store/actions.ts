@@ -89,55 +89,61 @@ export const controlRoomActions = {
       });
   },
 
-  respondToDecision(decisionId: string, actionId: string): void {
-    void (async () => {
-      const state = present();
-      const decision = state.decisions.find((d) => d.id === decisionId);
-      const action = decision?.actions?.find((a) => a.id === actionId);
-      if (!decision || !action) return;
-      const persona = state.personas.find((p) => p.roleCode === decision.from);
-      const speaker = persona?.name || decision.from || "Mirel";
-      const owner = ownerLabel(state);
-      try {
-        const resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
-        if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return;
-        const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
-        const slug = await resolveRoleSlug(decision.from ?? "");
-        const role = roles.find((r) => r.role_slug === slug);
-        if (role?.current_agent_id) {
-          const lines = [`${owner} chose: ${action.label}.`, `Decision: ${decision.proposal}`];
-          if (decision.context) lines.push(`Context: ${decision.context}`);
-          await postRoute("canon/add", {
-            role_slug: slug,
-            type: "decision",
-            content: lines.join("\n"),
-            agent_id: role.current_agent_id,
-            drift_score: 0,
-            tags: ["ceo-direction", "inbox-choice"],
-          }).catch((error) => warn("decision memory write failed", error));
-        }
-        await postRoute("channel/post", {
-          kind: "escalation",
-          category: "decision",
-          from_role_slug: slug,
-          from_name: speaker,
-          from_title: persona?.title || "Chief of Staff",
-          content: decisionReplyText(action.verb, speaker, owner, action.label ?? "", decision.proposal ?? ""),
-        }).catch((error) => warn("decision channel/post failed", error));
-        const now = present();
-        const [decisions, tasks, personas, channel, audit, memory] = await Promise.all([
-          getList<Decision>("decisions", now.decisions),
-          getList<Task>("tasks", now.tasks),
-          rereadPersonas(),
-          getList<ChannelMessage>("channel", now.channel),
-          rereadAudit(),
-          loadMemory(roles).catch(() => now.memory),
-        ]);
-        write({ decisions, tasks, personas, channel, audit, memory }, true);
-      } catch (error) {
-        warn("decisions/resolve failed", error);
+  /** Resolves when the choice is recorded (or there was nothing to do); rejects when the daemon refused it. */
+  async respondToDecision(decisionId: string, actionId: string): Promise<void> {
+    const state = present();
+    const decision = state.decisions.find((d) => d.id === decisionId);
+    const action = decision?.actions?.find((a) => a.id === actionId);
+    if (!decision || !action) return;
+    const persona = state.personas.find((p) => p.roleCode === decision.from);
+    const speaker = persona?.name || decision.from || "Mirel";
+    const owner = ownerLabel(state);
+    let resolved: unknown;
+    try {
+      resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
+    } catch (error) {
+      // The choice was not recorded: the view that offered it hears of it.
+      warn("decisions/resolve failed", error);
+      throw error;
+    }
+    if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return;
+    try {
+      const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
+      const slug = await resolveRoleSlug(decision.from ?? "");
+      const role = roles.find((r) => r.role_slug === slug);
+      if (role?.current_agent_id) {
+        const lines = [`${owner} chose: ${action.label}.`, `Decision: ${decision.proposal}`];
+        if (decision.context) lines.push(`Context: ${decision.context}`);
+        await postRoute("canon/add", {
+          role_slug: slug,
+          type: "decision",
+          content: lines.join("\n"),
+          agent_id: role.current_agent_id,
+          drift_score: 0,
+          tags: ["ceo-direction", "inbox-choice"],
+        }).catch((error) => warn("decision memory write failed", error));
       }
-    })();
+      await postRoute("channel/post", {
+        kind: "escalation",
+        category: "decision",
+        from_role_slug: slug,
+        from_name: speaker,
+        from_title: persona?.title || "Chief of Staff",
+        content: decisionReplyText(action.verb, speaker, owner, action.label ?? "", decision.proposal ?? ""),
+      }).catch((error) => warn("decision channel/post failed", error));
+      const now = present();
+      const [decisions, tasks, personas, channel, audit, memory] = await Promise.all([
+        getList<Decision>("decisions", now.decisions),
+        getList<Task>("tasks", now.tasks),
+        rereadPersonas(),
+        getList<ChannelMessage>("channel", now.channel),
+        rereadAudit(),
+        loadMemory(roles).catch(() => now.memory),
+      ]);
+      write({ decisions, tasks, personas, channel, audit, memory }, true);
+    } catch (error) {
+      warn("decisions/resolve failed", error);
+    }
   },
 
   toggleSkillAssignment(skillId: string, roleCode: string): void {

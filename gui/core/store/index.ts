@@ -13,7 +13,7 @@ export { loadMemory } from "./memory";
 export { withOperatingModel } from "./with-operating-model";
 export { collectNaturalTextItems, requestNaturalization } from "./naturalize";
 export * from "./normalizers";
-export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix } from "./role-codes";
+export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 export { projectsFromSessionList, currentProjectFrom } from "./projects";
 export { readOwnerAvatar, storeOwnerAvatar } from "./owner-avatar";
 export { newLocalId, randomJdHash } from "./ids";
