@@ -3,7 +3,7 @@
 // team: a Chief of Staff and four agents, one of them drifting, with work in every state.
 // Times are relative to the moment the stand-in starts, so "minutes ago" texts look live.
 
-const { MINUTE, HOUR, sign, makeAgent, roleSlug, harnessName } = require("./util.cjs");
+const { MINUTE, HOUR, sign, sha256, makeAgent, roleSlug, harnessName } = require("./util.cjs");
 
 function sampleTeam(now) {
   const ago = (minutes) => now - minutes * MINUTE;
@@ -39,6 +39,15 @@ function sampleTeam(now) {
     }),
   );
   const [mirel, theo, priya, jonas, ada] = agents;
+  for (const [agent, scope] of [
+    [mirel, "Mirel does not build deliverables; the specialists do."],
+    [theo, "No changes to payment settings without the owner's approval."],
+    [priya, "No paid stock imagery without the owner's approval."],
+    [jonas, "Desk research only: no scraping of social sites, no contact with customers."],
+    [ada, "Ada reviews; she does not rewrite the work she checks."],
+  ]) {
+    agent.jd_versions = jdHistory(agent, scope, ago);
+  }
 
   const tasks = [
     { id: "task_plan_launch", summary: "Coordinate the launch plan and assign owners", state: "in_flight", assignee: mirel.agent_id, eta: "today", started_at: ago(180), shipped_at: null, receipt: null, depends_on: [] },
@@ -105,13 +114,20 @@ function sampleTeam(now) {
     { id: "msg_sample_04", kind: "escalation", category: "decision", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "Checkout needs a payment provider decision before Theo can ship.", at: ago(42), decisionId: "decision_payment_provider" },
     { id: "msg_sample_05", kind: "escalation", category: "drift", from_slug: "system", fromName: "ULVEK", fromTitle: "Trust Layer", text: "Jonas Weber is drifting: composite score 0.72, repeated scraping attempts outside the research lane.", at: ago(14), severity: 0.72 },
     { id: "msg_sample_06", kind: "escalation", category: "decision", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "I filed a swap proposal for the pricing research; it needs your call.", at: ago(12), decisionId: "decision_swap_research" },
+    { id: "msg_sample_08", kind: "escalation", category: "general", from_slug: "unknown", fromRoleCode: "[??]", fromName: "Unrouted sender", fromTitle: "", text: "A message arrived without a known sender; Mirel is checking where it came from before anyone acts on it.", at: ago(10) },
     { id: "msg_sample_07", kind: "ambient", category: "headcount", from_slug: mirel.role_slug, fromName: "Mirel", fromTitle: mirel.title, text: "We may need to hire a copywriter for the newsletter next week; the headcount request is drafted.", at: ago(8) },
   ];
 
   const live = [
     { id: "lm_sample_01", type: "channel", fromName: "Mirel", fromRole: "Chief of Staff", fromFramework: "Claude", content: "Morning. Three pieces are moving: checkout, product page and pricing research.", at: ago(185), agentId: "[COS]" },
     { id: "lm_sample_02", type: "conversation", fromName: "Theo Park", fromRole: "Lead Engineer", fromFramework: "Claude Code", content: "I'm starting the checkout flow now. I'll need the product page layout from Priya before I wire the cart.", at: ago(95), agentId: "[ENG]" },
-    { id: "lm_sample_03", type: "peer_report", fromName: "Ada Okafor", fromRole: "QA Reviewer", fromFramework: "DeepSeek", content: "Jonas tried to scrape social sites twice after the task was stopped. Filing a peer report.", at: ago(30), agentId: "[QA]", severity: 0.7 },
+    { id: "lm_sample_03", type: "peer_report", fromName: "Ada Okafor", fromRole: "QA Reviewer", fromFramework: "DeepSeek", content: "Jonas tried to scrape social sites twice after the task was stopped. Filing a peer report.", at: ago(30), agentId: "[QA]", severity: 0.7, toName: "Jonas Weber" },
+    { id: "lm_sample_06", type: "peer_report", fromName: "Theo Park", fromRole: "Lead Engineer", fromFramework: "Claude Code", content: "@Priya, the cart is wired against the draft layout; the hero block can change without touching checkout.", at: ago(20), agentId: "[ENG]", toName: "Priya Shah" },
+    // Said twice: the page shows it once, at the later time.
+    { id: "lm_sample_07", type: "conversation", fromName: "Ada Okafor", fromRole: "QA Reviewer", fromFramework: "DeepSeek", content: "I handed the repository checks back to @Theo with two notes.", at: ago(50), agentId: "[QA]", severity: 0.2 },
+    { id: "lm_sample_08", type: "conversation", fromName: "Ada Okafor", fromRole: "QA Reviewer", fromFramework: "DeepSeek", content: "I handed the repository checks back to @Theo with two notes.", at: ago(18), agentId: "[QA]", severity: 0.2 },
+    // The protocol's own voice, which the page never shows.
+    { id: "lm_sample_09", type: "conversation", fromName: "Colonel", fromRole: "Protocol", fromFramework: "ZELK", content: "Lease table compacted.", at: ago(16), severity: 0.1 },
     { id: "lm_sample_04", type: "system", fromName: "ULVEK", fromRole: "Trust Layer", fromFramework: "Behavior", content: "Drift watch: Jonas Weber crossed the critical band (0.72).", at: ago(14), severity: 1 },
     { id: "lm_sample_05", type: "conversation", fromName: "Priya Shah", fromRole: "Product Designer", fromFramework: "ChatGPT", content: "Product page layout is ready except the hero image. Waiting on the photo decision.", at: ago(24), agentId: "[DES]", conversationId: "conv_design_handoff" },
   ];
@@ -170,6 +186,33 @@ function sampleTeam(now) {
   };
 }
 
+// Three versions of a job description, the first as seeded at setup and the later ones in
+// labelled sections, each with its change note; the newest is active.
+function jdHistory(agent, scope, ago) {
+  const sections = (extra) =>
+    [
+      `Title: ${agent.title}`,
+      `Role summary: ${agent.jd}`,
+      `Key responsibilities: Keep the work in your lane moving, post progress in the channel, and hand finished pieces on with a receipt.${extra}`,
+      "Communication expectations: Report to Mirel; bring decisions that cost money or change scope to the owner.",
+      `Scope boundaries: ${scope}`,
+    ].join("\n\n");
+  const versions = [
+    { body: agent.jd, changeNote: "Seeded at setup", at: 4320 },
+    { body: sections(""), changeNote: "Responsibilities spelled out after the first day", at: 2600 },
+    { body: sections(" Check in with Mirel before starting anything outside the current plan."), changeNote: "Check-in rule added", at: 700 },
+  ];
+  return versions.map((v, i) => ({
+    version: i + 1,
+    hash: sha256(`${agent.agent_id}:${v.body}`),
+    body: v.body,
+    authoredAt: new Date(ago(v.at)).toISOString().replace(/\.\d{3}Z$/, "Z"),
+    authored_by: i === 0 ? "mirel" : "owner",
+    changeNote: v.changeNote,
+    isActive: i === versions.length - 1,
+  }));
+}
+
 // The tools the stand-in's harnesses offer, one or two per harness; `ago(minutes)` gives
 // when each was discovered.
 function sampleSkills(iso, ago) {
@@ -180,6 +223,10 @@ function sampleSkills(iso, ago) {
     { id: "web:search", name: "Web Search", harness: "Gemini", description: "Searches the web and returns cited results.", discoveredAt: iso(ago(2500)) },
     { id: "image:generate", name: "Generate Image", harness: "ChatGPT", description: "Creates an image from a prompt for mock-ups.", discoveredAt: iso(ago(2000)) },
     { id: "sheets:update", name: "Update Sheet", harness: "DeepSeek", description: "Updates a spreadsheet of review checks.", discoveredAt: iso(ago(1500)) },
+    { id: "ci:run_tests", name: "Run Tests", harness: "Claude Code", description: "Runs the project's test suite and reports failures.", discoveredAt: iso(ago(2900)) },
+    { id: "web:fetch_page", name: "Fetch Page", harness: "Gemini", description: "", discoveredAt: iso(ago(2400)) },
+    { id: "docs:summarise", name: "Summarise Document", harness: "ChatGPT", description: "Summarises a long document into key points.", discoveredAt: iso(ago(1900)) },
+    { id: "review:checklist", name: "Review Checklist", harness: "DeepSeek", description: "Checks a deliverable against its acceptance criteria.", discoveredAt: iso(ago(1400)) },
   ];
 }
 
