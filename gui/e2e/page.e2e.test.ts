@@ -11,11 +11,11 @@ import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, s
 
 
 const SHELL_PATHS: [string, string][] = [
-  ["/today", "Today"],
-  ["/live", "ZELK Live"],
-  ["/channel", "Channel"],
+  ["/today", "Mirel Okafor has been running things for 2h 10m."],
+  ["/live", "Team communication."],
+  ["/channel", "The work log."],
   ["/team", "Team"],
-  ["/team/%5BCOS%5D", "Agent"],
+  ["/team/%5BCOS%5D", "Mirel Okafor · Chief of Staff"],
   ["/audit", "Audit"],
   ["/settings", "Settings"],
   ["/skills", "Skills"],

@@ -54,7 +54,7 @@ describe("Today page in the browser", () => {
   });
 
   it("is its own page at /today, one column on a narrow window", async () => {
-    const { context, page, errors } = await openView(session, ROUTES, { width: 760, height: 1000 });
+    const { context, page, errors } = await openView(session, ROUTES, { width: 600, height: 1000 });
     await page.goto(`${session.url}/today`);
     await page.getByRole("heading", { level: 1, name: TITLE }).waitFor();
     const shipped = await page.getByRole("region", { name: "What shipped today" }).boundingBox();

@@ -14,7 +14,7 @@ export interface LiveContextProps {
 
 export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps) {
   return (
-    <section aria-label="Project context" className="flex flex-col gap-3">
+    <section aria-label="Project context" className="@container flex flex-col gap-3">
       <div className="min-w-0">
         <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-primary break-words">{narrative.domainLabel}</div>
         <p className="mt-1 text-sm text-foreground break-words [overflow-wrap:anywhere]">{narrative.mirelMomentum}</p>
@@ -24,7 +24,7 @@ export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps)
         {readableUpdatesLabel(updateCount)}
       </div>
       {lanes.length > 0 && (
-        <ul className="grid grid-cols-2 gap-2 xl:grid-cols-4">
+        <ul className="grid grid-cols-1 gap-2 @sm:grid-cols-2 @3xl:grid-cols-4">
           {lanes.slice(0, 4).map((lane) => (
             <li
               key={lane.id}

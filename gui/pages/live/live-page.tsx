@@ -55,44 +55,46 @@ export function LivePage() {
       subtitle="Readable trace of Mirel and the specialists coordinating work, handoffs, blockers, assumptions, health checks, and deliverables."
       actions={<FilterChips label="Lane" entries={LIVE_LANES} chosen={lane} onChoose={setLane} />}
     >
-      <div className="grid gap-6 lg:grid-cols-[minmax(0,1fr)_260px]">
-        <div className="flex min-w-0 flex-col gap-4">
-          <LiveContext narrative={operating.contextNarrative} lanes={operating.operatingLanes} updateCount={feed.length} />
-          <div className="relative min-w-0">
-            {follow.showLatest && (
-              <button
-                type="button"
-                className="absolute left-1/2 top-2 z-[1] -translate-x-1/2 rounded-full border border-primary/50 bg-card px-3 py-1 text-xs text-primary shadow"
-                onClick={() => {
-                  setFollow(FOLLOWING);
-                  scrollToTop(feedRef.current);
+      <div className="@container">
+        <div className="grid gap-6 @3xl:grid-cols-[minmax(0,1fr)_260px]">
+          <div className="flex min-w-0 flex-col gap-4">
+            <LiveContext narrative={operating.contextNarrative} lanes={operating.operatingLanes} updateCount={feed.length} />
+            <div className="relative min-w-0">
+              {follow.showLatest && (
+                <button
+                  type="button"
+                  className="absolute left-1/2 top-2 z-[1] -translate-x-1/2 rounded-full border border-primary/50 bg-card px-3 py-1 text-xs text-primary shadow"
+                  onClick={() => {
+                    setFollow(FOLLOWING);
+                    scrollToTop(feedRef.current);
+                  }}
+                >
+                  ↑ Latest
+                </button>
+              )}
+              <div
+                ref={feedRef}
+                data-testid="live-page-feed"
+                className="max-h-[70vh] min-h-[240px] overflow-y-auto rounded-lg border border-border/60 bg-card/30 px-3"
+                onScroll={(event) => {
+                  const next = followAfterScroll(event.currentTarget.scrollTop);
+                  setFollow((present) => (present.following === next.following ? present : next));
                 }}
               >
-                ↑ Latest
-              </button>
-            )}
-            <div
-              ref={feedRef}
-              data-testid="live-page-feed"
-              className="max-h-[70vh] min-h-[240px] overflow-y-auto rounded-lg border border-border/60 bg-card/30 px-3"
-              onScroll={(event) => {
-                const next = followAfterScroll(event.currentTarget.scrollTop);
-                setFollow((present) => (present.following === next.following ? present : next));
-              }}
-            >
-              {shown.length === 0 ? (
-                <p className="py-6 text-center text-sm text-muted-foreground">{emptyText}</p>
-              ) : (
-                <ul>
-                  {shown.map((item) => (
-                    <LiveFeedRow key={item.id} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
-                  ))}
-                </ul>
-              )}
+                {shown.length === 0 ? (
+                  <p className="py-6 text-center text-sm text-muted-foreground">{emptyText}</p>
+                ) : (
+                  <ul>
+                    {shown.map((item) => (
+                      <LiveFeedRow key={item.id} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
+                    ))}
+                  </ul>
+                )}
+              </div>
             </div>
           </div>
+          <TeamStatusColumn rows={rows} avatarStyle={avatarStyle} />
         </div>
-        <TeamStatusColumn rows={rows} avatarStyle={avatarStyle} />
       </div>
     </PageFrame>
   );

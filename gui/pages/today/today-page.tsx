@@ -35,7 +35,7 @@ export function TodayPage() {
       {isAllClear(today) ? (
         <AllClear line={texts.allClearLine} />
       ) : (
-        <div className="flex flex-col gap-8">
+        <div className="@container flex flex-col gap-8">
           {today.decisions.length > 0 && (
             <section aria-label="Actions waiting on you">
               <SectionHeading title="Actions waiting on you" count={today.decisions.length} />
@@ -46,7 +46,7 @@ export function TodayPage() {
               </ul>
             </section>
           )}
-          <div className="grid gap-6 md:grid-cols-2">
+          <div className="grid gap-6 @2xl:grid-cols-2">
             <ShippedToday
               entries={today.shippedToday}
               onOpenVault={() => openPanel({ kind: "vault" })}
