@@ -1,3 +1,4 @@
+import type { LayoutCheck, LayoutFault } from "./layout-check.mjs";
 import type { Session } from "./webdriver.mjs";
 
 export const APP_ORIGIN: string;
@@ -29,6 +30,7 @@ export class RealWindow {
   waitForText(text: string, options?: { scope?: string; timeoutMs?: number }): Promise<void>;
   waitFor(css: string, options?: { timeoutMs?: number }): Promise<void>;
   errors(): Promise<string[]>;
+  checkLayout(options?: { checks?: LayoutCheck[]; tooltips?: boolean }): Promise<LayoutFault[]>;
   screenshot(name: string): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;

@@ -14,6 +14,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { buildDir } from "./harness.mjs";
+import { checkLayout, forSession } from "./layout-check.mjs";
 import { Session, waitForDriver } from "./webdriver.mjs";
 
 export const APP_ORIGIN = "zelk://localhost";
@@ -132,6 +133,11 @@ export class RealWindow {
   /** The page's errors since the last load (uncaught errors, rejections, console.error). */
   async errors() {
     return (await this.session.execute(() => window.__ZELK_ERRORS__ ?? [])) ?? [];
+  }
+
+  /** The layout faults of what the window shows now (see layout-check.mjs). */
+  checkLayout(options = {}) {
+    return checkLayout(forSession(this.session), options);
   }
 
   /** Keeps a screenshot of the window as <build>/page-<name>.png and returns its path. */
