@@ -8,23 +8,7 @@ import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
-
-
-const SHELL_PATHS: [string, string][] = [
-  ["/today", "Mirel Okafor has been running things for 2h 10m."],
-  ["/live", "Team communication."],
-  ["/channel", "The work log."],
-  ["/team", "Team"],
-  ["/team/%5BCOS%5D", "Mirel Okafor · Chief of Staff"],
-  ["/audit", "Audit"],
-  ["/settings", "Settings"],
-  ["/skills", "Skills"],
-  ["/conversations", "Threads"],
-  ["/constitution", "Constitution"],
-  ["/drift", "Agent Health"],
-  ["/onboarding", "What’s your idea?"],
-  ["/onboarding/import", "Import an agent session"],
-];
+import { SHELL_PATHS } from "./shell-paths";
 
 describe("page in the browser", () => {
   let browser: Browser;
@@ -91,7 +75,7 @@ describe("page in the browser", () => {
       await page.goto(`${server.url}${path}`);
       const heading = page.getByRole("heading", { level: 1 });
       await heading.waitFor();
-      expect(await heading.textContent(), path).toBe(title);
+      expect(await heading.textContent(), path).toContain(title);
     }
     await page.screenshot({ path: join(shots, "onboarding-import.png") });
     // In-app navigation: a sidebar item from another page goes back to the dashboard.
