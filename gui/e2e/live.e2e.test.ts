@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import live from "./fixtures/live.json";
 import sample from "./fixtures/sample-team.json";
-import { openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
+import { layoutFaultsAcross, openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
 
 const ROUTES = { ...sample, ...live };
 
@@ -36,6 +36,7 @@ describe("Live and Channel pages in the browser", () => {
     expect(await page.locator("#root img[src='x'], #root script, #root b").count()).toBe(0);
     expect(await center.getByRole("region", { name: "Team status" }).getByText("Ready when needed").count()).toBeGreaterThan(0);
     await page.screenshot({ path: join(session.shots, "live-panel.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     await center.getByRole("button", { name: "Handoffs", exact: true }).click();
     expect(await rows.allTextContents()).toEqual([expect.stringContaining("I handed the order API to @Wren")]);
@@ -71,6 +72,7 @@ describe("Live and Channel pages in the browser", () => {
     expect(await shown("All")).toBe(5);
     expect(await page.locator("#root script, #root b").count()).toBe(0);
     await page.screenshot({ path: join(session.shots, "channel-panel.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
@@ -83,11 +85,13 @@ describe("Live and Channel pages in the browser", () => {
     const overflow = () => page.evaluate(() => document.querySelector("main")!.scrollWidth - document.querySelector("main")!.clientWidth);
     expect(await overflow()).toBe(0);
     await page.screenshot({ path: join(session.shots, "live-page.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
     await page.goto(`${session.url}/channel`);
     await page.getByRole("heading", { level: 1, name: "The work log." }).waitFor();
     await page.getByRole("button", { name: "All", exact: true }).click();
     expect(await overflow()).toBe(0);
     await page.screenshot({ path: join(session.shots, "channel-page.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

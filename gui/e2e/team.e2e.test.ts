@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import team from "./fixtures/team.json";
-import { openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
+import { layoutFaultsAcross, openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
 
 const ROUTES = { ...sample, ...team };
 // The window's own print dialog cannot run headless: count the calls instead.
@@ -43,6 +43,7 @@ describe("Team and agent pages in the browser", () => {
     expect(await mo.getByRole("alert").textContent()).toBe("Mo Reyes is mid-handoff; try again after the receipt lands");
     expect(await page.locator("#root b").count()).toBe(0);
     await page.screenshot({ path: join(session.shots, "team-panel.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
@@ -60,6 +61,7 @@ describe("Team and agent pages in the browser", () => {
     expect(await page.getByRole("dialog", { name: "Health Observations" }).getByRole("row").count()).toBe(3);
     await page.mouse.click(5, 890);
     await page.screenshot({ path: join(session.shots, "agent-page.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     await page.getByRole("tab", { name: "Job description" }).click();
     await page.getByRole("heading", { level: 2, name: "Chief Technology Officer" }).waitFor();
@@ -68,12 +70,14 @@ describe("Team and agent pages in the browser", () => {
     await page.getByRole("button", { name: "Print" }).click();
     expect(await page.evaluate(() => (window as unknown as { __prints: number }).__prints)).toBe(1);
     await page.screenshot({ path: join(session.shots, "agent-page-jd.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     await page.getByRole("tab", { name: "Skills" }).click();
     const available = page.getByRole("region", { name: "Available skills" });
     expect(await available.getByText("Available from ChatGPT · 1").count()).toBe(1);
     expect(await page.getByText("Web Search").count()).toBe(0);
     await page.screenshot({ path: join(session.shots, "agent-page-skills.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     await page.getByRole("button", { name: "Message Cy Vance" }).click();
     await page.getByRole("textbox", { name: "Message Cy Vance" }).fill("Status?");

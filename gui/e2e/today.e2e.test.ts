@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import today from "./fixtures/today.json";
-import { openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
+import { layoutFaultsAcross, openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
 
 // No "decisions/resolve" answer: the fake bridge refuses it as the native side does an unknown route.
 const ROUTES = { ...sample, ...today };
@@ -36,6 +36,7 @@ describe("Today page in the browser", () => {
     expect(await page.locator("#root img[src='x'], #root script").count()).toBe(0);
     expect(await center.getByText("Use studio photos <img src=x onerror=alert(1)> on the product page").count()).toBe(1);
     await page.screenshot({ path: join(session.shots, "today-panel.png") });
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     const card = center.getByTestId("decision-card").first();
     await card.getByRole("button", { name: "Approve" }).click();
@@ -63,6 +64,7 @@ describe("Today page in the browser", () => {
     const width = await page.evaluate(() => document.querySelector("main")!.scrollWidth - document.querySelector("main")!.clientWidth);
     expect(width).toBe(0);
     await page.screenshot({ path: join(session.shots, "today-page-narrow.png"), fullPage: true });
+    expect(await layoutFaultsAcross(page, [600, 1000, 1440])).toBe("");
     // A running row of a known persona opens its agent panel on the dashboard.
     await page.getByRole("button", { name: /Write the launch post/ }).click();
     await page.getByTestId("control-room-dashboard").waitFor();

@@ -5,6 +5,7 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 
 export interface ViewSession {
   browser: Browser;
@@ -56,4 +57,17 @@ export async function openView(
 /** Opens a dashboard panel the way the owner does: the sidebar's navigation item. */
 export async function openFromSidebar(page: Page, label: string): Promise<void> {
   await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: label, exact: true }).click();
+}
+
+/** The layout faults of the view shown now, at each of the widths people use (the window's height kept). */
+export async function layoutFaultsAcross(page: Page, widths: readonly number[] = [1440, 1000, 760]): Promise<string> {
+  const size = page.viewportSize() ?? { width: 1440, height: 900 };
+  const found: string[] = [];
+  for (const width of widths) {
+    await page.setViewportSize({ width, height: size.height });
+    const faults = await checkLayout(forPage(page));
+    if (faults.length > 0) found.push(`at ${width} px:\n${formatFaults(faults)}`);
+  }
+  await page.setViewportSize(size);
+  return found.join("\n");
 }
