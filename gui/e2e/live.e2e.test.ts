@@ -2,26 +2,18 @@
 // their own addresses; lanes and filters, hidden chatter, mentions, hostile text as text.
 
 import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import live from "./fixtures/live.json";
 import sample from "./fixtures/sample-team.json";
-import { layoutFaultsAcross, openFromSidebar, openView, startViewSession, type ViewSession } from "./view-support";
+import { layoutFaultsAcross, openDashboard, openFromSidebar, openView, viewSessionForFile } from "./view-support";
 
 const ROUTES = { ...sample, ...live };
 
 describe("Live and Channel pages in the browser", () => {
-  let session: ViewSession;
-  beforeAll(async () => {
-    session = await startViewSession();
-  });
-  afterAll(async () => {
-    await session?.close();
-  });
+  const views = viewSessionForFile();
 
   it("follows the team by lane from the sidebar's ZELK Live", async () => {
-    const { context, page, errors } = await openView(session, ROUTES);
-    await page.goto(`${session.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
+    const { context, page, errors } = await openDashboard(views.current, ROUTES);
     await openFromSidebar(page, "ZELK Live");
     const center = page.getByTestId("center-panel");
     await center.getByRole("heading", { level: 1, name: "Team communication." }).waitFor();
@@ -35,7 +27,7 @@ describe("Live and Channel pages in the browser", () => {
     expect(await feed.getByText("re: Mo Reyes").count()).toBe(1);
     expect(await page.locator("#root img[src='x'], #root script, #root b").count()).toBe(0);
     expect(await center.getByRole("region", { name: "Team status" }).getByText("Ready when needed").count()).toBeGreaterThan(0);
-    await page.screenshot({ path: join(session.shots, "live-panel.png") });
+    await page.screenshot({ path: join(views.current.shots, "live-panel.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
 
     await center.getByRole("button", { name: "Handoffs", exact: true }).click();
@@ -44,15 +36,13 @@ describe("Live and Channel pages in the browser", () => {
     expect((await rows.allTextContents()).some((t) => t.includes("Mo retried a stopped scrape twice."))).toBe(true);
     await center.getByRole("button", { name: "Blockers", exact: true }).click();
     expect((await rows.allTextContents()).some((t) => t.includes("Waiting on the photo decision"))).toBe(true);
-    await page.screenshot({ path: join(session.shots, "live-panel-blockers.png") });
+    await page.screenshot({ path: join(views.current.shots, "live-panel-blockers.png") });
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("reads the work log through each filter from the sidebar's Channel", async () => {
-    const { context, page, errors } = await openView(session, ROUTES);
-    await page.goto(`${session.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
+    const { context, page, errors } = await openDashboard(views.current, ROUTES);
     await openFromSidebar(page, "Channel");
     const center = page.getByTestId("center-panel");
     await center.getByRole("heading", { level: 1, name: "The work log." }).waitFor();
@@ -71,26 +61,26 @@ describe("Live and Channel pages in the browser", () => {
     expect(await shown("Approvals")).toBe(1);
     expect(await shown("All")).toBe(5);
     expect(await page.locator("#root script, #root b").count()).toBe(0);
-    await page.screenshot({ path: join(session.shots, "channel-panel.png") });
+    await page.screenshot({ path: join(views.current.shots, "channel-panel.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("are their own pages at /live and /channel", async () => {
-    const { context, page, errors } = await openView(session, ROUTES, { width: 1000, height: 900 });
-    await page.goto(`${session.url}/live`);
+    const { context, page, errors } = await openView(views.current, ROUTES, { width: 1000, height: 900 });
+    await page.goto(`${views.current.url}/live`);
     await page.getByRole("heading", { level: 1, name: "Team communication." }).waitFor();
     await page.getByTestId("live-page-feed").getByRole("listitem").first().waitFor();
     const overflow = () => page.evaluate(() => document.querySelector("main")!.scrollWidth - document.querySelector("main")!.clientWidth);
     expect(await overflow()).toBe(0);
-    await page.screenshot({ path: join(session.shots, "live-page.png") });
+    await page.screenshot({ path: join(views.current.shots, "live-page.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
-    await page.goto(`${session.url}/channel`);
+    await page.goto(`${views.current.url}/channel`);
     await page.getByRole("heading", { level: 1, name: "The work log." }).waitFor();
     await page.getByRole("button", { name: "All", exact: true }).click();
     expect(await overflow()).toBe(0);
-    await page.screenshot({ path: join(session.shots, "channel-page.png") });
+    await page.screenshot({ path: join(views.current.shots, "channel-page.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
     expect(errors).toEqual([]);
     await context.close();

@@ -4,6 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 
@@ -30,6 +31,18 @@ export async function startViewSession(): Promise<ViewSession> {
   };
 }
 
+/** The file's session, started before its tests and closed after them: `views.current`. */
+export function viewSessionForFile(): { readonly current: ViewSession } {
+  const holder = {} as { current: ViewSession };
+  beforeAll(async () => {
+    holder.current = await startViewSession();
+  });
+  afterAll(async () => {
+    await holder.current?.close();
+  });
+  return holder;
+}
+
 export interface OpenedView {
   context: BrowserContext;
   page: Page;
@@ -52,6 +65,14 @@ export async function openView(
   });
   page.on("pageerror", (error) => errors.push(String(error)));
   return { context, page, errors };
+}
+
+/** A page on the Control Room's dashboard, once it has drawn. */
+export async function openDashboard(session: ViewSession, routes: Record<string, unknown>, options?: Parameters<typeof openView>[2]): Promise<OpenedView> {
+  const view = await openView(session, routes, options);
+  await view.page.goto(`${session.url}/`);
+  await view.page.getByTestId("control-room-dashboard").waitFor();
+  return view;
 }
 
 /** Opens a dashboard panel the way the owner does: the sidebar's navigation item. */

@@ -1,9 +1,10 @@
 import "@testing-library/jest-dom/vitest";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { MemoryRouter, Route, Routes, useLocation } from "react-router";
+import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setState } from "../../core/store";
 import type { Persona } from "../../core/store/records";
+import { LocationProbe } from "../../test/location-probe";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { AgentPageRoute } from "./agent-page-route";
 
@@ -26,10 +27,6 @@ function seed(personas: Persona[] = [cto], patch: Record<string, unknown> = {}) 
   setState((s) => ({ ...s, personas, ...patch }));
 }
 
-function Where() {
-  return <span data-testid="where">{useLocation().pathname}</span>;
-}
-
 function mount(path: string) {
   return render(
     <MemoryRouter initialEntries={[path]}>
@@ -37,7 +34,7 @@ function mount(path: string) {
         <Route path="/team/:roleCode" element={<AgentPageRoute />} />
         <Route path="/team" element={<p>team page</p>} />
       </Routes>
-      <Where />
+      <LocationProbe />
     </MemoryRouter>,
   );
 }

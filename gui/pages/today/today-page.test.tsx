@@ -1,10 +1,11 @@
 import "@testing-library/jest-dom/vitest";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { MemoryRouter, Route, Routes, useLocation } from "react-router";
+import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import type { Decision, TodayBrief } from "../../core/store/records";
 import { rejection } from "../../test/mock-bridge";
+import { LocationProbe } from "../../test/location-probe";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { TodayPage } from "./today-page";
 
@@ -41,10 +42,6 @@ function seed(today: Partial<TodayBrief>) {
   }));
 }
 
-function Where() {
-  return <span data-testid="where">{useLocation().pathname}</span>;
-}
-
 function mount(path = "/today") {
   return render(
     <MemoryRouter initialEntries={[path]}>
@@ -52,7 +49,7 @@ function mount(path = "/today") {
         <Route path="/today" element={<TodayPage />} />
         <Route path="/" element={<TodayPage />} />
       </Routes>
-      <Where />
+      <LocationProbe />
     </MemoryRouter>,
   );
 }
