@@ -4,6 +4,7 @@
 import { Armchair, ExternalLink } from "lucide-react";
 import { useState } from "react";
 import { Link } from "react-router";
+import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
 import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
@@ -23,11 +24,6 @@ export interface TeamMemberRowProps {
   onClick: () => void;
 }
 
-function messageOf(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  return typeof error === "string" ? error : "Bench transfer failed";
-}
-
 export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: TeamMemberRowProps) {
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -41,7 +37,7 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
     try {
       await controlRoomActions.benchTeamMember(persona.roleCode, BENCH_REASON);
     } catch (reason) {
-      setError(messageOf(reason));
+      setError(errorMessageOf(reason, "Bench transfer failed"));
     } finally {
       setBusy(false);
     }

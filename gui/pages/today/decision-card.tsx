@@ -3,17 +3,13 @@
 
 import { Info } from "lucide-react";
 import { useState } from "react";
+import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
 import { buildAvatarUrl, cn } from "../../core/ui";
 import { buildInboxAction } from "../../onboarding/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
-
-function messageOf(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  return typeof error === "string" ? error : "The decision could not be recorded.";
-}
 
 export function DecisionCard({ decision }: { decision: Decision }) {
   const persona = usePersona(decision.from ?? "");
@@ -31,7 +27,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
     setTimeout(() => {
       controlRoomActions.respondToDecision(decision.id, action.id).catch((reason: unknown) => {
         setChosen(null);
-        setError(messageOf(reason));
+        setError(errorMessageOf(reason, "The decision could not be recorded."));
       });
     }, RESPOND_DELAY_MS);
   };
