@@ -85,10 +85,10 @@ describe("respondToDecision", () => {
     expect(routesCalled()).toEqual(["decisions/resolve"]);
   });
 
-  it("a failed resolve is a warning and rejects to the view, with nothing written", async () => {
+  it("a failed resolve is a warning and an outcome with its reason, with nothing written", async () => {
     h = startStore({ "decisions/resolve": rejection("Decision already resolved") });
     seedTeam();
-    await expect(actions.respondToDecision("d1", "a1")).rejects.toThrow("Decision already resolved");
+    expect(await actions.respondToDecision("d1", "a1")).toEqual({ ok: false, error: "decisions/resolve → 0 Decision already resolved" });
     expect(h.warnings).toEqual(["[control-room] decisions/resolve failed"]);
     expect(routesCalled()).toEqual(["decisions/resolve"]);
     expect(getControlRoomState().decisions).toEqual([decision]);

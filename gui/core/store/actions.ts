@@ -2,6 +2,7 @@
 // write the store. Background failures become console warnings; the awaitable actions
 // reject to the view.
 
+import { errorMessageOf } from "../api/error-message";
 import { getRoute, postRoute } from "../api/request-route";
 import { storeEnv } from "./environment";
 import { hydrateControlRoom } from "./hydrate";
@@ -58,6 +59,9 @@ async function afterBenchChange(): Promise<void> {
   write({ personas, bench, audit }, true);
 }
 
+/** What became of an owner's decision: taken by the daemon, or refused with its reason. */
+export type DecisionOutcome = { ok: true } | { ok: false; error: string };
+
 function okOrReject(reply: unknown, fallback: string): void {
   const r = reply as { ok?: unknown; error?: unknown } | null;
   if (r?.ok !== true) throw new Error(typeof r?.error === "string" && r.error ? r.error : fallback);
@@ -89,12 +93,15 @@ export const controlRoomActions = {
       });
   },
 
-  /** Resolves when the choice is recorded (or there was nothing to do); rejects when the daemon refused it. */
-  async respondToDecision(decisionId: string, actionId: string): Promise<void> {
+  /**
+   * Records the owner's choice. Never rejects: the outcome says whether the daemon took it, and
+   * when it refused, why (so a view that showed the choice can take it back).
+   */
+  async respondToDecision(decisionId: string, actionId: string): Promise<DecisionOutcome> {
     const state = present();
     const decision = state.decisions.find((d) => d.id === decisionId);
     const action = decision?.actions?.find((a) => a.id === actionId);
-    if (!decision || !action) return;
+    if (!decision || !action) return { ok: true };
     const persona = state.personas.find((p) => p.roleCode === decision.from);
     const speaker = persona?.name || decision.from || "Mirel";
     const owner = ownerLabel(state);
@@ -102,11 +109,10 @@ export const controlRoomActions = {
     try {
       resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
     } catch (error) {
-      // The choice was not recorded: the view that offered it hears of it.
       warn("decisions/resolve failed", error);
-      throw error;
+      return { ok: false, error: errorMessageOf(error, "decisions/resolve failed") };
     }
-    if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return;
+    if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return { ok: true };
     try {
       const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
       const slug = await resolveRoleSlug(decision.from ?? "");
@@ -144,6 +150,7 @@ export const controlRoomActions = {
     } catch (error) {
       warn("decisions/resolve failed", error);
     }
+    return { ok: true };
   },
 
   toggleSkillAssignment(skillId: string, roleCode: string): void {

@@ -1,7 +1,7 @@
 export * from "./records";
 export type { ControlRoomState } from "./state";
 export { getControlRoomState, setState, useStore } from "./store";
-export { controlRoomActions } from "./actions";
+export { controlRoomActions, type DecisionOutcome } from "./actions";
 export { storeSelectors, filterChannel, getAuditFor, getMemoryFor, getTasksFor } from "./selectors";
 export * from "./hooks";
 export { bootControlRoom } from "./boot";

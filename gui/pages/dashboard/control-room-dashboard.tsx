@@ -133,10 +133,7 @@ export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboar
         <ActionBanner
           decisions={openDecisions}
           personas={personas}
-          onRespond={(decisionId, actionId) => {
-            // The store has logged a refusal; the decision stays in the banner.
-            controlRoomActions.respondToDecision(decisionId, actionId).catch(() => {});
-          }}
+          onRespond={controlRoomActions.respondToDecision}
           onReview={(id) => openPanel({ kind: "inbox-item", id })}
           onDismiss={(id) => setDismissed((present) => new Set(present).add(id))}
         />

@@ -3,7 +3,6 @@
 
 import { Info } from "lucide-react";
 import { useState } from "react";
-import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
 import { buildAvatarUrl, cn } from "../../core/ui";
@@ -24,11 +23,12 @@ export function DecisionCard({ decision }: { decision: Decision }) {
     setChosen(action.label ?? "");
     setError(null);
     // The owner has chosen: the choice is sent even if the card goes away meanwhile.
-    setTimeout(() => {
-      controlRoomActions.respondToDecision(decision.id, action.id).catch((reason: unknown) => {
+    setTimeout(async () => {
+      const outcome = await controlRoomActions.respondToDecision(decision.id, action.id);
+      if (!outcome.ok) {
         setChosen(null);
-        setError(errorMessageOf(reason, "The decision could not be recorded."));
-      });
+        setError(outcome.error);
+      }
     }, RESPOND_DELAY_MS);
   };
 
