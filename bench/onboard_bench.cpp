@@ -45,8 +45,12 @@ void BM_SeedProject(benchmark::State& state) {
   std::string pattern = (fs::temp_directory_path() / "zelk-onboard-bench-XXXXXX").string();
   const std::string root = ::mkdtemp(pattern.data());
   const std::string home = root + "/home";
+  // Every seam that reaches the home directory points into the scratch folder: the project
+  // list (sessions.json) and the credential files land there, never in the user's own.
   Seams seams = system_seams();
   seams.sync_replacements = false;
+  seams.home = [home]() -> zelk::Result<std::string> { return home; };
+  seams.lenient_home = [home] { return home; };
   seams.env = [home](const std::string& name) -> std::optional<std::string> {
     if (name == "HOME") return home;
     return std::nullopt;
