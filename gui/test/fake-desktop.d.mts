@@ -34,6 +34,8 @@ export interface NativeSide {
   emit(event: string, payload: unknown): void;
   listenerCount(event: string): number;
   runCallback(id: number, data: unknown): void;
+  /** Drops every answer still to come. */
+  close(): void;
 }
 
 export interface MockBridge {

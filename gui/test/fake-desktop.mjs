@@ -42,17 +42,24 @@ export function injectedScript({ restorable = false } = {}) {
  *   answer           a test's own answers, asked before the table: (call) => {ok} | {error} |
  *                    "never" | undefined (undefined: the table answers)
  *   setRoute(route, answer), emit(event, payload), listenerCount(event), runCallback(id, data)
+ *   close()          drops every answer still to come (the page it was for is gone)
  */
 export function installNativeSide(routes) {
   const table = new Map(Object.entries(routes));
   const listeners = new Map();
   let nextEventId = 1;
+  let closed = false;
   const mock = {
     calls: [],
     posted: [],
     answer: undefined,
     setRoute: (route, answer) => table.set(route, answer),
-    runCallback: (id, data) => window.__ZELK_INTERNALS__.runCallback(id, data),
+    runCallback: (id, data) => {
+      if (!closed) window.__ZELK_INTERNALS__.runCallback(id, data);
+    },
+    close: () => {
+      closed = true;
+    },
     emit(event, payload) {
       for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) mock.runCallback(handler, { event, id: eventId, payload });
     },
@@ -135,6 +142,7 @@ export function installMockBridge(routes = {}) {
     emit: mock.emit,
     listenerCount: mock.listenerCount,
     restore: () => {
+      mock.close();
       delete window.__ZELK_INTERNALS__;
       delete window.webkit;
       delete window.__ZELK_MOCK__;
