@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
-import type { RouteAnswer } from "../../test/mock-bridge";
+import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { TeamPage } from "./team-page";
 

@@ -4,7 +4,7 @@ import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import type { Decision, TodayBrief } from "../../core/store/records";
-import { rejection } from "../../test/mock-bridge";
+import { rejection } from "../../test/fake-desktop.mjs";
 import { LocationProbe } from "../../test/location-probe";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { TodayPage } from "./today-page";
