@@ -89,6 +89,15 @@ describe("AgentPage", () => {
     expect(screen.getByRole("tabpanel").textContent).toBe("");
   });
 
+  it("shows a JD of one labelled paragraph as it is written", () => {
+    h = startStore();
+    seed([cto], { jdHistory: { "[CTO]": [{ roleCode: "[CTO]", version: 1, hash: "0xa", body: "Title: CTO\nBuilds it.", isActive: true }] } });
+    mount("/team/cto");
+    fireEvent.click(screen.getByRole("tab", { name: "Job description" }));
+    expect(screen.queryByRole("heading", { level: 2, name: "CTO" })).toBeNull();
+    expect(screen.getByText(/^Title: CTO/).textContent).toBe("Title: CTO\nBuilds it.");
+  });
+
   it("shows the active JD in sections with its history, and prints the window", () => {
     h = startStore();
     const body = "Title: Chief Technology Officer\n\nRole summary: Owns the stack.\n\nScope: No <script>alert(1)</script> hiring.";
