@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/result.hpp"
+#include "lib/single_thread.hpp"
 
 #include <boost/asio/buffers_iterator.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -83,10 +84,11 @@ inline void write_file(const std::filesystem::path& path, const std::string& tex
 }
 
 struct TestApp {
-  explicit TestApp(std::string session_dir) : state(std::move(session_dir)) {}
+  explicit TestApp(std::string session_dir, std::size_t threads = 2) : state(std::move(session_dir)), pool(threads) {}
   ~TestApp() {
     pool.stop();
     pool.join();
+    poll_thread.stop();
   }
 
   template <class T>
@@ -108,8 +110,9 @@ struct TestApp {
 
   AppState state;
   RecordingSink sink;
-  asio::thread_pool pool{2};
-  App app{pool.get_executor(), state, sink};
+  asio::thread_pool pool;
+  SingleThread poll_thread;  // as the application runs its poller
+  App app{pool.get_executor(), state, sink, poll_thread.executor()};
 };
 
 // Serves the daemon protocol at `socket_path` from its own thread until destroyed.
