@@ -10,3 +10,4 @@ export { buildAvatarUrl, avatarSettings } from "./avatar";
 export { PageFrame, type PageFrameProps } from "./page-frame";
 export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
+export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";
