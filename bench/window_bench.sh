@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real window under Xvfb with the stand-in daemon's sample team, the dashboard open and
-# the window focused, nothing else happening:
+# nothing else happening:
 #   - the time from process start to the page's first check_status call;
-#   - CPU of zelk, the web process and the network process over the idle minute, in per
-#     cent of one core, and their proportional memory (PSS) at its end;
-#   - a screenshot at the end (<build>/window-bench.png), to compare by eye.
+#   - CPU of zelk, the web process and the network process over an idle minute with the
+#     window focused, then over one with another window focused, in per cent of one core,
+#     and their proportional memory (PSS) at the end;
+#   - a screenshot after the focused minute (<build>/window-bench.png), to compare by eye.
 #
 #   bench/window_bench.sh <build folder> [<reference build folder>]
 #
@@ -71,29 +72,43 @@ grep -q '"method":"receipt.history"' "$run/requests.jsonl" 2>/dev/null || failed
 window=$(xdotool search --onlyvisible --pid $pid --name '^ZELK$' | head -1)
 [ -n "$window" ] || failed "no visible window titled ZELK"
 # No window manager runs under Xvfb: give the window the input focus, as a user would.
-[ "${ZELK_BENCH_FOCUS:-1}" = 0 ] || xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep "$settle"
-
 web=$(pgrep -P $pid -x WebKitWebProces | head -1 || true)
 network=$(pgrep -P $pid -x WebKitNetworkPr | head -1 || true)
 [ -n "$web" ] || failed "no web process"
 ticks() { [ -n "$1" ] && awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-z0=$(ticks $pid) w0=$(ticks "$web") n0=$(ticks "$network") t0=$(date +%s.%N)
-sleep "$idle"
-z1=$(ticks $pid) w1=$(ticks "$web") n1=$(ticks "$network") t1=$(date +%s.%N)
 hz=$(getconf CLK_TCK)
+# CPU of the three processes over the idle period, as "<prefix>_<process>_pct" lines.
+measure_cpu() {
+  local z0 w0 n0 t0 z1 w1 n1 t1
+  z0=$(ticks $pid) w0=$(ticks "$web") n0=$(ticks "$network") t0=$(date +%s.%N)
+  sleep "$idle"
+  z1=$(ticks $pid) w1=$(ticks "$web") n1=$(ticks "$network") t1=$(date +%s.%N)
+  python3 - >>"$out" <<PY
+elapsed = $t1 - $t0
+for name, a, b in (("zelk", $z0, $z1), ("web", $w0, $w1), ("network", $n0, $n1)):
+    print(f"$1_{name}_pct {100.0 * (b - a) / $hz / elapsed:.1f}")
+PY
+}
+# No window manager runs under Xvfb: give the window the input focus, as a user would.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep "$settle"
+measure_cpu cpu
+import -window "$window" "$shot"
+# Then the window in the background: the pointer off the window and the input focus on the
+# root window (with the pointer over it, the window would still get the keyboard).
+xdotool mousemove 1590 990
+xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+sleep 2
+measure_cpu bgcpu
+
 pss() { [ -n "$1" ] && awk '/^Pss:/ {print $2; exit}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
 rss=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status)
 python3 - >>"$out" <<PY
-elapsed = $t1 - $t0
-for name, a, b in (("zelk", $z0, $z1), ("web", $w0, $w1), ("network", $n0, $n1)):
-    print(f"cpu_{name}_pct {100.0 * (b - a) / $hz / elapsed:.1f}")
 for name, kb in (("zelk", $(pss $pid)), ("web", $(pss "$web")), ("network", $(pss "$network"))):
     print(f"pss_{name}_mb {kb / 1024:.0f}")
 print(f"pss_total_mb {($(pss $pid) + $(pss "$web") + $(pss "$network")) / 1024:.0f}")
 print(f"rss_zelk_mb {$rss / 1024:.0f}")
 PY
-import -window "$window" "$shot"
 INNER
 chmod +x "$work/one-run.sh"
 
@@ -131,14 +146,16 @@ rows = [
     ("zelk CPU (% of one core)", "cpu_zelk_pct", "< 5", "{:.1f}"),
     ("web process CPU (% of one core)", "cpu_web_pct", "< 15", "{:.1f}"),
     ("network process CPU (%)", "cpu_network_pct", "", "{:.1f}"),
+    ("in the background: zelk CPU (%)", "bgcpu_zelk_pct", "< 5", "{:.1f}"),
+    ("in the background: web process CPU", "bgcpu_web_pct", "< 15", "{:.1f}"),
     ("zelk PSS (MB)", "pss_zelk_mb", "", "{:.0f}"),
     ("web process PSS (MB)", "pss_web_mb", "", "{:.0f}"),
     ("network process PSS (MB)", "pss_network_mb", "", "{:.0f}"),
     ("total PSS (MB)", "pss_total_mb", "< 300", "{:.0f}"),
     ("zelk resident (MB)", "rss_zelk_mb", "< 60", "{:.0f}"),
 ]
-print(f"idle window: dashboard with the sample team, focused, {idle} s after {settle} s to settle,"
-      f" median of {rounds} round(s)")
+print(f"idle window: dashboard with the sample team, {idle} s focused after {settle} s to settle, then"
+      f" {idle} s in the background; median of {rounds} round(s)")
 print(f"  {'':34} {'this build':>11} {'reference' if ref else '':>11} {'goal':>7}")
 for label, key, goal, fmt in rows:
     mine = fmt.format(this[key]) if key in this else "-"

@@ -42,7 +42,7 @@ export function HealthSparkline({ values, width = 56, height = 16, strokeWidth =
         cy={tip.y}
         r={2.5}
         fill={colour}
-        className={cn("sparkline-tip", drifting && "sparkline-tip-drifting")}
+        className={cn(drifting && "sparkline-tip-drifting")}
       />
     </svg>
   );
