@@ -30,6 +30,7 @@
 namespace {
 
 using namespace zelk::testing;
+namespace asio = boost::asio;
 using zelk::Result;
 
 constexpr int kAgents = 50;
@@ -66,7 +67,7 @@ asio::awaitable<void> fixed_requests(std::string socket_path) {
   std::vector<Op> ops;
   for (const auto& request : zelk::broadcast::poll_requests()) {
     std::optional<Json> params;
-    if (request.limit_50) params = limit_params();
+    if (request.sends_limit) params = limit_params();
     ops.push_back(asio::co_spawn(ex, zelk::ipc::ipc_request(socket_path, std::string(request.method), std::move(params)),
                                  asio::deferred));
   }
@@ -137,10 +138,10 @@ void print_row(const char* what, const Figures& f) {
 }
 
 void report(std::size_t threads, const char* label) {
-  ScratchDir session;
-  const std::string socket_path = zelk::ipc::socket_path_for(session.str());
+  TempDir session;
+  const std::string socket_path = zelk::ipc::socket_path_for(session.root());
   InProcessDaemon daemon(socket_path, instant_daemon());
-  TestApp t(session.str(), threads);
+  TestApp t(session.root(), threads);
 
   std::vector<Variant> variants{
       {"poller",
