@@ -9,6 +9,7 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,14 @@ namespace zelk::yeln {
 // Errors: "Yeln bind failed on port <port>: <cause>".
 Result<boost::asio::ip::tcp::acceptor> bind_listener(boost::asio::any_io_executor executor,
                                                      std::uint16_t port);
+
+// The accept loop's wait after a failed accept: none, except when the process is out of
+// descriptors (EMFILE, ENFILE), where it starts at kFirstAcceptPause and doubles up to
+// kLongestAcceptPause; the first accept that succeeds ends the pauses.
+inline constexpr std::chrono::milliseconds kFirstAcceptPause{10};
+inline constexpr std::chrono::milliseconds kLongestAcceptPause{80};
+std::chrono::milliseconds accept_pause(const boost::system::error_code& ec,
+                                       std::chrono::milliseconds previous);
 
 // Accepts until `stop` fires (or its sender is released), then closes the listener.
 // Connections already accepted are left to finish on their own.
