@@ -2,6 +2,7 @@
 
 #include "yeln/answers.hpp"
 #include "yeln/gate.hpp"
+#include "yeln/write_now.hpp"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -64,12 +65,9 @@ asio::awaitable<void> refuse_framing(tcp::socket& socket, const Refusal& refusal
 }
 
 asio::awaitable<bool> write_answer(tcp::socket& socket, Response& res, http::verb method) {
-  if (method == http::verb::head) {
-    http::response_serializer<http::string_body> serializer(res);
-    auto [ec, n] = co_await http::async_write_header(socket, serializer, kTuple);
-    co_return !ec;
-  }
-  auto [ec, n] = co_await http::async_write(socket, res, kTuple);
+  http::response_serializer<http::string_body> serializer(res);
+  auto writing = write_now(socket, serializer, /*head_only=*/method == http::verb::head);
+  error_code ec = co_await std::move(writing);
   co_return !ec;
 }
 
@@ -99,12 +97,12 @@ std::chrono::milliseconds accept_pause(const error_code& ec, std::chrono::millis
 }
 
 asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_ptr<StopSignal> stop,
-                                       ProxySettings settings) {
+                                       ProxySettings settings, std::shared_ptr<Workers> workers) {
   auto listener = std::make_shared<tcp::acceptor>(std::move(listener_in));
   auto here = co_await asio::this_coro::executor;
   auto pause_timer = std::make_shared<asio::steady_timer>(here);
-  // Closing the listener from this strand ends the pending accept below, and cancelling
-  // the timer ends a pause.
+  // Closing the listener from the loop's own thread ends the pending accept below, and
+  // cancelling the timer ends a pause.
   asio::co_spawn(
       here,
       [listener, pause_timer, stop]() -> asio::awaitable<void> {
@@ -117,7 +115,8 @@ asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_pt
 
   std::chrono::milliseconds pause(0);
   for (;;) {
-    auto [ec, socket] = co_await listener->async_accept(kTuple);
+    // Each connection is accepted onto the worker that will serve it.
+    auto [ec, socket] = co_await listener->async_accept(workers->next(), kTuple);
     if (stop->stopped()) break;
     if (ec) {
       // A failed accept is dropped. When the process is out of descriptors the same
@@ -138,10 +137,13 @@ asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_pt
   }
   error_code ignored;
   listener->close(ignored);
+  workers->release();
 }
 
 asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings settings) {
   try {
+    // Answers are written at once where the socket takes them (see write_now).
+    socket.non_blocking(true);
     beast::flat_buffer buffer;
     for (;;) {
       http::request_parser<http::string_body> parser;
@@ -188,7 +190,6 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
     // The connection ends; nothing is reported.
   }
   error_code ignored;
-  socket.shutdown(tcp::socket::shutdown_both, ignored);
   socket.close(ignored);
 }
 

@@ -4,6 +4,7 @@
 #include "lib/result.hpp"
 #include "yeln/request_handler.hpp"
 #include "yeln/stop_signal.hpp"
+#include "yeln/workers.hpp"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/awaitable.hpp>
@@ -28,11 +29,13 @@ inline constexpr std::chrono::milliseconds kLongestAcceptPause{80};
 std::chrono::milliseconds accept_pause(const boost::system::error_code& ec,
                                        std::chrono::milliseconds previous);
 
-// Accepts until `stop` fires (or its sender is released), then closes the listener.
-// Connections already accepted are left to finish on their own.
+// Accepts until `stop` fires (or its sender is released), then closes the listener and
+// releases the workers. Each connection is served on the next of the workers; those
+// accepted are left to finish on their own.
 boost::asio::awaitable<void> yeln_accept_loop(boost::asio::ip::tcp::acceptor listener,
                                               std::shared_ptr<StopSignal> stop,
-                                              ProxySettings settings);
+                                              ProxySettings settings,
+                                              std::shared_ptr<Workers> workers);
 
 // Serves one connection with no time-outs: each request is read whole (100-continue
 // answered), handled, answered, and the next one read, until either side closes.
