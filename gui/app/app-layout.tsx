@@ -1,7 +1,7 @@
 // The frame of the routed pages: clock, top bar, then the sidebar, its drag handle and the page.
 
 import { Menu } from "lucide-react";
-import { useCallback, useState } from "react";
+import { Suspense, useCallback, useState } from "react";
 import { Outlet } from "react-router";
 import { clamp, cn, DragHandle } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
@@ -62,7 +62,9 @@ export function AppLayout() {
           />
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">
-          <Outlet />
+          <Suspense fallback={null}>
+            <Outlet />
+          </Suspense>
         </main>
       </div>
     </div>
