@@ -10,8 +10,8 @@ namespace zelk::yeln {
 // The elements of every `name` field of `message`, in order, each without the white
 // space around it; empty elements are left out.
 template <bool IsRequest>
-std::vector<std::string_view> list_elements(const http::header<IsRequest>& message,
-                                            http::field name) {
+std::vector<std::string_view> list_elements(const boost::beast::http::header<IsRequest>& message,
+                                            boost::beast::http::field name) {
   std::vector<std::string_view> out;
   auto [field, end] = message.equal_range(name);
   for (; field != end; ++field) {

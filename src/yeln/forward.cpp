@@ -11,11 +11,18 @@
 
 namespace zelk::yeln {
 
+namespace http = boost::beast::http;
+
 namespace urls = boost::urls;
 
 namespace {
 
+// Only a text holding "://" can be an absolute URL with a host. Other texts are not given
+// to the URL parser at all: the parser's checked build asserts on some of them ("http:]").
+bool may_name_a_host(std::string_view text) { return text.find("://") != std::string_view::npos; }
+
 Result<urls::url_view> parse_absolute(std::string_view text) {
+  if (!may_name_a_host(text)) return fail("URL '" + std::string(text) + "' has no host");
   auto parsed = urls::parse_uri(text);
   if (!parsed) return fail("invalid URL '" + std::string(text) + "': " + parsed.error().message());
   if (!parsed->has_authority() || parsed->encoded_host().empty()) {
@@ -43,8 +50,10 @@ bool is_authority_form(std::string_view target) {
 Result<std::string> forward_path(http::verb method, std::string_view target) {
   if (target.starts_with('/')) return std::string(target);
   if (method == http::verb::connect && is_authority_form(target)) return std::string("/");
-  if (auto absolute = urls::parse_uri(target); absolute && absolute->has_authority()) {
-    return path_and_query(*absolute);
+  if (may_name_a_host(target)) {
+    if (auto absolute = urls::parse_uri(target); absolute && absolute->has_authority()) {
+      return path_and_query(*absolute);
+    }
   }
   return fail("request target '" + std::string(target) + "' is not a path");
 }

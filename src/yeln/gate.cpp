@@ -8,6 +8,8 @@
 
 namespace zelk::yeln {
 
+namespace http = boost::beast::http;
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {

@@ -14,7 +14,7 @@ namespace zelk::yeln {
 
 // A refusal: the status, the x-yeln-reason word and the short text of the answer.
 struct Refusal {
-  http::status status;
+  boost::beast::http::status status;
   std::string reason;
   std::string text;
 };

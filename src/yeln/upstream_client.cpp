@@ -18,6 +18,8 @@
 
 namespace zelk::yeln {
 
+namespace http = boost::beast::http;
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using asio::ip::tcp;

@@ -21,16 +21,16 @@ boost::asio::awaitable<boost::system::error_code> write_now(boost::asio::ip::tcp
   constexpr auto tuple = boost::asio::as_tuple(boost::asio::use_awaitable);
   boost::system::error_code ec;
   if (head_only) {
-    http::write_header(socket, serializer, ec);
+    boost::beast::http::write_header(socket, serializer, ec);
   } else {
-    http::write(socket, serializer, ec);
+    boost::beast::http::write(socket, serializer, ec);
   }
   if (ec != boost::asio::error::would_block) co_return ec;
   if (head_only) {
-    auto [rest_ec, n] = co_await http::async_write_header(socket, serializer, tuple);
+    auto [rest_ec, n] = co_await boost::beast::http::async_write_header(socket, serializer, tuple);
     co_return rest_ec;
   }
-  auto [rest_ec, n] = co_await http::async_write(socket, serializer, tuple);
+  auto [rest_ec, n] = co_await boost::beast::http::async_write(socket, serializer, tuple);
   co_return rest_ec;
 }
 

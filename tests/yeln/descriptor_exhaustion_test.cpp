@@ -15,6 +15,10 @@
 namespace zelk::yeln::testing {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
 using namespace std::chrono_literals;
 
 TEST(AcceptPause, GrowsWhileOutOfDescriptorsAndOnlyThen) {

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"asterisk", http::verb::options, "*", nullptr},
         TargetCase{"authority form on GET", http::verb::get, "evil.example:443", nullptr},
         TargetCase{"bad characters", http::verb::get, "/a b", nullptr},
+        TargetCase{"a scheme without authority", http::verb::get, "http:]", nullptr},
         TargetCase{"dot segments climb no higher than the prefix", http::verb::get, "/../../../x",
                    "/mcp/x"},
         TargetCase{"encoded dots", http::verb::get, "/a/%2e%2E/%2e./b", "/mcp/b"},

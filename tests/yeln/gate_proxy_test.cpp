@@ -5,6 +5,10 @@
 namespace zelk::yeln::testing {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
 class YelnGate : public ProxyFixture {
  protected:
   // The daemon's rule for these tests: the tool "search" is blocked.

@@ -9,6 +9,8 @@
 namespace zelk::yeln {
 namespace {
 
+namespace http = boost::beast::http;
+
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
 Request request_with(Fields fields, unsigned version = 11) {
