@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -28,7 +29,15 @@ void check_forwarded(const Request& forwarded) {
   std::string_view path = target.substr(0, target.find('?'));
   for (std::size_t at = 0; (at = path.find('/', at)) != std::string_view::npos; ++at) {
     std::string_view rest = path.substr(at + 1);
-    std::string_view segment = rest.substr(0, rest.find('/'));
+    std::string segment(rest.substr(0, rest.find('/')));
+    for (auto at_escape = segment.find("%2"); at_escape != std::string::npos;
+         at_escape = segment.find("%2", at_escape)) {
+      if (at_escape + 2 < segment.size() && (segment[at_escape + 2] | 0x20) == 'e') {
+        segment.replace(at_escape, 3, ".");
+      } else {
+        ++at_escape;
+      }
+    }
     if (segment == "." || segment == "..") std::abort();
   }
   for (const auto& field : forwarded) {

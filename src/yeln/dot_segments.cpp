@@ -51,6 +51,9 @@ bool hides_dot_segment(std::string_view decoded) {
 }  // namespace
 
 std::optional<std::string> resolve_dot_segments(std::string_view path_and_query) {
+  // A fragment is never sent on: a URL parser would take it off after resolution, and
+  // with it any dot segment the resolution did not see ("/..#x" forwarded as "/..").
+  path_and_query = path_and_query.substr(0, path_and_query.find('#'));
   auto query_at = path_and_query.find('?');
   std::string_view path = path_and_query.substr(0, query_at);
   std::string_view query =

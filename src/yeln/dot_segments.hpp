@@ -10,8 +10,9 @@ namespace zelk::yeln {
 
 // `path_and_query` (starting with "/") with its "." and ".." segments removed as a URL
 // resolver removes them ("%2e" counts as "."; ".." at the root stays at the root; the
-// query is left alone). Nothing when a segment that is left would still be a dot segment
-// to an upstream that decodes "%2F" or "%5C", or takes "\" for "/": such a path is refused.
+// query is left alone; a fragment is dropped). Nothing when a segment that is left would
+// still be a dot segment to an upstream that decodes "%2F" or "%5C", or takes "\" for
+// "/": such a path is refused.
 std::optional<std::string> resolve_dot_segments(std::string_view path_and_query);
 
 }  // namespace zelk::yeln

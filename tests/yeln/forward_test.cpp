@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"dots inside", http::verb::get, "/a/./b/../c/.", "/mcp/a/c/"},
         TargetCase{"dot-dot at the end", http::verb::get, "/a/b/..", "/mcp/a/"},
         TargetCase{"query left alone", http::verb::get, "/a/../b?x=/../y", "/mcp/b?x=/../y"},
+        TargetCase{"a fragment hides no dot segment", http::verb::get, "/a/%2e%2e/..#x", "/mcp/"},
+        TargetCase{"a fragment after the query", http::verb::get, "/a?q=1#/../x", "/mcp/a?q=1"},
         TargetCase{"empty segments kept", http::verb::get, "/a//b", "/mcp/a//b"},
         TargetCase{"absolute form with dot segments", http::verb::get, "http://h/../../secret",
                    "/mcp/secret"},
