@@ -5,7 +5,7 @@
 # A target names the sources it exercises on "// fuzz-sources:" lines; they are compiled
 # into the fuzzer with coverage.
 file(GLOB ZELK_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
-find_program(ZELK_FUZZ_CXX NAMES clang++-16 clang++)
+find_program(ZELK_FUZZ_CXX NAMES clang++-16)
 
 set(zelk_fuzzers)
 foreach(src ${ZELK_FUZZ_TARGETS})
@@ -28,7 +28,7 @@ foreach(src ${ZELK_FUZZ_TARGETS})
   endforeach()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
   # libstdc++ 12 offers std::expected only to compilers that announce the C++20 concepts
-  # level, which clang 16 supports but does not announce yet.
+  # level, which clang-16 supports but does not announce yet.
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzz
     COMMAND ${ZELK_FUZZ_CXX} -std=c++2b -O1 -g -fsanitize=fuzzer,address,undefined
