@@ -64,7 +64,7 @@ fuzz: configure
 	  echo "== fuzz $$name for $(SECONDS)s"; \
 	  mkdir -p $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name; \
 	  $$f -max_total_time=$(SECONDS) -print_final_stats=1 $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name || exit 1; \
-	  $$f -set_cover_merge=1 fuzz/corpus/$$name $(BUILD)/fuzz-found/$$name 2>&1 | tail -1; \
+	  $$f -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$name $(BUILD)/fuzz-found/$$name 2>&1 | tail -1; \
 	done
 
 clean:
