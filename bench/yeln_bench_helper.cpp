@@ -10,6 +10,7 @@
 // the direct reference is the proxy's own cost.
 #include "commands/yeln_commands.hpp"
 #include "app/app.hpp"
+#include "support/recording_event_sink.hpp"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -40,11 +41,6 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
-
-class NullSink : public EventSink {
- public:
-  void emit(std::string_view, const nlohmann::json&) override {}
-};
 
 void wait_for_signal() {
   sigset_t set;
@@ -164,7 +160,7 @@ int run_services(const std::string& dir) {
 
 int run_proxy(const std::string& dir, const std::string& upstream, int threads) {
   boost::asio::thread_pool pool(threads);
-  NullSink sink;
+  zelk::testing::RecordingEventSink sink;
   AppState state(dir);
   App app{pool.get_executor(), state, sink};
   auto started = boost::asio::co_spawn(

@@ -12,7 +12,6 @@
 namespace zelk::yeln {
 
 namespace http = boost::beast::http;
-
 namespace urls = boost::urls;
 
 namespace {

@@ -14,8 +14,6 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
   if (!gate) co_return refusal_answer(gate.error());
   std::string intent_id = new_intent_id();
 
-  // One co_await per statement, on a named awaitable: g++ 12 mishandles the temporaries
-  // (here the request's arguments) of a full expression that holds a co_await.
   auto evaluate = ipc::ipc_request(
       *settings.socket_path, "intent.evaluate",
       evaluate_params(request.method_string(), gate->uri, gate->classification, settings.agent_id,

@@ -22,6 +22,7 @@ namespace http = boost::beast::http;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 using asio::ip::tcp;
 
 namespace {
@@ -68,11 +69,10 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   if (!beast::iequals(forward.scheme, "http")) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
   }
-  // One co_await per statement, on named locals: g++ 12 mishandles the temporaries of a
-  // full expression that holds a co_await.
   asio::any_io_executor executor = co_await asio::this_coro::executor;
   tcp::socket socket(executor);
-  auto connected = co_await connect(socket, forward.connect_host, forward.port);
+  auto connecting = connect(socket, forward.connect_host, forward.port);
+  auto connected = co_await std::move(connecting);
   if (!connected) co_return fail(connected.error());
   http::request_serializer<http::string_body> serializer(forward.request);
   auto writing = write_now(socket, serializer);

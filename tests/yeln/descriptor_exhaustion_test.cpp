@@ -51,12 +51,12 @@ long cpu_ticks(pid_t pid) {
 
 // Runs a proxy with `limit` descriptors; writes its port to `report` and waits to be killed.
 [[noreturn]] void run_limited_proxy(int report, rlim_t limit) {
-  TempDir dir;
-  FakeDaemon daemon(dir.path, /*record=*/false);
+  zelk::testing::TempDir dir;
+  FakeDaemon daemon(dir.root(), /*record=*/false);
   FakeUpstream upstream(/*record=*/false);
   asio::thread_pool pool(2);
-  NullSink sink;
-  AppState state(dir.path.string());
+  zelk::testing::RecordingEventSink sink;
+  AppState state(dir.root());
   App app{pool.get_executor(), state, sink};
   auto started = asio::co_spawn(pool,
                                 commands::yeln_start(app, {{"upstream", upstream.url()},
