@@ -21,6 +21,9 @@ export interface WindowStep {
 
 const DASHBOARD = "[data-testid='control-room-dashboard']";
 
+/** A specialist of the stand-in's sample team, whose full page the journey opens from the Team chart. */
+export const SAMPLE_SPECIALIST = { name: "Theo Park", title: "Lead Engineer" } as const;
+
 /** The dashboard is open and shows the sample team's first waiting decision. */
 export const dashboardReady = (w: RealWindow) => w.waitForText("needs your approval.", { scope: DASHBOARD });
 
@@ -43,4 +46,19 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
+  {
+    name: "agent-page",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Team");
+      await w.click(`Open ${SAMPLE_SPECIALIST.name}'s page`, { selector: "a" });
+    },
+    ready: (w) => w.waitForText(`${SAMPLE_SPECIALIST.name} · ${SAMPLE_SPECIALIST.title}`, { scope: "h1" }),
+  },
+  {
+    name: "agent-page-jd",
+    open: (w) => w.click("Job description", { selector: "[role='tab']" }),
+    ready: (w) => w.waitForText("Version history"),
+  },
 ];
