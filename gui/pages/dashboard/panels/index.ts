@@ -5,4 +5,5 @@ import { lazyView, type PanelTable } from "../../../core/ui";
 
 export const DASHBOARD_PANELS: PanelTable = {
   progress: lazyView(() => import("./progress-panel"), "ProgressPanel"),
+  agent: lazyView(() => import("./agent-panel"), "AgentPanel"),
 };

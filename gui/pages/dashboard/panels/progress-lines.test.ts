@@ -29,7 +29,7 @@ describe("progress lines", () => {
       "0 done · 2 outstanding · 1 waiting · 0 need Dana",
     ],
   ] as const)("%s", (_why, tasks, queue, home, header) => {
-    const progress = buildTaskProgress(buildTaskRows(tasks as Task[], personas));
+    const progress = buildTaskProgress(buildTaskRows(tasks, personas));
     expect(homeProgressLine(progress, queue, "Dana")).toBe(home);
     expect(progressHeaderLine(progress, queue, "Dana")).toBe(header);
   });
