@@ -32,22 +32,22 @@ export function ObservationTable({ observations, categoryColors, observationHead
           <thead className="sticky top-0 bg-card font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
             <tr>
               {[...HEADINGS, observationHeading, "Proof"].map((h) => (
-                <th key={h} scope="col" className="px-2 py-1.5 font-normal">{h}</th>
+                <th key={h} scope="col" className="px-2 py-1.5 font-normal whitespace-nowrap">{h}</th>
               ))}
             </tr>
           </thead>
           <tbody>
             {shown.map(({ row, number }) => (
               <tr key={`${row.id}-${number}`} className={cn("border-t border-border/30", deltaTintClass(row.delta))}>
-                <td className="px-2 py-1 font-mono text-muted-foreground">{number}</td>
-                <td className="px-2 py-1 font-mono">{formatLocaleTime(row.at)}</td>
+                <td className="px-2 py-1 font-mono whitespace-nowrap text-muted-foreground">{number}</td>
+                <td className="px-2 py-1 font-mono whitespace-nowrap">{formatLocaleTime(row.at)}</td>
                 <td className={cn("px-2 py-1 font-mono", scoreTextClass(row.healthScore))}>{row.healthScore}</td>
-                <td className="px-2 py-1 font-mono">{formatDelta(row.delta, zeroDelta)}</td>
-                <td className={cn("px-2 py-1", categoryColors[row.category])}>{categoryLabel(row.category)}</td>
+                <td className="px-2 py-1 font-mono whitespace-nowrap">{formatDelta(row.delta, zeroDelta)}</td>
+                <td className={cn("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>{categoryLabel(row.category)}</td>
                 <td className="min-w-[12rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
                   <bdi>{row.note}</bdi>
                 </td>
-                <td className="px-2 py-1 font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">{row.signature}</td>
+                <td className="px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground">{row.signature}</td>
               </tr>
             ))}
           </tbody>

@@ -1,0 +1,136 @@
+// The dashboard's home, job progress and agent panels in headless Chromium with the sample
+// team: reached through the dashboard's own buttons and the sidebar, a drifting agent's
+// panel with every section open, no console errors. Screenshots land in
+// <build>/page-e2e-shots/agent-panel-*.png.
+
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import extra from "./fixtures/agent-panel.json";
+import sample from "./fixtures/sample-team.json";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+
+// The fixtures are written for 2026-02-01 10:00 UTC; the page reads the real clock, so every
+// time moves by the same offset and "12m ago" stays twelve minutes ago.
+const WRITTEN_FOR = Date.parse("2026-02-01T10:00:00Z");
+const ISO = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?Z$/;
+
+function shiftTimes(value: unknown, offset: number): unknown {
+  if (typeof value === "string" && ISO.test(value)) return new Date(Date.parse(value) + offset).toISOString();
+  if (typeof value === "number" && value > 1.6e12) return value + offset;
+  if (Array.isArray(value)) return value.map((v) => shiftTimes(v, offset));
+  if (value && typeof value === "object") return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, shiftTimes(v, offset)]));
+  return value;
+}
+
+describe("home, job progress and agent panels in the browser", () => {
+  let browser: Browser;
+  let server: { url: string; close: () => Promise<void> };
+  let shots: string;
+
+  beforeAll(async () => {
+    shots = join(buildDir(), "page-e2e-shots");
+    mkdirSync(shots, { recursive: true });
+    server = await startStaticServer(builtPageDir());
+    browser = await launchBrowser();
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  async function open(): Promise<{ page: Page; errors: string[]; close: () => Promise<void> }> {
+    const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR);
+    const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+    await keepOffline(context, server.url);
+    await context.addInitScript({ content: mockBridgeScript(routes) });
+    const page = await context.newPage();
+    const errors: string[] = [];
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(message.text());
+    });
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await page.goto(`${server.url}/`);
+    await page.getByTestId("home-panel").waitFor();
+    return { page, errors, close: () => context.close() };
+  }
+
+  it("opens job progress from home and goes back", async () => {
+    const { page, errors, close } = await open();
+    const home = page.getByTestId("home-panel");
+    await home.getByRole("region", { name: "Shipped today" }).waitFor();
+    expect(await home.getByTestId("home-progress-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
+    await page.screenshot({ path: join(shots, "agent-panel-home.png") });
+    await home.getByRole("button", { name: /Job progress/ }).click();
+    const progress = page.getByTestId("progress-panel");
+    await progress.waitFor();
+    expect(await progress.getByTestId("progress-header-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
+    await progress.getByRole("region", { name: "Still outstanding" }).waitFor();
+    await page.screenshot({ path: join(shots, "agent-panel-progress.png") });
+    await progress.getByRole("button", { name: "Back" }).click();
+    await page.getByTestId("home-panel").waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it("opens a drifting agent from the sidebar with every section filled", async () => {
+    const { page, errors, close } = await open();
+    await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { name: /Mo Reyes/ }).click();
+    const panel = page.getByTestId("agent-panel");
+    await panel.waitFor();
+    const drift = panel.getByRole("region", { name: "Drift Detected" });
+    await drift.getByRole("button", { name: "Show all 28 observations" }).waitFor();
+    expect(await drift.getByTestId("health-trend").textContent()).toBe("92 → 64 (\u221228)");
+    await page.screenshot({ path: join(shots, "agent-panel-top.png") });
+
+    for (const name of ["Job Description", "Skills", "Deliverables", "Quality Receipts", "Health & ULVEK"]) {
+      await panel.getByRole("region", { name }).getByRole("button").first().click();
+    }
+    const deliverables = panel.getByRole("region", { name: "Deliverables" });
+    await deliverables.getByRole("button", { name: "ULVEK Sweep" }).first().click();
+    await deliverables.getByText("Review", { exact: true }).waitFor();
+    await deliverables.getByRole("button", { name: /teaser-thread\.md/ }).click();
+    await deliverables.getByRole("button", { name: "Send to Mirel for review" }).waitFor();
+    await drift.getByRole("button", { name: "Show all 28 observations" }).click();
+    await drift.getByRole("button", { name: /Action Distribution/ }).click();
+    expect(await panel.getByRole("region", { name: "Job Description" }).textContent()).toContain("Role summary: Owns the launch story");
+    expect(await panel.getByRole("region", { name: "Quality Receipts" }).textContent()).toContain("brand voice");
+    expect(await panel.getByRole("region", { name: "Recent activity" }).textContent()).toContain("<script>alert(1)</script>");
+    expect(await page.locator("#root script").count()).toBe(0);
+
+    await deliverables.scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(shots, "agent-panel-deliverables.png") });
+    await panel.getByRole("region", { name: "Quality Receipts" }).scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(shots, "agent-panel-receipts.png") });
+    await drift.scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(shots, "agent-panel-drift.png") });
+    await panel.getByRole("region", { name: "Health & ULVEK" }).scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(shots, "agent-panel-health.png") });
+
+    await panel.getByRole("button", { name: "Rename" }).click();
+    await page.getByRole("dialog", { name: "Rename Mo Reyes" }).waitFor();
+    await page.screenshot({ path: join(shots, "agent-panel-rename.png") });
+    await page.keyboard.press("Escape");
+    expect(await page.getByRole("dialog").count()).toBe(0);
+
+    await panel.getByRole("button", { name: "← Back" }).click();
+    await page.getByTestId("home-panel").waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it("opens agents from the rows of job progress", async () => {
+    const { page, errors, close } = await open();
+    await page.getByTestId("home-panel").getByRole("button", { name: /Job progress/ }).click();
+    await page.getByTestId("progress-panel").getByRole("region", { name: "Done" }).getByRole("button").first().click();
+    const panel = page.getByTestId("agent-panel");
+    await panel.waitFor();
+    expect(await panel.getByRole("heading", { level: 2 }).textContent()).toBe("Cy Vance");
+    await page.setViewportSize({ width: 760, height: 900 });
+    await page.screenshot({ path: join(shots, "agent-panel-narrow.png") });
+    expect(errors).toEqual([]);
+    await close();
+  });
+});
