@@ -69,6 +69,19 @@ describe("the agent panel", { timeout: 30_000 }, () => {
     expect(h.bridge.routeCalls().find((c) => c.route === "health/force_swap")?.body).toEqual({ agent_id: "ag_cmo" });
   });
 
+  it("starts the drift panel's lists fresh for another drifting teammate", async () => {
+    const personas = sample.personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, health: 60, status: "drifting" } : p));
+    const sweep = [extra["drift/sweep"][0], { ...extra["drift/sweep"][0], agentId: "ag_cto" }];
+    await mount({ personas, "drift/sweep": sweep });
+    let panel = await openAgent("[CMO]");
+    fireEvent.click(within(section(panel, "Drift Detected")).getByRole("button", { name: "Show all 28 observations" }));
+    fireEvent.click(within(section(panel, "Drift Detected")).getByRole("button", { name: /Action Distribution/ }));
+    panel = await openAgent("[CTO]");
+    const drift = section(panel, "Drift Detected");
+    expect(within(drift).getByRole("button", { name: "Show all 28 observations" })).toBeInTheDocument();
+    expect(within(drift).queryByText(/^Metric:/)).toBeNull();
+  });
+
   it("disables Replace for a role without an agent id", async () => {
     const roles = sample.roles.map((r) => (r.role_slug === "writer" ? { ...r, current_agent_id: null } : r));
     await mount({ roles });

@@ -61,8 +61,10 @@ export function AgentPanel({ panel }: PanelViewProps) {
     openPanel({ kind: "artifact", name: workArtifactName(task) });
   };
 
+  // Keyed by the role: every open flag inside (dialogs, the drift panel's lists) starts fresh
+  // for another teammate.
   return (
-    <div className="h-full overflow-y-auto" data-testid="agent-panel">
+    <div key={roleCode} className="h-full overflow-y-auto" data-testid="agent-panel">
       <div className="mx-auto flex max-w-4xl flex-col gap-3 p-6">
         <AgentHeader persona={persona} agentId={agentId} ctxPct={ctxPct} memories={memory.length} avatarStyle={avatarStyle} onBack={() => openPanel({ kind: "home" })} />
         {!isChief && <ContinuityGuard name={persona.name} paused={settings.pauseAutoSwap} drifting={drifting} {...section("continuity")} />}
