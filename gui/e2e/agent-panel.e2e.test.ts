@@ -42,7 +42,7 @@ describe("home, job progress and agent panels in the browser", () => {
   });
 
   async function open(): Promise<{ page: Page; errors: string[]; close: () => Promise<void> }> {
-    const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR);
+    const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR) as Record<string, unknown>;
     const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
     await keepOffline(context, server.url);
     await context.addInitScript({ content: mockBridgeScript(routes) });
