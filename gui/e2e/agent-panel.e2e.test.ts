@@ -10,6 +10,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import extra from "./fixtures/agent-panel.json";
 import sample from "./fixtures/sample-team.json";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { checkLayout, forPage } from "./layout-check.mjs";
 
 // The fixtures are written for 2026-02-01 10:00 UTC; the page reads the real clock, so every
 // time moves by the same offset and "12m ago" stays twelve minutes ago.
@@ -22,6 +23,17 @@ function shiftTimes(value: unknown, offset: number): unknown {
   if (Array.isArray(value)) return value.map((v) => shiftTimes(v, offset));
   if (value && typeof value === "object") return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, shiftTimes(v, offset)]));
   return value;
+}
+
+/** The layout checker's faults at the widths people use, each named with its width. */
+async function layoutFaults(page: Page): Promise<string[]> {
+  const found: string[] = [];
+  for (const width of [1440, 1000, 760]) {
+    await page.setViewportSize({ width, height: 900 });
+    for (const fault of await checkLayout(forPage(page))) found.push(`${width}px ${fault.check}: ${fault.what}`);
+  }
+  await page.setViewportSize({ width: 1440, height: 900 });
+  return found;
 }
 
 describe("home, job progress and agent panels in the browser", () => {
@@ -63,12 +75,14 @@ describe("home, job progress and agent panels in the browser", () => {
     await home.getByRole("region", { name: "Shipped today" }).waitFor();
     expect(await home.getByTestId("home-progress-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
     await page.screenshot({ path: join(shots, "agent-panel-home.png") });
+    expect(await layoutFaults(page)).toEqual([]);
     await home.getByRole("button", { name: /Job progress/ }).click();
     const progress = page.getByTestId("progress-panel");
     await progress.waitFor();
     expect(await progress.getByTestId("progress-header-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
     await progress.getByRole("region", { name: "Still outstanding" }).waitFor();
     await page.screenshot({ path: join(shots, "agent-panel-progress.png") });
+    expect(await layoutFaults(page)).toEqual([]);
     await progress.getByRole("button", { name: "Back" }).click();
     await page.getByTestId("home-panel").waitFor();
     expect(errors).toEqual([]);
@@ -108,6 +122,7 @@ describe("home, job progress and agent panels in the browser", () => {
     await page.screenshot({ path: join(shots, "agent-panel-drift.png") });
     await panel.getByRole("region", { name: "Health & ULVEK" }).scrollIntoViewIfNeeded();
     await page.screenshot({ path: join(shots, "agent-panel-health.png") });
+    expect(await layoutFaults(page)).toEqual([]);
 
     await panel.getByRole("button", { name: "Rename" }).click();
     await page.getByRole("dialog", { name: "Rename Mo Reyes" }).waitFor();
