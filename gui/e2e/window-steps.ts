@@ -20,6 +20,7 @@ export interface WindowStep {
 }
 
 const DASHBOARD = "[data-testid='control-room-dashboard']";
+const SIDEBAR = "aside[aria-label='Sidebar']";
 
 /** The dashboard is open and shows the sample team's first waiting decision. */
 export const dashboardReady = (w: RealWindow) => w.waitForText("needs your approval.", { scope: DASHBOARD });
@@ -43,4 +44,19 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
+  {
+    name: "progress",
+    open: async (w) => {
+      await w.openRoute("/");
+      await w.click("Job progress", { scope: "[data-testid='home-panel']" });
+    },
+    ready: (w) => w.waitForText("% complete on", { scope: "[data-testid='progress-panel']" }),
+  },
+  {
+    // The sample team's drifting agent, from the sidebar; its drift panel shows once the
+    // dashboard's drift poll has brought the agent's signed receipts.
+    name: "agent",
+    open: (w) => w.click("Jonas Weber", { scope: SIDEBAR }),
+    ready: (w) => w.waitForText("Show all 30 observations", { scope: "[data-testid='agent-panel']" }),
+  },
 ];
