@@ -48,6 +48,8 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     name: "progress",
     open: async (w) => {
       await w.openRoute("/");
+      // Clicked once the team has loaded, not while the first load still moves the layout.
+      await dashboardReady(w);
       await w.click("Job progress", { scope: "[data-testid='home-panel']" });
     },
     ready: (w) => w.waitForText("% complete on", { scope: "[data-testid='progress-panel']" }),
@@ -57,6 +59,9 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     // dashboard's drift poll has brought the agent's signed receipts.
     name: "agent",
     open: (w) => w.click("Jonas Weber", { scope: SIDEBAR }),
-    ready: (w) => w.waitForText("Show all 30 observations", { scope: "[data-testid='agent-panel']" }),
+    ready: async (w) => {
+      await w.waitForText("Show all 30 observations", { scope: "[data-testid='agent-panel']" });
+      await w.session.execute(() => document.querySelector("[aria-label='Drift Detected']")?.scrollIntoView({ block: "start" }));
+    },
   },
 ];
