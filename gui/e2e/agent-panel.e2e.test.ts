@@ -3,13 +3,12 @@
 // panel with every section open, no console errors. Screenshots land in
 // <build>/page-e2e-shots/agent-panel-*.png.
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import extra from "./fixtures/agent-panel.json";
 import sample from "./fixtures/sample-team.json";
-import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { openMockPage, startPageTests, type PageTests } from "./harness.mjs";
 import { checkLayout, forPage } from "./layout-check.mjs";
 
 // The fixtures are written for 2026-02-01 10:00 UTC; the page reads the real clock, so every
@@ -37,34 +36,17 @@ async function layoutFaults(page: Page): Promise<string[]> {
 }
 
 describe("home, job progress and agent panels in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
+  let suite: PageTests;
   beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
+    suite = await startPageTests();
   });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  afterAll(() => suite?.close());
+  const shot = (name: string) => join(suite.shots, `agent-panel-${name}.png`);
 
   async function open(): Promise<{ page: Page; errors: string[]; close: () => Promise<void> }> {
     const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR) as Record<string, unknown>;
-    const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-    await keepOffline(context, server.url);
-    await context.addInitScript({ content: mockBridgeScript(routes) });
-    const page = await context.newPage();
-    const errors: string[] = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") errors.push(message.text());
-    });
-    page.on("pageerror", (error) => errors.push(String(error)));
-    await page.goto(`${server.url}/`);
+    const { context, page, errors } = await openMockPage(suite.browser, suite.server.url, routes);
+    await page.goto(`${suite.server.url}/`);
     await page.getByTestId("home-panel").waitFor();
     return { page, errors, close: () => context.close() };
   }
@@ -74,14 +56,14 @@ describe("home, job progress and agent panels in the browser", () => {
     const home = page.getByTestId("home-panel");
     await home.getByRole("region", { name: "Shipped today" }).waitFor();
     expect(await home.getByTestId("home-progress-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
-    await page.screenshot({ path: join(shots, "agent-panel-home.png") });
+    await page.screenshot({ path: shot("home") });
     expect(await layoutFaults(page)).toEqual([]);
     await home.getByRole("button", { name: /Job progress/ }).click();
     const progress = page.getByTestId("progress-panel");
     await progress.waitFor();
     expect(await progress.getByTestId("progress-header-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
     await progress.getByRole("region", { name: "Still outstanding" }).waitFor();
-    await page.screenshot({ path: join(shots, "agent-panel-progress.png") });
+    await page.screenshot({ path: shot("progress") });
     expect(await layoutFaults(page)).toEqual([]);
     await progress.getByRole("button", { name: "Back" }).click();
     await page.getByTestId("home-panel").waitFor();
@@ -97,7 +79,7 @@ describe("home, job progress and agent panels in the browser", () => {
     const drift = panel.getByRole("region", { name: "Drift Detected" });
     await drift.getByRole("button", { name: "Show all 28 observations" }).waitFor();
     expect(await drift.getByTestId("health-trend").textContent()).toBe("92 → 64 (\u221228)");
-    await page.screenshot({ path: join(shots, "agent-panel-top.png") });
+    await page.screenshot({ path: shot("top") });
 
     for (const name of ["Job Description", "Skills", "Deliverables", "Quality Receipts", "Health & ULVEK"]) {
       await panel.getByRole("region", { name }).getByRole("button").first().click();
@@ -115,18 +97,18 @@ describe("home, job progress and agent panels in the browser", () => {
     expect(await page.locator("#root script").count()).toBe(0);
 
     await deliverables.scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(shots, "agent-panel-deliverables.png") });
+    await page.screenshot({ path: shot("deliverables") });
     await panel.getByRole("region", { name: "Quality Receipts" }).scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(shots, "agent-panel-receipts.png") });
+    await page.screenshot({ path: shot("receipts") });
     await drift.scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(shots, "agent-panel-drift.png") });
+    await page.screenshot({ path: shot("drift") });
     await panel.getByRole("region", { name: "Health & ULVEK" }).scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(shots, "agent-panel-health.png") });
+    await page.screenshot({ path: shot("health") });
     expect(await layoutFaults(page)).toEqual([]);
 
     await panel.getByRole("button", { name: "Rename" }).click();
     await page.getByRole("dialog", { name: "Rename Mo Reyes" }).waitFor();
-    await page.screenshot({ path: join(shots, "agent-panel-rename.png") });
+    await page.screenshot({ path: shot("rename") });
     await page.keyboard.press("Escape");
     expect(await page.getByRole("dialog").count()).toBe(0);
 
@@ -144,7 +126,7 @@ describe("home, job progress and agent panels in the browser", () => {
     await panel.waitFor();
     expect(await panel.getByRole("heading", { level: 2 }).textContent()).toBe("Cy Vance");
     await page.setViewportSize({ width: 760, height: 900 });
-    await page.screenshot({ path: join(shots, "agent-panel-narrow.png") });
+    await page.screenshot({ path: shot("narrow") });
     expect(errors).toEqual([]);
     await close();
   });

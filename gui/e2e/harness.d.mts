@@ -1,4 +1,4 @@
-import type { Browser, BrowserContext } from "playwright-core";
+import type { Browser, BrowserContext, Page } from "playwright-core";
 
 export const GUI_DIR: string;
 export const CHROMIUM: string;
@@ -10,3 +10,16 @@ export function startStaticServer(root: string): Promise<{ url: string; close: (
 export function launchBrowser(): Promise<Browser>;
 export function mockBridgeScript(routes: Record<string, unknown>): string;
 export function keepOffline(context: BrowserContext, origin: string): Promise<void>;
+export function openMockPage(
+  browser: Browser,
+  origin: string,
+  routes: Record<string, unknown>,
+  viewport?: { width: number; height: number },
+): Promise<{ context: BrowserContext; page: Page; errors: string[] }>;
+export interface PageTests {
+  shots: string;
+  server: { url: string; close: () => Promise<void> };
+  browser: Browser;
+  close: () => Promise<void>;
+}
+export function startPageTests(): Promise<PageTests>;

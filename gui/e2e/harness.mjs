@@ -154,6 +154,40 @@ export function mockBridgeScript(routes) {
   return `(${installMockBridge.toString()})(${JSON.stringify(routes)});`;
 }
 
+/** What a browser test file sets up once: the screenshot folder, the built page's server and Chromium. */
+export async function startPageTests() {
+  const shots = join(buildDir(), "page-e2e-shots");
+  mkdirSync(shots, { recursive: true });
+  const server = await startStaticServer(builtPageDir());
+  const browser = await launchBrowser();
+  return {
+    shots,
+    server,
+    browser,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+/**
+ * A fresh browser context whose page answers `routes` through the mock bridge, kept offline,
+ * with the console errors and uncaught errors it reports.
+ */
+export async function openMockPage(browser, origin, routes, viewport = { width: 1440, height: 900 }) {
+  const context = await browser.newContext({ viewport });
+  await keepOffline(context, origin);
+  await context.addInitScript({ content: mockBridgeScript(routes) });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  return { context, page, errors };
+}
+
 const EMPTY_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>';
 
 /** Answers requests to outside services (avatars, web fonts) locally: the tests use no network. */

@@ -2,43 +2,29 @@
 // the dashboard renders, every shell path opens without console errors, live updates
 // reach the top bar. Screenshots land in <build>/page-e2e-shots.
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
-import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { openMockPage, startPageTests, type PageTests } from "./harness.mjs";
 import { SHELL_PATHS } from "./shell-paths";
 
 describe("page in the browser", () => {
+  let suite: PageTests;
   let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
+  let server: { url: string };
   let shots: string;
 
   beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
+    suite = await startPageTests();
+    ({ browser, server, shots } = suite);
   });
 
   afterAll(async () => {
-    await browser?.close();
-    await server?.close();
+    await suite?.close();
   });
 
-  async function open(routes: Record<string, unknown> = sample): Promise<{ context: BrowserContext; page: Page; errors: string[] }> {
-    const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-    await keepOffline(context, server.url);
-    await context.addInitScript({ content: mockBridgeScript(routes) });
-    const page = await context.newPage();
-    const errors: string[] = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") errors.push(message.text());
-    });
-    page.on("pageerror", (error) => errors.push(String(error)));
-    return { context, page, errors };
-  }
+  const open = (routes: Record<string, unknown> = sample) => openMockPage(browser, server.url, routes);
 
   it("renders the dashboard for the sample team", async () => {
     const { context, page, errors } = await open();

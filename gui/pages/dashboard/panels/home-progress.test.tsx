@@ -66,6 +66,7 @@ describe("home and job progress", { timeout: 30_000 }, () => {
     expect(within(panel).getByRole("region", { name: "Dana action queue" })).toHaveTextContent("Cy Vance · needs review");
     expect(within(panel).getByRole("region", { name: "Dana action queue" })).toHaveTextContent("Mirel Okafor · assumption");
     fireEvent.click(within(panel).getByRole("region", { name: "Done" }).querySelector("button")!);
+    expect((await screen.findByTestId("agent-panel", {}, { timeout: 10_000 })).textContent).toContain("Cy Vance");
     expect(screen.queryByTestId("progress-panel")).toBeNull();
     act(() => controlRoomActions.setCenterPanel({ kind: "progress" }));
     fireEvent.click(await screen.findByRole("button", { name: "Back" }, { timeout: 10_000 }));

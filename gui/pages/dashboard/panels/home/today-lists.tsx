@@ -1,8 +1,9 @@
 // Today's work on home: what is running now and what shipped, each line by its persona.
 
+import type { ReactNode } from "react";
 import type { Persona, TodayBrief } from "../../../../core/store/records";
+import { storeSelectors, useStore } from "../../../../core/store";
 import { buildAvatarUrl, formatTimeAgo } from "../../../../core/ui";
-import { useStore, storeSelectors } from "../../../../core/store";
 import { personaByName } from "../../prompt";
 import { ReceiptMark } from "../receipt-mark";
 import { SectionTitle } from "./section-title";
@@ -26,17 +27,19 @@ function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: 
   );
 }
 
-export function RunningNow({ entries, personas, avatarStyle }: ListProps<TodayBrief["runningNow"][number]>) {
+function TodayList<T extends { taskId: string; byName?: string; summary?: string }>({
+  title, entries, personas, avatarStyle, after,
+}: ListProps<T> & { title: string; after: (entry: T) => ReactNode }) {
   if (entries.length === 0) return null;
   return (
-    <section aria-label="Running now">
-      <SectionTitle>Running now</SectionTitle>
+    <section aria-label={title}>
+      <SectionTitle>{title}</SectionTitle>
       <ul className="flex flex-col gap-1.5">
         {entries.map((entry) => (
           <li key={entry.taskId} className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2">
             <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
             <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>
-            {entry.eta && <span className="shrink-0 font-mono text-[10px] text-primary">{entry.eta}</span>}
+            {after(entry)}
           </li>
         ))}
       </ul>
@@ -44,22 +47,28 @@ export function RunningNow({ entries, personas, avatarStyle }: ListProps<TodayBr
   );
 }
 
-export function ShippedToday({ entries, personas, avatarStyle }: ListProps<TodayBrief["shippedToday"][number]>) {
-  const nowMs = useStore(storeSelectors.nowMs);
-  if (entries.length === 0) return null;
+export function RunningNow(props: ListProps<TodayBrief["runningNow"][number]>) {
   return (
-    <section aria-label="Shipped today">
-      <SectionTitle>Shipped today</SectionTitle>
-      <ul className="flex flex-col gap-1.5">
-        {entries.map((entry) => (
-          <li key={entry.taskId} className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2">
-            <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
-            <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>
-            <ReceiptMark status={entry.receiptStatus} />
-            {entry.at && <span className="shrink-0 font-mono text-[10px] text-muted-foreground">{formatTimeAgo(entry.at, nowMs)}</span>}
-          </li>
-        ))}
-      </ul>
-    </section>
+    <TodayList
+      title="Running now"
+      {...props}
+      after={(entry) => entry.eta && <span className="shrink-0 font-mono text-[10px] text-primary">{entry.eta}</span>}
+    />
+  );
+}
+
+export function ShippedToday(props: ListProps<TodayBrief["shippedToday"][number]>) {
+  const nowMs = useStore(storeSelectors.nowMs);
+  return (
+    <TodayList
+      title="Shipped today"
+      {...props}
+      after={(entry) => (
+        <>
+          <ReceiptMark status={entry.receiptStatus} />
+          {entry.at && <span className="shrink-0 font-mono text-[10px] text-muted-foreground">{formatTimeAgo(entry.at, nowMs)}</span>}
+        </>
+      )}
+    />
   );
 }
