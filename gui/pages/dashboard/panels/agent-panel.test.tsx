@@ -4,7 +4,7 @@ import extra from "../../../e2e/fixtures/agent-panel.json";
 import sample from "../../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, getControlRoomState, hydrateControlRoom, setState } from "../../../core/store";
 import type { PanelTable } from "../../../core/ui";
-import type { RouteAnswer } from "../../../test/mock-bridge";
+import type { RouteAnswer } from "../../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../../test/store-harness";
 import { ControlRoomDashboard } from "../control-room-dashboard";
 import { useDashboardValues } from "../dashboard-context";
