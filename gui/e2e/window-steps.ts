@@ -20,6 +20,7 @@ export interface WindowStep {
 }
 
 const DASHBOARD = "[data-testid='control-room-dashboard']";
+const SIDEBAR = "aside[aria-label='Sidebar']";
 
 /** A specialist of the stand-in's sample team, whose full page the journey opens from the Team chart. */
 export const SAMPLE_SPECIALIST = { name: "Theo Park", title: "Lead Engineer" } as const;
@@ -60,5 +61,25 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     name: "agent-page-jd",
     open: (w) => w.click("Job description", { selector: "[role='tab']" }),
     ready: (w) => w.waitForText("Version history"),
+  },
+  {
+    name: "progress",
+    open: async (w) => {
+      await w.openRoute("/");
+      // Clicked once the team has loaded, not while the first load still moves the layout.
+      await dashboardReady(w);
+      await w.click("Job progress", { scope: "[data-testid='home-panel']" });
+    },
+    ready: (w) => w.waitForText("% complete on", { scope: "[data-testid='progress-panel']" }),
+  },
+  {
+    // The sample team's drifting agent, from the sidebar; its drift panel shows once the
+    // dashboard's drift poll has brought the agent's signed receipts.
+    name: "agent",
+    open: (w) => w.click("Jonas Weber", { scope: SIDEBAR }),
+    ready: async (w) => {
+      await w.waitForText("Show all 30 observations", { scope: "[data-testid='agent-panel']" });
+      await w.session.execute(() => document.querySelector("[aria-label='Drift Detected']")?.scrollIntoView({ block: "start" }));
+    },
   },
 ];

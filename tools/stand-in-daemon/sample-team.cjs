@@ -3,7 +3,7 @@
 // team: a Chief of Staff and four agents, one of them drifting, with work in every state.
 // Times are relative to the moment the stand-in starts, so "minutes ago" texts look live.
 
-const { MINUTE, HOUR, sign, sha256, makeAgent, roleSlug, harnessName } = require("./util.cjs");
+const { MINUTE, HOUR, sign, sha256, makeAgent, receiptChecks, roleSlug, harnessName } = require("./util.cjs");
 
 function sampleTeam(now) {
   const ago = (minutes) => now - minutes * MINUTE;
@@ -14,7 +14,7 @@ function sampleTeam(now) {
     ["agent_4c01a7e2b9d34f10", "Mirel", "COS", "Chief of Staff", "claude", "working", "active", "task_plan_launch", 96, 0.08, [0.06, 0.1, 0.05, 0.08, 0.07, 0.04], 3, "Coordinates the team, keeps the plan current, routes owner decisions and keeps every handoff visible.", true],
     ["agent_9e3b51c04d7a4a22", "Theo Park", "ENG", "Lead Engineer", "codex", "working", "working", "task_build_checkout", 88, 0.18, [0.2, 0.15, 0.22, 0.12, 0.18, 0.1], 3, "Builds the shop front end and checkout, owns the repository and the release pipeline.", false],
     ["agent_27d8f6a1c3e54b33", "Priya Shah", "DES", "Product Designer", "chatgpt", "waiting_on_owner", "waiting_on_ceo", "task_design_product_page", 82, 0.34, [0.31, 0.42, 0.28, 0.36, 0.3, 0.25], 2, "Designs the product pages, the brand kit and the checkout flow; hands finished mock-ups to engineering.", false],
-    ["agent_b5f0e9d2a8c14c44", "Jonas Weber", "RES", "Market Researcher", "gemini", "drifting", "blocked", "task_research_pricing", 58, 0.72, [0.81, 0.64, 0.77, 0.69, 0.58, 0.74], 2, "Researches competitors, pricing and customer segments for handmade ceramics and reports findings with sources.", false],
+    ["agent_b5f0e9d2a8c14c44", "Jonas Weber", "RES", "Market Researcher", "gemini", "drifting", "blocked", "task_research_pricing", 58, 0.72, [0.81, 0.64, 0.77, 0.69, 0.58, 0.74], 2, "Project context:\nKiln & Co. launch: an online shop for handmade ceramics.\n\nRole summary: Researches competitors, pricing and customer segments for handmade ceramics and reports findings with sources.\nScope boundaries: public sources only; no scraping of social sites.", false],
     ["agent_61a2c8e7f0b94d55", "Ada Okafor", "QA", "QA Reviewer", "deepseek", "available", "active", null, 93, 0.12, [0.1, 0.14, 0.09, 0.11, 0.13, 0.08], 1, "Reviews every deliverable against its acceptance criteria and files verified receipts.", true],
   ];
   const agents = AGENTS.map(([agent_id, name, initials, title, framework, status, operating_state, current_task_id, health, drift, s, days, jd, named_by_zelk]) =>
@@ -38,13 +38,15 @@ function sampleTeam(now) {
       named_by_zelk,
     }),
   );
+  // Ada's role is set up but waits for its agent to be bound and its description to be published.
+  Object.assign(agents[4], { unbound: true, jd_versions: [] });
   const [mirel, theo, priya, jonas, ada] = agents;
+  // Every bound role has its description's history; Ada's has none yet.
   for (const [agent, scope] of [
     [mirel, "Mirel does not build deliverables; the specialists do."],
     [theo, "No changes to payment settings without the owner's approval."],
     [priya, "No paid stock imagery without the owner's approval."],
     [jonas, "Desk research only: no scraping of social sites, no contact with customers."],
-    [ada, "Ada reviews; she does not rewrite the work she checks."],
   ]) {
     agent.jd_versions = jdHistory(agent, scope, ago);
   }
@@ -54,11 +56,12 @@ function sampleTeam(now) {
     { id: "task_build_checkout", summary: "Build the checkout flow with card payments", state: "in_flight", assignee: theo.agent_id, eta: "2h", started_at: ago(95), shipped_at: null, receipt: null, depends_on: ["task_design_product_page"] },
     { id: "task_design_product_page", summary: "Design the product page layout", state: "blocked", assignee: priya.agent_id, eta: "tomorrow", started_at: ago(240), shipped_at: null, receipt: null, depends_on: [] },
     { id: "task_research_pricing", summary: "Research competitor pricing for handmade mugs", state: "in_flight", assignee: jonas.agent_id, eta: "4h", started_at: ago(300), shipped_at: null, receipt: null, depends_on: [] },
-    { id: "task_setup_repo", summary: "Set up the repository and CI pipeline", state: "shipped", assignee: theo.agent_id, eta: null, started_at: ago(1500), shipped_at: ago(1320), receipt: { status: "verified", checks: 4, healthPenalty: 0, issuedAt: ago(1318) }, depends_on: [] },
-    { id: "task_brand_kit", summary: "Draft the brand kit and colour palette", state: "shipped", assignee: priya.agent_id, eta: null, started_at: ago(900), shipped_at: ago(420), receipt: { status: "partial", checks: 3, healthPenalty: 4, issuedAt: ago(415) }, depends_on: [] },
+    { id: "task_setup_repo", summary: "Set up the repository and CI pipeline", state: "shipped", assignee: theo.agent_id, eta: null, started_at: ago(1500), shipped_at: ago(1320), receipt: { status: "verified", checks: receiptChecks([]), healthPenalty: 0, issuedAt: ago(1318) }, path: "artifacts/ci/pipeline.yml", depends_on: [] },
+    { id: "task_brand_kit", summary: "Draft the brand kit and colour palette", state: "shipped", assignee: priya.agent_id, eta: null, started_at: ago(900), shipped_at: ago(420), receipt: { status: "partial", checks: receiptChecks(["state_transitions"]), healthPenalty: 4, issuedAt: ago(415) }, path: "artifacts/brand-kit.md", depends_on: [] },
+    { id: "task_price_table", summary: "Summarise competitor mug prices", state: "shipped", assignee: jonas.agent_id, eta: null, started_at: ago(70), shipped_at: ago(12), receipt: { status: "failed", checks: receiptChecks(["heartbeat_presence", "timing_plausibility"]).concat([{ name: "source_citations", passed: false, detail: "Two of the five prices have no source." }]), healthPenalty: 12, issuedAt: ago(11) }, path: "artifacts/research/competitor-prices.csv", depends_on: [] },
     { id: "task_review_copy", summary: "Review the landing page copy against the brief", state: "queued", assignee: ada.agent_id, eta: "tomorrow", started_at: null, shipped_at: null, receipt: null, depends_on: ["task_brand_kit"] },
     { id: "task_newsletter", summary: "Write the launch newsletter", state: "queued", assignee: null, eta: null, started_at: null, shipped_at: null, receipt: null, depends_on: [] },
-    { id: "task_social_scrape", summary: "Scrape social media for customer reviews", state: "abandoned", assignee: jonas.agent_id, eta: null, started_at: ago(2000), shipped_at: null, receipt: { status: "failed", checks: 2, healthPenalty: 12, issuedAt: ago(1900) }, depends_on: [] },
+    { id: "task_social_scrape", summary: "Scrape social media for customer reviews", state: "abandoned", assignee: jonas.agent_id, eta: null, started_at: ago(2000), shipped_at: null, receipt: { status: "failed", checks: receiptChecks(["assignment_integrity", "output_exists"]), healthPenalty: 12, issuedAt: ago(1900) }, depends_on: [] },
   ];
   for (const task of tasks) task.created_at = task.started_at ?? ago(60);
 
@@ -150,7 +153,7 @@ function sampleTeam(now) {
     { event_id: "acp_evt_sample_02", kind: "wake_packet_written", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Codex", task_id: "task_build_checkout", summary: "Wake packet written for Theo Park.", severity: "info", timestamp_utc: ago(97) },
     { event_id: "acp_evt_sample_03", kind: "lease_claimed", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Codex", task_id: "task_build_checkout", summary: "Theo Park claimed task_build_checkout.", severity: "info", timestamp_utc: ago(95) },
     { event_id: "acp_evt_sample_04", kind: "blocker_filed", actor_id: theo.agent_id, actor_name: "Theo Park", actor_role: theo.title, actor_framework: "Codex", target_id: priya.agent_id, task_id: "task_build_checkout", summary: "Theo Park flagged a blocker for Priya Shah: the cart needs the product page layout.", severity: "warning", timestamp_utc: ago(60) },
-    { event_id: "acp_evt_sample_05", kind: "receipt_filed", actor_id: ada.agent_id, actor_name: "Ada Okafor", actor_role: ada.title, actor_framework: "DeepSeek", task_id: "task_setup_repo", summary: "Ada Okafor filed a receipt for task_setup_repo: all four checks verified.", severity: "info", timestamp_utc: ago(1318) },
+    { event_id: "acp_evt_sample_05", kind: "receipt_filed", actor_id: ada.agent_id, actor_name: "Ada Okafor", actor_role: ada.title, actor_framework: "DeepSeek", task_id: "task_setup_repo", summary: "Ada Okafor filed a receipt for task_setup_repo: all five checks verified.", severity: "info", timestamp_utc: ago(1318) },
     { event_id: "acp_evt_sample_06", kind: "drift_report_filed", actor_id: ada.agent_id, actor_name: "Ada Okafor", actor_role: ada.title, actor_framework: "DeepSeek", target_id: jonas.agent_id, task_id: "task_research_pricing", summary: "Ada Okafor filed a drift report: Jonas Weber keeps retrying a stopped scraping task.", severity: "critical", timestamp_utc: ago(30) },
     { event_id: "acp_evt_sample_07", kind: "assumption_made", actor_id: mirel.agent_id, actor_name: "Mirel", actor_role: mirel.title, actor_framework: "Claude", summary: "Assumption recorded: launch ships to the EU only", severity: "info", timestamp_utc: ago(130) },
   ];
@@ -189,10 +192,15 @@ function sampleTeam(now) {
 // Three versions of a job description, the first as seeded at setup and the later ones in
 // labelled sections, each with its change note; the newest is active.
 function jdHistory(agent, scope, ago) {
+  // A description that opens with a "Project context:" block keeps it at the top of every version.
+  const hasContext = agent.jd.startsWith("Project context:");
+  const context = hasContext ? agent.jd.slice(0, agent.jd.indexOf("\n\n")) : null;
+  const summary = hasContext ? agent.jd.slice(context.length + 2).split("\n")[0].replace(/^Role summary: /, "") : agent.jd;
   const sections = (extra) =>
     [
+      ...(context ? [context] : []),
       `Title: ${agent.title}`,
-      `Role summary: ${agent.jd}`,
+      `Role summary: ${summary}`,
       `Key responsibilities: Keep the work in your lane moving, post progress in the channel, and hand finished pieces on with a receipt.${extra}`,
       "Communication expectations: Report to Mirel; bring decisions that cost money or change scope to the owner.",
       `Scope boundaries: ${scope}`,

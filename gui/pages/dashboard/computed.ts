@@ -115,7 +115,8 @@ export interface Deliverable {
   source: "live";
 }
 
-function lastSegment(path: string | undefined): string | undefined {
+/** The last non-empty segment of a slash path. */
+export function lastSegment(path: string | undefined): string | undefined {
   return (path ?? "").split("/").filter((part) => part.trim() !== "").at(-1);
 }
 
