@@ -1,7 +1,8 @@
 // The Control Room in the real window (WebKitGTK under Xvfb, driven by its WebDriver) with the
-// stand-in daemon's sample team: every step of window-steps.ts in turn. Screenshots are kept
-// in the build folder as page-<step>.png.
+// stand-in daemon's sample team: every step of window-steps.ts in turn, each screen checked by
+// the layout checker. Screenshots are kept in the build folder as page-<step>.png.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { formatFaults } from "./layout-check.mjs";
 import { openRealWindow, type RealWindow } from "./real-window.mjs";
 import { CONTROL_ROOM_STEPS, dashboardReady } from "./window-steps";
 
@@ -17,10 +18,13 @@ describe("the Control Room in the real window", () => {
     await w?.close();
   });
 
-  it.each(CONTROL_ROOM_STEPS.map((step) => [step.name, step] as const))("%s", async (_name, step) => {
+  it.each(CONTROL_ROOM_STEPS.map((step) => [step.name, step] as const))("%s", async (name, step) => {
     await step.open(w);
     await step.ready(w);
+    // The top bar's tooltips are the same on every view: hovered once, on the dashboard.
+    const faults = await w.checkLayout({ tooltips: name === "dashboard" });
     await w.screenshot(step.name);
+    expect(formatFaults(faults)).toBe("");
     expect(await w.errors()).toEqual([]);
   });
 });

@@ -154,16 +154,18 @@ export function mockBridgeScript(routes) {
   return `(${installMockBridge.toString()})(${JSON.stringify(routes)});`;
 }
 
-const EMPTY_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>';
-
-/** Answers requests to outside services (avatars, web fonts) locally: the tests use no network. */
+/**
+ * Answers requests to outside services (avatars, web fonts) locally: the tests use no network.
+ * An avatar picture comes back as no picture at all (an empty body that does not decode), as
+ * on a machine that cannot reach the service, so the page draws its own.
+ */
 export async function keepOffline(context, origin) {
   await context.route(
     (url) => url.origin !== origin,
     (route) => {
       const type = route.request().resourceType();
       if (type === "stylesheet") return route.fulfill({ status: 200, contentType: "text/css", body: "" });
-      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: EMPTY_SVG });
+      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: "" });
     },
   );
 }

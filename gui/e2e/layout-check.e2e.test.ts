@@ -36,6 +36,11 @@ describe("layout checker", () => {
     ["a long word broken inside its tile", `<div class="box" style="width:80px"><div style="font-size:22px;overflow-wrap:anywhere">development</div></div>`, []],
     ["a truncated line", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis">a long line of text</div>`, []],
     ["text cut by its box", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden">a long line of text</div>`, ["overflow"]],
+    [
+      "a card wider than its scroll area",
+      `<div style="width:200px;height:100px;overflow-y:auto"><div class="box" style="width:400px"><p>Started from onboarding into four roles</p></div></div>`,
+      ["overflow"],
+    ],
     ["text wider than the window", `<p style="white-space:nowrap;margin:0">${"wide ".repeat(200)}</p>`, ["overflow"]],
     [
       "a see-through fixed bar over controls when scrolled",

@@ -69,7 +69,6 @@ async function collectLayoutFaults(options) {
     return true;
   };
   const clipsOverflow = (s) => s.overflowX !== "visible" || s.overflowY !== "visible";
-  const scrollsX = (s) => s.overflowX === "auto" || s.overflowX === "scroll";
   const establishesFixedBlock = (s) => s.transform !== "none" || s.filter !== "none" || s.perspective !== "none" || /paint|layout|strict|content/.test(s.contain);
   const paddingBox = (el) => {
     const r = el.getBoundingClientRect();
@@ -187,32 +186,31 @@ async function collectLayoutFaults(options) {
   if (checks.has("overflow")) {
     for (const t of shown) {
       if (excepted("overflow", t.el)) continue;
+      // The container is the nearest box the owner can see (a border, a background) or that
+      // clips or scrolls: text past a scroll area's edge is text the owner has to scroll
+      // sideways to read, which only an excepted strip may ask.
       let container = null;
       let truncated = false;
-      let scrolls = false;
       for (let a = t.el; a && a !== document.body; a = a.parentElement) {
-        const s = style(a);
-        if (s.textOverflow === "ellipsis") truncated = true;
-        if (scrollsX(s)) {
-          scrolls = true;
-          break;
-        }
+        if (style(a).textOverflow === "ellipsis") truncated = true;
         if (hasBox(a)) {
           container = a;
           break;
         }
       }
-      if (truncated || scrolls) continue;
-      const limit = container ? paddingBox(container) : { left: 0, right: document.documentElement.clientWidth };
+      if (truncated) continue;
       const left = Math.min(...t.fragments.map((f) => f.full.left));
       const right = Math.max(...t.fragments.map((f) => f.full.right));
+      const at = round({ left, right, top: t.fragments[0].full.top, bottom: t.fragments[0].full.bottom });
+      const limit = container ? paddingBox(container) : { left: 0, right: document.documentElement.clientWidth };
       const past = Math.max(limit.left - left, right - limit.right);
+      // Text that fits its box can still be cut: the box itself runs out of a clipping or
+      // scrolling ancestor (a card wider than its column).
+      const cut = Math.max(t.clip.left - left, right - t.clip.right);
       if (past > 1.5) {
-        faults.push({
-          check: "overflow",
-          what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`,
-          at: round({ left, right, top: t.fragments[0].full.top, bottom: t.fragments[0].full.bottom }),
-        });
+        faults.push({ check: "overflow", what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`, at });
+      } else if (cut > 1.5) {
+        faults.push({ check: "overflow", what: `${describe(t.el)} is cut off by ${Math.round(cut)}px at the edge of its scroll area or window`, at });
       }
     }
   }

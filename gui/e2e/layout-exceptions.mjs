@@ -4,6 +4,16 @@
 export const LAYOUT_EXCEPTIONS = [
   {
     check: "overflow",
+    selector: "pre",
+    reason: "preformatted text keeps its lines and scrolls sideways in its box",
+  },
+  {
+    check: "overflow",
+    selector: "[data-scrolls-sideways]",
+    reason: "a strip built to scroll sideways when the window is narrow (the top bar's figures)",
+  },
+  {
+    check: "overflow",
     selector: ".wz-model-rail",
     reason: "the starter model strip scrolls endlessly through its rail, which fades it out at both ends",
   },

@@ -32,6 +32,7 @@ export class RealWindow {
   errors(): Promise<string[]>;
   checkLayout(options?: { checks?: LayoutCheck[]; tooltips?: boolean }): Promise<LayoutFault[]>;
   screenshot(name: string): Promise<string>;
+  windowScreenshot(name: string): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;
 }

@@ -8,8 +8,8 @@
 //   await w.screenshot("settings");          // -> <build>/page-settings.png
 //   await w.close();
 
-import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { execFile, spawn } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -147,6 +147,22 @@ export class RealWindow {
     return path;
   }
 
+  /**
+   * Keeps what the X server shows, the window's own frame and buttons included (a WebDriver
+   * screenshot holds the page only), as <build>/page-<name>.png.
+   */
+  async windowScreenshot(name) {
+    const path = join(this.shots, `page-${name}.png`);
+    await this.session.settle();
+    const { display, auth } = this.driver.display();
+    await new Promise((done, fail) =>
+      execFile("import", ["-window", "root", path], { env: { ...process.env, DISPLAY: display, XAUTHORITY: auth } }, (error) =>
+        error ? fail(error) : done(),
+      ),
+    );
+    return path;
+  }
+
   /** The daemon requests the stand-in has answered so far, as {method, params} objects. */
   daemonRequests() {
     if (!existsSync(this.requestsLog)) return [];
@@ -184,13 +200,28 @@ async function startDriver(env) {
     }
   };
   const base = `http://127.0.0.1:${port}`;
+  // The X server xvfb-run started for the driver: its display and its authority file.
+  const display = () => {
+    for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+      try {
+        const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+        const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+        if (parent !== child.pid || !stat.includes("(Xvfb)")) continue;
+        const args = readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+        return { display: args.find((a) => /^:\d+$/.test(a)), auth: args[args.indexOf("-auth") + 1] };
+      } catch {
+        // a process that ended meanwhile
+      }
+    }
+    throw new Error("no X server found for the driver");
+  };
   try {
     await Promise.race([waitForDriver(base), exited.then(() => Promise.reject(new Error(`WebKitWebDriver exited: ${output}`)))]);
   } catch (error) {
     stop();
     throw error;
   }
-  return { base, stop, output: () => output };
+  return { base, stop, display, output: () => output };
 }
 
 /**

@@ -1,0 +1,149 @@
+// What the owner sees, at the widths people use (1440, 1000 and 760 px): every wizard screen
+// of both tracks and every Control Room view, each checked by the layout checker (overlapping
+// text, text out of its box, fixed bars over controls, clipped tooltips). Screenshots are kept
+// as <build>/page-e2e-shots/layout-<width>-<screen>.png.
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, it } from "vitest";
+import { NAV_GROUPS } from "../app/nav-groups";
+import sample from "./fixtures/sample-team.json";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { checkLayout, forPage, formatFaults, type LayoutFault } from "./layout-check.mjs";
+import { SHELL_PATHS } from "./shell-paths";
+import { firstStartScript } from "./wizard-support/first-start-bridge";
+
+const WIDTHS = [
+  [1440, 900],
+  [1000, 800],
+  [760, 900],
+] as const;
+
+let browser: Browser;
+let server: { url: string; close: () => Promise<void> };
+let shots: string;
+
+beforeAll(async () => {
+  shots = join(buildDir(), "page-e2e-shots");
+  mkdirSync(shots, { recursive: true });
+  server = await startStaticServer(builtPageDir());
+  browser = await launchBrowser();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/** A page at one width; its screens are checked by `visit` and their faults gathered. */
+async function open(width: number, height: number, firstStart: boolean) {
+  const context = await browser.newContext({ viewport: { width, height } });
+  await keepOffline(context, server.url);
+  await context.addInitScript({ content: mockBridgeScript({ ...sample, "session/switch": { success: true } }) });
+  if (firstStart) await context.addInitScript({ content: firstStartScript() });
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  const faults: Record<string, LayoutFault[]> = {};
+  const visit = async (name: string, options: { tooltips?: boolean } = {}) => {
+    const found = await checkLayout(forPage(page), { tooltips: options.tooltips ?? false });
+    await page.screenshot({ path: join(shots, `layout-${width}-${name}.png`) });
+    if (found.length) faults[name] = found;
+  };
+  /** Closes the page; every screen's faults and the page's errors, for one assertion. */
+  const report = async () => {
+    await context.close();
+    const lines = Object.entries(faults).map(([name, list]) => `--- ${width}px ${name}\n${formatFaults(list)}`);
+    return { faults: lines.join("\n"), errors };
+  };
+  return { page, visit, report };
+}
+
+const inMain = (page: Page, name: string | RegExp) =>
+  page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
+
+// The walks run side by side (three at a time), each in its own page.
+const WALK_TIMEOUT = 300_000;
+
+describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
+  it("wizard, standard track", async ({ expect }) => {
+    const { page, visit, report } = await open(width, height, true);
+    await page.goto(`${server.url}/`);
+    await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
+    await visit("wizard-welcome");
+    await inMain(page, "Start building ->").click();
+    await inMain(page, /Build an app, site, or game/).click();
+    await visit("wizard-intent");
+    await inMain(page, "Continue").click();
+    await page.getByLabel("Project description").fill(
+      "A browser game where kids build robots, unlock parts and share their creations with friends at school and at home.",
+    );
+    await visit("wizard-tell-us-more");
+    await inMain(page, "Continue").click();
+    await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Robot Garage");
+    await visit("wizard-project-name");
+    await inMain(page, "Continue").click();
+    await page.getByPlaceholder("First name").fill("Bea");
+    await inMain(page, "Founder").click();
+    await visit("wizard-your-role");
+    await inMain(page, "Continue").click();
+    await page.getByRole("radio", { name: /Keep me in the loop/ }).click();
+    await visit("wizard-operating-style");
+    await inMain(page, "Continue").click();
+    await inMain(page, /I already started somewhere/).click();
+    await inMain(page, /Advanced: keys or tools/).click();
+    await inMain(page, "Cursor").click();
+    await visit("wizard-connections");
+    await inMain(page, "Continue").click();
+    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+    await visit("wizard-team-proposal");
+    await inMain(page, "Start work").click();
+    await page.getByText("Starting the first steps now.").waitFor({ timeout: 30_000 });
+    await visit("wizard-factory-online");
+    expect(await report()).toEqual({ faults: "", errors: [] });
+  }, WALK_TIMEOUT);
+
+  it("wizard, developer track", async ({ expect }) => {
+    const { page, visit, report } = await open(width, height, true);
+    await page.goto(`${server.url}/`);
+    await inMain(page, /^Developer\? Bring your own harness/).click();
+    await page.getByText("Connect the stack. Stop being the runtime.").waitFor();
+    await page.getByPlaceholder("zelk-control-room").fill("auth-fix");
+    await page.getByLabel("Your name").fill("Dev");
+    await page.getByPlaceholder(/Paste the repo goal/).fill("Fix the broken OAuth flow in our Next.js app and add tests.");
+    await inMain(page, "Claude Code").click();
+    await visit("wizard-developer-lane");
+    await inMain(page, "Continue").click();
+    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+    await visit("wizard-developer-team");
+    expect(await report()).toEqual({ faults: "", errors: [] });
+  }, WALK_TIMEOUT);
+
+  it("every Control Room view", async ({ expect }) => {
+    const { page, visit, report } = await open(width, height, false);
+    await page.goto(`${server.url}/`);
+    await page.getByTestId("control-room-dashboard").waitFor();
+    await page.getByText("Cy Vance needs your approval.").waitFor();
+    await visit("home", { tooltips: true });
+    await page.getByTestId("org-health").hover();
+    await page.getByRole("tooltip").waitFor();
+    await page.screenshot({ path: join(shots, `layout-${width}-home-tooltip.png`) });
+    const navigation = page.getByRole("navigation", { name: "Control Room" });
+    for (const item of NAV_GROUPS.flatMap((group) => group.items)) {
+      const drawer = page.getByRole("button", { name: "Open navigation" });
+      if (await drawer.isVisible()) await drawer.click();
+      await navigation.getByRole("button", { name: new RegExp(`^${item.label}`) }).first().click();
+      await page.getByTestId("control-room-dashboard").waitFor();
+      await visit(`panel-${item.kind}`);
+    }
+    for (const [path, heading] of SHELL_PATHS) {
+      await page.goto(`${server.url}${path}`);
+      await page.getByRole("heading", { level: 1, name: heading }).waitFor();
+      await visit(`page-${decodeURIComponent(path).replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").toLowerCase()}`);
+    }
+    expect(await report()).toEqual({ faults: "", errors: [] });
+  }, WALK_TIMEOUT);
+});
