@@ -1,13 +1,15 @@
 // What the owner sees, at the widths people use (1440, 1000 and 760 px): every wizard screen
 // of both tracks and every Control Room view, each checked by the layout checker (overlapping
 // text, text out of its box, fixed bars over controls, clipped tooltips). Screenshots are kept
-// as <build>/page-e2e-shots/layout-<width>-<screen>.png.
+// as <build>/page-e2e-shots/layout-<width>-<screen>.png. The sample team's text is made hostile
+// (fixtures/untrusted-text.json): it must stay in its boxes.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { NAV_GROUPS } from "../app/nav-groups";
 import sample from "./fixtures/sample-team.json";
+import untrusted from "./fixtures/untrusted-text.json";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults, type LayoutFault } from "./layout-check.mjs";
 import { SHELL_PATHS } from "./shell-paths";
@@ -39,7 +41,8 @@ afterAll(async () => {
 async function open(width: number, height: number, firstStart: boolean) {
   const context = await browser.newContext({ viewport: { width, height } });
   await keepOffline(context, server.url);
-  await context.addInitScript({ content: mockBridgeScript({ ...sample, "session/switch": { success: true } }) });
+  // The daemon's text at its worst: a right-to-left override in a name, long unbroken strings.
+  await context.addInitScript({ content: mockBridgeScript({ ...sample, ...untrusted, "session/switch": { success: true } }) });
   if (firstStart) await context.addInitScript({ content: firstStartScript() });
   const page = await context.newPage();
   const errors: string[] = [];
