@@ -37,9 +37,9 @@ std::chrono::nanoseconds process_cpu() {
 }
 
 void BM_PollCycle50Agents(benchmark::State& state) {
-  ScratchDir session;
-  InProcessDaemon daemon(zelk::ipc::socket_path_for(session.str()), instant_daemon());
-  TestApp t(session.str());
+  TempDir session;
+  InProcessDaemon daemon(zelk::ipc::socket_path_for(session.root()), instant_daemon());
+  TestApp t(session.root());
   for (auto _ : state) {
     Json payload = t.run(zelk::broadcast::snapshot(t.app));
     if (payload["gate"].size() != kAgents) state.SkipWithError("gate answers missing");
@@ -52,9 +52,9 @@ BENCHMARK(BM_PollCycle50Agents)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The poller's own CPU per cycle (process CPU less the daemon's thread), scaled to the
 // 30 cycles of one minute.
 void report_cpu_per_minute() {
-  ScratchDir session;
-  InProcessDaemon daemon(zelk::ipc::socket_path_for(session.str()), instant_daemon());
-  TestApp t(session.str());
+  TempDir session;
+  InProcessDaemon daemon(zelk::ipc::socket_path_for(session.root()), instant_daemon());
+  TestApp t(session.root());
   t.run(zelk::broadcast::snapshot(t.app));  // warm up
   constexpr int kCycles = 100;
   auto cpu0 = process_cpu();

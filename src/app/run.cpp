@@ -77,7 +77,7 @@ int run() {
       .setup = [&app, session_dir] {
         setup_app(app, session_dir, daemon::resource_dir_of_executable());
       },
-      .dispatch = [&app](std::string name, nlohmann::json args, shell::CommandReply reply) {
+      .dispatch = [&app](std::string name, nlohmann::json args, CommandReply reply) {
         return dispatch_command(app, name, std::move(args), std::move(reply));
       },
       .events = &events,

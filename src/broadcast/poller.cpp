@@ -1,11 +1,11 @@
 #include "broadcast/poller.hpp"
 
 #include "ipc/daemon_client.hpp"
+#include "lib/coro.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/deferred.hpp>
 #include <boost/asio/experimental/parallel_group.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -44,8 +44,15 @@ constexpr PollRequest kPollRequests[kPollCount] = {
     {"skills.list", "skills", false, empty_list},
 };
 
-constexpr std::size_t kAgents = 1;
-constexpr std::size_t kSessionConfig = 7;
+// The row of the table that sends `method`; a name missing from it does not compile.
+consteval std::size_t row_of(std::string_view method) {
+  for (std::size_t i = 0; i < kPollCount; ++i)
+    if (kPollRequests[i].method == method) return i;
+  throw "no such poll request";
+}
+
+constexpr std::size_t kAgents = row_of("agent.list");
+constexpr std::size_t kSessionConfig = row_of("session.config");
 
 Json fallback_value(Fallback fallback) {
   switch (fallback) {
@@ -69,15 +76,8 @@ bool ulvek_enabled(const Result<Json>& config) {
   return enabled->get<bool>();
 }
 
-// Built outside the coroutines: g++ 12 miscompiles braced JSON initialisers in them.
-Json limit_params() { return Json{{"limit", 50}}; }
+Json limit_params() { return Json{{"limit", kListLimit}}; }
 Json gate_params(const std::string& agent_id) { return Json{{"agent_id", agent_id}}; }
-
-asio::awaitable<void> sleep_for(std::chrono::milliseconds delay) {
-  asio::any_io_executor executor = co_await asio::this_coro::executor;
-  asio::steady_timer timer(executor, delay);
-  co_await timer.async_wait(asio::use_awaitable);
-}
 
 }  // namespace
 
@@ -123,7 +123,7 @@ asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::
   ops.reserve(kPollCount);
   for (const auto& request : poll_requests()) {
     std::optional<Json> params;
-    if (request.limit_50) params = limit_params();
+    if (request.sends_limit) params = limit_params();
     ops.push_back(asio::co_spawn(
         strand, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
   }
@@ -143,7 +143,6 @@ asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::
 }  // namespace
 
 asio::awaitable<Json> snapshot(App& app) {
-  // One co_await per statement: g++ 12 mishandles temporaries around it.
   const std::string session_dir = co_await app.state.session_dir.copy();
   const std::string socket_path = ipc::socket_path_for(session_dir);
   const auto limit = app.timings.ipc_reply_limit;
@@ -168,15 +167,18 @@ asio::awaitable<Json> snapshot(App& app) {
 }
 
 asio::awaitable<void> broadcast_loop(App& app) {
-  co_await sleep_for(app.timings.poll_first_wait);
+  auto first_wait = sleep_for(app.timings.poll_first_wait);
+  co_await std::move(first_wait);
   for (;;) {
-    Json payload = co_await snapshot(app);
+    auto cycle = snapshot(app);
+    Json payload = co_await std::move(cycle);
     try {
       app.events.emit(kUpdateEvent, payload);
     } catch (...) {
       // A failed emission is dropped; the next cycle emits again.
     }
-    co_await sleep_for(app.timings.poll_period);
+    auto period = sleep_for(app.timings.poll_period);
+    co_await std::move(period);
   }
 }
 
