@@ -120,3 +120,40 @@ export async function keepOffline(context, origin) {
     },
   );
 }
+
+/** One browser and one server of the built page for a test file; `close` ends both. */
+export async function startBrowserRun() {
+  const shots = join(buildDir(), "page-e2e-shots");
+  mkdirSync(shots, { recursive: true });
+  const server = await startStaticServer(builtPageDir());
+  const browser = await launchBrowser();
+  return {
+    browser,
+    server,
+    shots,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+/**
+ * A new page of the run with the fake desktop bridge answering `routes`, offline, and the
+ * page's errors (uncaught errors and console errors) collected in `errors`. `scripts` run in
+ * the page after the bridge is installed, before the page's own.
+ */
+export async function openPage(run, { routes, viewport = { width: 1440, height: 900 }, scripts = [] }) {
+  const context = await run.browser.newContext({ viewport });
+  await keepOffline(context, run.server.url);
+  await context.addInitScript({ content: mockBridgeScript(routes) });
+  for (const content of scripts) await context.addInitScript({ content });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  return { context, page, errors };
+}
+

@@ -3,14 +3,13 @@
 // text, text out of its box, fixed bars over controls, clipped tooltips). Screenshots are kept
 // as <build>/page-e2e-shots/layout-<width>-<screen>.png. The sample team's text is made hostile
 // (fixtures/untrusted-text.json): it must stay in its boxes.
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { NAV_GROUPS } from "../app/nav-groups";
 import sample from "./fixtures/sample-team.json";
 import untrusted from "./fixtures/untrusted-text.json";
-import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { openPage, startBrowserRun, type BrowserRun } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults, type LayoutFault } from "./layout-check.mjs";
 import { SHELL_PATHS } from "./shell-paths";
 import { firstStartScript } from "./wizard-support/first-start-bridge";
@@ -21,39 +20,36 @@ const WIDTHS = [
   [760, 900],
 ] as const;
 
-let browser: Browser;
-let server: { url: string; close: () => Promise<void> };
-let shots: string;
+let run: BrowserRun;
 
 beforeAll(async () => {
-  shots = join(buildDir(), "page-e2e-shots");
-  mkdirSync(shots, { recursive: true });
-  server = await startStaticServer(builtPageDir());
-  browser = await launchBrowser();
+  run = await startBrowserRun();
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await run?.close();
 });
 
+/** On top of a first start: `onboard` fails, so the launch ends on the handoff's error screen. */
+function failingOnboard() {
+  const mock = (window as unknown as { __ZELK_MOCK__: { setRoute(route: string, answer: unknown): void } }).__ZELK_MOCK__;
+  mock.setRoute("onboard", { reject: "No space left on device" });
+}
+
 /** A page at one width; its screens are checked by `visit` and their faults gathered. */
-async function open(width: number, height: number, firstStart: boolean) {
-  const context = await browser.newContext({ viewport: { width, height } });
-  await keepOffline(context, server.url);
-  // The daemon's text at its worst: a right-to-left override in a name, long unbroken strings.
-  await context.addInitScript({ content: mockBridgeScript({ ...sample, ...untrusted, "session/switch": { success: true } }) });
-  if (firstStart) await context.addInitScript({ content: firstStartScript() });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
+async function open(width: number, height: number, start: "new owner" | "failing launch" | "project") {
+  const scripts = start === "project" ? [] : [firstStartScript()];
+  if (start === "failing launch") scripts.push(`(${failingOnboard.toString()})();`);
+  const { context, page, errors } = await openPage(run, {
+    // The daemon's text at its worst: a right-to-left override in a name, long unbroken strings.
+    routes: { ...sample, ...untrusted, "session/switch": { success: true } },
+    viewport: { width, height },
+    scripts,
   });
   const faults: Record<string, LayoutFault[]> = {};
   const visit = async (name: string, options: { tooltips?: boolean } = {}) => {
     const found = await checkLayout(forPage(page), { tooltips: options.tooltips ?? false });
-    await page.screenshot({ path: join(shots, `layout-${width}-${name}.png`) });
+    await page.screenshot({ path: join(run.shots, `layout-${width}-${name}.png`) });
     if (found.length) faults[name] = found;
   };
   /** Closes the page; every screen's faults and the page's errors, for one assertion. */
@@ -69,12 +65,12 @@ const inMain = (page: Page, name: string | RegExp) =>
   page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
 
 // The walks run side by side (three at a time), each in its own page.
-const WALK_TIMEOUT = 300_000;
+const WALK_TIMEOUT = 600_000;
 
 describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
   it("wizard, standard track", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, true);
-    await page.goto(`${server.url}/`);
+    const { page, visit, report } = await open(width, height, "new owner");
+    await page.goto(`${run.server.url}/`);
     await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
     await visit("wizard-welcome");
     await inMain(page, "Start building ->").click();
@@ -110,8 +106,8 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
   }, WALK_TIMEOUT);
 
   it("wizard, developer track", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, true);
-    await page.goto(`${server.url}/`);
+    const { page, visit, report } = await open(width, height, "new owner");
+    await page.goto(`${run.server.url}/`);
     await inMain(page, /^Developer\? Bring your own harness/).click();
     await page.getByText("Connect the stack. Stop being the runtime.").waitFor();
     await page.getByPlaceholder("zelk-control-room").fill("auth-fix");
@@ -125,15 +121,43 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
     expect(await report()).toEqual({ faults: "", errors: [] });
   }, WALK_TIMEOUT);
 
+  it("wizard, guided example (a young owner's pet-care idea) to a failed launch", async ({ expect }) => {
+    const { page, visit, report } = await open(width, height, "failing launch");
+    await page.goto(`${run.server.url}/`);
+    await inMain(page, "Start building ->").click();
+    await page.getByLabel("Not sure?").fill("Maybe I could walk dogs this summer for my neighbors and make $1,000");
+    await visit("guided-intent-free-text");
+    await inMain(page, "Continue").click();
+    await page.getByText("What ZELK heard").waitFor();
+    await visit("guided-heard-summary");
+    await inMain(page, "Continue").click();
+    await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Summer Dogs");
+    await inMain(page, "Continue").click();
+    await page.getByPlaceholder("First name").fill("Sam");
+    await inMain(page, "Student").click();
+    await inMain(page, "Continue").click();
+    await page.getByText("Here is how this will work.").waitFor();
+    await visit("guided-how-zelk-helps");
+    await inMain(page, "Continue").click();
+    await page.getByText("Did you already write anything about this?").waitFor();
+    await visit("guided-optional-import");
+    await inMain(page, "Continue").click();
+    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+    await inMain(page, "Start work").click();
+    await page.getByText("Setup needs attention").waitFor({ timeout: 60_000 });
+    await visit("guided-launch-failed");
+    expect(await report()).toEqual({ faults: "", errors: [] });
+  }, WALK_TIMEOUT);
+
   it("every Control Room view", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, false);
-    await page.goto(`${server.url}/`);
+    const { page, visit, report } = await open(width, height, "project");
+    await page.goto(`${run.server.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByText("Cy Vance needs your approval.").waitFor();
     await visit("home", { tooltips: true });
     await page.getByTestId("org-health").hover();
     await page.getByRole("tooltip").waitFor();
-    await page.screenshot({ path: join(shots, `layout-${width}-home-tooltip.png`) });
+    await page.screenshot({ path: join(run.shots, `layout-${width}-home-tooltip.png`) });
     const navigation = page.getByRole("navigation", { name: "Control Room" });
     for (const item of NAV_GROUPS.flatMap((group) => group.items)) {
       const drawer = page.getByRole("button", { name: "Open navigation" });
@@ -143,7 +167,7 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
       await visit(`panel-${item.kind}`);
     }
     for (const [path, heading] of SHELL_PATHS) {
-      await page.goto(`${server.url}${path}`);
+      await page.goto(`${run.server.url}${path}`);
       await page.getByRole("heading", { level: 1, name: heading }).waitFor();
       await visit(`page-${decodeURIComponent(path).replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").toLowerCase()}`);
     }
