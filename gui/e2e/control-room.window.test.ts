@@ -3,7 +3,7 @@
 // the layout checker. Screenshots are kept in the build folder as page-<step>.png.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { formatFaults } from "./layout-check.mjs";
-import { openRealWindow, type RealWindow } from "./real-window.mjs";
+import { openRealWindow, stopEveryWindow, type RealWindow } from "./real-window.mjs";
 import { CONTROL_ROOM_STEPS, dashboardReady } from "./window-steps";
 
 describe("the Control Room in the real window", () => {
@@ -16,6 +16,8 @@ describe("the Control Room in the real window", () => {
 
   afterAll(async () => {
     await w?.close();
+    // A start that timed out may have left a window still opening.
+    await stopEveryWindow();
   });
 
   it.each(CONTROL_ROOM_STEPS.map((step) => [step.name, step] as const))("%s", async (name, step) => {

@@ -4,7 +4,7 @@
 // decision answered from the dashboard. Screenshots: <build>/page-<screen>.png.
 import { afterEach, describe, expect, it } from "vitest";
 import { formatFaults } from "./layout-check.mjs";
-import { openRealWindow, type RealWindow } from "./real-window.mjs";
+import { openRealWindow, stopEveryWindow, type RealWindow } from "./real-window.mjs";
 import { dashboardReady } from "./window-steps";
 
 let w: RealWindow | undefined;
@@ -12,6 +12,8 @@ let w: RealWindow | undefined;
 afterEach(async () => {
   await w?.close();
   w = undefined;
+  // A step that timed out may have left a window still opening.
+  await stopEveryWindow();
 });
 
 /** Checks the screen's layout, keeps its screenshot, and fails on the page's errors. */

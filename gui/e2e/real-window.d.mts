@@ -38,3 +38,13 @@ export class RealWindow {
 }
 
 export function openRealWindow(options?: { project?: string; build?: string }): Promise<RealWindow>;
+
+/**
+ * Ends every window (its driver, X server and daemon) this process opened and has not closed,
+ * those still opening included; for clean-up after a timed-out or failed step.
+ */
+export function stopEveryWindow(): Promise<void>;
+/** The processes of every window this process has opened and not closed. */
+export function windowProcesses(): { pid: number; name: string }[];
+/** Whether any of `pids` still runs (zombies count as gone). */
+export function anyAlive(pids: number[]): boolean;
