@@ -12,7 +12,7 @@ import { useOpenPanel } from "./use-open-panel";
 
 function UlvekWord() {
   return (
-    <span className="font-semibold tracking-tight">
+    <span className="font-semibold tracking-tight" data-word-mark>
       ULV<span className="text-primary">EK</span>
     </span>
   );

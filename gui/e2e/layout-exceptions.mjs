@@ -13,6 +13,11 @@ export const LAYOUT_EXCEPTIONS = [
     reason: "a strip built to scroll sideways when the window is narrow (the top bar's figures)",
   },
   {
+    check: "glued",
+    selector: "[data-word-mark]",
+    reason: "a word-mark is one word drawn in two colours (ULV and EK)",
+  },
+  {
     check: "overflow",
     selector: ".wz-model-rail",
     reason: "the starter model strip scrolls endlessly through its rail, which fades it out at both ends",
