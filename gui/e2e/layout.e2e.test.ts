@@ -36,6 +36,41 @@ function failingOnboard() {
   mock.setRoute("onboard", { reject: "No space left on device" });
 }
 
+/**
+ * Runs in the page: what the wizard's style sheet promises beyond the layout checker (the
+ * eyebrow's dot clear of its text, spoken preview lines as wide as their row, agent names in
+ * the accent colour); one line per fault.
+ */
+function wizardDetails(): string[] {
+  const found: string[] = [];
+  for (const eyebrow of document.querySelectorAll(".wz-eyebrow")) {
+    const dot = eyebrow.querySelector(".wz-pulse");
+    const walker = document.createTreeWalker(eyebrow, NodeFilter.SHOW_TEXT);
+    let text = walker.nextNode();
+    while (text && !text.textContent!.trim()) text = walker.nextNode();
+    if (!dot || !text || !dot.getClientRects().length) continue;
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    const room = range.getBoundingClientRect().left - dot.getBoundingClientRect().right;
+    if (room < 4) found.push(`the eyebrow's dot is ${room.toFixed(1)}px from "${text.textContent!.trim()}"`);
+  }
+  for (const row of document.querySelectorAll(".wz-live-preview-row")) {
+    const spoken = row.querySelector(".wz-live-preview-text");
+    if (!spoken || !spoken.getClientRects().length) continue;
+    const share = spoken.getBoundingClientRect().width / row.getBoundingClientRect().width;
+    if (share < 0.6) found.push(`a spoken preview line gets ${Math.round(share * 100)}% of its row`);
+  }
+  for (const name of document.querySelectorAll(".wz-log-line .name")) {
+    const probe = document.createElement("span");
+    probe.style.color = "var(--accent)";
+    name.parentElement!.append(probe);
+    const accent = getComputedStyle(probe).color;
+    probe.remove();
+    if (getComputedStyle(name).color !== accent) found.push(`the agent name "${name.textContent}" is not in the accent colour`);
+  }
+  return found;
+}
+
 /** A page at one width; its screens are checked by `visit` and their faults gathered. */
 async function open(width: number, height: number, start: "new owner" | "failing launch" | "project") {
   const scripts = start === "project" ? [] : [firstStartScript()];
@@ -46,16 +81,18 @@ async function open(width: number, height: number, start: "new owner" | "failing
     viewport: { width, height },
     scripts,
   });
-  const faults: Record<string, LayoutFault[]> = {};
+  const faults: Record<string, string> = {};
   const visit = async (name: string, options: { tooltips?: boolean } = {}) => {
-    const found = await checkLayout(forPage(page), { tooltips: options.tooltips ?? false });
+    const found: LayoutFault[] = await checkLayout(forPage(page), { tooltips: options.tooltips ?? false });
+    const details = /^(wizard|guided)-/.test(name) ? await page.evaluate(wizardDetails) : [];
     await page.screenshot({ path: join(run.shots, `layout-${width}-${name}.png`) });
-    if (found.length) faults[name] = found;
+    const lines = [formatFaults(found), ...details.map((d) => `wizard: ${d}`)].filter(Boolean);
+    if (lines.length) faults[name] = lines.join("\n");
   };
   /** Closes the page; every screen's faults and the page's errors, for one assertion. */
   const report = async () => {
     await context.close();
-    const lines = Object.entries(faults).map(([name, list]) => `--- ${width}px ${name}\n${formatFaults(list)}`);
+    const lines = Object.entries(faults).map(([name, list]) => `--- ${width}px ${name}\n${list}`);
     return { faults: lines.join("\n"), errors };
   };
   return { page, visit, report };
