@@ -9,5 +9,7 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 180_000,
     fileParallelism: false,
+    // Tests marked concurrent (the layout walk's widths) run at most three at a time.
+    maxConcurrency: 3,
   },
 });

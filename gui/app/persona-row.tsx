@@ -1,5 +1,5 @@
 import type { Persona } from "../core/store/records";
-import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
+import { Avatar, cn, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
 
 export interface PersonaRowProps {
   persona: Persona;
@@ -14,7 +14,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
   const tone = pickStatusTone(persona.status);
   const chief = persona.roleCode === "[COS]";
   const health = Math.round(persona.health ?? 100);
-  const avatar = <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />;
+  const avatar = <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 bg-secondary" />;
   if (collapsed) {
     return (
       <button
@@ -42,9 +42,9 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
     >
       {avatar}
       <span className="min-w-0 flex-1">
-        <span className={cn("block truncate text-xs font-medium", chief && "text-primary")}>{persona.name}</span>
+        <bdi className={cn("block truncate text-xs font-medium", chief && "text-primary")}>{persona.name}</bdi>
         <span className="block truncate text-[10px] text-muted-foreground">
-          {persona.title ?? ""} · {persona.harness ?? ""}
+          <bdi>{persona.title ?? ""}</bdi> · <bdi>{persona.harness ?? ""}</bdi>
         </span>
       </span>
       <HealthSparkline values={persona.healthSparkline ?? []} width={32} height={12} drifting={tone === "destructive"} className="text-primary" />

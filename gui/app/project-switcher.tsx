@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { cn } from "../core/ui";
+import { cn, FloatingLayer } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -16,45 +16,49 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   const projects = useProjects();
   const openPanel = useOpenPanel();
   const [open, setOpen] = useState(false);
+  const [anchor, setAnchor] = useState<HTMLDivElement | null>(null);
   const name = project.name || "Current project";
 
+  // The list stands in the floating layer: the sidebar around it clips what runs out of it.
   const list = open && (
-    <ul className={cn("absolute z-30 mt-1 max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg", collapsed ? "left-full ml-2 w-64" : "inset-x-2")}>
-      {projects.map((p) => (
-        <li key={p.id}>
+    <FloatingLayer anchor={anchor} placement={collapsed ? "right-start" : "bottom-start"} gap={4} matchWidth={!collapsed}>
+      <ul className={cn("max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg", collapsed && "w-64")}>
+        {projects.map((p) => (
+          <li key={p.id}>
+            <button
+              type="button"
+              className={cn("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === project.id && "bg-primary/10 text-primary")}
+              onClick={() => {
+                controlRoomActions.switchProject(p.id);
+                setOpen(false);
+                onNavigate();
+              }}
+            >
+              <bdi className="block truncate text-xs font-medium">{p.name}</bdi>
+              <span className="block text-[10px] text-muted-foreground">{projectMetaLine(p)}</span>
+            </button>
+          </li>
+        ))}
+        <li>
           <button
             type="button"
-            className={cn("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === project.id && "bg-primary/10 text-primary")}
+            className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
             onClick={() => {
-              controlRoomActions.switchProject(p.id);
+              openPanel({ kind: "new-project" });
               setOpen(false);
               onNavigate();
             }}
           >
-            <span className="block truncate text-xs font-medium">{p.name}</span>
-            <span className="block text-[10px] text-muted-foreground">{projectMetaLine(p)}</span>
+            <Plus className="h-3.5 w-3.5" /> New Project
           </button>
         </li>
-      ))}
-      <li>
-        <button
-          type="button"
-          className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-          onClick={() => {
-            openPanel({ kind: "new-project" });
-            setOpen(false);
-            onNavigate();
-          }}
-        >
-          <Plus className="h-3.5 w-3.5" /> New Project
-        </button>
-      </li>
-    </ul>
+      </ul>
+    </FloatingLayer>
   );
 
   if (collapsed) {
     return (
-      <div className="relative flex flex-col items-center gap-1 border-b border-border py-2">
+      <div ref={setAnchor} className="relative flex flex-col items-center gap-1 border-b border-border py-2">
         <button type="button" aria-label="Expand sidebar" className="rounded p-1.5 hover:bg-secondary" onClick={onToggleCollapsed}>
           <PanelLeftOpen className="h-4 w-4" />
         </button>
@@ -72,7 +76,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
     );
   }
   return (
-    <div className="relative flex items-start gap-1 border-b border-border p-2">
+    <div ref={setAnchor} className="relative flex items-start gap-1 border-b border-border p-2">
       <button
         type="button"
         aria-expanded={open}
@@ -80,7 +84,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
         onClick={() => setOpen((o) => !o)}
       >
         <span className="flex items-center gap-1">
-          <span className="truncate text-sm font-medium">{name}</span>
+          <bdi className="truncate text-sm font-medium">{name}</bdi>
           <ChevronDown className={cn("h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
         </span>
         <span className="block truncate font-mono text-[10px] text-muted-foreground">{projectDisplayPath(project.name)}</span>
@@ -89,7 +93,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
       <button type="button" aria-label="Collapse sidebar" className="rounded p-1.5 hover:bg-secondary" onClick={onToggleCollapsed}>
         <PanelLeftClose className="h-4 w-4" />
       </button>
-      {open && <div className="absolute inset-x-0 top-full">{list}</div>}
+      {list}
     </div>
   );
 }

@@ -74,4 +74,17 @@ describe("Sidebar", () => {
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[CTO]" });
     expect(document.querySelector("[data-role-code='[CTO]']")).toHaveClass("bg-secondary");
   });
+
+  it("keeps a name's direction override inside the name", () => {
+    act(() =>
+      setState((st) => ({ ...st, personas: st.personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, name: "\u202Eevil" } : p)) })),
+    );
+    inRouter(<Sidebar collapsed={false} onToggleCollapsed={() => {}} onNavigate={() => {}} />);
+    const row = document.querySelector("[data-role-code='[CTO]']")!;
+    const name = within(row as HTMLElement).getByText("\u202Eevil");
+    expect(name.tagName).toBe("BDI");
+    // The title and harness after it are isolated too, outside the name.
+    expect([...row.querySelectorAll("bdi")].map((b) => b.textContent)).toEqual(["\u202Eevil", "CTO", "Gemini"]);
+  });
 });
+

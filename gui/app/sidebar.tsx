@@ -6,7 +6,7 @@ import {
   useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
 } from "../core/store";
 import type { CenterPanelKind } from "../core/store/records";
-import { buildAvatarUrl, clamp, cn, DragHandle } from "../core/ui";
+import { Avatar, clamp, cn, DragHandle } from "../core/ui";
 import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
 import { NAV_GROUPS } from "./nav-groups";
 import { PersonaRow } from "./persona-row";
@@ -38,7 +38,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
   const badgeClass = HEALTH_TEXT_CLASS[sidebarHealthTone(health)];
   const title = ownerTitle.trim() || "CEO";
   const ownerAvatar = (
-    <img src={buildAvatarUrl(ownerSeed || ownerName, ownerStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+    <Avatar seed={ownerSeed || ownerName} style={ownerStyle} className="h-6 w-6 bg-secondary" />
   );
 
   const choose = (kind: CenterPanelKind) => {
@@ -70,8 +70,8 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
               <span className="ml-auto flex min-w-0 items-center gap-2">
                 {ownerAvatar}
                 <span className="min-w-0">
-                  <span className="block truncate text-xs">{ownerName}</span>
-                  <span className="block truncate text-[10px] text-muted-foreground">{title}</span>
+                  <bdi className="block truncate text-xs">{ownerName}</bdi>
+                  <bdi className="block truncate text-[10px] text-muted-foreground">{title}</bdi>
                 </span>
               </span>
             </>

@@ -12,7 +12,7 @@ import { useOpenPanel } from "../core/ui/use-open-panel";
 
 function UlvekWord() {
   return (
-    <span className="font-semibold tracking-tight">
+    <span className="font-semibold tracking-tight" data-word-mark>
       ULV<span className="text-primary">EK</span>
     </span>
   );
@@ -33,7 +33,7 @@ function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel
   const card = topBarTip(tip, tipCount, settings);
   const [before, bold, after] = splitTip(card);
   return (
-    <div className="relative" onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
+    <div className="relative" data-tooltip-trigger onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
       <button
         type="button"
         className="flex flex-col items-start rounded-md px-2 py-1 text-left hover:bg-secondary"
@@ -70,9 +70,11 @@ export function TopBar() {
 
   const shared = { hovered, setHovered, settings, openPanel };
   return (
-    <header className="relative z-20 flex h-14 shrink-0 items-center gap-3 border-b border-border bg-background pl-12 pr-4 md:pl-4">
+    // In the desktop window the window's own buttons float over the top-left corner; the
+    // window says how wide they are (--window-buttons-width) and the bar starts after them.
+    <header className="relative z-20 flex h-14 shrink-0 items-center gap-3 border-b border-border bg-background pl-[max(3rem,calc(var(--window-buttons-width,0px)+0.75rem))] pr-4 md:pl-[max(1rem,calc(var(--window-buttons-width,0px)+0.75rem))]">
       <BrandLockup size="sm" showTagline showPublicName className="control-room-top-brand" />
-      <div className="ml-2 flex items-center gap-1 overflow-x-auto">
+      <div className="ml-2 flex items-center gap-1 overflow-x-auto" data-scrolls-sideways="">
         <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
           <span className="flex items-baseline gap-1">
             <span className={cn("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])} data-testid="org-health">

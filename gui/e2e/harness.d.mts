@@ -1,4 +1,4 @@
-import type { Browser, BrowserContext } from "playwright-core";
+import type { Browser, BrowserContext, Page } from "playwright-core";
 
 export const GUI_DIR: string;
 export const CHROMIUM: string;
@@ -10,3 +10,17 @@ export function startStaticServer(root: string): Promise<{ url: string; close: (
 export function launchBrowser(): Promise<Browser>;
 export function mockBridgeScript(routes: Record<string, unknown>): string;
 export function keepOffline(context: BrowserContext, origin: string): Promise<void>;
+
+export interface BrowserRun {
+  browser: Browser;
+  server: { url: string; close: () => Promise<void> };
+  /** <build>/page-e2e-shots */
+  shots: string;
+  close(): Promise<void>;
+}
+export function startBrowserRun(): Promise<BrowserRun>;
+export function openPage(
+  run: { browser: Browser; server: { url: string } },
+  options: { routes: Record<string, unknown>; viewport?: { width: number; height: number }; scripts?: string[] },
+): Promise<{ context: BrowserContext; page: Page; errors: string[] }>;
+

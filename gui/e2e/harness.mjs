@@ -111,16 +111,55 @@ export function mockBridgeScript(routes) {
   return `${desktopScript(routes)}\n(${recordFirstRender.toString()})();`;
 }
 
-const EMPTY_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>';
-
-/** Answers requests to outside services (avatars, web fonts) locally: the tests use no network. */
+/**
+ * Answers requests to outside services (avatars, web fonts) locally: the tests use no network.
+ * An avatar picture comes back as no picture at all (an empty body that does not decode), as
+ * on a machine that cannot reach the service, so the page draws its own.
+ */
 export async function keepOffline(context, origin) {
   await context.route(
     (url) => url.origin !== origin,
     (route) => {
       const type = route.request().resourceType();
       if (type === "stylesheet") return route.fulfill({ status: 200, contentType: "text/css", body: "" });
-      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: EMPTY_SVG });
+      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: "" });
     },
   );
 }
+
+/** One browser and one server of the built page for a test file; `close` ends both. */
+export async function startBrowserRun() {
+  const shots = join(buildDir(), "page-e2e-shots");
+  mkdirSync(shots, { recursive: true });
+  const server = await startStaticServer(builtPageDir());
+  const browser = await launchBrowser();
+  return {
+    browser,
+    server,
+    shots,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+/**
+ * A new page of the run with the fake desktop bridge answering `routes`, offline, and the
+ * page's errors (uncaught errors and console errors) collected in `errors`. `scripts` run in
+ * the page after the bridge is installed, before the page's own.
+ */
+export async function openPage(run, { routes, viewport = { width: 1440, height: 900 }, scripts = [] }) {
+  const context = await run.browser.newContext({ viewport });
+  await keepOffline(context, run.server.url);
+  await context.addInitScript({ content: mockBridgeScript(routes) });
+  for (const content of scripts) await context.addInitScript({ content });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  return { context, page, errors };
+}
+

@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import type { Session } from "./webdriver.mjs";
 
-export type LayoutCheck = "overlap" | "overflow" | "fixed-cover" | "tooltip";
+export type LayoutCheck = "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip";
 
 export interface LayoutFault {
   check: LayoutCheck;

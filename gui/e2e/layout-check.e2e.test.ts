@@ -36,6 +36,11 @@ describe("layout checker", () => {
     ["a long word broken inside its tile", `<div class="box" style="width:80px"><div style="font-size:22px;overflow-wrap:anywhere">development</div></div>`, []],
     ["a truncated line", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis">a long line of text</div>`, []],
     ["text cut by its box", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden">a long line of text</div>`, ["overflow"]],
+    [
+      "a card wider than its scroll area",
+      `<div style="width:200px;height:100px;overflow-y:auto"><div class="box" style="width:400px"><p>Started from onboarding into four roles</p></div></div>`,
+      ["overflow"],
+    ],
     ["text wider than the window", `<p style="white-space:nowrap;margin:0">${"wide ".repeat(200)}</p>`, ["overflow"]],
     [
       "a see-through fixed bar over controls when scrolled",
@@ -49,6 +54,15 @@ describe("layout checker", () => {
         `<div style="margin-top:40px">${SCROLLER(`<input aria-label="Name"><button>Chip</button>`)}</div>`,
       [],
     ],
+    ["a note and its counter run together", `<div style="display:flex"><span>Plain language works.</span><span>102 / no limit</span></div>`, ["glued"]],
+    ["a card's title and tag run together", `<p><b>In the middle</b><span>Hands-on</span></p>`, ["glued"]],
+    [
+      "texts kept apart by a space, a gap or punctuation",
+      `<p>Added <b>Mirel</b> / lead</p><div style="display:flex;gap:8px"><span>works.</span><span>102</span></div><p><b>85+</b>, then <i>(3)</i></p>`,
+      [],
+    ],
+    ["a name field styled as a text area", `<label>Name <input style="height:120px" value="Bea"></label>`, ["field"]],
+    ["a name field and a text area", `<input value="Bea"><textarea style="height:120px"></textarea><input type="checkbox">`, []],
     [
       "a sticky opaque header over scrolled text",
       SCROLLER(`<h2 style="position:sticky;top:0;margin:0;background:#111">Heading</h2>${"<p>line</p>".repeat(40)}`),

@@ -4,6 +4,10 @@
 //   overflow    a text box runs out of its container horizontally (or out of the window),
 //   fixed-cover an element fixed to the window (position: fixed, or marked data-layout-fixed)
 //               covers an interactive element, at the top, middle and end of every scroll area,
+//   glued       two texts of different elements run into each other on one line, with neither
+//               a space nor any room between them ("works.102 / no limit"),
+//   field       a single-line field is drawn as tall as a text area (more than four times
+//               its text's size),
 //   tooltip     a tooltip opened by hovering its trigger (marked data-tooltip-trigger) is not
 //               visible or is clipped by an ancestor or the window.
 // Exceptions, each with its reason, are listed in layout-exceptions.mjs.
@@ -69,7 +73,6 @@ async function collectLayoutFaults(options) {
     return true;
   };
   const clipsOverflow = (s) => s.overflowX !== "visible" || s.overflowY !== "visible";
-  const scrollsX = (s) => s.overflowX === "auto" || s.overflowX === "scroll";
   const establishesFixedBlock = (s) => s.transform !== "none" || s.filter !== "none" || s.perspective !== "none" || /paint|layout|strict|content/.test(s.contain);
   const paddingBox = (el) => {
     const r = el.getBoundingClientRect();
@@ -114,6 +117,8 @@ async function collectLayoutFaults(options) {
   // --- Text boxes: each element's own text, line by line. ---
   const SKIP = new Set(["SCRIPT", "STYLE", "NOSCRIPT", "TEMPLATE", "svg", "SVG", "OPTION"]);
   const texts = [];
+  // Each shown text node in document order with its first and last line box, for (glued).
+  const runs = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   const byElement = new Map();
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -131,12 +136,15 @@ async function collectLayoutFaults(options) {
     if (!entry) continue;
     const range = document.createRange();
     range.selectNodeContents(node);
+    const lines = [];
     for (const r of range.getClientRects()) {
       if (r.width < 1 || r.height < 1) continue;
       const seen = intersect(box(r), entry.clip);
       if (area(seen) < 2) continue;
       entry.fragments.push({ full: box(r), seen });
+      lines.push(box(r));
     }
+    if (lines.length) runs.push({ node, el, first: lines[0], last: lines[lines.length - 1] });
   }
   const shown = texts.filter((t) => t.fragments.length > 0);
 
@@ -187,32 +195,31 @@ async function collectLayoutFaults(options) {
   if (checks.has("overflow")) {
     for (const t of shown) {
       if (excepted("overflow", t.el)) continue;
+      // The container is the nearest box the owner can see (a border, a background) or that
+      // clips or scrolls: text past a scroll area's edge is text the owner has to scroll
+      // sideways to read, which only an excepted strip may ask.
       let container = null;
       let truncated = false;
-      let scrolls = false;
       for (let a = t.el; a && a !== document.body; a = a.parentElement) {
-        const s = style(a);
-        if (s.textOverflow === "ellipsis") truncated = true;
-        if (scrollsX(s)) {
-          scrolls = true;
-          break;
-        }
+        if (style(a).textOverflow === "ellipsis") truncated = true;
         if (hasBox(a)) {
           container = a;
           break;
         }
       }
-      if (truncated || scrolls) continue;
-      const limit = container ? paddingBox(container) : { left: 0, right: document.documentElement.clientWidth };
+      if (truncated) continue;
       const left = Math.min(...t.fragments.map((f) => f.full.left));
       const right = Math.max(...t.fragments.map((f) => f.full.right));
+      const at = round({ left, right, top: t.fragments[0].full.top, bottom: t.fragments[0].full.bottom });
+      const limit = container ? paddingBox(container) : { left: 0, right: document.documentElement.clientWidth };
       const past = Math.max(limit.left - left, right - limit.right);
+      // Text that fits its box can still be cut: the box itself runs out of a clipping or
+      // scrolling ancestor (a card wider than its column).
+      const cut = Math.max(t.clip.left - left, right - t.clip.right);
       if (past > 1.5) {
-        faults.push({
-          check: "overflow",
-          what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`,
-          at: round({ left, right, top: t.fragments[0].full.top, bottom: t.fragments[0].full.bottom }),
-        });
+        faults.push({ check: "overflow", what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`, at });
+      } else if (cut > 1.5) {
+        faults.push({ check: "overflow", what: `${describe(t.el)} is cut off by ${Math.round(cut)}px at the edge of its scroll area or window`, at });
       }
     }
   }
@@ -263,6 +270,37 @@ async function collectLayoutFaults(options) {
     }
   }
 
+  // --- (glued) texts of two elements run together: "middleHands-on", "works.102". ---
+  if (checks.has("glued")) {
+    const ends = /[\p{L}\p{N}.,:;!?)]$/u;
+    const starts = /^[\p{L}\p{N}(]/u;
+    for (let i = 1; i < runs.length; i++) {
+      const a = runs[i - 1];
+      const b = runs[i];
+      if (a.el === b.el || !ends.test(a.node.data) || !starts.test(b.node.data)) continue;
+      const gap = b.first.left - a.last.right;
+      const sameLine = Math.min(a.last.bottom, b.first.bottom) - Math.max(a.last.top, b.first.top) > 0.5 * Math.min(height(a.last), height(b.first));
+      if (!sameLine || gap < -1 || gap >= 1.5) continue;
+      if (excepted("glued", a.el, b.el)) continue;
+      const tail = a.node.data.trim().slice(-12);
+      const head = b.node.data.trim().slice(0, 12);
+      faults.push({ check: "glued", what: `${describe(a.el)} runs into ${describe(b.el)} ("${tail}${head}")`, at: round({ ...a.last, right: b.first.right }) });
+    }
+  }
+
+  // --- single-line fields the height of a text area. ---
+  if (checks.has("field")) {
+    const SINGLE_LINE = "input:not([type]), input[type='text'], input[type='password'], input[type='email'], input[type='search'], input[type='url'], input[type='tel'], input[type='number']";
+    for (const field of document.querySelectorAll(SINGLE_LINE)) {
+      if (!visible(field) || excepted("field", field)) continue;
+      const r = field.getBoundingClientRect();
+      const size = parseFloat(style(field).fontSize) || 16;
+      if (r.height > 4 * size) {
+        faults.push({ check: "field", what: `${describe(field)} is one line of ${Math.round(size)}px text in a box ${Math.round(r.height)}px tall`, at: round(box(r)) });
+      }
+    }
+  }
+
   // --- (d) the tooltips shown now (the caller hovers their trigger first). ---
   if (checks.has("tooltip")) {
     const trigger = options.trigger != null ? document.querySelectorAll("[data-tooltip-trigger]")[options.trigger] : null;
@@ -284,7 +322,7 @@ async function collectLayoutFaults(options) {
 }
 
 /** The checks in order; the tooltip check runs per trigger. */
-export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover"];
+export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover", "glued", "field"];
 
 /** A Playwright page as the checker's target. */
 export function forPage(page) {

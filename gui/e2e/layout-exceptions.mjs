@@ -1,7 +1,22 @@
 // What the layout checker (layout-check.mjs) lets pass, each with its reason. `check` is one of
-// overlap, overflow, fixed-cover, tooltip; `selector` matches an element of the fault (or one
-// of its ancestors).
+// overlap, overflow, fixed-cover, glued, field, tooltip; `selector` matches an element of the
+// fault (or one of its ancestors).
 export const LAYOUT_EXCEPTIONS = [
+  {
+    check: "overflow",
+    selector: "pre",
+    reason: "preformatted text keeps its lines and scrolls sideways in its box",
+  },
+  {
+    check: "overflow",
+    selector: "[data-scrolls-sideways]",
+    reason: "a strip built to scroll sideways when the window is narrow (the top bar's figures)",
+  },
+  {
+    check: "glued",
+    selector: "[data-word-mark]",
+    reason: "a word-mark is one word drawn in two colours (ULV and EK)",
+  },
   {
     check: "overflow",
     selector: ".wz-model-rail",

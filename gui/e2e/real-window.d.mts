@@ -32,6 +32,7 @@ export class RealWindow {
   errors(): Promise<string[]>;
   checkLayout(options?: { checks?: LayoutCheck[]; tooltips?: boolean }): Promise<LayoutFault[]>;
   screenshot(name: string): Promise<string>;
+  windowScreenshot(name: string): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;
 }
@@ -39,3 +40,13 @@ export class RealWindow {
 /** A scratch folder with HOME inside it; with `project`, one project the daemon starts on. */
 export function scratchHome(project?: string): { work: string; home: string };
 export function openRealWindow(options?: { project?: string; build?: string }): Promise<RealWindow>;
+
+/**
+ * Ends every window (its driver, X server and daemon) this process opened and has not closed,
+ * those still opening included; for clean-up after a timed-out or failed step.
+ */
+export function stopEveryWindow(): Promise<void>;
+/** The processes of every window this process has opened and not closed. */
+export function windowProcesses(): { pid: number; name: string }[];
+/** Whether any of `pids` still runs (zombies count as gone). */
+export function anyAlive(pids: number[]): boolean;

@@ -8,8 +8,8 @@
 //   await w.screenshot("settings");          // -> <build>/page-settings.png
 //   await w.close();
 
-import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { execFile, spawn } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -147,6 +147,22 @@ export class RealWindow {
     return path;
   }
 
+  /**
+   * Keeps what the X server shows, the window's own frame and buttons included (a WebDriver
+   * screenshot holds the page only), as <build>/page-<name>.png.
+   */
+  async windowScreenshot(name) {
+    const path = join(this.shots, `page-${name}.png`);
+    await this.session.settle();
+    const { display, auth } = this.driver.display();
+    await new Promise((done, fail) =>
+      execFile("import", ["-window", "root", path], { env: { ...process.env, DISPLAY: display, XAUTHORITY: auth } }, (error) =>
+        error ? fail(error) : done(),
+      ),
+    );
+    return path;
+  }
+
   /** The daemon requests the stand-in has answered so far, as {method, params} objects. */
   daemonRequests() {
     if (!existsSync(this.requestsLog)) return [];
@@ -158,39 +174,149 @@ export class RealWindow {
 
   async close() {
     await this.session?.close();
-    this.driver.stop();
-    rmSync(this.work, { recursive: true, force: true });
+    await this.driver.stop();
   }
 }
 
-/** Starts Xvfb and WebKitWebDriver (one process group, stopped by `stop`). */
-async function startDriver(env) {
+/** Every driver this test process started and has not stopped yet. */
+const running = new Set();
+
+// A test that times out, fails or is killed must not leave Xvfb, the driver, the window, its
+// daemon or its scratch folder behind. The driver runs under a small shell that leads its own
+// process group: the group is ended by `stop`, by this process's exit, and, when this process
+// is killed outright, by the shell's watcher once its standard input (a pipe from here) ends.
+const GROUP_LEADER = `work=$1; shift; exec 3<&0
+"$@" </dev/null & run=$!
+(cat <&3 >/dev/null; trap "" TERM; kill -TERM 0; sleep 2; rm -rf "$work"; kill -KILL 0) &
+wait "$run"`;
+
+process.on("exit", () => {
+  for (const driver of running) {
+    driver.kill("SIGKILL");
+    rmSync(driver.work, { recursive: true, force: true });
+  }
+});
+
+/** The processes below `root` (children, grandchildren...), read from /proc. */
+function descendants(root) {
+  const parents = new Map();
+  for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+      parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]));
+    } catch {
+      // a process that ended meanwhile
+    }
+  }
+  const found = [];
+  const queue = [root];
+  while (queue.length) {
+    const parent = queue.shift();
+    for (const [pid, ppid] of parents) {
+      if (ppid === parent) {
+        found.push(pid);
+        queue.push(pid);
+      }
+    }
+  }
+  return found;
+}
+
+/** Sends `signal` to each pid (a negative one is a process group) still there. */
+function signalEach(pids, signal) {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, signal);
+    } catch {
+      // already gone
+    }
+  }
+}
+
+/** Whether the process runs (a zombie waiting for its parent to reap it counts as gone). */
+function alive(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    return stat.slice(stat.lastIndexOf(")") + 2, stat.lastIndexOf(")") + 3) !== "Z";
+  } catch {
+    return false;
+  }
+}
+
+/** Starts Xvfb and WebKitWebDriver (one process group, ended by `stop`) for the scratch folder `work`. */
+async function startDriver(env, work) {
   const port = await freePort();
-  const child = spawn(
-    "xvfb-run",
-    ["-a", "-s", `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`, "WebKitWebDriver", `--port=${port}`],
-    { env, stdio: ["ignore", "pipe", "pipe"], detached: true },
-  );
+  const command = ["xvfb-run", "-a", "-s", `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`, "WebKitWebDriver", `--port=${port}`];
+  const child = spawn("sh", ["-c", GROUP_LEADER, "zelk-window", work, ...command], { env, stdio: ["pipe", "pipe", "pipe"], detached: true });
   let output = "";
   child.stdout.on("data", (d) => (output += d));
   child.stderr.on("data", (d) => (output += d));
   const exited = new Promise((resolveExit) => child.on("exit", resolveExit));
-  const stop = () => {
-    if (child.exitCode !== null || child.signalCode !== null) return;
-    try {
-      process.kill(-child.pid, "SIGTERM");
-    } catch {
-      // already gone
-    }
+  // The group and whatever left it (a process that made its own group or session).
+  const members = () => [-child.pid, ...descendants(child.pid)];
+  const kill = (signal) => signalEach(members(), signal);
+  /** Ends every process of the run (politely, and for good after five seconds) and removes `work`. */
+  const stop = async () => {
+    running.delete(driver);
+    const pids = members();
+    signalEach(pids, "SIGTERM");
+    const deadline = Date.now() + 5_000;
+    while (pids.some((pid) => pid > 0 && alive(pid)) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+    signalEach(pids, "SIGKILL");
+    child.stdin.destroy();
+    if (child.exitCode === null && child.signalCode === null) await exited;
+    rmSync(work, { recursive: true, force: true });
   };
   const base = `http://127.0.0.1:${port}`;
+  // The X server xvfb-run started for the driver: its display and its authority file.
+  const display = () => {
+    for (const pid of descendants(child.pid)) {
+      try {
+        if (!readFileSync(`/proc/${pid}/stat`, "utf8").includes("(Xvfb)")) continue;
+        const args = readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+        return { display: args.find((a) => /^:\d+$/.test(a)), auth: args[args.indexOf("-auth") + 1] };
+      } catch {
+        // a process that ended meanwhile
+      }
+    }
+    throw new Error("no X server found for the driver");
+  };
+  /** The run's processes now, with their names (Xvfb, WebKitWebDriver, zelk, the daemon...). */
+  const processes = () =>
+    descendants(child.pid).flatMap((pid) => {
+      try {
+        return [{ pid, name: readFileSync(`/proc/${pid}/comm`, "utf8").trim() }];
+      } catch {
+        return [];
+      }
+    });
+  const driver = { base, work, stop, kill, display, processes, output: () => output };
+  running.add(driver);
   try {
     await Promise.race([waitForDriver(base), exited.then(() => Promise.reject(new Error(`WebKitWebDriver exited: ${output}`)))]);
   } catch (error) {
-    stop();
+    await stop();
     throw error;
   }
-  return { base, stop, output: () => output };
+  return driver;
+}
+
+/**
+ * Ends every window (and its driver, X server and daemon) this process opened and has not
+ * closed, those still opening included: for a test's clean-up after a timeout or a failure.
+ */
+export async function stopEveryWindow() {
+  await Promise.all([...running].map((driver) => driver.stop()));
+}
+
+/** The processes of every window this process has opened and not closed, with their names. */
+export function windowProcesses() {
+  return [...running].flatMap((driver) => driver.processes());
+}
+
+/** Whether any of `pids` still runs. */
+export function anyAlive(pids) {
+  return pids.some(alive);
 }
 
 /**
@@ -209,7 +335,7 @@ export async function openRealWindow({ project, build = buildDir() } = {}) {
     ZELK_STANDIN_LOG: join(work, "requests.jsonl"),
     NO_AT_BRIDGE: "1",
   };
-  const driver = await startDriver(env);
+  const driver = await startDriver(env, work);
   let session;
   try {
     session = await Session.create(driver.base, {
@@ -219,8 +345,7 @@ export async function openRealWindow({ project, build = buildDir() } = {}) {
     await session.navigate(`${APP_ORIGIN}/`);
     await session.execute(installErrorTrap);
   } catch (error) {
-    driver.stop();
-    rmSync(work, { recursive: true, force: true });
+    await driver.stop();
     throw new Error(`${error.message}\n--- driver output\n${driver.output()}`);
   }
   return new RealWindow({ session, driver, work, home, shots });

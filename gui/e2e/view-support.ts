@@ -1,11 +1,9 @@
 // What the browser tests of the Control Room's views share: one server and browser per file,
 // a page opened with the fake desktop bridge and a route table, and every console error kept.
 
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
-import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { openPage, startBrowserRun } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 
 export interface ViewSession {
@@ -16,19 +14,8 @@ export interface ViewSession {
 }
 
 export async function startViewSession(): Promise<ViewSession> {
-  const shots = join(buildDir(), "page-e2e-shots");
-  mkdirSync(shots, { recursive: true });
-  const server = await startStaticServer(builtPageDir());
-  const browser = await launchBrowser();
-  return {
-    browser,
-    url: server.url,
-    shots,
-    close: async () => {
-      await browser.close();
-      await server.close();
-    },
-  };
+  const run = await startBrowserRun();
+  return { browser: run.browser, url: run.server.url, shots: run.shots, close: run.close };
 }
 
 /** The file's session, started before its tests and closed after them: `views.current`. */
@@ -49,22 +36,19 @@ export interface OpenedView {
   errors: string[];
 }
 
-export async function openView(
+export function openView(
   session: ViewSession,
   routes: Record<string, unknown>,
   options: { width?: number; height?: number; initScript?: string } = {},
 ): Promise<OpenedView> {
-  const context = await session.browser.newContext({ viewport: { width: options.width ?? 1440, height: options.height ?? 900 } });
-  await keepOffline(context, session.url);
-  await context.addInitScript({ content: mockBridgeScript(routes) });
-  if (options.initScript) await context.addInitScript({ content: options.initScript });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error)));
-  return { context, page, errors };
+  return openPage(
+    { browser: session.browser, server: { url: session.url } },
+    {
+      routes,
+      viewport: { width: options.width ?? 1440, height: options.height ?? 900 },
+      scripts: options.initScript ? [options.initScript] : [],
+    },
+  );
 }
 
 /** A page on the Control Room's dashboard, once it has drawn. */

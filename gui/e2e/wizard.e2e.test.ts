@@ -1,11 +1,10 @@
 // A new owner in the built page with a fake desktop bridge: both wizard tracks from the
 // first screen to the Control Room at "/". Screenshots land in <build>/page-e2e-shots.
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
-import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { openPage, startBrowserRun, type BrowserRun } from "./harness.mjs";
 import { firstStartScript, SESSION_PATH } from "./wizard-support/first-start-bridge";
 
 interface Call {
@@ -21,34 +20,22 @@ interface OnboardConfig {
   [key: string]: unknown;
 }
 
-let browser: Browser;
-let server: { url: string; close: () => Promise<void> };
-let shots: string;
+let run: BrowserRun;
 let context: BrowserContext;
 let page: Page;
 let errors: string[];
 
 beforeAll(async () => {
-  shots = join(buildDir(), "page-e2e-shots");
-  mkdirSync(shots, { recursive: true });
-  server = await startStaticServer(builtPageDir());
-  browser = await launchBrowser();
+  run = await startBrowserRun();
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await run?.close();
 });
 
 beforeEach(async () => {
-  context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-  await keepOffline(context, server.url);
-  await context.addInitScript({ content: mockBridgeScript({ ...sample, "session/switch": { success: true } }) });
-  await context.addInitScript({ content: firstStartScript() });
-  page = await context.newPage();
-  errors = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await page.goto(`${server.url}/`);
+  ({ context, page, errors } = await openPage(run, { routes: { ...sample, "session/switch": { success: true } }, scripts: [firstStartScript()] }));
+  await page.goto(`${run.server.url}/`);
   await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
   expect(new URL(page.url()).pathname).toBe("/onboarding");
 });
@@ -64,12 +51,12 @@ const continueStep = () => button("Continue").click();
 
 async function launchFromTeam(shot: string) {
   await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
-  await page.screenshot({ path: join(shots, `${shot}-team.png`) });
+  await page.screenshot({ path: join(run.shots, `${shot}-team.png`) });
   await button("Start work").click();
   await page.getByText("Your project is starting.").waitFor();
   await page.getByTestId("control-room-dashboard").waitFor({ timeout: 60_000 });
   expect(new URL(page.url()).pathname).toBe("/");
-  await page.screenshot({ path: join(shots, `${shot}-dashboard.png`) });
+  await page.screenshot({ path: join(run.shots, `${shot}-dashboard.png`) });
 }
 
 async function calls(): Promise<Call[]> {
@@ -109,7 +96,7 @@ describe("onboarding wizard in the browser", () => {
     await page.getByRole("tab", { name: "Toon" }).click();
     await button("Choose toon avatar Zuri").click();
     await page.waitForTimeout(1000); // the screen's entrance animation
-    await page.screenshot({ path: join(shots, "wizard-welcome.png") });
+    await page.screenshot({ path: join(run.shots, "wizard-welcome.png") });
     await button("Start building ->").click();
     await button(/Build an app, site, or game/).click();
     await continueStep();
@@ -129,7 +116,7 @@ describe("onboarding wizard in the browser", () => {
     await page.getByLabel("ChatGPT / OpenAI key").fill("  sk-openai-2  ");
     await button(/^Ollama/).click();
     await page.getByText("3 tools connected with your keys").waitFor();
-    await page.screenshot({ path: join(shots, "wizard-connections.png") });
+    await page.screenshot({ path: join(run.shots, "wizard-connections.png") });
     await continueStep();
     await launchFromTeam("wizard-standard");
 
@@ -157,7 +144,7 @@ describe("onboarding wizard in the browser", () => {
     await button("Claude Code").click();
     await page.getByLabel("Claude Code key").fill("sk-ant-3");
     await button(/^LM Studio/).click();
-    await page.screenshot({ path: join(shots, "wizard-developer-lane.png") });
+    await page.screenshot({ path: join(run.shots, "wizard-developer-lane.png") });
     await continueStep();
     await launchFromTeam("wizard-developer");
 

@@ -56,6 +56,17 @@ asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir,
     auto pause = sleep_for(app.timings.config_poll);
     co_await std::move(pause);
   } while (!path_exists(config));
+  // The wizard switches to the project it has just written, which starts the daemon; a
+  // second start here would kill that daemon while the page is already asking it.
+  bool started_by_switch = false;
+  {
+    auto slot = co_await app.state.daemon.lock();
+    started_by_switch = slot->has_value();
+  }
+  if (started_by_switch) {
+    asio::co_spawn(app.executor, options.start_poller(app), asio::detached);
+    co_return;
+  }
   auto start = start_daemon_task(app, std::move(session_dir), std::move(resource_dir), std::move(options));
   co_await std::move(start);
 }

@@ -35,7 +35,7 @@ boost::asio::awaitable<void> start_daemon_task(App& app, std::string session_dir
                                                SetupOptions options);
 
 // Tests for <session_dir>/zelk.yaml once per poll period, without limit, then starts the
-// daemon as above.
+// daemon as above; when a project switch has started one meanwhile, only the poller.
 boost::asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir,
                                                   std::optional<std::string> resource_dir,
                                                   SetupOptions options);

@@ -4,6 +4,9 @@
 #include "lib/coro.hpp"
 #include "lib/path_exists.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zelk::daemon {
 
 boost::asio::awaitable<Result<bool>> start_daemon_and_wait(Guarded<std::optional<ChildProcess>>& daemon,
@@ -13,6 +16,9 @@ boost::asio::awaitable<Result<bool>> start_daemon_and_wait(Guarded<std::optional
                                                            std::string socket_path, SocketWait wait) {
   auto slot = co_await daemon.lock();
   slot->reset();
+  // The socket of the daemon just stopped (or of an earlier run) would pass for the new one's.
+  std::error_code ignored;
+  std::filesystem::remove(socket_path, ignored);
   auto spawned = spawn_daemon(*slot, session_dir, resource_dir, build_source_dir);
   if (!spawned) co_return fail(spawned.error());
   for (int attempt = 0; attempt < wait.tries; ++attempt) {

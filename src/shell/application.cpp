@@ -66,6 +66,17 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
   return view;
 }
 
+// Tells every page the window shows where its buttons sit, so the page can keep clear of them.
+void leave_room_for_window_buttons(WebKitUserContentManager* manager, policy::ButtonArea area) {
+  std::string css = policy::window_buttons_style(area);
+  if (css.empty()) return;
+  g_debug("window buttons take %dx%d over the page", area.width, area.height);
+  WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(css.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+  webkit_user_content_manager_add_style_sheet(manager, sheet);
+  webkit_user_style_sheet_unref(sheet);
+}
+
 }  // namespace
 
 Result<int> run_main_window(const Launch& launch) {
@@ -111,6 +122,8 @@ Result<int> run_main_window(const Launch& launch) {
 
     gtk_widget_show_all(GTK_WIDGET(window));
     gtk_window_present(window);
+    // Measured once shown; before the page loads, so that its first frame keeps clear of them.
+    leave_room_for_window_buttons(manager, window_buttons_area(window));
     std::string page = std::string(config::app_scheme) + "://" + std::string(config::app_host) + "/" +
                        window_config.url;
     webkit_web_view_load_uri(view, page.c_str());

@@ -4,6 +4,9 @@ namespace zelk::shell {
 
 namespace {
 
+// The floating button area of an Overlay window, kept on the window for its extent.
+constexpr const char* buttons_key = "zelk-window-buttons";
+
 constexpr const char* title_bar_css = R"css(
 headerbar.zelk-title-bar {
   background: transparent;
@@ -103,12 +106,22 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
       gtk_window_set_titlebar(window, no_title_bar);
       GtkWidget* overlay = gtk_overlay_new();
       gtk_container_add(GTK_CONTAINER(overlay), content);
-      gtk_overlay_add_overlay(GTK_OVERLAY(overlay), window_buttons(false, shown_title));
+      GtkWidget* buttons = window_buttons(false, shown_title);
+      gtk_overlay_add_overlay(GTK_OVERLAY(overlay), buttons);
       gtk_container_add(GTK_CONTAINER(window), overlay);
+      g_object_set_data(G_OBJECT(window), buttons_key, buttons);
       break;
     }
   }
   return window;
+}
+
+policy::ButtonArea window_buttons_area(GtkWindow* window) {
+  auto* buttons = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(window), buttons_key));
+  if (!buttons) return {};
+  GtkRequisition natural{};
+  gtk_widget_get_preferred_size(buttons, nullptr, &natural);
+  return {.width = natural.width, .height = natural.height};
 }
 
 std::optional<nlohmann::json> query_window(GtkWindow* window, GtkWidget* content, std::string_view command) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: size, minimum size, title, icon and title bar around the web view.
 #include "config/app_config.hpp"
+#include "shell/policy/window_buttons.hpp"
 
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,10 @@ namespace zelk::shell {
 // part moves the window). The title is set on the window but shown nowhere in it.
 GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon,
                               GtkWidget* content);
+
+// The room the window buttons take over the page's top-left corner, in logical pixels; none
+// unless they float over the page (title-bar style Overlay).
+policy::ButtonArea window_buttons_area(GtkWindow* window);
 
 // The window read-outs the page may ask for ("inner_size", "outer_size", "scale_factor",
 // "title", "is_maximized", ...), in physical pixels; none for any other name.

@@ -1,5 +1,6 @@
 #include "app/setup.hpp"
 
+#include "daemon/start.hpp"
 #include "support/async.hpp"
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"
@@ -88,6 +89,24 @@ TEST_F(SetupStep, FreshSessionWaitsForConfigFile) {
   EXPECT_TRUE(wait_until([&] { return daemon_pid().has_value(); }));
   EXPECT_TRUE(wait_until([&] { return poller_starts == 1; }));
   EXPECT_TRUE(fs::exists(socket));
+}
+
+// The wizard writes zelk.yaml and switches to the project at once, which starts the daemon:
+// the set-up step that was waiting for the file keeps that daemon and only starts the poller.
+TEST_F(SetupStep, FreshSessionKeepsTheDaemonAProjectSwitchStarted) {
+  auto res = resources_with("socket-daemon.cjs");
+  setup_app(app, session, res, recording());
+  auto started = run_on_pool(app.executor, daemon::start_daemon_and_wait(state.daemon, session, res, app.build_source_dir,
+                                                                        socket, {20ms, 250}));
+  ASSERT_TRUE(started.has_value() && *started);
+  auto switched = daemon_pid();
+  ASSERT_TRUE(switched);
+
+  tmp.write("session/zelk.yaml", "name: x\n");
+  EXPECT_TRUE(wait_until([&] { return poller_starts == 1; }));
+  std::this_thread::sleep_for(3 * app.timings.config_poll);
+  EXPECT_EQ(daemon_pid(), switched) << "the set-up step replaced the daemon the switch started";
+  EXPECT_EQ(poller_starts, 1);
 }
 
 TEST_F(SetupStep, PollerStartsEvenWhenSocketNeverAppears) {

@@ -1,5 +1,7 @@
 #include "commands/onboarding/config.hpp"
 
+#include "support/param_name.hpp"
+
 #include <gtest/gtest.h>
 
 namespace zelk::onboarding {
@@ -120,11 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderRow{"an element error comes before the length",
                   "[1,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null]",
                   "invalid type: integer `1`, expected a string"}),
-    [](const auto& info) {
-      std::string name;
-      for (char c : std::string(info.param.why)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    zelk::testing::by_why);
 
 TEST(ConfigReader, ReadsValuesAndDefaults) {
   auto read = read_onboard_config(Json::parse(R"({

@@ -1,5 +1,7 @@
-import { cleanup, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
+import { Avatar } from "./avatar-picture";
+import { BrandIcon } from "./brand-icon";
 import { BrandLockup } from "./brand-lockup";
 import { HealthSparkline } from "./health-sparkline";
 import { InfoTooltip } from "./info-tooltip";
@@ -42,4 +44,45 @@ describe("UI kit views", () => {
     render(<PageFrame eyebrow="// team" title="<b>Team</b>" subtitle="sub" />);
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("<b>Team</b>");
   });
+
+  it("draws the avatar itself when the picture does not load, the same for the same seed", () => {
+    const { container } = render(
+      <>
+        <Avatar seed="Mirel" style="toon-head" alt="Mirel" />
+        <Avatar seed="Mirel" style="toon-head" />
+      </>,
+    );
+    const [first, second] = container.querySelectorAll("img");
+    expect(first.getAttribute("src")).toContain("/toon-head/svg?seed=Mirel");
+    fireEvent.error(first);
+    fireEvent.error(second);
+    expect(container.querySelector("img")).toBeNull();
+    const drawn = screen.getByRole("img", { name: "Mirel" });
+    expect(drawn.tagName.toLowerCase()).toBe("svg");
+    const [a, b] = container.querySelectorAll("svg");
+    // Same drawing; only the clip path's own id differs.
+    const strip = (el: Element) => el.innerHTML.replace(/id="[^"]*"|url\(#[^)]*\)/g, "");
+    expect(strip(a)).toBe(strip(b));
+    expect(container.innerHTML).not.toMatch(/https?:/);
+  });
+
+  it("shows one neutral glyph for a brand without an icon", () => {
+    const { container } = render(<BrandIcon />);
+    expect(container.querySelectorAll("svg[data-brand-glyph]")).toHaveLength(1);
+  });
+
+  it("draws a tooltip in the floating layer, outside the box around its trigger", () => {
+    const { container } = render(
+      <div style={{ overflowX: "auto" }}>
+        <div data-testid="trigger">
+          org health
+          <InfoTooltip title="Org Health" content="Average health" show />
+        </div>
+      </div>,
+    );
+    const tip = screen.getByRole("tooltip");
+    expect(container.contains(tip)).toBe(false);
+    expect(tip.closest("[data-floating-layer]")?.parentElement).toBe(document.body);
+  });
 });
+

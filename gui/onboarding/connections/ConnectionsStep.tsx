@@ -87,7 +87,7 @@ function DeveloperLane(props: ConnectionsStepProps) {
         </label>
       </div>
       <div className="wz-dev-section-label">How do you want to sit in the run?</div>
-      <div className="wz-dev-persona-grid" role="radiogroup">
+      <div className="wz-dev-persona-grid expanded" role="radiogroup" aria-label="How do you want to sit in the run?">
         {DEVELOPER_POSTURES.map((p) => (
           <button key={p.id} type="button" role="radio" aria-checked={posture === p.id}
             className={cn("wz-dev-persona-card", posture === p.id && "selected")}

@@ -1,5 +1,5 @@
 import { PROVIDER_CATEGORIES, providerById, providersIn } from "../steps/providers";
-import { cn } from "../wizard/kit";
+import { BrandIcon, cn } from "../wizard/kit";
 import type { ConnectionsAction, ConnectionsStepState } from "./connections";
 
 export interface ProviderCatalogueProps {
@@ -20,7 +20,6 @@ function KeyEntry({ id, state, dispatch }: { id: string } & ProviderCataloguePro
       </div>
       <input
         type="password"
-        className="wz-textarea"
         autoComplete="off"
         aria-label={`${entry.name} key`}
         placeholder="Paste your key"
@@ -41,7 +40,6 @@ export function ProviderCatalogue({ state, dispatch }: ProviderCatalogueProps) {
           <div className="wz-harness-grid">
             {providersIn(category.id).map((entry) => {
               const selected = state.selected.includes(entry.id);
-              const Icon = entry.icon;
               return (
                 <button
                   key={entry.id}
@@ -50,9 +48,9 @@ export function ProviderCatalogue({ state, dispatch }: ProviderCatalogueProps) {
                   className={cn("wz-harness-item wz-harness-chip", selected && "selected")}
                   onClick={() => dispatch({ type: "toggle", id: entry.id })}
                 >
-                  {Icon ? <Icon aria-hidden="true" /> : <span className="icon" aria-hidden="true">{entry.name[0]}</span>}
-                  <span>{entry.name}</span>
-                  {entry.credential ? null : <span className="wz-field-optional">SELF-HOSTED</span>}
+                  <BrandIcon icon={entry.icon} className="icon" />
+                  <span className="wz-harness-name">{entry.name}</span>
+                  {entry.credential ? null : <span className="wz-harness-badge">SELF-HOSTED</span>}
                 </button>
               );
             })}

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, type KeyboardEvent, type PointerEvent } from "react";
-import { avatarSrc, cn } from "../wizard/kit";
+import { Avatar, cn } from "../wizard/kit";
 import {
   clampTeaserWidth, previewAvatarSeed, previewCopy, previewLines, previewTeam, proofItems, TEASER_KEY_STEP,
   type PreviewInput,
@@ -72,8 +72,8 @@ export function PreviewPanel(props: PreviewPanelProps) {
           <div className="wz-teaser-agents">
             {team.map((a) => (
               <div key={`${a.initials}-${a.name}`} className="wz-teaser-agent" title={`${a.name} · ${a.title}`}>
-                <img src={avatarSrc(previewAvatarSeed(a), props.avatarStyle)} alt="" width={28} height={28} />
-                <span>{a.name}</span>
+                <Avatar seed={previewAvatarSeed(a)} style={props.avatarStyle} size={28} />
+                <bdi className="wz-teaser-agent-name">{a.name}</bdi>
               </div>
             ))}
           </div>
@@ -82,9 +82,9 @@ export function PreviewPanel(props: PreviewPanelProps) {
           {lines.map((l, i) => (
             <div key={i} className="wz-live-preview-row">
               <div className="wz-live-preview-meta">
-                <strong>{l.name}</strong> · {l.role} · {l.harness}
+                <bdi><strong>{l.name}</strong></bdi> · <bdi>{l.role}</bdi> · <bdi>{l.harness}</bdi>
               </div>
-              <div className="wz-live-preview-text">{l.text}</div>
+              <div className="wz-live-preview-text" dir="auto">{l.text}</div>
             </div>
           ))}
         </div>

@@ -1,4 +1,4 @@
-import { avatarSrc, cn } from "../wizard/kit";
+import { Avatar, cn } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { AVATAR_STYLES, avatarOptions, chosenAvatarSuffix } from "./catalogue";
 
@@ -40,7 +40,7 @@ export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps
             className={cn("wz-owner-avatar-choice", o.suffix === chosen && "selected")}
             onClick={() => onChoose(o.seed, style)}
           >
-            <img src={avatarSrc(o.seed, style)} alt="" width={40} height={40} />
+            <Avatar seed={o.seed} style={style} className="h-full w-full" />
           </button>
         ))}
       </div>

@@ -50,13 +50,18 @@ export function FactoryOnlineStep({ team, projectName, onDone }: FactoryOnlinePr
             );
           })}
         </div>
+        {/* The list twice in a row, so that it scrolls up without a seam. */}
         <div className="wz-file-stream" aria-hidden="true">
-          <div className="wz-file-stream-inner">
-            {[...RUNNING_STRIP, ...RUNNING_STRIP].map((text, i) => <span key={i}>live {text}</span>)}
-          </div>
+          <ul className="wz-file-stream-inner">
+            {[...RUNNING_STRIP, ...RUNNING_STRIP].map((text, i) => (
+              <li key={i}>
+                <span className="tag">live</span> {text}
+              </li>
+            ))}
+          </ul>
         </div>
         <div className="wz-bottom-note">
-          <span>{sessionFolderNote(projectName)}</span>
+          <code>{sessionFolderNote(projectName)}</code>
           <span>Operating system / Control Room opens next</span>
         </div>
       </div>

@@ -1,5 +1,4 @@
 import type { ReactNode } from "react";
-import { cn } from "../wizard/kit";
 
 export interface StepNav {
   back(): void;
@@ -23,7 +22,8 @@ export interface StepFrameProps {
 export function StepFrame({ eyebrow, title, subhead, nav, continueDisabled, continueLabel, note, children }: StepFrameProps) {
   return (
     <div className="wz-content-inner">
-      <div className="wz-actions">
+      {/* Fixed under the title bar; the scroll area starts below it, so it covers nothing. */}
+      <div className="wz-actions" data-layout-fixed="">
         <button type="button" className="wz-btn wz-btn-ghost" onClick={nav.back}>
           Back
         </button>
@@ -42,7 +42,7 @@ export function StepFrame({ eyebrow, title, subhead, nav, continueDisabled, cont
       </div>
       <h1 className="wz-h1 rise rise-2">{title}</h1>
       {subhead ? <p className="wz-subhead rise rise-3">{subhead}</p> : null}
-      <div className={cn("rise rise-4")}>{children}</div>
+      <div className="fields rise rise-4">{children}</div>
       {note ? <div className="wz-setup-error">{note}</div> : null}
     </div>
   );

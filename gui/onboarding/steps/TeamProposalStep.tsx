@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import type { PlannedAgent } from "../records";
-import { avatarSrc, cn } from "../wizard/kit";
+import { Avatar, cn } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { StepFrame, type StepNav } from "./StepFrame";
 import { harnessFamily, jdSection, revealSchedule, teamSummary } from "./team-reveal";
@@ -42,7 +42,7 @@ function AgentCard({ agent, avatarStyle, developer }: { agent: PlannedAgent; ava
   const context = jdSection(agent.jd, "Project context");
   return (
     <div className={cn("wz-agent-card rise", agent.isCoS && "cos")}>
-      <img className="wz-agent-avatar" src={avatarSrc(agent.name, avatarStyle)} alt="" width={40} height={40} />
+      <Avatar className="wz-agent-avatar" seed={agent.name} style={avatarStyle} />
       <div className="wz-agent-info">
         <div className="wz-agent-name-row">
           <span className="wz-agent-name">{agent.name}</span>
@@ -123,7 +123,11 @@ export function TeamProposalStep(props: TeamProposalProps) {
           <AgentCard key={`${agent.initials}-${agent.name}`} agent={agent} avatarStyle={props.avatarStyle} developer={developer} />
         ))}
       </div>
-      <div className="wz-loading-label">{ready ? "Ready to start" : `${shown} of ${team.length} assigned`}</div>
+      {ready ? (
+        <div className="wz-notice mint" role="status"><span className="wz-notice-text">Ready to start</span></div>
+      ) : (
+        <div className="wz-loading-label">{`${shown} of ${team.length} assigned`}</div>
+      )}
       {developer ? <button type="button" className="wz-add-role">Add another specialist</button> : null}
     </StepFrame>
   );

@@ -12,7 +12,7 @@ export function TextField({ label, value, onChange, placeholder, note, className
   return (
     <label className={className}>
       <span className="wz-field-label">{label}</span>
-      <input className="wz-textarea" placeholder={placeholder} value={value} onChange={(e) => onChange(e.target.value)} />
+      <input placeholder={placeholder} value={value} onChange={(e) => onChange(e.target.value)} />
       {note ? <span className="wz-field-optional">{note}</span> : null}
     </label>
   );

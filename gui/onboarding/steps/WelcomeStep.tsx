@@ -1,4 +1,4 @@
-import { avatarSrc, BrandLockup } from "../wizard/kit";
+import { Avatar, BrandLockup } from "../wizard/kit";
 import { AvatarGrid } from "./AvatarGrid";
 import type { StepProps } from "./step-props";
 
@@ -29,7 +29,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
           <div className="flex flex-col gap-2 rise-hero rise-hero-5">
             <div className="flex items-center gap-3">
               <div className="wz-welcome-avatar">
-                <img src={avatarSrc(state.avatarSeed, state.avatarStyle)} alt="" width={64} height={64} />
+                <Avatar seed={state.avatarSeed} style={state.avatarStyle} className="h-full w-full" />
               </div>
               <div className="wz-welcome-avatar-label">Choose your avatar</div>
             </div>

@@ -38,7 +38,6 @@ export function YourRoleStep({ state, dispatch, nav }: StepProps) {
           ))}
         </div>
         <input
-          className="wz-textarea"
           aria-label="Custom title"
           placeholder="Custom title"
           value={TITLE_CHOICES.includes(state.userTitle) ? "" : state.userTitle}

@@ -4,7 +4,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { PlannedAgent } from "../records";
 import { wizardReducer } from "../wizard/reducer";
 import { initialWizardState } from "../wizard/state";
+import { initialConnectionsState } from "../connections/connections";
+import { ProviderCatalogue } from "../connections/ProviderCatalogue";
 import { IntentStep } from "./IntentStep";
+import { PROVIDERS } from "./providers";
 import { TeamProposalStep, type TeamProposalProps } from "./TeamProposalStep";
 
 const nav = { back: vi.fn(), save: vi.fn(), next: vi.fn() };
@@ -68,3 +71,15 @@ describe("intent screen", () => {
     expect(screen.getByTestId("intent")).toHaveTextContent("other");
   });
 });
+
+describe("provider catalogue", () => {
+  it("gives every entry one icon, a neutral glyph where the brand has none", () => {
+    const { container } = render(<ProviderCatalogue state={initialConnectionsState()} dispatch={() => {}} />);
+    const items = [...container.querySelectorAll("button")];
+    expect(items).toHaveLength(PROVIDERS.length);
+    for (const item of items) expect(item.querySelectorAll("svg")).toHaveLength(1);
+    const glyphs = items.filter((item) => item.querySelector("svg[data-brand-glyph]")).map((item) => item.textContent);
+    expect(glyphs).toEqual(expect.arrayContaining(["Groq", "Mastra", "OpenClawSELF-HOSTED", "Open WebUISELF-HOSTED"]));
+  });
+});
+

@@ -46,7 +46,7 @@ export function WizardRail({ intent, stepIndex, savedNotice, dispatch }: WizardR
                   onClick={() => s.done && dispatch({ type: "goTo", step: s.id })}
                 >
                   <span className="dot" aria-hidden="true" />
-                  <span className="wz-step-meta">{s.label}</span>
+                  <span className="label">{s.label}</span>
                 </button>
               </li>
             ))}

@@ -86,7 +86,7 @@ describe("ControlRoomDashboard", () => {
   it("routes a comment on an open artifact to its creator, never to the team", async () => {
     await mount();
     act(() => controlRoomActions.setCenterPanel({ kind: "artifact", name: "orders.ts" }));
-    expect(screen.getByText(/routes to Cy Vance/)).toBeInTheDocument();
+    expect(document.body.textContent).toContain("Commenting on orders.ts routes to Cy Vance");
     const box = screen.getByRole("textbox", { name: "Prompt" });
     expect(box).toHaveAttribute("placeholder", "Comment on orders.ts...");
     fireEvent.change(box, { target: { value: "Looks good" } });

@@ -7,7 +7,7 @@ import type { CenterPanel, LiveMessage, Persona, TodayBrief } from "../../core/s
 import { rewriteFinishedLine } from "../../core/tables/feeds";
 import { renderLaneIcon } from "../../core/tables/lane-icons";
 import { pickCardToneClass } from "../../core/tables/tasks";
-import { buildAvatarUrl, cn, formatTimeAgo, pickStatusTone, StatusDot } from "../../core/ui";
+import { Avatar, cn, formatTimeAgo, pickStatusTone, StatusDot } from "../../core/ui";
 import { continuityPanel, operatingLanePanel, proofSignalPanel } from "./panel-links";
 
 export interface OverviewStripProps {
@@ -49,10 +49,10 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
   return (
     <section aria-label="Overview" className="shrink-0 overflow-y-auto px-4 py-3" style={{ height }}>
       <div className="grid gap-3 lg:grid-cols-2">
-        <div className="rounded-lg border border-border/60 bg-card/40 p-3">
+        <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
           <div className="flex items-center gap-2">
-            <img src={buildAvatarUrl(chiefOfStaffName, avatarStyle)} alt="" className="h-6 w-6 rounded-full bg-secondary" />
-            <span className="text-sm font-medium">{chiefOfStaffName} is managing your team</span>
+            <Avatar seed={chiefOfStaffName} style={avatarStyle} className="h-6 w-6 bg-secondary" />
+            <span className="min-w-0 text-sm font-medium wrap-anywhere"><bdi>{chiefOfStaffName}</bdi> is managing your team</span>
           </div>
           {latest.length === 0 ? (
             <p className="mt-2 text-xs text-muted-foreground">Spinning up — first updates landing in a moment.</p>
@@ -60,15 +60,16 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
             <ul className="mt-2 flex flex-col gap-1">
               {latest.map((item) => (
                 <li key={item.id} className="truncate text-xs">
-                  <span className="text-muted-foreground">{item.fromName} · </span>
-                  {rewriteFinishedLine(item)}
+                  <bdi className="text-muted-foreground">{item.fromName}</bdi>
+                  <span className="text-muted-foreground"> · </span>
+                  <bdi>{rewriteFinishedLine(item)}</bdi>
                 </li>
               ))}
             </ul>
           )}
         </div>
 
-        <div className="rounded-lg border border-border/60 bg-card/40 p-3">
+        <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
           <Heading>
             Project context <span className="text-primary">{context.domainLabel}</span>
           </Heading>
@@ -141,8 +142,8 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
                   onClick={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
                 >
                   <StatusDot tone={pickStatusTone(persona.status)} pulse={!!running || drifting} />
-                  <span className="w-28 shrink-0 truncate font-medium">{persona.name}</span>
-                  <span className="min-w-0 flex-1 truncate text-muted-foreground">{text}</span>
+                  <bdi className="w-28 shrink-0 truncate font-medium">{persona.name}</bdi>
+                  <bdi className="min-w-0 flex-1 truncate text-muted-foreground">{text}</bdi>
                   <span className="shrink-0 font-mono text-[10px] text-muted-foreground">
                     {running ? (
                       running.eta || "Active"

@@ -4,7 +4,7 @@ import { ChevronDown, Image, Paperclip, Send, X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { newLocalId } from "../../core/store/ids";
 import type { Persona } from "../../core/store/records";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn, FloatingLayer } from "../../core/ui";
 import {
   ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, formatAttachmentSize, HELP_TARGET, placeholderOf, TEAM_TARGET,
   targetLabelOf, type Attachment, type Recipient,
@@ -23,6 +23,7 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
   const [prompt, setPrompt] = useState("");
   const [target, setTarget] = useState<string>(TEAM_TARGET);
   const [menuOpen, setMenuOpen] = useState(false);
+  const [menuAnchor, setMenuAnchor] = useState<HTMLDivElement | null>(null);
   const [attachments, setAttachments] = useState<Attachment[]>([]);
   const picker = useRef<HTMLInputElement>(null);
   const previews = useRef(new Set<string>());
@@ -75,7 +76,7 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
     <div className="shrink-0 border-t border-border bg-background px-4 py-2">
       {artifact && (
         <div className="mb-1 text-[11px] text-muted-foreground">
-          Commenting on <span className="text-foreground">{artifact.name}</span> routes to {artifact.creator ?? chiefOfStaffName}
+          Commenting on <bdi className="text-foreground">{artifact.name}</bdi> routes to <bdi>{artifact.creator ?? chiefOfStaffName}</bdi>
         </div>
       )}
       {attachments.length > 0 && (
@@ -83,7 +84,7 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
           {attachments.map((a) => (
             <li key={a.id} className="flex items-center gap-1.5 rounded border border-border bg-card px-2 py-1 text-[11px]">
               {a.previewUrl ? <img src={a.previewUrl} alt="" className="h-5 w-5 rounded object-cover" /> : <Paperclip className="h-3 w-3" />}
-              <span className="max-w-[10rem] truncate">{a.name}</span>
+              <bdi className="max-w-[10rem] truncate">{a.name}</bdi>
               <span className="text-muted-foreground">{formatAttachmentSize(a.size)}</span>
               <button
                 type="button"
@@ -102,7 +103,7 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
       )}
       <div className="flex items-center gap-2 rounded-lg border border-border bg-card px-2 py-1.5">
         {!artifact && (
-          <div className="relative">
+          <div ref={setMenuAnchor} className="relative">
             <button
               type="button"
               aria-haspopup="menu"
@@ -110,40 +111,42 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
               className="flex items-center gap-1 rounded px-2 py-1 text-xs hover:bg-secondary"
               onClick={() => setMenuOpen((o) => !o)}
             >
-              {label}
+              <bdi>{label}</bdi>
               <ChevronDown className="h-3 w-3" />
             </button>
             {menuOpen && (
-              <ul role="menu" className="absolute bottom-full left-0 z-30 mb-1 max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg">
-                <li>
-                  <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                    onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}>
-                    <span className="flex -space-x-1.5">
-                      {personas.slice(0, 4).map((p) => (
-                        <img key={p.roleCode} src={buildAvatarUrl(p.name, avatarStyle)} alt="" className="h-4 w-4 rounded-full bg-secondary ring-1 ring-card" />
-                      ))}
-                    </span>
-                    Everyone
-                    {personas.length > 4 && <span className="text-muted-foreground">+{personas.length - 4}</span>}
-                  </button>
-                </li>
-                {personas.map((p) => (
-                  <li key={p.roleCode}>
+              <FloatingLayer anchor={menuAnchor} placement="top-start" gap={4}>
+                <ul role="menu" className="max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg">
+                  <li>
                     <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                      onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}>
-                      <img src={buildAvatarUrl(p.name, avatarStyle)} alt="" className="h-4 w-4 rounded-full bg-secondary" />
-                      <span>{p.name}</span>
-                      <span className="truncate text-muted-foreground">{p.title}</span>
+                      onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}>
+                      <span className="flex -space-x-1.5">
+                        {personas.slice(0, 4).map((p) => (
+                          <Avatar key={p.roleCode} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
+                        ))}
+                      </span>
+                      Everyone
+                      {personas.length > 4 && <span className="text-muted-foreground">+{personas.length - 4}</span>}
                     </button>
                   </li>
-                ))}
-                <li>
-                  <button type="button" role="menuitem" className="w-full rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                    onClick={() => { setTarget(HELP_TARGET); setMenuOpen(false); }}>
-                    Ask about ZELK
-                  </button>
-                </li>
-              </ul>
+                  {personas.map((p) => (
+                    <li key={p.roleCode}>
+                      <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
+                        onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}>
+                        <Avatar seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary" />
+                        <bdi>{p.name}</bdi>
+                        <bdi className="truncate text-muted-foreground">{p.title}</bdi>
+                      </button>
+                    </li>
+                  ))}
+                  <li>
+                    <button type="button" role="menuitem" className="w-full rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
+                      onClick={() => { setTarget(HELP_TARGET); setMenuOpen(false); }}>
+                      Ask about ZELK
+                    </button>
+                  </li>
+                </ul>
+              </FloatingLayer>
             )}
           </div>
         )}

@@ -1,5 +1,7 @@
 #include "shell/policy/asset_store.hpp"
 
+#include "support/param_name.hpp"
+
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +67,7 @@ struct LookupCase {
   std::string served;
 };
 
-class AssetLookup : public testing::TestWithParam<LookupCase> {};
+class AssetLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(AssetLookup, AnswersWithTheFirstCandidateThatHits) {
   PageFixture page;
@@ -76,7 +78,7 @@ TEST_P(AssetLookup, AnswersWithTheFirstCandidateThatHits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, AssetLookup,
-    testing::Values(
+    ::testing::Values(
         LookupCase{"root", "/", "/index.html"}, LookupCase{"empty", "", "/index.html"},
         LookupCase{"exact", "/assets/index-VGVZ86dt.js", "/assets/index-VGVZ86dt.js"},
         LookupCase{"html suffix", "/about", "/about.html"},
@@ -93,11 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"encoded UTF-8", "/%E2%82%AC.txt", "/\xE2\x82\xAC.txt"},
         LookupCase{"invalid UTF-8 becomes U+FFFD", "/%FF.txt", "/\xEF\xBF\xBD.txt"},
         LookupCase{"undecodable bytes fall through", "/broken.js", "/index.html"}),
-    [](const auto& info) {
-      std::string name = info.param.why;
-      std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-      return name;
-    });
+    zelk::testing::by_why);
 
 TEST(AssetLookup, ServesTheDecompressedBytes) {
   PageFixture page;

@@ -1,5 +1,7 @@
 #include "shell/policy/automation.hpp"
 
+#include "support/param_name.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a driver that no test asked", {{"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}}, false},
         Case{"opt-in not exactly 1",
              {{"ZELK_WEBDRIVER_TESTS", "yes"}, {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}}, false},
-        Case{"empty server address", {{"ZELK_WEBDRIVER_TESTS", "1"}, {"WEBKIT_INSPECTOR_SERVER", ""}}, false}));
+        Case{"empty server address", {{"ZELK_WEBDRIVER_TESTS", "1"}, {"WEBKIT_INSPECTOR_SERVER", ""}}, false}),
+    zelk::testing::by_why);
 
 }  // namespace
 }  // namespace zelk::shell::policy

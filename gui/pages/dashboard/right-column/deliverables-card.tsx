@@ -29,7 +29,7 @@ export function DeliverablesCard() {
               {deliverables.slice(0, 5).map((d) => (
                 <li key={d.taskId}>
                   <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary" onClick={() => openPanel({ kind: "artifact", name: d.name })}>
-                    {d.name} <span className="text-muted-foreground">· {d.by} · {d.time}</span>
+                    <bdi>{d.name}</bdi> <span className="text-muted-foreground">· <bdi>{d.by}</bdi> · {d.time}</span>
                   </button>
                 </li>
               ))}

@@ -37,9 +37,9 @@ export function InboxCard({ height }: { height: number }) {
               <li key={d.id}>
                 <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "inbox-item", id: d.id })}>
                   <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-                  <span className="block text-xs">{card.detail}</span>
+                  <span dir="auto" className="block text-xs wrap-anywhere">{card.detail}</span>
                   <span className="block text-[10px] text-muted-foreground">
-                    {sender} · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
+                    <bdi>{sender}</bdi> · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
                   </span>
                 </button>
               </li>
@@ -49,11 +49,11 @@ export function InboxCard({ height }: { height: number }) {
             const maker = personas.find((p) => p.roleCode === a.madeBy);
             return (
               <li key={a.id} className="rounded border border-border/60 px-2 py-1.5">
-                <span className="block text-xs">{a.content}</span>
-                <span className="block text-[11px] text-muted-foreground">{a.reason}</span>
+                <span dir="auto" className="block text-xs wrap-anywhere">{a.content}</span>
+                <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">{a.reason}</span>
                 <span className="block text-[10px] text-muted-foreground">
-                  {maker?.name || a.madeBy}
-                  {maker?.harness ? ` ${maker.harness}` : ""} · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
+                  <bdi>{maker?.name || a.madeBy}</bdi>
+                  {maker?.harness ? <> <bdi>{maker.harness}</bdi></> : ""} · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
                 </span>
                 <span className="mt-1 flex gap-1.5">
                   <button type="button" className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25" onClick={() => reviewAssumption(a.id, "accepted")}>

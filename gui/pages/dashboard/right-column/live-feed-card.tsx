@@ -31,9 +31,9 @@ export function LiveFeedCard({ height }: { height: number }) {
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i) => (
               <li key={item.id} className={cn("text-xs", i === 0 && "animate-message-arrive")}>
-                <span className="font-medium">{item.fromName}</span>
+                <bdi className="font-medium">{item.fromName}</bdi>
                 <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
-                <p className="text-foreground/90">
+                <p dir="auto" className="text-foreground/90 wrap-anywhere">
                   {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
                     part.mention ? (
                       <span key={j} className="font-medium text-primary">{part.text}</span>

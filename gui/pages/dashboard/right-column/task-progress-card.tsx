@@ -45,9 +45,9 @@ export function TaskProgressCard() {
                   <li key={row.task.id}>
                     <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
                       onClick={() => openPanel(row.persona ? { kind: "agent", roleCode: row.persona.roleCode } : { kind: "vault" })}>
-                      {row.index + 1}. {cleanTaskTitle(row.task.summary)}{" "}
+                      {row.index + 1}. <bdi>{cleanTaskTitle(row.task.summary)}</bdi>{" "}
                       <span className={pickTaskStateTextClass(row.displayState)}>{labelTaskState(row.displayState)}</span>
-                      {row.persona && <span className="text-muted-foreground"> · {row.persona.name}</span>}
+                      {row.persona && <span className="text-muted-foreground"> · <bdi>{row.persona.name}</bdi></span>}
                       {eta && <span className="text-muted-foreground"> · {eta}</span>}
                     </button>
                   </li>
@@ -55,9 +55,9 @@ export function TaskProgressCard() {
               })
             ) : working.length > 0 ? (
               working.map((p, i) => (
-                <li key={p.roleCode} className="px-1 py-0.5 text-[11px]">
-                  {i + 1}. {p.currentTask!.summary}{" "}
-                  <span className="text-primary">Working · {p.name}{p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}</span>
+                <li key={p.roleCode} className="px-1 py-0.5 text-[11px] wrap-anywhere">
+                  {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
+                  <span className="text-primary">Working · <bdi>{p.name}</bdi>{p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}</span>
                 </li>
               ))
             ) : (

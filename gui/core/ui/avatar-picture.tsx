@@ -1,0 +1,74 @@
+// An avatar: the avatar service's picture for the seed and style, or, when that picture
+// does not load (refused by the desktop window's policy, or offline), the same seed and
+// style drawn here as a small SVG. The drawing makes no request of its own.
+
+import { useId, useState } from "react";
+import { buildAvatarUrl } from "./avatar";
+import { AVATAR_SIZE, drawAvatar, type AvatarShape } from "./avatar-drawing";
+import { cn } from "./cn";
+
+export interface AvatarProps {
+  seed: string;
+  style?: string;
+  className?: string;
+  /** Width and height in px, when the classes do not set them. */
+  size?: number;
+  /** Accessible name; an avatar without one is decoration. */
+  alt?: string;
+}
+
+function Shape({ shape }: { shape: AvatarShape }) {
+  switch (shape.kind) {
+    case "rect":
+      return <rect x={shape.x} y={shape.y} width={shape.width} height={shape.height} fill={shape.fill} />;
+    case "circle":
+      return <circle cx={shape.cx} cy={shape.cy} r={shape.r} fill={shape.fill} />;
+    case "path":
+      return <path d={shape.d} fill={shape.fill} stroke={shape.stroke} strokeWidth={shape.strokeWidth} strokeLinecap="round" />;
+    case "text":
+      return (
+        <text x="50%" y="50%" dy="0.35em" textAnchor="middle" fontSize={shape.text.length > 1 ? 24 : 28} fontWeight={600}
+          fontFamily="system-ui, sans-serif" fill={shape.fill}>
+          {shape.text}
+        </text>
+      );
+  }
+}
+
+export function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }: AvatarProps) {
+  const clip = useId();
+  const drawing = drawAvatar(seed, style);
+  const half = AVATAR_SIZE / 2;
+  return (
+    <svg
+      viewBox={`0 0 ${AVATAR_SIZE} ${AVATAR_SIZE}`}
+      width={size}
+      height={size}
+      className={cn("shrink-0 rounded-full", className)}
+      role={alt ? "img" : undefined}
+      aria-label={alt || undefined}
+      aria-hidden={alt ? undefined : true}
+      data-avatar-style={style}
+    >
+      <clipPath id={clip}>
+        <circle cx={half} cy={half} r={half} />
+      </clipPath>
+      <g clipPath={`url(#${clip})`}>
+        <rect width={AVATAR_SIZE} height={AVATAR_SIZE} fill={drawing.background} />
+        {drawing.shapes.map((shape, i) => (
+          <Shape key={i} shape={shape} />
+        ))}
+      </g>
+    </svg>
+  );
+}
+
+export function Avatar(props: AvatarProps) {
+  const { seed, style = "pixel-art", className, size, alt = "" } = props;
+  const src = buildAvatarUrl(seed, style);
+  const [failed, setFailed] = useState<string | null>(null);
+  if (failed === src) return <DrawnAvatar {...props} style={style} />;
+  return (
+    <img src={src} alt={alt} width={size} height={size} className={cn("shrink-0 rounded-full", className)} onError={() => setFailed(src)} />
+  );
+}
