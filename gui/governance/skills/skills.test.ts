@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { ALL_SOURCES, buildTeamSkills, filterLibrary, formatShortDate, harnessBadgeStyle, skillCounts, skillNameFromId, sourceChips } from "./skills";
+import { ALL_SOURCES, buildTeamSkills, type SourceFilter, filterLibrary, formatShortDate, harnessBadgeStyle, skillCounts, skillNameFromId, sourceChips } from "./skills";
 
 const SKILLS = [
   { id: "github:open_pull_request", name: "Open Pull Request", harness: "Claude Code", description: "Opens a pull request with Git." },
@@ -59,13 +59,14 @@ describe("skills", () => {
     ]);
   });
 
-  it.each([
+  const LIBRARY_CASES: [SourceFilter, string, string[]][] = [
     [ALL_SOURCES, "", ["github:open_pull_request", "web:search", "fs:write_file", "image:generate"]],
     [ALL_SOURCES, "  GIT ", ["github:open_pull_request"]],
     [ALL_SOURCES, "gemini", ["web:search"]],
     ["Claude Code", "file", ["fs:write_file"]],
     ["Gemini", "image", []],
-  ])("filter %s with %j", (filter, search, ids) => {
+  ];
+  it.each(LIBRARY_CASES)("filter %s with %j", (filter, search, ids) => {
     expect(filterLibrary(SKILLS, filter, search).map((s) => s.id)).toEqual(ids);
   });
 
