@@ -43,4 +43,12 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
+  {
+    name: "constitution",
+    open: (w) => w.openByNavigation("Constitution"),
+    ready: async (w) => {
+      await w.waitForText("v6", { scope: "[data-testid='constitution-stats']" });
+      await w.waitForText("2 warnings", { scope: "[data-testid='compliance-badge']" });
+    },
+  },
 ];
