@@ -2,34 +2,16 @@
 // /audit: every signed sentence newest first, hostile text as text, the layout at three
 // widths. Screenshots: <build>/page-e2e-shots/audit-*.png.
 
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import fixture from "./fixtures/governance.json";
-import { layoutFaultsAtWidths, openGovernancePage } from "./governance-support/governance-page";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
+import { layoutFaultsAtWidths, openGovernancePage, useGovernanceBrowser } from "./governance-support/governance-page";
 
 describe("audit in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const gb = useGovernanceBrowser();
 
   it("opens from the completed-work lane and lists every signed sentence", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("button", { name: /Completed work/ }).click();
     const list = page.getByTestId("audit-list");
@@ -37,17 +19,17 @@ describe("audit in the browser", () => {
     expect(await list.getByRole("listitem").count()).toBe(fixture["audit/sentences"].length);
     await list.getByText("<img src=x onerror=alert(1)> Cy Vance shipped the order API.").waitFor();
     expect(await page.locator("#root img[src='x'], #root script").count()).toBe(0);
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `audit-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-${w}`))).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /audit", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/audit`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/audit`);
     await page.getByRole("heading", { level: 1, name: "Every action, signed." }).waitFor();
     await page.getByTestId("audit-list").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `audit-page-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-page-${w}`))).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

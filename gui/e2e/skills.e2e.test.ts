@@ -2,33 +2,15 @@
 // signed tools, the library with its search and source chips, the layout at three widths.
 // Screenshots: <build>/page-e2e-shots/skills-*.png.
 
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { layoutFaultsAtWidths, openGovernancePage } from "./governance-support/governance-page";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
+import { describe, expect, it } from "vitest";
+import { layoutFaultsAtWidths, openGovernancePage, useGovernanceBrowser } from "./governance-support/governance-page";
 
 describe("skills in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const gb = useGovernanceBrowser();
 
   it("opens from the sidebar with the team's tools and the library", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Skills/ }).click();
     const counters = page.getByTestId("skill-counters");
@@ -41,18 +23,18 @@ describe("skills in the browser", () => {
     expect(await library.locator(":scope > li").count()).toBe(1);
     await library.getByRole("button").first().click();
     await library.getByText("Connection detail").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `skills-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`skills-${w}`))).toBe("");
     expect(await page.locator("#root b").count()).toBe(0);
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /skills", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/skills`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/skills`);
     await page.getByRole("heading", { level: 1, name: "Extend what your team can do - safely." }).waitFor();
     await page.getByTestId("skill-library").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `skills-page-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`skills-page-${w}`))).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

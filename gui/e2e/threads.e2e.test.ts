@@ -2,33 +2,15 @@
 // by filter, one conversation's messages fetched on its first expand, the layout at three
 // widths. Screenshots: <build>/page-e2e-shots/threads-*.png.
 
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { layoutFaultsAtWidths, openGovernancePage, routeCalls } from "./governance-support/governance-page";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
+import { describe, expect, it } from "vitest";
+import { layoutFaultsAtWidths, openGovernancePage, routeCalls, useGovernanceBrowser } from "./governance-support/governance-page";
 
 describe("threads in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const gb = useGovernanceBrowser();
 
   it("opens from the sidebar, filters and expands a conversation once", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Threads/ }).click();
     const list = page.getByTestId("thread-list");
@@ -39,7 +21,7 @@ describe("threads in the browser", () => {
     await hosting.getByRole("button").first().click();
     await hosting.getByText("Loop detected on the hosting plan; escalating to you.").waitFor();
     await hosting.getByText("<script>alert('x')</script> Upgrading now to be safe.").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `threads-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`threads-${w}`))).toBe("");
     await hosting.getByRole("button").first().click();
     await hosting.getByRole("button").first().click();
     await hosting.getByText("Loop detected on the hosting plan; escalating to you.").waitFor();
@@ -50,17 +32,17 @@ describe("threads in the browser", () => {
     expect(await rows.count()).toBe(2);
     await page.getByRole("group", { name: "Filter conversations" }).getByRole("button", { name: "Closed" }).click();
     expect(await rows.count()).toBe(1);
-    await page.screenshot({ path: join(shots, "threads-closed.png") });
+    await page.screenshot({ path: gb.shot("threads-closed") });
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /conversations", async () => {
-    const { context, page, errors } = await openGovernancePage(browser, server.url);
-    await page.goto(`${server.url}/conversations`);
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/conversations`);
     await page.getByRole("heading", { level: 1, name: "Agent-to-agent threads." }).waitFor();
     await page.getByTestId("thread-list").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => join(shots, `threads-page-${w}.png`))).toBe("");
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`threads-page-${w}`))).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

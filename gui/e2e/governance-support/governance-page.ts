@@ -2,10 +2,13 @@
 // answers, the two answers that depend on the request (a role's skill assignments, one
 // conversation's messages), console errors collected, the layout checked at three widths.
 
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
 import sample from "../fixtures/sample-team.json";
 import fixture from "../fixtures/governance.json";
-import { keepOffline, mockBridgeScript } from "../harness.mjs";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "../harness.mjs";
 import { checkLayout, forPage, formatFaults } from "../layout-check.mjs";
 
 const { governance: byRequest, ...answers } = fixture;
@@ -64,4 +67,35 @@ export async function layoutFaultsAtWidths(page: Page, shot: (width: number) => 
   }
   await page.setViewportSize({ width: 1440, height: 900 });
   return found.join("\n");
+}
+
+export interface GovernanceBrowser {
+  browser: Browser;
+  /** The static server's origin. */
+  origin: string;
+  /** Where a screenshot of that name is kept: <build>/page-e2e-shots/<name>.png. */
+  shot(name: string): string;
+}
+
+/** Inside a describe: the built page served and one Chromium for its tests, closed after them. */
+export function useGovernanceBrowser(): GovernanceBrowser {
+  const shots = join(buildDir(), "page-e2e-shots");
+  let server: { url: string; close: () => Promise<void> } | undefined;
+  const handle = {
+    browser: undefined as unknown as Browser,
+    get origin() {
+      return server?.url ?? "";
+    },
+    shot: (name: string) => join(shots, `${name}.png`),
+  };
+  beforeAll(async () => {
+    mkdirSync(shots, { recursive: true });
+    server = await startStaticServer(builtPageDir());
+    handle.browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await handle.browser?.close();
+    await server?.close();
+  });
+  return handle;
 }
