@@ -46,9 +46,10 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   {
     name: "constitution",
     open: (w) => w.openByNavigation("Constitution"),
+    // Scoped to the dashboard: the previous step's page of the same view may still be shown.
     ready: async (w) => {
-      await w.waitForText("v6", { scope: "[data-testid='constitution-stats']" });
-      await w.waitForText("2 warnings", { scope: "[data-testid='compliance-badge']" });
+      await w.waitForText("v6", { scope: `${DASHBOARD} [data-testid='constitution-stats']` });
+      await w.waitForText("2 warnings", { scope: `${DASHBOARD} [data-testid='compliance-badge']` });
     },
   },
 ];
