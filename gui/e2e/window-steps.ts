@@ -45,7 +45,12 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   // Views add their rows here.
   {
     name: "constitution",
-    open: (w) => w.openByNavigation("Constitution"),
+    // The sweeps end on a page without the sidebar: back to the dashboard, then its navigation.
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Constitution");
+    },
     // Scoped to the dashboard: the previous step's page of the same view may still be shown.
     ready: async (w) => {
       await w.waitForText("v6", { scope: `${DASHBOARD} [data-testid='constitution-stats']` });
