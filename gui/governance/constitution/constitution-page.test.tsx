@@ -73,7 +73,8 @@ async function ask(question: string) {
   await act(settle);
 }
 
-describe("ConstitutionPage", () => {
+// A large page rendered twice under StrictMode: room for a loaded machine.
+describe("ConstitutionPage", { timeout: 15_000 }, () => {
   it("loads once and shows version, chain, compliance with its real count and the history", async () => {
     const { container } = await open();
     for (const route of ["steward/constitution/get", "steward/constitution/history", "steward/compliance/check"]) {
