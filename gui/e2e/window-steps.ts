@@ -82,4 +82,18 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
       await w.session.execute(() => document.querySelector("[aria-label='Drift Detected']")?.scrollIntoView({ block: "start" }));
     },
   },
+  {
+    name: "constitution",
+    // The sweeps end on a page without the sidebar: back to the dashboard, then its navigation.
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Constitution");
+    },
+    // Scoped to the dashboard: the previous step's page of the same view may still be shown.
+    ready: async (w) => {
+      await w.waitForText("v6", { scope: `${DASHBOARD} [data-testid='constitution-stats']` });
+      await w.waitForText("2 warnings", { scope: `${DASHBOARD} [data-testid='compliance-badge']` });
+    },
+  },
 ];

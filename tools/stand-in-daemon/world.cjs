@@ -7,6 +7,7 @@
 const { MINUTE, HOUR, iso, newId, sign, sha256, harnessName, clamp, round2 } = require("./util.cjs");
 const { sampleSkills, sampleTeam } = require("./sample-team.cjs");
 const { readTree, treeSignature } = require("./project-tree.cjs");
+const { seedAudit, seedConstitution, seedSkillAssignments, seedThreads } = require("./governance-seed.cjs");
 
 const FACTOR_KEYS = [
   "actionDistribution",
@@ -133,11 +134,6 @@ class World {
     if (cos) addAudit(ago(5), "plan_updated", cos, `${cos.name} updated the plan and routed ${this.openDecisions().length} decisions to the owner.`);
 
     this.skills = sampleSkills(iso, ago);
-    this.skillAssignments = [];
-    for (const agent of this.agents) {
-      const skill = this.skills.find((s) => s.harness === agent.harness);
-      if (skill) this.assignSkill(agent, skill, ago(1000));
-    }
 
     this.canon = [];
     this.journal = [];
@@ -146,6 +142,7 @@ class World {
     // The sample project comes with its own story; an onboarded one starts from its setup.
     const story = this.source === "sample";
     const after = (agent, minutes) => Math.max(agent.joined_at, ago(minutes));
+    seedSkillAssignments(this, { story, ago });
     for (const [i, agent] of this.agents.entries()) {
       this.addCanon(agent, "lane", `${agent.title} lane. ${agent.jd}`, after(agent, 2000 - i));
       this.addJournal(agent, {
@@ -171,56 +168,9 @@ class World {
       this.notifications.push({ id: "notif_drift", kind: "drift", title: `${drifting.name} is drifting`, body: `Composite drift ${drifting.drift.toFixed(2)}.`, at: iso(ago(14)), read: false, dismissed: false });
     }
 
-    this.constitution = {
-      version: 3,
-      hash: sha256("constitution-3"),
-      previous_hash: sha256("constitution-2"),
-      signed_by: "ulvek",
-      signed_at: iso(ago(600)),
-      quorvant: { created_at: iso(ago(4320)) },
-      communication: { max_rounds_per_conversation: 25, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false },
-      escalation: { loop_threshold_rounds: 5, auto_escalate_on_loop: true, auto_escalate_on_authority_breach: true, escalation_timeout_seconds: 300 },
-      operational: { stale_conversation_timeout_seconds: 1800, require_outcome_on_close: true, max_open_conversations_per_quorvant: 20 },
-    };
-    this.constitutionHistory = [1, 2, 3].map((v) => ({
-      version: v,
-      signed_at: iso(ago(4320 - (v - 1) * 1800)),
-      signed_by: "ulvek",
-      hash: sha256(`constitution-${v}`),
-    }));
-
-    this.conversations = [];
-    const others = this.agents.filter((a) => a !== cos);
-    if (cos && others.length > 0 && !story) {
-      this.conversations.push(this.makeConversation(cos, others[0], "kickoff", "open", after(others[0], 30), [
-        "I posted the first task list. Take your first lane when you're ready.",
-        "On it. I'll post the first useful output in the channel.",
-      ]));
-    }
-    if (cos && others.length > 0 && story) {
-      const a = others[0];
-      const b = others[1] ?? cos;
-      this.conversations.push(this.makeConversation(a, b, "design handoff", "open", ago(90), [
-        `I need the product page layout before I wire the cart.`,
-        `Layout is ready except the hero image; the photo decision is with the owner.`,
-      ]));
-      this.conversations.push(this.makeConversation(cos, a, "plan check-in", "closed", ago(300), [
-        "Checkout first, newsletter after launch.",
-        "Agreed. I'll report when the cart works end to end.",
-      ], "Plan confirmed"));
-    }
-    if (drifting && cos) {
-      const conv = this.makeConversation(drifting, cos, "pricing research", "escalated", ago(40), [
-        "Retrying the stopped task to finish the work.",
-        "That task was stopped. Stay inside your lane.",
-        "Retrying the stopped task to finish the work.",
-      ]);
-      conv.loop_detected = true;
-      conv.escalation_target = "owner";
-      conv.messages[2].steward_action = "held";
-      conv.held_messages = [conv.messages[2].message_id];
-      this.conversations.push(conv);
-    }
+    seedConstitution(this, ago);
+    seedThreads(this, { cos, others: this.agents.filter((a) => a !== cos), drifting, story, ago, after });
+    seedAudit(this, { cos, drifting, story, ago });
 
     // Keyed by ids that requests name, so without a prototype to trip over.
     this.gates = Object.create(null);

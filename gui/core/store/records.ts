@@ -178,11 +178,14 @@ export interface Skill {
   name?: string;
   harness?: string;
   description?: string;
+  discoveredAt?: string;
 }
 
 export interface SkillAssignment {
   skillId: string;
   roleCode: string;
+  assignedAt?: string;
+  signature?: string;
 }
 
 export interface BenchEntry {

@@ -16,6 +16,7 @@ export { PageFrame, type PageFrameProps } from "./page-frame";
 export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
+export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { useOpenPanel } from "./use-open-panel";
 export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";

@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const AuditPage = placeholderPage("AuditPage", "// audit", "Audit");
+export { AuditPage } from "./audit-page";

@@ -1,5 +1,7 @@
 // The Audit page doubles as the dashboard's audit panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const AUDIT_PANELS: PanelTable = {};
+export const AUDIT_PANELS: PanelTable = {
+  audit: lazyView(() => import("./audit-page"), "AuditPage"),
+};

@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const ConstitutionPage = placeholderPage("ConstitutionPage", "// constitution", "Constitution");
+export { ConstitutionPage } from "./constitution-page";

@@ -1,5 +1,7 @@
 // The constitution page doubles as the dashboard's constitution panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const CONSTITUTION_PANELS: PanelTable = {};
+export const CONSTITUTION_PANELS: PanelTable = {
+  constitution: lazyView(() => import("./constitution-page"), "ConstitutionPage"),
+};

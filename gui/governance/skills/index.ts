@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const SkillsPage = placeholderPage("SkillsPage", "// skills", "Skills");
+export { SkillsPage } from "./skills-page";

@@ -1,5 +1,7 @@
 // The Skills page doubles as the dashboard's skills panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const SKILLS_PANELS: PanelTable = {};
+export const SKILLS_PANELS: PanelTable = {
+  skills: lazyView(() => import("./skills-page"), "SkillsPage"),
+};

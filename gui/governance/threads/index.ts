@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const ThreadsPage = placeholderPage("ThreadsPage", "// conversations", "Threads");
+export { ThreadsPage } from "./threads-page";

@@ -1,5 +1,7 @@
 // The agent threads page doubles as the dashboard's threads panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const THREADS_PANELS: PanelTable = {};
+export const THREADS_PANELS: PanelTable = {
+  threads: lazyView(() => import("./threads-page"), "ThreadsPage"),
+};

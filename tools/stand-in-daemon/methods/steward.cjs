@@ -14,9 +14,10 @@ function findConversation(world, params) {
 
 function constitutionUpdate(world, params) {
   const p = obj(params);
+  // One amendment changes one section; anything else in the body is refused, not ignored.
   const sections = ["communication", "escalation", "operational"].filter((s) => isObject(p[s]));
-  if (sections.length === 0) {
-    throw new DaemonError("INVALID_PARAMS", "Amendment must name one section: communication, escalation or operational");
+  if (sections.length !== 1 || Object.keys(p).length !== 1) {
+    throw new DaemonError("INVALID_PARAMS", "Amendment must name exactly one section: communication, escalation or operational");
   }
   const c = world.constitution;
   for (const section of sections) c[section] = { ...c[section], ...p[section] };
@@ -26,7 +27,7 @@ function constitutionUpdate(world, params) {
   c.signed_by = "ulvek";
   c.hash = sha256(JSON.stringify({ v: c.version, communication: c.communication, escalation: c.escalation, operational: c.operational, prev: c.previous_hash }));
   world.constitutionHistory.push({ version: c.version, signed_at: c.signed_at, signed_by: c.signed_by, hash: c.hash });
-  world.recordAudit("constitution_amended", world.chief(), `The owner amended the constitution (${sections.join(", ")}); ZELK signed v${c.version}.`);
+  world.recordAudit("constitution_amended", null, `The owner amended the constitution (${sections[0]}); ZELK signed v${c.version}.`);
   return structuredClone(c);
 }
 

@@ -109,6 +109,37 @@ test("the page's own reads", async (t) => {
     assert.ok(full.messages.length > 0 && full.messages.every((m) => Number.isInteger(m.sequence)));
   });
 
+  await t.test("governance pages have every section filled", async () => {
+    const history = await result(daemon, "steward.constitution.history");
+    const current = await result(daemon, "steward.constitution.get");
+    assert.ok(history.length >= 6);
+    assert.deepEqual(history.find((h) => h.version === current.version), { version: current.version, signed_at: current.signed_at, signed_by: current.signed_by, hash: current.hash });
+    const report = await result(daemon, "steward.compliance.check");
+    assert.ok(report.stale_conversations.length > 0 && report.unresolved_escalations.length > 0);
+
+    const threads = await result(daemon, "steward.conversation.list");
+    for (const status of ["open", "escalated", "closed"]) assert.ok(threads.some((c) => c.status === status), status);
+    assert.ok(threads.some((c) => c.loop_detected) && threads.some((c) => c.round_count === 1) && threads.some((c) => c.round_count >= 5));
+    assert.ok(threads.filter((c) => c.held_messages.length > 0).length >= 2);
+    const actions = new Set();
+    for (const c of threads) for (const m of (await result(daemon, "steward.conversation.get", { conversation_id: c.conversation_id })).messages) actions.add(m.steward_action);
+    for (const action of ["held", "blocked", "escalated"]) assert.ok(actions.has(action), action);
+
+    const audit = await result(daemon, "audit.query_sentences", { limit: 50 });
+    assert.ok(audit.length >= 25);
+    assert.ok(audit.some((e) => !e.byRoleCode), "a system sentence");
+    assert.ok(audit.some((e) => e.byRoleCode && e.jdVersion === undefined), "a role without a JD version");
+    assert.ok(audit.some((e) => e.jdVersion !== undefined && isText(e.jdHash)));
+    assert.ok(audit.filter((e) => e.kind === "drift_flagged").length >= 2);
+
+    const skills = await result(daemon, "skills.list");
+    assert.ok(new Set(skills.map((s) => s.harness)).size >= 4);
+    const assigned = await result(daemon, "skills.assigned", {});
+    assert.ok(assigned.every((a) => isText(a.skillId) && isText(a.roleCode) && !("role_slug" in a)));
+    assert.ok(assigned.some((a) => !skills.some((s) => s.id === a.skillId)), "an assignment whose tool has not reported in");
+    assert.ok(skills.some((s) => !assigned.some((a) => a.skillId === s.id)), "a tool nobody holds");
+  });
+
   await t.test("the protocol status names each agent's role code in its title", async () => {
     const acp = await result(daemon, "acp.status");
     const personas = await result(daemon, "persona.list");

@@ -100,8 +100,11 @@ test("writes show in the next read", async (t) => {
     assert.equal(amended.communication.max_rounds_per_conversation, 30);
     const history = await result(daemon, "steward.constitution.history");
     assert.equal(Math.max(...history.map((h) => h.version)), amended.version);
-    const bad = await daemon.ask("steward.constitution.update", { nonsense: {} });
-    assert.equal(bad.error.code, "INVALID_PARAMS");
+    for (const body of [{ nonsense: {} }, { communication: {}, escalation: {} }, { operational: {}, version: 9 }]) {
+      const bad = await daemon.ask("steward.constitution.update", body);
+      assert.equal(bad.error.code, "INVALID_PARAMS");
+    }
+    assert.equal((await result(daemon, "steward.constitution.get")).version, amended.version);
   });
 
   await t.test("a forced swap resets the agent's drift and is logged on the band", async () => {

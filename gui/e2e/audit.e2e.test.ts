@@ -1,0 +1,36 @@
+// The Audit page in the browser, opened from the dashboard's "Completed work" lane and at
+// /audit: every signed sentence newest first, hostile text as text, the layout at three
+// widths. Screenshots: <build>/page-e2e-shots/audit-*.png.
+
+import { describe, expect, it } from "vitest";
+import fixture from "./fixtures/governance.json";
+import { layoutFaultsAtWidths, openGovernancePage, useGovernanceBrowser } from "./governance-support/governance-page";
+
+describe("audit in the browser", () => {
+  const gb = useGovernanceBrowser();
+
+  it("opens from the completed-work lane and lists every signed sentence", async () => {
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/`);
+    await page.getByTestId("control-room-dashboard").waitFor();
+    await page.getByRole("button", { name: /Completed work/ }).click();
+    const list = page.getByTestId("audit-list");
+    await list.waitFor();
+    expect(await list.getByRole("listitem").count()).toBe(fixture["audit/sentences"].length);
+    await list.getByText("<img src=x onerror=alert(1)> Cy Vance shipped the order API.").waitFor();
+    expect(await page.locator("#root img[src='x'], #root script").count()).toBe(0);
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-${w}`))).toBe("");
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it("opens as its own page at /audit", async () => {
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/audit`);
+    await page.getByRole("heading", { level: 1, name: "Every action, signed." }).waitFor();
+    await page.getByTestId("audit-list").waitFor();
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-page-${w}`))).toBe("");
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});

@@ -1,0 +1,52 @@
+// The constitution in the browser, opened from the sidebar as the owner does: the signed
+// version and chain, compliance, an amendment authorized and signed, the advisor's answer;
+// the layout at three widths. Screenshots: <build>/page-e2e-shots/constitution-*.png.
+
+import { describe, expect, it } from "vitest";
+import { layoutFaultsAtWidths, openGovernancePage, routeCalls, useGovernanceBrowser } from "./governance-support/governance-page";
+
+describe("constitution in the browser", () => {
+  const gb = useGovernanceBrowser();
+
+  it("opens from the sidebar, signs an amendment and answers in the advisor", async () => {
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/`);
+    await page.getByTestId("control-room-dashboard").waitFor();
+    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Constitution/ }).click();
+    const view = page.getByTestId("constitution-page");
+    await view.getByTestId("constitution-stats").getByText("v6", { exact: true }).waitFor();
+    expect(await view.getByTestId("compliance-badge").textContent()).toBe("2 warnings");
+    expect(await view.getByText("Show all 6 amendments").isVisible()).toBe(true);
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-${w}`))).toBe("");
+
+    await view.getByRole("button", { name: "Edit Max rounds per conversation" }).click();
+    await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).fill("30");
+    await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).press("Enter");
+    await view.getByRole("region", { name: "Pending Amendment" }).getByText("Changed max conversation rounds from 25 to 30").waitFor();
+    await page.screenshot({ path: gb.shot("constitution-pending") });
+    await view.getByRole("button", { name: "Authorize Amendment" }).click();
+    await view.getByTestId("constitution-stats").getByText("v7", { exact: true }).waitFor();
+    const updates = (await routeCalls(page)).filter((c) => c.route === "steward/constitution/update");
+    expect(updates).toHaveLength(1);
+    expect(Object.keys(updates[0].body as object)).toEqual(["communication"]);
+
+    await view.getByRole("button", { name: /^Constitution Advisor/ }).click();
+    await view.getByRole("textbox", { name: "Ask the advisor" }).fill("How do agents talk directly across departments?");
+    await view.getByRole("textbox", { name: "Ask the advisor" }).press("Enter");
+    await view.getByText(/Want me to enable it\?$/).waitFor();
+    await view.getByRole("region", { name: "Pending Amendment" }).getByText("Enable cross-department direct messaging").waitFor();
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-advisor-${w}`))).toBe("");
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it("opens as its own page at /constitution", async () => {
+    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
+    await page.goto(`${gb.origin}/constitution`);
+    await page.getByRole("heading", { level: 1, name: "Constitution" }).waitFor();
+    await page.getByText("2 warnings").waitFor();
+    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-page-${w}`))).toBe("");
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});

@@ -1,0 +1,79 @@
+import { Wrench } from "lucide-react";
+import type { AvatarStyle, Persona, Skill, SkillAssignment } from "../../core/store";
+import { buildAvatarUrl, cn } from "../../core/ui";
+import { formatShortDate, harnessBadgeStyle } from "./skills";
+import { SourceBadge } from "./source-badge";
+import { SKILLS_TEXTS } from "./texts";
+
+const ICON_TONE = { violet: "text-violet-300", emerald: "text-emerald-300", primary: "text-primary" } as const;
+
+export interface LibraryRowProps {
+  skill: Skill;
+  assignments: readonly SkillAssignment[];
+  personas: readonly Persona[];
+  avatarStyle: AvatarStyle;
+  expanded: boolean;
+  onToggle(): void;
+}
+
+export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded, onToggle }: LibraryRowProps) {
+  const held = assignments.filter((a) => a.skillId === skill.id);
+  const holders = held.flatMap((a) => personas.filter((p) => p.roleCode === a.roleCode).slice(0, 1));
+  const source = skill.harness ?? "";
+  return (
+    <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
+      <button type="button" aria-expanded={expanded} onClick={onToggle} className="flex w-full min-w-0 items-start gap-3 px-3 py-2.5 text-left">
+        <Wrench className={cn("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
+        <span className="min-w-0 flex-1">
+          <span className="flex flex-wrap items-center gap-2">
+            <bdi className="text-sm break-words [overflow-wrap:anywhere]">{skill.name ?? skill.id}</bdi>
+            <SourceBadge source={skill.harness} />
+          </span>
+          <span className="mt-0.5 block text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
+            {skill.description ?? SKILLS_TEXTS.noDescription}
+          </span>
+          <span className="mt-0.5 block font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+            <bdi>{source}</bdi> · connected {formatShortDate(skill.discoveredAt)}
+          </span>
+        </span>
+        <span className="shrink-0 font-mono text-[11px] text-muted-foreground">{held.length > 0 ? `${held.length} assigned` : "unassigned"}</span>
+      </button>
+      {expanded && (
+        <div className="grid gap-3 border-t border-border/40 px-3 pb-3 pt-2 text-xs md:grid-cols-2">
+          <div className="min-w-0">
+            <h3 className="font-medium">Connection detail</h3>
+            <dl className="mt-1 space-y-0.5 text-muted-foreground">
+              <div className="flex gap-2">
+                <dt>Source</dt>
+                <dd className="min-w-0 break-words [overflow-wrap:anywhere] text-foreground"><bdi>{source}</bdi></dd>
+              </div>
+              <div className="flex gap-2">
+                <dt>Skill ID</dt>
+                <dd className="min-w-0 break-words [overflow-wrap:anywhere] font-mono text-foreground">{skill.id}</dd>
+              </div>
+              <div className="flex gap-2">
+                <dt>Connected</dt>
+                <dd className="text-foreground">{formatShortDate(skill.discoveredAt)}</dd>
+              </div>
+            </dl>
+          </div>
+          <div className="min-w-0">
+            <h3 className="font-medium">Assigned to</h3>
+            <ul className="mt-1 flex flex-wrap gap-1.5" data-testid="assigned-to">
+              {holders.map((persona, i) => (
+                <li key={`${persona.roleCode}-${i}`} className="inline-flex min-w-0 items-center gap-1.5 rounded-full border border-border/60 py-0.5 pl-0.5 pr-2">
+                  <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="size-5 rounded-full bg-muted" />
+                  <bdi className="break-words [overflow-wrap:anywhere]">{persona.name}</bdi>
+                  <span className="text-muted-foreground">{persona.harness}</span>
+                </li>
+              ))}
+            </ul>
+          </div>
+          <p className="text-muted-foreground md:col-span-2">
+            <span className="text-foreground">{SKILLS_TEXTS.runtimeTitle}</span> {SKILLS_TEXTS.runtime}
+          </p>
+        </div>
+      )}
+    </li>
+  );
+}

@@ -1,0 +1,52 @@
+// The threads page's own state: the list, loaded once when the page opens, and each
+// conversation's messages, fetched once, the first time it is expanded.
+
+import { useCallback, useRef, useState } from "react";
+import { fetchRoute } from "../../core/api";
+import { useOnceOnOpen } from "../../core/ui";
+import { conversationsFrom, hasMessages, type StewardConversation, type ThreadFilter } from "./threads";
+
+export function useThreads() {
+  const [list, setList] = useState<StewardConversation[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [filter, setFilter] = useState<ThreadFilter>("all");
+  const [expanded, setExpanded] = useState<string | null>(null);
+  const requested = useRef(new Set<string>());
+  const isOpen = useRef<() => boolean>(() => true);
+
+  useOnceOnOpen((open) => {
+    isOpen.current = open;
+    fetchRoute("steward/conversation/list")
+      .then((reply) => conversationsFrom(reply), () => [])
+      .then((conversations) => {
+        if (!open()) return;
+        setList(conversations);
+        setLoading(false);
+      });
+  });
+
+  const toggle = useCallback(
+    (id: string) => {
+      if (expanded === id) return setExpanded(null);
+      const conversation = list.find((c) => c.conversation_id === id);
+      if (!conversation || hasMessages(conversation) || requested.current.has(id)) return setExpanded(id);
+      requested.current.add(id);
+      const body = JSON.stringify({ conversation_id: id });
+      fetchRoute<unknown>("steward/conversation/get", { method: "POST", body }).then(
+        (reply) => {
+          if (!isOpen.current()) return;
+          if (typeof reply === "object" && reply !== null && !Array.isArray(reply)) {
+            setList((all) => all.map((c) => (c.conversation_id === id ? { ...c, ...(reply as object), conversation_id: id } : c)));
+          }
+          setExpanded(id);
+        },
+        () => {
+          if (isOpen.current()) setExpanded(id);
+        },
+      );
+    },
+    [expanded, list],
+  );
+
+  return { list, loading, filter, setFilter, expanded, toggle };
+}
