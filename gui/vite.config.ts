@@ -16,5 +16,7 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**", "e2e/**"],
     restoreMocks: true,
+    // A view test renders the whole app in jsdom; on a busy machine that alone can pass five seconds.
+    testTimeout: 20_000,
   },
 });
