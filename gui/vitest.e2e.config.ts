@@ -15,7 +15,6 @@ export default defineConfig({
     hookTimeout: 180_000,
     fileParallelism: FILES_AT_ONCE > 1,
     maxWorkers: FILES_AT_ONCE,
-    minWorkers: 1,
     // Tests marked concurrent (the layout walk's widths) run at most three at a time.
     maxConcurrency: 3,
   },
