@@ -43,3 +43,10 @@ export const HEALTH_TONE_WORD: Readonly<Record<HealthTone, string>> = {
   orange: "watch",
   destructive: "critical",
 };
+
+/** A context window's use: above 80 % destructive, above 60 % orange, else primary. */
+export function contextTone(percent: number): HealthTone {
+  if (percent > 80) return "destructive";
+  if (percent > 60) return "orange";
+  return "primary";
+}
