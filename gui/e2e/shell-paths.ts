@@ -11,7 +11,7 @@ export const SHELL_PATHS: readonly (readonly [path: string, heading: string])[] 
   ["/skills", "Skills"],
   ["/conversations", "Threads"],
   ["/constitution", "Constitution"],
-  ["/drift", "Agent Health"],
+  ["/drift", "Agent health across the team."],
   ["/onboarding", "What’s your idea?"],
   ["/onboarding/import", "Import an agent session"],
 ];
