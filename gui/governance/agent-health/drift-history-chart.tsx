@@ -13,7 +13,7 @@ export function DriftHistoryChart({ samples }: { samples: readonly DriftSample[]
   if (!drawing) return <p className="font-mono text-[11px] text-muted-foreground">no history data</p>;
   const right = CHART.left + CHART.plotWidth;
   return (
-    <svg viewBox={`0 0 ${CHART.width} ${CHART.height}`} role="img" aria-label="Drift score history" className="h-auto w-full max-w-[560px]">
+    <svg viewBox={`0 0 ${CHART.width} ${CHART.height}`} role="img" aria-label="Drift score history" className="h-auto w-full max-w-[560px] overflow-visible">
       {CHART_BANDS.map((b) => (
         <rect key={b.band} x={CHART.left} y={b.from} width={CHART.plotWidth} height={b.to - b.from} className={BAND_FILL[b.band]} />
       ))}

@@ -64,7 +64,7 @@ export function HealthTable({ data }: { data: TrustData }) {
                 <td className={cn(cell, "font-mono", metricTone("context", profile.contextWindowPct))}>{formatMetric(profile.contextWindowPct, "%")}</td>
                 <td className={cn(cell, "font-mono")}>{formatThousands(profile.totalObservations)}</td>
                 <td className={cell}>
-                  <span className={cn("rounded px-1.5 py-0.5 font-mono text-[9px] uppercase", pickSeverityBadgeClass(state))}>{toHealthBand(state)}</span>
+                  <span className={cn("inline-block whitespace-nowrap rounded px-1.5 py-0.5 font-mono text-[9px] uppercase", pickSeverityBadgeClass(state))}>{toHealthBand(state)}</span>
                 </td>
               </tr>
             );
