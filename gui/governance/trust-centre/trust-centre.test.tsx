@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import trust from "../../e2e/fixtures/trust.json";
 import { controlRoomActions, getControlRoomState, hydrateControlRoom, setState } from "../../core/store";
@@ -33,6 +33,11 @@ async function open(panel: CenterPanel): Promise<HTMLElement> {
 }
 
 const button = (scope: HTMLElement, name: string | RegExp) => within(scope).getByRole("button", { name });
+
+// The panel loads on demand; load its module once here so no test waits on the first load.
+beforeAll(async () => {
+  await import("./trust-centre");
+}, 120_000);
 
 beforeEach(() => {
   vi.spyOn(console, "warn").mockImplementation(() => {});
