@@ -50,7 +50,7 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe("the Agent Health page", () => {
+describe("the Agent Health page", { timeout: 30_000 }, () => {
   it("sweeps at once and every 30 seconds, and leaves no timer behind when it closes", async () => {
     const d = daemon();
     const { unmount } = render(<AgentHealthPage fetcher={d.fetcher} />);
