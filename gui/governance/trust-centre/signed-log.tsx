@@ -1,6 +1,6 @@
 // Every audit entry, signed or not: the first fifteen when open.
 
-import { formatLocaleTime } from "../ulvek/display";
+import { AuditEntryLine } from "../ulvek";
 import { CollapsibleSection } from "./collapsible-section";
 import { SIGNED_LOG_NOTE } from "./trust-texts";
 import { TrustNote } from "./trust-note";
@@ -23,14 +23,7 @@ export function SignedLog({ data }: { data: TrustData }) {
         <TrustNote question={'What does "signed" mean?'}>{SIGNED_LOG_NOTE}</TrustNote>
         <ul className="flex flex-col gap-1.5">
           {data.audit.slice(0, SHOWN).map((entry) => (
-            <li key={entry.id} className="text-xs">
-              <div className="break-words [overflow-wrap:anywhere]"><bdi>{entry.sentence}</bdi></div>
-              <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
-                {entry.at ? formatLocaleTime(entry.at, true) : ""}
-                {entry.jdHash ? ` · JD ${entry.jdHash}` : ""}
-                {entry.signature ? ` · sig ${entry.signature}` : ""}
-              </div>
-            </li>
+            <AuditEntryLine key={entry.id} entry={entry} />
           ))}
         </ul>
       </div>
