@@ -74,7 +74,7 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     // The designer's swap two days ago, through the overview's critical button, with the
     // evidence behind it.
     name: "trust-autoswap",
-    open: (w) => w.click("1 critical", { scope: TRUST_CENTRE, exact: true }),
+    open: (w) => w.click("2 critical", { scope: TRUST_CENTRE, exact: true }),
     ready: (w) => w.waitForText("What led to the swap", { scope: TRUST_CENTRE }),
   },
   {
