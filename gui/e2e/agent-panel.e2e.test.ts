@@ -29,6 +29,13 @@ describe("home, job progress and agent panels in the browser", () => {
     await home.getByRole("region", { name: "Shipped today" }).waitFor();
     expect(await home.getByTestId("home-progress-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
     await page.screenshot({ path: shot("home") });
+    // Hostile task titles stay text: markup is not parsed, a long word and right-to-left
+    // marks wrap inside their rows (the layout checker below would see an overflow).
+    const tasks = home.getByRole("region", { name: "Project task list" });
+    expect(await tasks.textContent()).toContain("Review the landing copy <img src=x onerror=");
+    expect(await tasks.textContent()).toContain("ForEverySocialChannelFinalVersionThree.md");
+    expect(await page.locator("#root img[src='x']").count()).toBe(0);
+    expect(await page.title()).not.toBe("owned");
     expect(await layoutFaults(page)).toEqual([]);
     await home.getByRole("button", { name: /Job progress/ }).click();
     const progress = page.getByTestId("progress-panel");
