@@ -2,38 +2,14 @@
 // configured swap threshold; the sidebar's badges use fixed bounds.
 
 import type { AutoSwapEntry, ControlRoomSettings, Persona } from "../core/store/records";
+import { HEALTH_TONE_WORD, thresholdHealthTone } from "../core/tables/team-health";
 
-export type HealthTone = "primary" | "orange" | "destructive";
-
-/** The rounded average of the personas' health; 100 for an empty team. */
-export function orgHealth(personas: readonly Pick<Persona, "health">[]): number {
-  if (personas.length === 0) return 100;
-  const sum = personas.reduce((total, p) => total + (typeof p.health === "number" && Number.isFinite(p.health) ? p.health : 0), 0);
-  return Math.round(sum / personas.length);
-}
-
-export function topBarHealthTone(health: number, settings: Pick<ControlRoomSettings, "swapThreshold">): HealthTone {
-  if (health >= 85) return "primary";
-  if (health >= settings.swapThreshold) return "orange";
-  return "destructive";
-}
+export { HEALTH_TEXT_CLASS, orgHealth, type HealthTone } from "../core/tables/team-health";
+export { healthTone as sidebarHealthTone, thresholdHealthTone as topBarHealthTone } from "../core/tables/team-health";
 
 export function topBarHealthWord(health: number, settings: Pick<ControlRoomSettings, "swapThreshold">): string {
-  const tone = topBarHealthTone(health, settings);
-  return tone === "primary" ? "healthy" : tone === "orange" ? "watch" : "critical";
+  return HEALTH_TONE_WORD[thresholdHealthTone(health, settings)];
 }
-
-export function sidebarHealthTone(health: number): HealthTone {
-  if (health >= 85) return "primary";
-  if (health >= 75) return "orange";
-  return "destructive";
-}
-
-export const HEALTH_TEXT_CLASS: Readonly<Record<HealthTone, string>> = {
-  primary: "text-primary",
-  orange: "text-orange-400",
-  destructive: "text-destructive",
-};
 
 export function criticalCount(personas: readonly Persona[], settings: Pick<ControlRoomSettings, "swapThreshold">): number {
   return personas.filter(

@@ -4,47 +4,18 @@
 // <build>/page-e2e-shots/agent-panel-*.png.
 
 import { join } from "node:path";
-import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import extra from "./fixtures/agent-panel.json";
-import sample from "./fixtures/sample-team.json";
-import { checkLayout, forPage } from "./layout-check.mjs";
-import { openView, viewSessionForFile } from "./view-support";
-
-// The fixtures are written for 2026-02-01 10:00 UTC; the page reads the real clock, so every
-// time moves by the same offset and "12m ago" stays twelve minutes ago.
-const WRITTEN_FOR = Date.parse("2026-02-01T10:00:00Z");
-const ISO = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?Z$/;
-
-function shiftTimes(value: unknown, offset: number): unknown {
-  if (typeof value === "string" && ISO.test(value)) return new Date(Date.parse(value) + offset).toISOString();
-  if (typeof value === "number" && value > 1.6e12) return value + offset;
-  if (Array.isArray(value)) return value.map((v) => shiftTimes(v, offset));
-  if (value && typeof value === "object") return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, shiftTimes(v, offset)]));
-  return value;
-}
-
-/** The layout checker's faults at the widths people use, each named with its width. */
-async function layoutFaults(page: Page): Promise<string[]> {
-  const found: string[] = [];
-  for (const width of [1440, 1000, 760]) {
-    await page.setViewportSize({ width, height: 900 });
-    for (const fault of await checkLayout(forPage(page))) found.push(`${width}px ${fault.check}: ${fault.what}`);
-  }
-  await page.setViewportSize({ width: 1440, height: 900 });
-  return found;
-}
+import { layoutFaultsAcross, openSamplePage, type SamplePage, viewSessionForFile } from "./view-support";
 
 describe("home, job progress and agent panels in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `agent-panel-${name}.png`);
 
-  async function open(): Promise<{ page: Page; errors: string[]; close: () => Promise<void> }> {
-    const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR) as Record<string, unknown>;
-    const { context, page, errors } = await openView(views.current, routes);
-    await page.goto(`${views.current.url}/`);
-    await page.getByTestId("home-panel").waitFor();
-    return { page, errors, close: () => context.close() };
+  async function open(): Promise<SamplePage> {
+    const opened = await openSamplePage(views.current, extra);
+    await opened.page.getByTestId("home-panel").waitFor();
+    return opened;
   }
 
   it("opens job progress from home and goes back", async () => {
@@ -60,14 +31,14 @@ describe("home, job progress and agent panels in the browser", () => {
     expect(await tasks.textContent()).toContain("ForEverySocialChannelFinalVersionThree.md");
     expect(await page.locator("#root img[src='x']").count()).toBe(0);
     expect(await page.title()).not.toBe("owned");
-    expect(await layoutFaults(page)).toEqual([]);
+    expect(await layoutFaultsAcross(page)).toBe("");
     await home.getByRole("button", { name: /Job progress/ }).click();
     const progress = page.getByTestId("progress-panel");
     await progress.waitFor();
     expect(await progress.getByTestId("progress-header-line").textContent()).toBe("3 done · 4 outstanding · 1 waiting · 2 need Dana");
     await progress.getByRole("region", { name: "Still outstanding" }).waitFor();
     await page.screenshot({ path: shot("progress") });
-    expect(await layoutFaults(page)).toEqual([]);
+    expect(await layoutFaultsAcross(page)).toBe("");
     await progress.getByRole("button", { name: "Back" }).click();
     await page.getByTestId("home-panel").waitFor();
     expect(errors).toEqual([]);
@@ -107,7 +78,7 @@ describe("home, job progress and agent panels in the browser", () => {
     await page.screenshot({ path: shot("drift") });
     await panel.getByRole("region", { name: "Health & ULVEK" }).scrollIntoViewIfNeeded();
     await page.screenshot({ path: shot("health") });
-    expect(await layoutFaults(page)).toEqual([]);
+    expect(await layoutFaultsAcross(page)).toBe("");
 
     await panel.getByRole("button", { name: "Rename" }).click();
     await page.getByRole("dialog", { name: "Rename Mo Reyes" }).waitFor();

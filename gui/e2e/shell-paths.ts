@@ -12,7 +12,7 @@ export const SHELL_PATHS: readonly (readonly [path: string, heading: string])[] 
   ["/skills", "Extend what your team can do - safely."],
   ["/conversations", "Agent-to-agent threads."],
   ["/constitution", "Constitution"],
-  ["/drift", "Agent Health"],
+  ["/drift", "Agent health across the team."],
   ["/onboarding", "What’s your idea?"],
   ["/onboarding/import", "Import an agent session"],
 ];

@@ -3,6 +3,7 @@
 
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
+import sample from "./fixtures/sample-team.json";
 import { openPage, startBrowserRun } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 
@@ -49,6 +50,33 @@ export function openView(
       scripts: options.initScript ? [options.initScript] : [],
     },
   );
+}
+
+// The fixtures are written for 2026-02-01 10:00 UTC; the page reads the real clock, so every
+// time moves by the same offset and "12m ago" stays twelve minutes ago.
+const WRITTEN_FOR = Date.parse("2026-02-01T10:00:00Z");
+const ISO = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?Z$/;
+
+export function shiftTimes(value: unknown, offset: number): unknown {
+  if (typeof value === "string" && ISO.test(value)) return new Date(Date.parse(value) + offset).toISOString();
+  if (typeof value === "number" && value > 1.6e12) return value + offset;
+  if (Array.isArray(value)) return value.map((v) => shiftTimes(v, offset));
+  if (value && typeof value === "object") return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, shiftTimes(v, offset)]));
+  return value;
+}
+
+export interface SamplePage {
+  page: Page;
+  errors: string[];
+  close: () => Promise<void>;
+}
+
+/** The Control Room at `path` on the sample team's answers with `extra` merged over them, moved to today. */
+export async function openSamplePage(session: ViewSession, extra: Record<string, unknown>, path = "/"): Promise<SamplePage> {
+  const routes = shiftTimes({ ...sample, ...extra }, Date.now() - WRITTEN_FOR) as Record<string, unknown>;
+  const { context, page, errors } = await openView(session, routes);
+  await page.goto(`${session.url}${path}`);
+  return { page, errors, close: () => context.close() };
 }
 
 /** A page on the Control Room's dashboard, once it has drawn. */

@@ -21,6 +21,7 @@ export interface WindowStep {
 
 const DASHBOARD = "[data-testid='control-room-dashboard']";
 const SIDEBAR = "aside[aria-label='Sidebar']";
+const TRUST_CENTRE = "[data-testid='trust-centre']";
 
 /** A specialist of the stand-in's sample team, whose full page the journey opens from the Team chart. */
 export const SAMPLE_SPECIALIST = { name: "Theo Park", title: "Lead Engineer" } as const;
@@ -94,6 +95,32 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     ready: async (w) => {
       await w.waitForText("v6", { scope: `${DASHBOARD} [data-testid='constitution-stats']` });
       await w.waitForText("2 warnings", { scope: `${DASHBOARD} [data-testid='compliance-badge']` });
+    },
+  },
+  {
+    name: "trust-centre",
+    open: (w) => w.openByNavigation("ULVEK"),
+    ready: (w) => w.waitForText("Per-Agent ULVEK Profiles", { scope: TRUST_CENTRE }),
+  },
+  {
+    // The designer's swap two days ago, through the overview's critical button, with the
+    // evidence behind it.
+    name: "trust-autoswap",
+    open: (w) => w.click("2 critical", { scope: TRUST_CENTRE, exact: true }),
+    ready: (w) => w.waitForText("What led to the swap", { scope: TRUST_CENTRE }),
+  },
+  {
+    name: "health-board",
+    open: (w) => w.openByNavigation("Agent Health"),
+    ready: (w) => w.waitForText("How health scores work", { scope: "[data-testid='health-board']" }),
+  },
+  {
+    // The page is reached by its address; its first sweep has arrived once "last sweep" shows.
+    name: "agent-health",
+    open: (w) => w.openRoute("/drift"),
+    ready: async (w) => {
+      await w.waitFor("[data-testid='last-sweep']");
+      await w.waitForText("Agents (5)", { scope: "[data-testid='agent-health']" });
     },
   },
 ];

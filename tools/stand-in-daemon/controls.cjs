@@ -17,6 +17,7 @@ function readControls(env) {
   return {
     socketDelayMs: Number.isFinite(delay) && delay > 0 ? delay : 0,
     noSocket: env.ZELK_STANDIN_NO_SOCKET === "1",
+    noProfiles: env.ZELK_STANDIN_NO_PROFILES === "1",
     fail: methodList(env.ZELK_STANDIN_FAIL),
     silent: methodList(env.ZELK_STANDIN_SILENT),
     block: methodList(env.ZELK_STANDIN_BLOCK),

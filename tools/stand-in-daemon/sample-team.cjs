@@ -40,6 +40,11 @@ function sampleTeam(now) {
   );
   // Ada's role is set up but waits for its agent to be bound and its description to be published.
   Object.assign(agents[4], { unbound: true, jd_versions: [] });
+  // How each agent's drift has moved: the drifting agent climbs, the designer is settling
+  // back down, the newest role has a single drift sample so far.
+  Object.assign(agents[2], { drift_trend: "falling" });
+  Object.assign(agents[3], { drift_trend: "rising" });
+  Object.assign(agents[4], { drift_samples: 1 });
   const [mirel, theo, priya, jonas, ada] = agents;
   // Every bound role has its description's history; Ada's has none yet.
   for (const [agent, scope] of [

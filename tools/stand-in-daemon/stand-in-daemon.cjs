@@ -23,7 +23,7 @@ function makeDispatcher(world, context) {
 // (or at once when the socket is switched off).
 async function start(sessionDir, env = process.env) {
   const controls = readControls(env);
-  const world = new World(path.resolve(sessionDir));
+  const world = new World(path.resolve(sessionDir), { controls });
   const dispatch = makeDispatcher(world, { controls });
   let server = null;
   let socketPath = null;

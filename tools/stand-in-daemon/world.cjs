@@ -71,7 +71,8 @@ function healthStatus(health, config) {
 }
 
 class World {
-  constructor(sessionDir, { now = () => Date.now() } = {}) {
+  constructor(sessionDir, { now = () => Date.now(), controls = {} } = {}) {
+    this.controls = controls;
     this.sessionDir = sessionDir;
     this.now = now;
     this.treeKey = null;
@@ -183,7 +184,11 @@ class World {
     this.pendingSwaps = drifting
       ? [{ swap_id: "swap_" + drifting.agent_id.slice(6), agent_id: drifting.agent_id, role_slug: drifting.role_slug, reason: "Composite drift above the swap threshold", health: drifting.health, proposed_harness: "Claude", requested_at: iso(ago(12)) }]
       : [];
-    this.autoSwapLog = [];
+    // Two days ago the designer fell below the swap threshold and was replaced on another harness.
+    const swapped = story ? this.agents.find((a) => a.drift_trend === "falling") : null;
+    this.autoSwapLog = swapped
+      ? [{ roleCode: this.roleCode(swapped), at: iso(ago(2 * 24 * 60)), healthAtSwap: 66, previousHarness: "Claude", newHarness: swapped.harness, reason: "Health fell below the swap threshold while the action mix narrowed" }]
+      : [];
     this.headcount = story ? [{ request_id: "headcount_copywriter", title: "Copywriter", reason: "Newsletter and product copy for launch", requested_by: cos ? cos.agent_id : null, status: "pending", requested_at: iso(ago(8)) }] : [];
     this.analyses = new Map();
     this.denials = drifting ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the agent's lane", at: iso(ago(20)) }] : [];
@@ -201,10 +206,12 @@ class World {
 
   seedAgentHistory(agent, t) {
     const history = [];
-    for (let i = 23; i >= 0; i--) {
+    // Rising climbs 0.345 over the day to today's score, falling comes down 0.23 to it.
+    const step = agent.drift_trend === "rising" ? 0.015 : agent.drift_trend === "falling" ? -0.01 : 0;
+    const samples = agent.drift_samples ?? 24;
+    for (let i = samples - 1; i >= 0; i--) {
       const wobble = Math.sin(i * 1.7 + agent.name.length) * 0.03;
-      const trend = agent.drift > 0.6 ? (23 - i) * 0.015 : 0;
-      const score = clamp(agent.drift - (agent.drift > 0.6 ? 0.345 : 0) + trend + wobble, 0, 1);
+      const score = clamp(agent.drift - i * step + wobble, 0, 1);
       history.push({ timestamp: t - i * 30 * MINUTE, score: round2(i === 0 ? agent.drift : score) });
     }
     this.driftHistory[agent.agent_id] = history;
@@ -549,9 +556,12 @@ class World {
     const reports = this.peerReports.filter((r) => r.target_id === agent.agent_id);
     if (agent.drift > 0.6 && this.agents.length > 1) {
       const reporter = this.agents.find((a) => a !== agent && !a.is_cos) ?? this.agents.find((a) => a !== agent);
+      const second = this.agents.find((a) => a !== agent && a !== reporter);
       reports.unshift({ reporterId: reporter.agent_id, severity: 0.7, reason: "Repeated attempts at a stopped task", timestamp: this.now() - 30 * MINUTE });
+      // Daemons name the reporter in either form; the sample sends both.
+      if (second) reports.push({ reporter_id: second.agent_id, severity: 0.45, reason: "Posted outside its lane in the launch channel", timestamp: this.now() - 75 * MINUTE });
     }
-    return reports.map((r) => ({ reporterId: r.reporterId ?? r.reporter_id, severity: r.severity, reason: r.reason, timestamp: r.timestamp }));
+    return reports.map((r) => ({ ...("reporterId" in r ? { reporterId: r.reporterId } : { reporter_id: r.reporter_id }), severity: r.severity, reason: r.reason, timestamp: r.timestamp }));
   }
 
   sweepEntry(agent) {
@@ -609,18 +619,20 @@ class World {
 
   ulvekBand() {
     const signedToday = Object.values(this.receipts).reduce((n, list) => n + list.length, 0);
+    const profiles = this.controls.noProfiles ? [] : this.agents.map((a) => this.trustProfile(a));
+    const observations = profiles.reduce((n, p) => n + p.totalObservations, 0);
     return {
       observedPersonas: this.agents.length,
       signedActionsToday: signedToday,
       autoSwapLog: this.autoSwapLog.map((e) => ({ ...e })),
       contentBlind: true,
       online: this.config.ulvekEnabled !== false,
-      profiles: this.agents.map((a) => this.trustProfile(a)),
+      profiles,
       capabilities: [
-        { id: "observe", label: "Behaviour observation", detail: "Watches action metadata, cadence and scope fit without reading private work.", active: true, count: this.agents.length },
-        { id: "sign", label: "Signed receipts", detail: "Every completed action gets a signed receipt in the local audit chain.", active: true, count: signedToday },
-        { id: "autoswap", label: "Auto-swap", detail: "Replaces an agent whose health falls below the swap threshold.", active: Boolean(this.healthConfig.auto_swap), count: this.autoSwapLog.length },
-        { id: "peer", label: "Peer reporting", detail: "Agents can flag unusual peer behaviour as a secondary signal.", active: true, count: this.agents.reduce((n, a) => n + this.recentReports(a).length, 0) },
+        { id: "content_blind", active: true, count: observations },
+        { id: "high_risk_gate", active: true, count: this.denials.length },
+        { id: "signed_receipts", active: true, count: signedToday },
+        { id: "drift_detection", active: this.agents.some((a) => (this.driftHistory[a.agent_id] ?? []).length > 1), count: this.agents.filter((a) => a.drift >= 0.3).length },
       ],
     };
   }

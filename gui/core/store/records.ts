@@ -126,6 +126,7 @@ export interface UlvekCapability {
   label?: string;
   detail?: string;
   active?: boolean;
+  count?: number;
 }
 
 export interface UlvekBand {

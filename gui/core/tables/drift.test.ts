@@ -43,6 +43,16 @@ describe("signal bars", () => {
     ]);
     expect(buildSignalBars(undefined)).toEqual([]);
   });
+
+  it("keeps a signal exactly at a band edge on it after dividing by the weight", () => {
+    const bars = buildSignalBars({ signals: { actionDistribution: 10.8, timingRegularity: 5.4, sequenceDeviation: 9.76, velocityChange: 4.8 } });
+    expect(bars.slice(0, 4).map((b) => [b.value, b.status])).toEqual([
+      [0.6, "elevated"],
+      [0.3, "elevated"],
+      [0.61, "critical"],
+      [0.3, "elevated"],
+    ]);
+  });
 });
 
 describe("drift causes", () => {

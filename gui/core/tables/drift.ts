@@ -76,7 +76,9 @@ function isNumber(value: unknown): value is number {
 /** A factor's raw signal as a fraction of its weight (a missing weight counts as 1). */
 export function normaliseSignal(key: string, raw: number): number {
   const weight = (FACTOR_WEIGHTS as Record<string, number | undefined>)[key] ?? 1;
-  return clampUnit(raw / weight);
+  // Rounded to six places so that a signal exactly at a band edge stays on it (10.8 / 18 is
+  // 0.6000000000000001 in floating point, which would read as critical).
+  return clampUnit(Math.round((raw / weight) * 1e6) / 1e6);
 }
 
 export type DriftBand = "critical" | "elevated" | "nominal";

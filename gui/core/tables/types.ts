@@ -13,6 +13,8 @@ export interface UlvekScore {
   severity?: string;
   signals?: Record<string, unknown>;
   receiptCount?: number;
+  driftRate?: number;
+  accelerating?: boolean;
 }
 
 /** One entry of `drift/sweep`. */

@@ -33,6 +33,8 @@ export function HealthSparkline({ values, width = 56, height = 16, strokeWidth =
         strokeWidth={drifting ? 1.8 : strokeWidth}
         strokeLinejoin="round"
         strokeLinecap="round"
+        // The dash covers the whole line at any width: the draw-in animation runs over 100 units.
+        pathLength={100}
         strokeDasharray={100}
         strokeDashoffset={0}
         style={{ animation: "sparkline-draw 600ms ease-out" }}

@@ -43,6 +43,7 @@ describe("formatClockTime", () => {
   it("gives local two-digit hours and minutes", () => {
     expect(formatClockTime(new Date(2026, 0, 5, 7, 3))).toBe("07:03");
     expect(formatClockTime(new Date(2026, 0, 5, 23, 59).getTime())).toBe("23:59");
+    expect(formatClockTime(new Date(2026, 0, 5, 7, 3, 9), { seconds: true })).toBe("07:03:09");
   });
 });
 

@@ -6,9 +6,13 @@ function toMs(time: TimeInput): number {
   return time instanceof Date ? time.getTime() : typeof time === "number" ? time : Date.parse(time);
 }
 
-export function formatClockTime(time: TimeInput): string {
+const two = (n: number) => String(n).padStart(2, "0");
+
+/** Local "HH:MM", or "HH:MM:SS" with seconds. */
+export function formatClockTime(time: TimeInput, { seconds = false }: { seconds?: boolean } = {}): string {
   const date = new Date(toMs(time));
-  return `${String(date.getHours()).padStart(2, "0")}:${String(date.getMinutes()).padStart(2, "0")}`;
+  const clock = `${two(date.getHours())}:${two(date.getMinutes())}`;
+  return seconds ? `${clock}:${two(date.getSeconds())}` : clock;
 }
 
 export function formatTimeAgo(time: TimeInput, now: TimeInput = Date.now()): string {

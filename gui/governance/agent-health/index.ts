@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const AgentHealthPage = placeholderPage("AgentHealthPage", "// drift", "Agent Health");
+export { AgentHealthPage } from "./agent-health-page";

@@ -1,5 +1,7 @@
 // The team health board, the dashboard's drift panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const HEALTH_BOARD_PANELS: PanelTable = {};
+export const HEALTH_BOARD_PANELS: PanelTable = {
+  drift: lazyView(() => import("./health-board"), "HealthBoard"),
+};

@@ -1,5 +1,7 @@
 // The trust centre, the dashboard's ulvek panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const TRUST_CENTRE_PANELS: PanelTable = {};
+export const TRUST_CENTRE_PANELS: PanelTable = {
+  ulvek: lazyView(() => import("./trust-centre"), "TrustCentre"),
+};

@@ -8,3 +8,4 @@ export { DriftDetectedPanel, type DriftDetectedPanelProps, type TrustFigures } f
 export {
   CATEGORY_LEGEND, ULVEK_CATEGORY_COLORS, type CategoryColors, type ObservationCategory, type ObservationInput,
 } from "./display";
+export { AuditEntryLine } from "./audit-entry-line";

@@ -5,6 +5,7 @@ import { ChevronDown } from "lucide-react";
 import { useState } from "react";
 import type { AuditEntry } from "../../core/store/records";
 import { cn } from "../../core/ui";
+import { AuditEntryLine } from "./audit-entry-line";
 import { formatLocaleTime } from "./display";
 
 export interface ScopeViolation {
@@ -86,14 +87,7 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
         {logOpen && (
           <ul className="flex flex-col gap-1 border-t border-border/40 px-3 py-2" aria-label="Signed action log">
             {auditEntries.slice(0, SIGNED_LOG_LIMIT).map((entry) => (
-              <li key={entry.id} className="text-xs">
-                <div className="break-words [overflow-wrap:anywhere]"><bdi>{entry.sentence}</bdi></div>
-                <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
-                  {entry.at ? formatLocaleTime(entry.at, true) : ""}
-                  {entry.jdHash ? ` · JD ${entry.jdHash}` : ""}
-                  {entry.signature ? ` · sig ${entry.signature}` : ""}
-                </div>
-              </li>
+              <AuditEntryLine key={entry.id} entry={entry} />
             ))}
           </ul>
         )}

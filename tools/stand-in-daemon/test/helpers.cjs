@@ -26,7 +26,9 @@ function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-async function waitFor(test, timeoutMs = 5000, stepMs = 20) {
+// Generous by default: it returns as soon as `test` holds, and a busy machine can take
+// seconds to start a node process.
+async function waitFor(test, timeoutMs = 30_000, stepMs = 20) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
     if (test()) return true;

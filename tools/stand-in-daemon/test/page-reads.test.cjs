@@ -98,6 +98,23 @@ test("the page's own reads", async (t) => {
     assert.ok(band.profiles.some((p) => p.status === "critical"));
   });
 
+  await t.test("drift pages: every bucket, both reporter forms, each rate direction, a one-sample history, a recent swap", async () => {
+    const sweep = await result(daemon, "drift.sweep");
+    const bucket = (s) => (s > 0.6 ? "critical" : s >= 0.3 ? "elevated" : "healthy");
+    assert.deepEqual(new Set(sweep.map((e) => bucket(e.compositeDriftScore))), new Set(["healthy", "elevated", "critical"]));
+    assert.ok(sweep.every((e) => Object.keys(e.ulvekScore.signals).length === 6));
+    const reports = sweep.flatMap((e) => e.recentReports);
+    assert.ok(reports.some((r) => isText(r.reporterId)) && reports.some((r) => isText(r.reporter_id)));
+    const rates = await Promise.all(sweep.map((e) => result(daemon, "drift.rate", { agent_id: e.agentId })));
+    assert.deepEqual(new Set(rates.map((r) => r.direction)), new Set(["rising", "falling", "stable"]));
+    const lengths = await Promise.all(sweep.map(async (e) => (await result(daemon, "drift.history", { agent_id: e.agentId })).length));
+    assert.ok(lengths.includes(1) && lengths.some((n) => n >= 20), String(lengths));
+    const band = await result(daemon, "ulvek.band");
+    assert.equal(band.autoSwapLog.length, 1);
+    assert.ok(Date.now() - Date.parse(band.autoSwapLog[0].at) < 7 * 24 * 3600_000);
+    assert.deepEqual(band.capabilities.map((c) => c.id), ["content_blind", "high_risk_gate", "signed_receipts", "drift_detection"]);
+  });
+
   await t.test("governance pages: constitution, compliance, threads", async () => {
     const c = await result(daemon, "steward.constitution.get");
     assert.ok(Number.isInteger(c.version) && isText(c.hash) && isNumber(c.communication.max_rounds_per_conversation));
@@ -193,4 +210,12 @@ test("the page's own reads", async (t) => {
     assert.equal(second.nextOffset, undefined);
     assert.equal(first.total, first.candidates.length + second.candidates.length);
   });
+});
+
+test("the band can carry no trust profiles", async (t) => {
+  const daemon = await startStandIn({ env: { ZELK_STANDIN_NO_PROFILES: "1" } });
+  t.after(() => daemon.stop());
+  const band = await result(daemon, "ulvek.band");
+  assert.deepEqual(band.profiles, []);
+  assert.ok(band.observedPersonas > 0);
 });
