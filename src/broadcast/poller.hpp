@@ -46,7 +46,9 @@ std::vector<std::string> gate_agent_ids(const Json& agents);
 // The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks.
 Json assemble_update(const PollResults& results);
 
-// One cycle's payload for the current session directory; never fails.
+// One cycle's payload for the current session directory; never fails. Runs on the
+// application's poll executor (or a strand of the caller's when it has none) and resumes
+// the caller on its own.
 boost::asio::awaitable<Json> snapshot(App& app);
 
 // Waits the first delay, then snapshots and emits forever, the period after each emission.

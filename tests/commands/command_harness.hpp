@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/result.hpp"
+#include "lib/single_thread.hpp"
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"
 
@@ -36,10 +37,11 @@ namespace zelk::testing {
 using Json = nlohmann::json;
 
 struct TestApp {
-  explicit TestApp(std::string session_dir) : state(std::move(session_dir)) {}
+  explicit TestApp(std::string session_dir, std::size_t threads = 2) : state(std::move(session_dir)), pool(threads) {}
   ~TestApp() {
     pool.stop();
     pool.join();
+    poll_thread.stop();
   }
 
   template <class T>
@@ -61,8 +63,9 @@ struct TestApp {
 
   AppState state;
   RecordingEventSink sink;
-  boost::asio::thread_pool pool{2};
-  App app{pool.get_executor(), state, sink};
+  boost::asio::thread_pool pool;
+  SingleThread poll_thread;  // as the application runs its poller
+  App app{pool.get_executor(), state, sink, poll_thread.executor()};
 };
 
 // Serves the daemon protocol at `socket_path` from its own thread until destroyed.
