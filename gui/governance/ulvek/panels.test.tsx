@@ -25,7 +25,7 @@ const causes: DriftCause[] = [
 
 const numbers = (table: HTMLElement) => within(table).getAllByRole("row").slice(1).map((r) => r.querySelector("td")!.textContent);
 
-describe("observation table", () => {
+describe("observation table", { timeout: 30_000 }, () => {
   it("shows the last ten of 25, then all of them, then the last ten again", () => {
     render(<ObservationLogPanel agentName="Jonas" observations={rows(25)} categoryColors={ULVEK_CATEGORY_COLORS} />);
     const table = screen.getByRole("table");
@@ -57,7 +57,7 @@ describe("observation table", () => {
   });
 });
 
-describe("cause list", () => {
+describe("cause list", { timeout: 30_000 }, () => {
   it("opens one cause at a time and closes it on a second click", () => {
     render(<SwapEvidencePanel agentName="Jonas" observations={[]} causes={causes} categoryColors={ULVEK_CATEGORY_COLORS} />);
     const [first, second] = screen.getAllByRole("button", { expanded: false });
@@ -71,7 +71,7 @@ describe("cause list", () => {
   });
 });
 
-describe("SignedActionsPanel", () => {
+describe("SignedActionsPanel", { timeout: 30_000 }, () => {
   const audit = (n: number): AuditEntry[] => Array.from({ length: n }, (_, i) => ({ id: `a${i}`, sentence: `entry ${i + 1}`, jdHash: "0xjd", signature: "0xsig" }));
 
   it("lists the first 20 of 30 audit entries under a heading that counts all 30", () => {
@@ -103,7 +103,7 @@ describe("SignedActionsPanel", () => {
   });
 });
 
-describe("DriftDetectedPanel", () => {
+describe("DriftDetectedPanel", { timeout: 30_000 }, () => {
   function panel(ctxPct: number | null, pauseAutoSwap = false) {
     return render(
       <DriftDetectedPanel

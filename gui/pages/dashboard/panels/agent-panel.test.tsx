@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import extra from "../../../e2e/fixtures/agent-panel.json";
 import sample from "../../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, getControlRoomState, hydrateControlRoom, setState } from "../../../core/store";
@@ -33,6 +33,11 @@ async function openAgent(roleCode: string) {
 
 const section = (panel: HTMLElement, name: string) => within(panel).getByRole("region", { name });
 const toggle = (panel: HTMLElement, name: string) => fireEvent.click(within(section(panel, name)).getAllByRole("button")[0]);
+
+// The panels load on demand; load their modules once here so no test waits on the first load.
+beforeAll(async () => {
+  await import("./agent-panel");
+}, 120_000);
 
 beforeEach(() => {
   vi.spyOn(console, "warn").mockImplementation(() => {});

@@ -3,7 +3,7 @@
 
 import { useMemo } from "react";
 import {
-  useActiveJd, useAuditFor, useMemoryFor, useOwnerAvatarStyle, usePersona, useSettings, useSkillsForPersona, useTasks, useToday,
+  useActiveJd, useAuditFor, useMemoryFor, useOwnerAvatarStyle, usePersona, useSettings, useSkillsForPersona, useTasks, useTasksFor, useToday,
 } from "../../../core/store";
 import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
@@ -32,6 +32,7 @@ export function AgentPanel({ panel }: PanelViewProps) {
   const today = useToday();
   const settings = useSettings();
   const allTasks = useTasks();
+  const tasks = useTasksFor(roleCode);
   const memory = useMemoryFor(roleCode);
   const audit = useAuditFor(roleCode);
   const activeJd = useActiveJd(roleCode);
@@ -40,7 +41,6 @@ export function AgentPanel({ panel }: PanelViewProps) {
 
   const agentId = agentIdByRoleCode[roleCode];
   const sweepEntry = agentId ? sweepByAgentId.get(agentId) : undefined;
-  const tasks = useMemo(() => allTasks.filter((t) => t.assignedTo === roleCode), [allTasks, roleCode]);
   const observations = useMemo(
     () => buildObservationLog(persona?.health ?? 100, agentId ? driftRecordsByAgent[agentId] : undefined, sweepEntry),
     [persona?.health, agentId, driftRecordsByAgent, sweepEntry],

@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, hydrateControlRoom, subscribeLiveUpdates } from "../../../core/store";
 import type { RouteAnswer } from "../../../test/fake-desktop.mjs";
@@ -22,6 +22,12 @@ async function update(payload: Record<string, unknown>) {
     await settle();
   });
 }
+
+// The panels load on demand; load their modules once here so no test waits on the first load.
+beforeAll(async () => {
+  await import("./progress-panel");
+  await import("./agent-panel");
+}, 120_000);
 
 beforeEach(() => {
   vi.spyOn(console, "warn").mockImplementation(() => {});
