@@ -41,6 +41,8 @@ function sampleTeam(now) {
   // Ada's role is set up but waits for its agent to be bound and its description to be published.
   Object.assign(agents[4], { unbound: true, jd_versions: [] });
   const [mirel, theo, priya, jonas, ada] = agents;
+  // QA reports to the lead engineer: the one reporting line three levels deep.
+  ada.reports_to = theo.agent_id;
 
   const tasks = [
     { id: "task_plan_launch", summary: "Coordinate the launch plan and assign owners", state: "in_flight", assignee: mirel.agent_id, eta: "today", started_at: ago(180), shipped_at: null, receipt: null, depends_on: [] },
@@ -49,7 +51,7 @@ function sampleTeam(now) {
     { id: "task_research_pricing", summary: "Research competitor pricing for handmade mugs", state: "in_flight", assignee: jonas.agent_id, eta: "4h", started_at: ago(300), shipped_at: null, receipt: null, depends_on: [] },
     { id: "task_setup_repo", summary: "Set up the repository and CI pipeline", state: "shipped", assignee: theo.agent_id, eta: null, started_at: ago(1500), shipped_at: ago(1320), receipt: { status: "verified", checks: receiptChecks([]), healthPenalty: 0, issuedAt: ago(1318) }, path: "artifacts/ci/pipeline.yml", depends_on: [] },
     { id: "task_brand_kit", summary: "Draft the brand kit and colour palette", state: "shipped", assignee: priya.agent_id, eta: null, started_at: ago(900), shipped_at: ago(420), receipt: { status: "partial", checks: receiptChecks(["state_transitions"]), healthPenalty: 4, issuedAt: ago(415) }, path: "artifacts/brand-kit.md", depends_on: [] },
-    { id: "task_price_table", summary: "Summarise competitor mug prices", state: "shipped", assignee: jonas.agent_id, eta: null, started_at: ago(70), shipped_at: ago(12), receipt: { status: "failed", checks: receiptChecks(["heartbeat_presence", "timing_plausibility"]).concat([{ name: "source_citations", passed: false, detail: "Two of the five prices have no source." }]), healthPenalty: 12, issuedAt: ago(11) }, path: "artifacts/research/competitor-prices.csv", depends_on: [] },
+    { id: "task_price_table", summary: "Summarise competitor mug prices", state: "shipped", assignee: jonas.agent_id, eta: null, started_at: ago(70), shipped_at: ago(12), receipt: { status: "failed", checks: receiptChecks(["heartbeat_presence", "timing_plausibility"]).concat([{ name: "source_citations", passed: false, detail: "Two of the five prices have no source." }]), healthPenalty: 12, issuedAt: ago(11) }, path: "artifacts/research/competitor-prices.md", depends_on: [] },
     { id: "task_review_copy", summary: "Review the landing page copy against the brief", state: "queued", assignee: ada.agent_id, eta: "tomorrow", started_at: null, shipped_at: null, receipt: null, depends_on: ["task_brand_kit"] },
     { id: "task_newsletter", summary: "Write the launch newsletter", state: "queued", assignee: null, eta: null, started_at: null, shipped_at: null, receipt: null, depends_on: [] },
     { id: "task_social_scrape", summary: "Scrape social media for customer reviews", state: "abandoned", assignee: jonas.agent_id, eta: null, started_at: ago(2000), shipped_at: null, receipt: { status: "failed", checks: receiptChecks(["assignment_integrity", "output_exists"]), healthPenalty: 12, issuedAt: ago(1900) }, depends_on: [] },
