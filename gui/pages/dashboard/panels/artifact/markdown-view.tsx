@@ -9,7 +9,7 @@ function Inline({ pieces }: { pieces: readonly InlinePiece[] }) {
   return pieces.map((piece, i) => {
     if (piece.kind === "bold") return <strong key={i} className="font-semibold">{piece.text}</strong>;
     if (piece.kind === "italic") return <em key={i}>{piece.text}</em>;
-    if (piece.kind === "code") return <code key={i} className="rounded bg-secondary px-1 font-mono text-[0.9em]">{piece.text}</code>;
+    if (piece.kind === "code") return <code key={i} className="inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]">{piece.text}</code>;
     return <Fragment key={i}>{piece.text}</Fragment>;
   });
 }
