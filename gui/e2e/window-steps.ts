@@ -64,4 +64,13 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
       await w.session.execute(() => document.querySelector("[aria-label='Drift Detected']")?.scrollIntoView({ block: "start" }));
     },
   },
+  {
+    // A deliverable from the vault, its file read from the project folder through artifacts/get.
+    name: "artifact",
+    open: async (w) => {
+      await w.openByNavigation("Project Vault");
+      await w.click("brand-kit.md", { scope: "[data-testid='vault-panel']" });
+    },
+    ready: (w) => w.waitForText("Kiln & Co. brand kit", { scope: "[data-testid='markdown-view']" }),
+  },
 ];
