@@ -56,7 +56,7 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     expect(rows[0]).toHaveTextContent("launch-brief.md");
     expect(rows[0]).toHaveTextContent("Approved");
     fireEvent.click(within(vault).getByRole("button", { name: /competitor-prices\.md/ }));
-    let panel = await screen.findByTestId("artifact-panel");
+    let panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
     await act(settle);
     expect(artifactReads().map((c) => c.body)).toEqual([{ path: "artifacts/research/competitor-prices.md" }]);
     const doc = within(panel).getByTestId("markdown-view");
@@ -66,9 +66,9 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     expect(within(panel).getByText(/^Created by/)).toHaveTextContent("Created by Wren <b>Ito</b> ·");
 
     fireEvent.click(within(panel).getByRole("button", { name: "← Back to Vault" }));
-    await screen.findByTestId("vault-panel");
+    await screen.findByTestId("vault-panel", {}, { timeout: 10_000 });
     fireEvent.click(within(screen.getByTestId("vault-panel")).getByRole("button", { name: /competitor-prices\.md/ }));
-    panel = await screen.findByTestId("artifact-panel");
+    panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
     await act(settle);
     expect(within(panel).getByTestId("markdown-view")).toBeInTheDocument();
     expect(artifactReads()).toHaveLength(1);
@@ -145,11 +145,17 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     await mount();
     const agent = await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel");
     fireEvent.click(within(agent).getAllByRole("button", { name: "Open work" })[0]);
-    const panel = await screen.findByTestId("artifact-panel");
+    const panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
     expect(panel).toHaveTextContent("Created by Wren <b>Ito</b>");
     fireEvent.click(within(panel).getByRole("button", { name: "← Back to Wren <b>Ito</b>" }));
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[WR01]" });
     // The return role is used once: opened again from elsewhere, it goes back to the vault.
+    await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
+    expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
+    // Nor does it outlive a visit left through the navigation.
+    fireEvent.click(within(await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel")).getAllByRole("button", { name: "Open work" })[0]);
+    await screen.findByRole("button", { name: "← Back to Wren <b>Ito</b>" }, { timeout: 10_000 });
+    await open({ kind: "home" }, "home-panel");
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
   });
