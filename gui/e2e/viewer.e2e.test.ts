@@ -69,27 +69,23 @@ describe("the dashboard's reading panels in the browser", () => {
     await close();
   });
 
-  it.each([
-    ["Project Memory", "memory-panel", "Brand voice"],
-    ["Org Chart", "orgchart-panel", "Cy Vance"],
-    ["Help", "help-panel", "Prompt Bar"],
-    ["Token Usage", "tokens-panel", "Fallback route available"],
-    ["Integrations", "integrations-panel", "Custom MCP Server"],
-    ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
-  ])("opens %s from the sidebar", async (label, testId, text) => {
+  it("opens memory, org chart, help, token usage and the two catalogues from the sidebar, and jumps to Slack", async () => {
     const { page, errors, close } = await open();
-    await sidebar(page).getByRole("button", { name: new RegExp(`^${label}`) }).click();
-    const panel = page.getByTestId(testId);
-    await panel.getByText(text).first().waitFor();
-    await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
-    expect(await layoutFaults(page)).toEqual([]);
-    expect(errors).toEqual([]);
-    await close();
-  });
+    const views: [string, string, string][] = [
+      ["Project Memory", "memory-panel", "Brand voice"],
+      ["Org Chart", "orgchart-panel", "Cy Vance"],
+      ["Help", "help-panel", "Prompt Bar"],
+      ["Token Usage", "tokens-panel", "Fallback route available"],
+      ["Integrations", "integrations-panel", "Custom MCP Server"],
+      ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
+    ];
+    for (const [label, testId, text] of views) {
+      await sidebar(page).getByRole("button", { name: new RegExp(`^${label}`) }).click();
+      await page.getByTestId(testId).getByText(text).first().waitFor();
+      await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
+      expect(await layoutFaults(page), label).toEqual([]);
+    }
 
-  it("jumps from the remote panel's Slack card to the messaging group", async () => {
-    const { page, errors, close } = await open();
-    await sidebar(page).getByRole("button", { name: /^Manage on the Go/ }).click();
     await page.getByTestId("remote-panel").getByRole("region", { name: "Slack" }).getByRole("button", { name: "Connect" }).click();
     const group = page.locator("#int-manage-your-team-from-anywhere");
     await expect.poll(() => group.getAttribute("data-highlighted")).toBe("true");

@@ -123,7 +123,7 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     await open({ kind: "vault" }, "vault-panel");
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     // An empty text is kept (and shows the loading line); the others are read again.
-    expect(artifactReads()).toHaveLength(answer.content === "" ? 1 : 2);
+    expect(artifactReads()).toHaveLength("content" in answer && answer.content === "" ? 1 : 2);
   });
 
   it("drops a reply that arrives after the viewer moved on", async () => {
