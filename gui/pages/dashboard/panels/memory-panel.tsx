@@ -15,6 +15,13 @@ export function MemoryPanel(_props: PanelViewProps) {
   const groups = groupMemory(entries);
   return (
     <PanelShell testId="memory-panel" icon={<Brain className="h-5 w-5" aria-hidden="true" />} title="Project Memory" subtitle="What your team knows">
+      <p className="text-xs text-muted-foreground">
+        {plural(entries.length, "entry", "entries")} across {groups.length} agents
+      </p>
+      <p className="text-sm text-muted-foreground">
+        Every fact, decision, and context your agents have committed to memory. Entries are ULVEK-signed and tagged by source agent. Inherited entries came
+        from a previous agent that was swapped out. The knowledge transfers, even when the agent changes.
+      </p>
       {entries.length === 0 ? (
         <section className="rounded-lg border border-border/50 bg-card/30 p-4">
           <p className="text-sm font-medium">No memories yet</p>
@@ -22,13 +29,6 @@ export function MemoryPanel(_props: PanelViewProps) {
         </section>
       ) : (
         <>
-          <p className="text-xs text-muted-foreground">
-            {plural(entries.length, "entry", "entries")} across {groups.length} agents
-          </p>
-          <p className="text-sm text-muted-foreground">
-            Every fact, decision, and context your agents have committed to memory. Entries are ULVEK-signed and tagged by source agent. Inherited entries came
-            from a previous agent that was swapped out. The knowledge transfers, even when the agent changes.
-          </p>
           {groups.map((group) => {
             const persona = personas.find((p) => p.roleCode === group.roleCode);
             return (

@@ -252,6 +252,7 @@ describe("the reading panels", { timeout: 30_000 }, () => {
 
     act(() => setState((s) => ({ ...s, memory: [] })));
     const empty = await open({ kind: "memory" }, "memory-panel");
+    expect(empty).toHaveTextContent("0 entries across 0 agents");
     expect(empty).toHaveTextContent("No memories yetYour agents will start building memory as they work.");
   });
 
