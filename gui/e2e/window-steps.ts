@@ -22,6 +22,9 @@ export interface WindowStep {
 const DASHBOARD = "[data-testid='control-room-dashboard']";
 const SIDEBAR = "aside[aria-label='Sidebar']";
 
+/** A specialist of the stand-in's sample team, whose full page the journey opens from the Team chart. */
+export const SAMPLE_SPECIALIST = { name: "Theo Park", title: "Lead Engineer" } as const;
+
 /** The dashboard is open and shows the sample team's first waiting decision. */
 export const dashboardReady = (w: RealWindow) => w.waitForText("needs your approval.", { scope: DASHBOARD });
 
@@ -72,5 +75,20 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
       await w.click("brand-kit.md", { scope: "[data-testid='vault-panel']" });
     },
     ready: (w) => w.waitForText("Kiln & Co. brand kit", { scope: "[data-testid='markdown-view']" }),
+  },
+  {
+    name: "agent-page",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Team");
+      await w.click(`Open ${SAMPLE_SPECIALIST.name}'s page`, { selector: "a" });
+    },
+    ready: (w) => w.waitForText(`${SAMPLE_SPECIALIST.name} · ${SAMPLE_SPECIALIST.title}`, { scope: "h1" }),
+  },
+  {
+    name: "agent-page-jd",
+    open: (w) => w.click("Job description", { selector: "[role='tab']" }),
+    ready: (w) => w.waitForText("Version history"),
   },
 ];

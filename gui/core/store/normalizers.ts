@@ -159,6 +159,11 @@ export function findChiefOfStaff<T extends { roleCode?: string; title?: string }
   return personas.find((p) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title));
 }
 
+/** The name the Chief of Staff goes by: the [COS] persona's, else "Mirel". */
+export function chiefOfStaffNameOf(personas: readonly Pick<Persona, "roleCode" | "name">[]): string {
+  return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
+}
+
 export function normalizePersonas(personas: Persona[]): Persona[] {
   const healed = personas.map((p) =>
     typeof p.health === "number" && p.health >= 85 && HEALTH_OVERRIDE_STATUSES.has(String(p.status))

@@ -12,4 +12,5 @@ export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
+export { useOpenPanel } from "./use-open-panel";
 export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";

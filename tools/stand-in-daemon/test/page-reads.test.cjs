@@ -139,6 +139,45 @@ test("the page's own reads", async (t) => {
     assert.ok(acp.quorvant.blockers.length > 0, "a wait card to show");
   });
 
+  await t.test("the Live and Channel pages have something in every lane and filter", async () => {
+    const live = await result(daemon, "live.recent");
+    assert.ok(live.some((m) => m.type === "peer_report" && isText(m.toName)), "a peer report naming whom it is about");
+    assert.ok(live.some((m) => /^colonel$/i.test(m.fromName)), "the Colonel, who is never shown");
+    const keys = live.map((m) => `${m.fromName}::${m.content}`);
+    assert.ok(keys.some((k, i) => keys.indexOf(k) !== i), "one line said twice");
+    assert.ok(live.some((m) => /handed|handoff/i.test(m.content)) && live.some((m) => /waiting on/i.test(m.content)));
+    const statuses = await result(daemon, "live.agents_status");
+    assert.ok(statuses.some((s) => s.currentTask) && statuses.some((s) => !s.currentTask));
+
+    const channel = await result(daemon, "channel.query", { limit: 50 });
+    const filters = {
+      decisions: (m) => m.kind === "escalation",
+      drift: (m) => isNumber(m.severity),
+      memory: (m) => /canon|wrote|filed memory/i.test(m.text),
+      headcount: (m) => /hire|headcount/i.test(m.text),
+      approvals: (m) => isText(m.decisionId),
+    };
+    for (const [name, keep] of Object.entries(filters)) assert.ok(channel.some(keep), name);
+    assert.ok(channel.some((m) => m.fromRoleCode === "[??]"), "a sender the project does not know");
+    const open = new Set((await result(daemon, "decision.list")).map((d) => d.id));
+    assert.ok(channel.some((m) => m.kind === "escalation" && open.has(m.decisionId)), "an escalation about a waiting decision");
+  });
+
+  await t.test("the agent page: JD versions with change notes, skills of several harnesses, some assigned", async () => {
+    const jd = await result(daemon, "jd.get", { role_slug: roles[0].role_slug });
+    assert.ok(jd.versions.length >= 3 && jd.versions.every((v) => isText(v.changeNote)));
+    assert.equal(jd.versions.filter((v) => v.isActive).length, 1);
+    const skills = await result(daemon, "skills.list");
+    const personas = await result(daemon, "persona.list");
+    const assigned = new Set();
+    for (const role of roles) for (const a of await result(daemon, "skills.assigned", { role_slug: role.role_slug })) assigned.add(`${a.roleCode}:${a.skillId}`);
+    for (const persona of personas) {
+      const own = skills.filter((s) => s.harness === persona.harness);
+      assert.ok(own.some((s) => assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has a skill`);
+      assert.ok(own.some((s) => !assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has one to assign`);
+    }
+  });
+
   await t.test("chat import pages through its candidates", async () => {
     const first = await result(daemon, "chat_import.scan", { offset: 0, limit: 5 });
     assert.equal(first.candidates.length, 5);
