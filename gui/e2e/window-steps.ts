@@ -84,6 +84,15 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     },
   },
   {
+    // A deliverable from the vault, its file read from the project folder through artifacts/get.
+    name: "artifact",
+    open: async (w) => {
+      await w.openByNavigation("Project Vault");
+      await w.click("brand-kit.md", { scope: "[data-testid='vault-panel']" });
+    },
+    ready: (w) => w.waitForText("Kiln & Co. brand kit", { scope: "[data-testid='markdown-view']" }),
+  },
+  {
     name: "constitution",
     // The sweeps end on a page without the sidebar: back to the dashboard, then its navigation.
     open: async (w) => {

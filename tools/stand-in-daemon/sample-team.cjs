@@ -46,14 +46,16 @@ function sampleTeam(now) {
   Object.assign(agents[3], { drift_trend: "rising" });
   Object.assign(agents[4], { drift_samples: 1 });
   const [mirel, theo, priya, jonas, ada] = agents;
-  // Every bound role has its description's history; Ada's has none yet.
+  // QA reports to the lead engineer: the one reporting line three levels deep.
+  ada.reports_to = theo.agent_id;
   for (const [agent, scope] of [
     [mirel, "Mirel does not build deliverables; the specialists do."],
     [theo, "No changes to payment settings without the owner's approval."],
     [priya, "No paid stock imagery without the owner's approval."],
     [jonas, "Desk research only: no scraping of social sites, no contact with customers."],
   ]) {
-    agent.jd_versions = jdHistory(agent, scope, ago);
+    // A role still waiting for its agent has no published description yet.
+    if (!agent.unbound) agent.jd_versions = jdHistory(agent, scope, ago);
   }
 
   const tasks = [
@@ -63,7 +65,7 @@ function sampleTeam(now) {
     { id: "task_research_pricing", summary: "Research competitor pricing for handmade mugs", state: "in_flight", assignee: jonas.agent_id, eta: "4h", started_at: ago(300), shipped_at: null, receipt: null, depends_on: [] },
     { id: "task_setup_repo", summary: "Set up the repository and CI pipeline", state: "shipped", assignee: theo.agent_id, eta: null, started_at: ago(1500), shipped_at: ago(1320), receipt: { status: "verified", checks: receiptChecks([]), healthPenalty: 0, issuedAt: ago(1318) }, path: "artifacts/ci/pipeline.yml", depends_on: [] },
     { id: "task_brand_kit", summary: "Draft the brand kit and colour palette", state: "shipped", assignee: priya.agent_id, eta: null, started_at: ago(900), shipped_at: ago(420), receipt: { status: "partial", checks: receiptChecks(["state_transitions"]), healthPenalty: 4, issuedAt: ago(415) }, path: "artifacts/brand-kit.md", depends_on: [] },
-    { id: "task_price_table", summary: "Summarise competitor mug prices", state: "shipped", assignee: jonas.agent_id, eta: null, started_at: ago(70), shipped_at: ago(12), receipt: { status: "failed", checks: receiptChecks(["heartbeat_presence", "timing_plausibility"]).concat([{ name: "source_citations", passed: false, detail: "Two of the five prices have no source." }]), healthPenalty: 12, issuedAt: ago(11) }, path: "artifacts/research/competitor-prices.csv", depends_on: [] },
+    { id: "task_price_table", summary: "Summarise competitor mug prices", state: "shipped", assignee: jonas.agent_id, eta: null, started_at: ago(70), shipped_at: ago(12), receipt: { status: "failed", checks: receiptChecks(["heartbeat_presence", "timing_plausibility"]).concat([{ name: "source_citations", passed: false, detail: "Two of the five prices have no source." }]), healthPenalty: 12, issuedAt: ago(11) }, path: "artifacts/research/competitor-prices.md", depends_on: [] },
     { id: "task_review_copy", summary: "Review the landing page copy against the brief", state: "queued", assignee: ada.agent_id, eta: "tomorrow", started_at: null, shipped_at: null, receipt: null, depends_on: ["task_brand_kit"] },
     { id: "task_newsletter", summary: "Write the launch newsletter", state: "queued", assignee: null, eta: null, started_at: null, shipped_at: null, receipt: null, depends_on: [] },
     { id: "task_social_scrape", summary: "Scrape social media for customer reviews", state: "abandoned", assignee: jonas.agent_id, eta: null, started_at: ago(2000), shipped_at: null, receipt: { status: "failed", checks: receiptChecks(["assignment_integrity", "output_exists"]), healthPenalty: 12, issuedAt: ago(1900) }, depends_on: [] },

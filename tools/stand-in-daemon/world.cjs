@@ -8,6 +8,7 @@ const { MINUTE, HOUR, iso, newId, sign, sha256, harnessName, clamp, round2 } = r
 const { sampleSkills, sampleTeam } = require("./sample-team.cjs");
 const { readTree, treeSignature } = require("./project-tree.cjs");
 const { seedAudit, seedConstitution, seedSkillAssignments, seedThreads } = require("./governance-seed.cjs");
+const { writeSampleArtifacts } = require("./sample-artifacts.cjs");
 
 const FACTOR_KEYS = [
   "actionDistribution",
@@ -110,6 +111,7 @@ class World {
     this.enforcementMode = "enforce";
     this.healthConfig = { alert_threshold: 0.75, swap_threshold: 0.7, auto_swap: true, check_interval_seconds: 15 };
     this.seedAround(started);
+    if (this.source === "sample") writeSampleArtifacts(this.sessionDir);
   }
 
   // Everything kept beside the team, derived from it so that names and ids agree.
@@ -235,9 +237,25 @@ class World {
 
   seedUsage(t) {
     if (this.agents.length === 0) return [];
-    const purposes = ["setup", "runtime_work", "runtime_work", "replan", "task_sharpening", "runtime_work", "unblock_boost"];
+    // Purpose, plane and access path of each sample call, oldest first.
+    const calls = [
+      ["setup_preview", "zelk", "local_free"],
+      ["setup", "zelk", "zelk_pool"],
+      ["runtime_work", "work", "direct_key"],
+      ["live_naturalization", "zelk", "local_free"],
+      ["runtime_work", "work", "direct_key"],
+      ["replan", "zelk", "direct_key"],
+      ["task_sharpening", "zelk", "zelk_pool"],
+      ["live_naturalization", "zelk", "direct_key"],
+      ["runtime_work", "work", "direct_key"],
+      ["unblock_boost", "zelk", "zelk_pool"],
+      ["embedding_refresh", "unclassified", "direct_key"],
+      ["runtime_work", "work", "direct_key"],
+      ["live_naturalization", "zelk", "local_free"],
+      ["runtime_work", "work", "direct_key"],
+    ];
     const earliest = Math.min(...this.agents.map((a) => a.joined_at));
-    return purposes.map((purpose, i) => {
+    return calls.map(([purpose, plane, access_path], i) => {
       const agent = this.agents[i % this.agents.length];
       const input = 1200 + i * 450;
       const output = 400 + i * 210;
@@ -245,16 +263,16 @@ class World {
         id: `usage_${i + 1}`,
         status: i === 4 ? "failure" : "success",
         purpose,
-        plane: purpose === "runtime_work" ? "work" : "zelk",
-        access_path: i % 3 === 0 ? "zelk_pool" : "direct_key",
-        at: iso(Math.max(earliest + i * 1000, t - (7 - i) * 25 * MINUTE)),
-        provider: agent.framework,
-        model: `${agent.framework}-standard`,
+        plane,
+        access_path,
+        at: iso(Math.max(earliest + i * 1000, t - (calls.length - i) * 12 * MINUTE)),
+        provider: access_path === "local_free" ? "local" : agent.framework,
+        model: access_path === "local_free" ? "" : `${agent.framework}-standard`,
         total_tokens: input + output,
         input_tokens: input,
         output_tokens: output,
         task_id: purpose === "runtime_work" ? agent.current_task_id : null,
-        cost_usd: round2((input + output) / 100000),
+        cost_usd: access_path === "local_free" ? 0 : round2((input + output) / 100000),
       };
     });
   }
@@ -336,7 +354,8 @@ class World {
     if (agent.current_task_id) {
       persona.currentTask = { taskId: agent.current_task_id, summary: task ? task.summary : agent.current_task_id, eta: task && task.eta ? task.eta : "" };
     }
-    if (cos && cos !== agent) persona.reportsTo = this.roleCode(cos);
+    const lead = (agent.reports_to && this.agentById(agent.reports_to)) || cos;
+    if (lead && lead !== agent) persona.reportsTo = this.roleCode(lead);
     return persona;
   }
 
@@ -769,6 +788,7 @@ class World {
     const sum = (list, key) => list.reduce((n, r) => n + (r[key] ?? 0), 0);
     const total = sum(records, "total_tokens");
     const overhead = sum(records.filter((r) => r.plane === "zelk"), "total_tokens");
+    const language = records.filter((r) => r.purpose === "live_naturalization");
     const bucket = (key) => {
       const map = Object.create(null);
       for (const r of records) {
@@ -785,33 +805,62 @@ class World {
       output_tokens: sum(records, "output_tokens"),
       zelk_overhead_tokens: overhead,
       zelk_overhead_percent: total > 0 ? round2((overhead / total) * 100) : 0,
-      work_tokens: total - overhead,
-      unclassified_tokens: 0,
-      internal_language_tokens: 0,
-      internal_language_call_count: 0,
-      internal_language_free_tokens: 0,
-      internal_language_paid_tokens: 0,
+      work_tokens: sum(records.filter((r) => r.plane === "work"), "total_tokens"),
+      unclassified_tokens: sum(records.filter((r) => r.plane === "unclassified"), "total_tokens"),
+      internal_language_tokens: sum(language, "total_tokens"),
+      internal_language_call_count: language.length,
+      internal_language_free_tokens: sum(language.filter((r) => r.access_path === "local_free"), "total_tokens"),
+      internal_language_paid_tokens: sum(language.filter((r) => r.access_path !== "local_free"), "total_tokens"),
       call_count: records.length,
       success_count: records.filter((r) => r.status === "success").length,
       failure_count: records.filter((r) => r.status === "failure").length,
-      notes: ["Token counts come from provider receipts.", "Costs are estimates at list prices."],
+      notes: ["Token counts come from provider receipts.", "Costs are estimates at list prices.", "Local models are counted but not billed.", "One embedding refresh is not yet classified."],
       by_purpose: bucket("purpose"),
       by_provider: bucket("provider"),
-      routing_decisions: [
-        {
-          decision_id: "route_1",
-          purpose: "runtime_work",
-          artifact_kind: "web_page",
-          difficulty: "medium",
-          created_at: records.length > 0 ? records[records.length - 1].at : iso(this.now()),
-          fallback_used: false,
-          selected: [{ capability: "code_generation", provider: this.agents[1] ? this.agents[1].framework : "claude" }],
-          rationale: ["Code generation work goes to the engineering lane."],
-          fallback_chain: [{ capability: "code_generation", provider: "claude" }],
-        },
-      ],
+      routing_decisions: this.routingDecisions(records),
       records: [...records].reverse().map((r) => ({ ...r })),
     };
+  }
+
+  // The sample's model choices, newest first, dated by the calls they planned.
+  routingDecisions(records) {
+    const at = (i) => (records.length > 0 ? records[Math.max(0, records.length - 1 - i)].at : iso(this.now()));
+    const engineering = this.agents[1] ? this.agents[1].framework : "claude";
+    return [
+      {
+        decision_id: "route_1",
+        purpose: "runtime_work",
+        artifact_kind: "web_page",
+        difficulty: "medium",
+        created_at: at(0),
+        fallback_used: false,
+        selected: [{ capability: "code_generation", provider: engineering }, { capability: "code_review", provider: "deepseek" }],
+        rationale: ["Code generation work goes to the engineering lane.", "Review by a second provider."],
+        fallback_chain: [{ capability: "code_generation", provider: "claude" }, { capability: "code_generation", provider: "chatgpt" }, { capability: "code_generation", provider: "gemini" }],
+      },
+      {
+        decision_id: "route_2",
+        purpose: "live_naturalization",
+        artifact_kind: "status_line",
+        difficulty: "easy",
+        created_at: at(1),
+        fallback_used: true,
+        selected: [{ capability: "short_text", provider: "local" }],
+        rationale: ["The local model answered too slowly; the pool took over."],
+        fallback_chain: [{ capability: "short_text", provider: "zelk_pool" }],
+      },
+      {
+        decision_id: "route_3",
+        purpose: "task_sharpening",
+        artifact_kind: "task_brief",
+        difficulty: "hard",
+        created_at: at(6),
+        fallback_used: false,
+        selected: [{ capability: "long_context", provider: "gemini" }],
+        rationale: [],
+        fallback_chain: [],
+      },
+    ];
   }
 
   costSummary() {

@@ -3,6 +3,8 @@
 // governance pages), checked for the members the page reads.
 const test = require("node:test");
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
 const { startStandIn, result } = require("./helpers.cjs");
 
 const isText = (v) => typeof v === "string";
@@ -86,8 +88,29 @@ test("the page's own reads", async (t) => {
     const usage = await result(daemon, "model.usage");
     assert.ok(isNumber(usage.total_tokens) && usage.total_tokens === usage.input_tokens + usage.output_tokens);
     assert.ok(Object.values(usage.by_purpose).every((b) => isNumber(b.total_tokens) && isNumber(b.call_count)));
+    // Every member of the ledger carries a figure, a list or a map the token panel can show.
+    for (const key of Object.keys(usage).filter((k) => k.endsWith("_tokens") || k.endsWith("_count") || k.endsWith("_percent"))) {
+      assert.ok(usage[key] > 0, `${key} is filled`);
+    }
+    assert.ok(usage.records.length >= 12 && usage.notes.length >= 3);
+    assert.ok(Object.keys(usage.by_purpose).length >= 6 && Object.keys(usage.by_provider).length >= 3);
+    assert.ok(usage.routing_decisions.some((d) => d.fallback_used) && usage.routing_decisions.some((d) => d.fallback_chain.length > 1));
     const config = await result(daemon, "health.config");
     assert.ok(config.alert_threshold > 0 && config.alert_threshold <= 1 && typeof config.auto_swap === "boolean");
+  });
+
+  await t.test("shipped deliverables are files in the artifacts folder, and one reporting line is three deep", async () => {
+    const tasks = await result(daemon, "task.list");
+    const shipped = tasks.filter((task) => task.state === "shipped" && task.inflightPath);
+    assert.ok(shipped.length >= 3);
+    for (const task of shipped) assert.ok(fs.readFileSync(path.join(daemon.dir, task.inflightPath), "utf8").length > 0, task.inflightPath);
+    const brandKit = fs.readFileSync(path.join(daemon.dir, "artifacts/brand-kit.md"), "utf8");
+    const lines = brandKit.split("\n");
+    for (const start of ["# ", "## ", "### ", "- ", "• ", "1. ", "> ", "|---"]) assert.ok(lines.some((l) => l.startsWith(start)), start);
+    for (const inside of ["`", "<script>"]) assert.ok(brandKit.includes(inside), inside);
+    const personas = await result(daemon, "persona.list");
+    const lead = new Map(personas.map((p) => [p.roleCode, p.reportsTo]));
+    assert.ok(personas.some((p) => p.reportsTo && lead.get(p.reportsTo)), "someone reports to someone who reports");
   });
 
   await t.test("the trust band has one profile per persona, with six signal rows", async () => {

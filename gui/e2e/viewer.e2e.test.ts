@@ -1,0 +1,90 @@
+// The dashboard's reading panels in headless Chromium with the sample team: the vault and a
+// deliverable read through artifacts/get, an inbox item, memory, org chart, help, token usage
+// and the two catalogues, each opened the way the owner does (sidebar, right column, the
+// panels' own buttons), laid out at three widths, with no console errors. Screenshots land in
+// <build>/page-e2e-shots/viewer-*.png.
+
+import { join } from "node:path";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import viewer from "./fixtures/viewer.json";
+import { layoutFaultsAcross, openSamplePage, type SamplePage, viewSessionForFile } from "./view-support";
+
+describe("the dashboard's reading panels in the browser", () => {
+  const views = viewSessionForFile();
+  const shot = (name: string) => join(views.current.shots, `viewer-${name}.png`);
+
+  async function open(): Promise<SamplePage> {
+    const opened = await openSamplePage(views.current, viewer);
+    await opened.page.getByTestId("home-panel").waitFor();
+    return opened;
+  }
+
+  const sidebar = (page: Page) => page.getByRole("complementary", { name: "Sidebar" });
+
+  it("opens the vault, reads a deliverable rendered as text, and goes back", async () => {
+    const { page, errors, close } = await open();
+    await sidebar(page).getByRole("button", { name: "Project Vault" }).click();
+    const vault = page.getByTestId("vault-panel");
+    await vault.getByRole("button", { name: /launch-brief\.md/ }).waitFor();
+    expect(await vault.getByTestId("vault-summary").textContent()).toMatch(/^4 deliverables · last updated \d+[smhd] ago$/);
+    await page.screenshot({ path: shot("vault") });
+    expect(await layoutFaultsAcross(page)).toBe("");
+
+    await vault.getByRole("button", { name: /launch-brief\.md/ }).click();
+    const panel = page.getByTestId("artifact-panel");
+    const doc = panel.getByTestId("markdown-view");
+    await doc.getByRole("heading", { name: "Launch brief", level: 1 }).waitFor();
+    expect(await doc.locator("table tbody tr").count()).toBe(2);
+    expect(await doc.locator("ol li").allTextContents()).toEqual(["1.Finish the order API", "2.Publish the launch post"]);
+    expect(await doc.locator("script, img").count()).toBe(0);
+    expect(await doc.textContent()).toContain("<img src=x onerror=alert(1)>");
+    await panel.getByRole("button", { name: "Push to Google Docs" }).waitFor();
+    await page.screenshot({ path: shot("artifact"), fullPage: true });
+    expect(await layoutFaultsAcross(page)).toBe("");
+    await panel.getByRole("button", { name: "← Back to Vault" }).click();
+    await page.getByTestId("vault-panel").waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it("opens a waiting decision from the inbox and answers it", async () => {
+    const { page, errors, close } = await open();
+    await page.getByRole("region", { name: /Inbox/ }).getByRole("button", { name: /Pause Mo Reyes/ }).click();
+    const panel = page.getByTestId("inbox-item-panel");
+    await panel.getByRole("button", { name: "Let Mirel decide" }).waitFor();
+    expect(await panel.textContent()).toContain("[GHOST]");
+    await page.screenshot({ path: shot("inbox-item") });
+    expect(await layoutFaultsAcross(page)).toBe("");
+    await panel.getByRole("button", { name: "Keep going" }).click();
+    await page.getByTestId("home-panel").waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it("opens memory, org chart, help, token usage and the two catalogues from the sidebar, and jumps to Slack", async () => {
+    const { page, errors, close } = await open();
+    const views: [string, string, string][] = [
+      ["Project Memory", "memory-panel", "Brand voice"],
+      ["Org Chart", "orgchart-panel", "Cy Vance"],
+      ["Help", "help-panel", "Prompt Bar"],
+      ["Token Usage", "tokens-panel", "Fallback route available"],
+      ["Integrations", "integrations-panel", "Custom MCP Server"],
+      ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
+    ];
+    for (const [label, testId, text] of views) {
+      await sidebar(page).getByRole("button", { name: new RegExp(`^${label}`) }).click();
+      await page.getByTestId(testId).getByText(text).first().waitFor();
+      await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
+      expect(await layoutFaultsAcross(page), label).toBe("");
+    }
+
+    await page.getByTestId("remote-panel").getByRole("region", { name: "Slack" }).getByRole("button", { name: "Connect" }).click();
+    const group = page.locator("#int-manage-your-team-from-anywhere");
+    await expect.poll(() => group.getAttribute("data-highlighted")).toBe("true");
+    await expect.poll(() => group.evaluate((el) => Math.round(el.getBoundingClientRect().top - el.closest(".overflow-y-auto")!.getBoundingClientRect().top))).toBeLessThan(40);
+    await page.screenshot({ path: shot("integrations-slack") });
+    expect(errors).toEqual([]);
+    await close();
+  });
+});

@@ -1,0 +1,72 @@
+import { describe, expect, it } from "vitest";
+import { parseInline, parseMarkdown, type InlinePiece } from "./markdown";
+
+const t = (text: string): InlinePiece => ({ kind: "text", text });
+const p = (...pieces: InlinePiece[]) => ({ kind: "paragraph", pieces });
+
+describe("parseMarkdown", () => {
+  it.each([
+    ["level-1 heading", "# Title", [{ kind: "heading", level: 1, pieces: [t("Title")] }]],
+    ["level-2 heading", "## Plan", [{ kind: "heading", level: 2, pieces: [t("Plan")] }]],
+    ["level-3 heading", "### Notes", [{ kind: "heading", level: 3, pieces: [t("Notes")] }]],
+    ["four hashes are a paragraph", "#### Deep", [p(t("#### Deep"))]],
+    ["a hash without its space is a paragraph", "#tag", [p(t("#tag"))]],
+    ["heading text is inline-formatted", "## The **plan**", [{ kind: "heading", level: 2, pieces: [t("The "), { kind: "bold", text: "plan" }] }]],
+    ["both bullet forms make one list", "- one\n• two\n- three", [{ kind: "bullets", items: [[t("one")], [t("two")], [t("three")]] }]],
+    ["an empty line ends a list", "- one\n\n- two", [{ kind: "bullets", items: [[t("one")]] }, { kind: "bullets", items: [[t("two")]] }]],
+    ["an indented item is a paragraph", "- one\n  - nested", [{ kind: "bullets", items: [[t("one")]] }, p(t("  - nested"))]],
+    ["a dash without its space is a paragraph", "-x", [p(t("-x"))]],
+    ["numbered list counts its own items", "1. x\n3. y", [{ kind: "numbers", items: [[t("x")], [t("y")]] }]],
+    ["numbered items lose their marker only", "12.\tfirst\n7. second item", [{ kind: "numbers", items: [[t("first")], [t("second item")]] }]],
+    ["a number without its space is a paragraph", "2024.", [p(t("2024."))]],
+    ["quotes are not merged", "> one\n> two", [{ kind: "quote", pieces: [t("one")] }, { kind: "quote", pieces: [t("two")] }]],
+    [
+      "a table skips its separator rows",
+      "| Name | Price |\n|---|---|\n| Mug | **28** |",
+      [{ kind: "table", header: ["Name", "Price"], rows: [["Mug", "**28**"]] }],
+    ],
+    ["empty cells are dropped", "| a || b |", [{ kind: "table", header: ["a", "b"], rows: [] }]],
+    ["a run of only separator rows renders nothing", "|---|---|\n| --- |", []],
+    ["a line containing --- anywhere is skipped", "| a |\n| x --- y |\n| b |", [{ kind: "table", header: ["a"], rows: [["b"]] }]],
+    ["--- is a paragraph", "---", [p(t("---"))]],
+    ["a fence line is a paragraph", "```js", [p(t("```js"))]],
+    ["lines are never joined", "first line\nsecond line", [p(t("first line")), p(t("second line"))]],
+    ["blank and white-space lines produce nothing", "\n   \n\t\nx", [p(t("x"))]],
+    ["CRLF endings are dropped", "# Title\r\n- a\r\n1. b\r\n| c |\r\n\r\nend\r", [
+      { kind: "heading", level: 1, pieces: [t("Title")] },
+      { kind: "bullets", items: [[t("a")]] },
+      { kind: "numbers", items: [[t("b")]] },
+      { kind: "table", header: ["c"], rows: [] },
+      p(t("end")),
+    ]],
+    ["links and images stay text", "[site](http://x) ![i](y.png)", [p(t("[site](http://x) ![i](y.png)"))]],
+    ["an empty text has no blocks", "", []],
+  ])("%s", (_name, input, blocks) => {
+    expect(parseMarkdown(input)).toEqual(blocks);
+  });
+
+  it("keeps markup, long words and right-to-left text as they are", () => {
+    const hostile = '<script>alert(1)</script> <img src=x onerror="alert(2)"> \u202Eevil\u202C ' + "w".repeat(400);
+    expect(parseMarkdown(`# ${hostile}\n| <b>cell</b> |`)).toEqual([
+      { kind: "heading", level: 1, pieces: [t(hostile)] },
+      { kind: "table", header: ["<b>cell</b>"], rows: [] },
+    ]);
+  });
+});
+
+describe("parseInline", () => {
+  it.each([
+    ["bold, italic and code", "**bold** and *it* and `code`", [
+      { kind: "bold", text: "bold" }, t(" and "), { kind: "italic", text: "it" }, t(" and "), { kind: "code", text: "code" },
+    ]],
+    ["a lone asterisk is plain", "a * b", [t("a * b")]],
+    ["a lone double asterisk is plain", "x ** y", [t("x ** y")]],
+    ["an unclosed backtick is plain", "run `npm", [t("run `npm")]],
+    ["code keeps asterisks", "`a*b*c`", [{ kind: "code", text: "a*b*c" }]],
+    ["empty markers are plain", "**** and ``", [t("**** and ``")]],
+    ["a leftover asterisk stays", "**b***", [{ kind: "bold", text: "b" }, t("*")]],
+    ["matches are found left to right", "*a **b** c*", [{ kind: "italic", text: "a " }, { kind: "italic", text: "b" }, { kind: "italic", text: " c" }]],
+  ])("%s", (_name, input, pieces) => {
+    expect(parseInline(input)).toEqual(pieces);
+  });
+});

@@ -1,0 +1,45 @@
+// The frame of the dashboard's reading panels: a scrolling column with a title, an optional
+// line under it and the panel's buttons on the right.
+
+import type { ReactNode } from "react";
+import { cn } from "../../../core/ui";
+
+export interface PanelShellProps {
+  testId: string;
+  title: ReactNode;
+  /** The small line under the title. */
+  subtitle?: ReactNode;
+  icon?: ReactNode;
+  /** Buttons at the head's right (back, print). */
+  actions?: ReactNode;
+  className?: string;
+  children: ReactNode;
+}
+
+export function PanelShell({ testId, title, subtitle, icon, actions, className, children }: PanelShellProps) {
+  return (
+    <div className="h-full overflow-y-auto" data-testid={testId}>
+      <div className={cn("mx-auto flex max-w-4xl flex-col gap-4 p-6", className)}>
+        <header className="flex flex-wrap items-start gap-3">
+          {icon && <span className="mt-0.5 shrink-0 text-primary">{icon}</span>}
+          <div className="min-w-0 flex-1">
+            <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">{title}</h2>
+            {subtitle && <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{subtitle}</p>}
+          </div>
+          {actions && <div className="flex shrink-0 flex-wrap gap-2">{actions}</div>}
+        </header>
+        {children}
+      </div>
+    </div>
+  );
+}
+
+/** The outlined small button of the panels. */
+export const PANEL_BUTTON = "rounded border border-border px-2.5 py-1 text-xs hover:bg-secondary disabled:cursor-not-allowed disabled:opacity-50";
+/** The filled button of a panel's main action. */
+export const PANEL_PRIMARY_BUTTON = "rounded border border-primary bg-primary px-2.5 py-1 text-xs text-primary-foreground hover:bg-primary/90";
+
+/** A small upper-case heading over a panel's block. */
+export function PanelEyebrow({ children }: { children: ReactNode }) {
+  return <h3 className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{children}</h3>;
+}
