@@ -1,4 +1,5 @@
 #include "commands/project_list.hpp"
+#include "lib/json_read.hpp"
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
@@ -112,8 +113,8 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   if (!home) return fail(home.error());
   Json records = Json::array();
   if (auto text = disk::read_text(disk::join(*home, ".zelk/sessions.json"))) {
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_array()) records = std::move(parsed);
+    auto parsed = read_json(*text);
+    if (parsed && parsed->is_array()) records = std::move(*parsed);
   }
   bool current_listed = false;
   for (const auto& record : records) {

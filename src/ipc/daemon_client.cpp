@@ -1,5 +1,7 @@
 #include "ipc/daemon_client.hpp"
 
+#include "lib/json_read.hpp"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
@@ -13,7 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <set>
+#include <cstring>
 #include <variant>
 
 namespace zelk::ipc {
@@ -45,6 +47,15 @@ std::string dump(const json& value) {
 std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Plain ASCII, the common case, eight bytes at a time.
+    std::uint64_t word;
+    if (i + sizeof word <= text.size()) {
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
     auto c = static_cast<unsigned char>(text[i]);
     std::size_t len;
     std::uint32_t cp;
@@ -68,34 +79,20 @@ std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
   return std::nullopt;
 }
 
-// Parses the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
+// Reads the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
 // `message` inside `error`: the reader itself keeps only the last of a repeated member.
 Result<json> parse_answer(std::string_view line) {
-  std::set<std::string> top_level, in_error;
-  std::string member_at_top;
   std::optional<std::string> repeated;
-  auto note = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event != json::parse_event_t::key) return true;
-    const auto& key = parsed.get_ref<const std::string&>();
-    if (depth == 1) {
-      member_at_top = key;
-      if (key == "error") in_error.clear();
-      if ((key == "id" || key == "result" || key == "error") && !top_level.insert(key).second) {
-        repeated = repeated.value_or(key);
-      }
-    } else if (depth == 2 && member_at_top == "error" && (key == "code" || key == "message") &&
-               !in_error.insert(key).second) {
-      repeated = repeated.value_or(key);
-    }
-    return true;
+  JsonReadOptions options;
+  options.on_repeated = [&](const RepeatedMember& member) {
+    if (repeated) return;
+    bool top = member.depth == 1 && (member.name == "id" || member.name == "result" || member.name == "error");
+    bool in_error = member.depth == 2 && member.outer == "error" && (member.name == "code" || member.name == "message");
+    if (top || in_error) repeated = std::string(member.name);
   };
-  try {
-    json answer = json::parse(line.begin(), line.end(), note);
-    if (repeated) return fail("duplicate field `" + *repeated + "`");
-    return answer;
-  } catch (const json::exception& e) {
-    return fail(e.what());
-  }
+  auto answer = read_json(line, options);
+  if (answer && repeated) return fail("duplicate field `" + *repeated + "`");
+  return answer;
 }
 
 struct Connection {
@@ -163,7 +160,7 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   }
   auto parsed = parse_answer(line);
   if (!parsed) return fail("Malformed response: " + parsed.error());
-  const json& answer = *parsed;
+  json& answer = *parsed;
   if (!answer.is_object()) return fail("Malformed response: expected an object");
   auto answer_id = answer.find("id");
   if (answer_id == answer.end()) return fail("Malformed response: missing field `id`");
@@ -182,7 +179,7 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   if (answer_id->get_ref<const std::string&>() != id) return fail("Response ID mismatch");
   if (error_message) return fail(std::move(*error_message));
   auto result = answer.find("result");
-  return result == answer.end() ? json(nullptr) : *result;
+  return result == answer.end() ? json(nullptr) : std::move(*result);
 }
 
 asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,

@@ -14,6 +14,7 @@
 //
 // HOME and the session directory are resolved as the application does.
 #include "daemon/supervisor.hpp"
+#include "lib/json_read.hpp"
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
@@ -131,8 +132,9 @@ int main(int argc, char** argv) {
   if (positional.empty() || positional.size() > 2) return usage("expected a command and optional JSON arguments");
   opt.command = positional[0];
   if (positional.size() == 2) {
-    opt.args = json::parse(positional[1], nullptr, false);
-    if (opt.args.is_discarded()) return usage("arguments are not valid JSON");
+    auto args = zelk::read_json(positional[1]);
+    if (!args) return usage("arguments are not valid JSON: " + args.error());
+    opt.args = std::move(*args);
   }
   if (!opt.resource_dir) opt.resource_dir = zelk::daemon::resource_dir_of_executable();
 

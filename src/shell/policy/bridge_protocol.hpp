@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct BridgeCall {
   nlohmann::json args;  // always an object
   std::uint64_t callback = 0;
   std::uint64_t error = 0;
+  // When an argument could not be read (nested too deep): the error the call is answered with.
+  std::optional<std::string> refusal;
 };
 
 // One posted message (JSON text). Fails for anything but a well-formed call carrying the token.
