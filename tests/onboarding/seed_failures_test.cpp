@@ -60,8 +60,8 @@ const std::vector<Obstacle>& obstacles() {
          world.env["ZELK_HOME"] = root + "/not-a-folder";
        },
        R"({"credentials": {"K": "v"}, "frameworks": ["f"]})", "Failed to create credentials directory: File exists",
-       {"project/.zelk/credentials.env", "home/.zelk/sessions.json"},
-       {"project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
+       {"home/.zelk/sessions.json"},
+       {"project/.zelk/credentials.env", "project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
   };
   return rows;
 }
@@ -103,18 +103,23 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   }
 }
 
-TEST(SeedFailures, UnreadableGlobalCredentialsAreMovedAside) {
+// A global credential file that does not read back as text stops the credential step with
+// its path before any credential file or list is written; its keys stay as they were.
+TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
   ScratchDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   write_file(scratch.path("home/.zelk/credentials.env"), "OLD=\xff\xfe\n");
-  write_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z"), "taken");
   fs::create_directories(scratch.path("project"));
-  auto config = read_onboard_config(Json::parse(R"({"credentials": {"NEW_KEY": "value-1"}})"));
-  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
-  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "NEW_KEY=value-1\n");
-  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z-1")), "OLD=\xff\xfe\n");
-  EXPECT_EQ(mode_of(scratch.path("home/.zelk/credentials.env")), 0600u);
+  auto config = read_onboard_config(Json::parse(R"({"credentials": {"NEW_KEY": "value-1"}, "frameworks": ["f"]})"));
+  auto reply = seed_session(fixed_seams(world), scratch.path("project"), *config);
+  ASSERT_FALSE(reply.has_value());
+  EXPECT_EQ(reply.error(), "Failed to write credentials: " + scratch.path("home/.zelk/credentials.env") +
+                               " cannot be read as text; fix or remove it");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "OLD=\xff\xfe\n");
+  EXPECT_FALSE(fs::exists(scratch.path("project/.zelk/credentials.env")));
+  EXPECT_FALSE(fs::exists(scratch.path("home/.zelk/credentials-meta.json")));
+  EXPECT_TRUE(fs::exists(scratch.path("project/zelk.yaml")));
 }
 
 // Credential edge cases of the wizard's map: only valid names with text values, first
