@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := $(shell grep -v '^\s*\#' tools/deps/debian-packages.txt)
 
-.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize clean
+.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize fuzz clean
 
 all: build
 
@@ -52,6 +52,30 @@ sanitize: deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
+
+# Fuzzing (not part of `make test`, which replays the kept corpora): each fuzz/<name>_fuzz.cpp
+# runs SECONDS seconds under libFuzzer and AddressSanitizer; the inputs that reached new code
+# are merged into fuzz/corpus/<name>/ (commit them), crashes are kept in $(FUZZ_BUILD)/crashes/.
+#   make fuzz SECONDS=600 FUZZ_TARGETS="ipc_answer credential_file"
+SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+FUZZ_CC ?= clang-16
+FUZZ_CXX ?= clang++-16
+FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+FUZZ_SYMBOLIZER ?= /usr/lib/llvm-16/bin/llvm-symbolizer
+
+fuzz: deps-apt
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELK_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_BUILD)/crashes; status=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz $$t for $(SECONDS) s"; \
+	  found=$(FUZZ_BUILD)/found/$$t; rm -rf $$found; mkdir -p $$found fuzz/corpus/$$t; \
+	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) $(FUZZ_BUILD)/$${t}_fuzz -max_total_time=$(SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- $$found fuzz/corpus/$$t || status=1; \
+	  $(FUZZ_BUILD)/$${t}_fuzz -merge=1 fuzz/corpus/$$t $$found >$(FUZZ_BUILD)/found/$$t.merge.log 2>&1 || status=1; \
+	done; exit $$status
 
 clean:
 	rm -rf $(BUILD)
