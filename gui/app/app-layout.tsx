@@ -2,7 +2,7 @@
 // answer, then the sidebar, its drag handle and the page.
 
 import { Menu } from "lucide-react";
-import { useCallback, useState } from "react";
+import { Suspense, useCallback, useState } from "react";
 import { Outlet } from "react-router";
 import { clamp, cn, DragHandle } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
@@ -65,7 +65,9 @@ export function AppLayout() {
           />
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">
-          <Outlet />
+          <Suspense fallback={null}>
+            <Outlet />
+          </Suspense>
         </main>
       </div>
     </div>

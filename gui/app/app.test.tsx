@@ -33,7 +33,7 @@ describe("App", () => {
     await act(settle);
     expect(window.location.pathname).toBe("/onboarding");
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
-    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("What’s your idea?");
+    expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
   });
 
@@ -89,7 +89,7 @@ describe("App", () => {
       ["/today", "Today"], ["/team/%5BCOS%5D", "Agent"], ["/drift", "Agent Health"], ["/onboarding/import", "Import an agent session"],
     ]) {
       go(path);
-      expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(title);
+      expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);
     }
     go("/nowhere");
     expect(document.querySelector("#root, body > div")?.textContent ?? "").toBe("");

@@ -1,7 +1,7 @@
 // The root of the page: checks whether the project is set up, boots the Control Room once
 // it is, and holds the router.
 
-import { useEffect, useState } from "react";
+import { Suspense, useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
 import { bootControlRoom } from "../core/store";
 import { AppLayout } from "./app-layout";
@@ -66,7 +66,15 @@ export function App() {
           )}
         </Route>
         {outside.map(({ path, Page }) => (
-          <Route key={path} path={path} element={<Page />} />
+          <Route
+            key={path}
+            path={path}
+            element={
+              <Suspense fallback={<SplashScreen />}>
+                <Page />
+              </Suspense>
+            }
+          />
         ))}
       </Routes>
     </BrowserRouter>

@@ -170,4 +170,29 @@ function sampleTeam(now) {
   };
 }
 
-module.exports = { sampleTeam };
+// The tools the stand-in's harnesses offer, one or two per harness; `ago(minutes)` gives
+// when each was discovered.
+function sampleSkills(iso, ago) {
+  return [
+    { id: "github:open_pull_request", name: "Open Pull Request", harness: "Claude Code", description: "Opens a pull request on the project repository.", discoveredAt: iso(ago(3000)) },
+    { id: "fs:read_file", name: "Read File", harness: "Claude", description: "Reads a file from the project folder.", discoveredAt: iso(ago(3000)) },
+    { id: "fs:write_file", name: "Write File", harness: "Claude", description: "Writes a file inside the project's artifacts folder.", discoveredAt: iso(ago(3000)) },
+    { id: "web:search", name: "Web Search", harness: "Gemini", description: "Searches the web and returns cited results.", discoveredAt: iso(ago(2500)) },
+    { id: "image:generate", name: "Generate Image", harness: "ChatGPT", description: "Creates an image from a prompt for mock-ups.", discoveredAt: iso(ago(2000)) },
+    { id: "sheets:update", name: "Update Sheet", harness: "DeepSeek", description: "Updates a spreadsheet of review checks.", discoveredAt: iso(ago(1500)) },
+  ];
+}
+
+// Past chats of a sample export folder, for the chat import: id, title, provider, message
+// count, first message.
+const SAMPLE_CHATS = [
+  ["chat_ceramics_pricing", "Pricing my ceramics", "ChatGPT", 42, "How should I price handmade mugs compared to mass-market ones?"],
+  ["chat_shop_site", "Online shop website", "Claude", 88, "Help me plan a small shop site with a checkout."],
+  ["chat_new", "New chat", "ChatGPT", 3, "hello"],
+  ["chat_brand_story", "Brand story draft", "Claude", 25, "Write a short story about the studio for the about page."],
+  ["chat_kiln_schedule", "Kiln firing schedule", "ChatGPT", 17, "Plan a weekly firing schedule for two kilns."],
+  ["chat_market_fairs", "Craft fair research", "Claude", 31, "Which craft fairs in Europe are worth a stand?"],
+  ["chat_newsletter", "Newsletter ideas", "ChatGPT", 12, "Ideas for a monthly newsletter for customers."],
+];
+
+module.exports = { SAMPLE_CHATS, sampleSkills, sampleTeam };

@@ -7,7 +7,7 @@
 const path = require("node:path");
 const { readControls } = require("./controls.cjs");
 const { DaemonError, listen } = require("./server.cjs");
-const { METHODS } = require("./methods.cjs");
+const { METHODS } = require("./methods/index.cjs");
 const { World } = require("./world.cjs");
 
 function makeDispatcher(world, context) {

@@ -5,7 +5,7 @@
 // the next read or poll.
 
 const { MINUTE, HOUR, iso, newId, sign, sha256, harnessName, clamp, round2 } = require("./util.cjs");
-const { sampleTeam } = require("./sample-team.cjs");
+const { sampleSkills, sampleTeam } = require("./sample-team.cjs");
 const { readTree, treeSignature } = require("./project-tree.cjs");
 
 const FACTOR_KEYS = [
@@ -121,14 +121,7 @@ class World {
     }
     if (cos) addAudit(ago(5), "plan_updated", cos, `${cos.name} updated the plan and routed ${this.openDecisions().length} decisions to the owner.`);
 
-    this.skills = [
-      { id: "github:open_pull_request", name: "Open Pull Request", harness: "Claude Code", description: "Opens a pull request on the project repository.", discoveredAt: iso(ago(3000)) },
-      { id: "fs:read_file", name: "Read File", harness: "Claude", description: "Reads a file from the project folder.", discoveredAt: iso(ago(3000)) },
-      { id: "fs:write_file", name: "Write File", harness: "Claude", description: "Writes a file inside the project's artifacts folder.", discoveredAt: iso(ago(3000)) },
-      { id: "web:search", name: "Web Search", harness: "Gemini", description: "Searches the web and returns cited results.", discoveredAt: iso(ago(2500)) },
-      { id: "image:generate", name: "Generate Image", harness: "ChatGPT", description: "Creates an image from a prompt for mock-ups.", discoveredAt: iso(ago(2000)) },
-      { id: "sheets:update", name: "Update Sheet", harness: "DeepSeek", description: "Updates a spreadsheet of review checks.", discoveredAt: iso(ago(1500)) },
-    ];
+    this.skills = sampleSkills(iso, ago);
     this.skillAssignments = [];
     for (const agent of this.agents) {
       const skill = this.skills.find((s) => s.harness === agent.harness);

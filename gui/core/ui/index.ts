@@ -10,3 +10,5 @@ export { buildAvatarUrl, avatarSettings } from "./avatar";
 export { PageFrame, type PageFrameProps } from "./page-frame";
 export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
+export { lazyView } from "./lazy-view";
+export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";

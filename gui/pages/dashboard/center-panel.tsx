@@ -1,23 +1,24 @@
-// The centre column's one view at a time, chosen by the store's centre panel. Kinds whose
-// views are not built yet fall back to home, as any unknown kind does.
+// The centre column's one view at a time, chosen by the store's centre panel. A kind without
+// a view in the table shows home, as any unknown kind does; views arrive as their own chunks.
 
-import type { ReactNode } from "react";
-import type { CenterPanel as Panel, CenterPanelKind, Persona } from "../../core/store/records";
-
-export type PanelRenderer = (panel: Panel) => ReactNode;
-
-/** Views by kind; a kind missing here shows home. */
-export type PanelTable = Partial<Record<CenterPanelKind, PanelRenderer>>;
+import { Suspense, type ComponentType } from "react";
+import type { CenterPanel as Panel, Persona } from "../../core/store/records";
+import type { PanelTable } from "../../core/ui";
 
 export interface CenterPanelProps {
   panel: Panel;
   personas: readonly Persona[];
   table: PanelTable;
-  home: () => ReactNode;
+  Home: ComponentType;
 }
 
-export function CenterPanelView({ panel, personas, table, home }: CenterPanelProps) {
+export function CenterPanelView({ panel, personas, table, Home }: CenterPanelProps) {
   if (panel.kind === "agent" && !personas.some((p) => p.roleCode === panel.roleCode)) return null;
-  const render = Object.hasOwn(table, panel.kind) ? table[panel.kind] : undefined;
-  return <>{render ? render(panel) : home()}</>;
+  const View = Object.hasOwn(table, panel.kind) ? table[panel.kind] : undefined;
+  if (!View) return <Home />;
+  return (
+    <Suspense fallback={<p className="p-6 text-xs text-muted-foreground">Loading…</p>}>
+      <View panel={panel} />
+    </Suspense>
+  );
 }

@@ -4,7 +4,8 @@ import sample from "../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, hydrateControlRoom } from "../../core/store";
 import type { RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { CENTER_PANELS, ControlRoomDashboard } from "./control-room-dashboard";
+import type { PanelTable } from "../../core/ui";
+import { ControlRoomDashboard } from "./control-room-dashboard";
 import { useDashboardValues } from "./dashboard-context";
 
 let h: StoreHarness;
@@ -18,8 +19,8 @@ afterEach(() => {
   h.done();
 });
 
-async function mount() {
-  const view = render(<ControlRoomDashboard />);
+async function mount(panels?: PanelTable) {
+  const view = render(<ControlRoomDashboard panels={panels} />);
   await act(settle);
   return view;
 }
@@ -114,13 +115,8 @@ describe("ControlRoomDashboard", () => {
         </div>
       );
     }
-    CENTER_PANELS.tokens = () => <Probe />;
-    try {
-      await mount();
-      act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
-      expect(screen.getByTestId("probe").textContent).toBe("25 1 ag_cmo 1 critical usage");
-    } finally {
-      delete CENTER_PANELS.tokens;
-    }
+    await mount({ tokens: Probe });
+    act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
+    expect(screen.getByTestId("probe").textContent).toBe("25 1 ag_cmo 1 critical usage");
   });
 });

@@ -1,46 +1,45 @@
 // The Control Room's index page: action banner, overview strip, centre panel and prompt bar,
 // with the inbox, live feed and progress column on the right. It polls the drift and usage
-// figures every 30 seconds and computes what its panels and the trust views read.
+// figures every 30 seconds and computes what its panels and the trust views read; the panels
+// read those values through the dashboard context.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { fetchRoute } from "../../core/api";
 import {
-  controlRoomActions, storeSelectors, useAssumptions, useAudit, useCenterPanel, useChannel, useDecisions, useLiveMessages,
-  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject, useSettings, useSkillAssignments, useSkills, useStore,
+  controlRoomActions, storeSelectors, useAssumptions, useAudit, useCenterPanel, useChannel, useLiveMessages,
+  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useSettings, useSkillAssignments, useSkills, useStore,
   useTasks, useToday, useUlvek,
 } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
-import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import { clamp, DragHandle } from "../../core/ui";
+import { clamp, DragHandle, type PanelTable } from "../../core/ui";
 import { ActionBanner } from "./action-banner";
-import { CenterPanelView, type PanelTable } from "./center-panel";
+import { CenterPanelView } from "./center-panel";
 import {
-  blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf, inboxTitleOf,
+  blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
   openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
 import { DashboardContext, type DashboardValues } from "./dashboard-context";
 import { OverviewStrip } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { HomePanel } from "./panels/home-panel";
-import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "./polls";
 import { PromptBar } from "./prompt-bar";
 import type { Recipient } from "./prompt";
-import { RightColumn } from "./right-column";
+import { RightColumn } from "./right-column/right-column";
 import { buildTrustProfiles, byRoleCode } from "./trust-profiles";
+import { useDashboardPolls } from "./use-dashboard-polls";
 
-/** Centre-panel views by kind; the later panels register here. */
-export const CENTER_PANELS: PanelTable = {};
+const NO_PANELS: PanelTable = {};
 
-const routeFetcher: RouteFetcher = (route, options) => fetchRoute(route, options);
+export interface ControlRoomDashboardProps {
+  /** The centre panels by kind (the application's table); a kind without one shows home. */
+  panels?: PanelTable;
+}
 
-export function ControlRoomDashboard() {
-  const project = useProject();
+export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboardProps) {
   const today = useToday();
   const personas = usePersonas();
   const tasks = useTasks();
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
-  const decisions = useDecisions();
   const assumptions = useAssumptions();
   const operating = useOperating();
   const settings = useSettings();
@@ -57,10 +56,6 @@ export function ControlRoomDashboard() {
   const [rightWidth, setRightWidth] = useState<number>(DASHBOARD_SIZES.rightColumn.initial);
   const [stripHeight, setStripHeight] = useState<number>(DASHBOARD_SIZES.overviewStrip.initial);
   const [sections, setSections] = useState<Record<string, boolean>>({});
-  const [agentIdByRoleCode, setAgentIds] = useState<Record<string, string>>({});
-  const [sweepEntries, setSweepEntries] = useState<DriftSweepEntry[]>([]);
-  const [driftRecordsByAgent, setDriftRecords] = useState<Record<string, DriftRecords>>({});
-  const [usageReport, setUsageReport] = useState<ModelUsageReport | null>(null);
   const [agentSections, setAgentSections] = useState<Record<string, boolean>>({});
   const [artifactContentCache, setArtifactContentCache] = useState<Record<string, string>>({});
   const [artifactReturnRole, setArtifactReturnRole] = useState<string | null>(null);
@@ -69,21 +64,7 @@ export function ControlRoomDashboard() {
   const [deliverableComment, setDeliverableComment] = useState("");
   const panelScroll = useRef<HTMLDivElement>(null);
 
-  useEffect(() => {
-    const stopDrift = startPolling(
-      () => runDriftPoll(routeFetcher),
-      (result) => {
-        setAgentIds(result.agentIdByRoleCode);
-        setSweepEntries(result.sweepEntries);
-        setDriftRecords(result.driftRecordsByAgent);
-      },
-    );
-    const stopUsage = startPolling(() => runUsagePoll(routeFetcher), setUsageReport);
-    return () => {
-      stopDrift();
-      stopUsage();
-    };
-  }, []);
+  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
 
   useEffect(() => {
     const scroller = panelScroll.current?.querySelector<HTMLElement>('[class*="overflow-y-auto"]');
@@ -126,23 +107,19 @@ export function ControlRoomDashboard() {
 
   const values: DashboardValues = useMemo(
     () => ({
-      ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
+      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
       agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
       deliverableList, skillsOfRole: skillsOfRoleCode, isSectionOpen, toggleSectionOpen: toggleSection,
       agentSections, setAgentSections, artifactContentCache, setArtifactContentCache, artifactReturnRole, setArtifactReturnRole,
       sweepFlags, setSweepFlags, expandedDeliverable, setExpandedDeliverable, deliverableComment, setDeliverableComment,
     }),
     [
-      ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
+      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
       agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
       deliverableList, skillsOfRoleCode, isSectionOpen, toggleSection,
       agentSections, artifactContentCache, artifactReturnRole, sweepFlags, expandedDeliverable, deliverableComment,
     ],
   );
-
-  const reviewAssumption = useCallback((id: string, status: "accepted" | "changed", note = "") => {
-    controlRoomActions.reviewAssumption(id, status, note).catch((error) => console.warn("[control-room] assumption review failed", error));
-  }, []);
 
   const stripHandle = (min: number, max: number) => () => {
     const start = stripHeight;
@@ -175,20 +152,7 @@ export function ControlRoomDashboard() {
             />
             <DragHandle orientation="horizontal" label="Resize overview" onStart={stripHandle(sizes.minAbove, sizes.maxAbove)} />
             <div ref={panelScroll} className="min-h-0 flex-1" data-testid="center-panel">
-              <CenterPanelView
-                panel={centerPanel}
-                personas={personas}
-                table={CENTER_PANELS}
-                home={() => (
-                  <HomePanel
-                    projectName={project.name}
-                    chiefOfStaffName={chiefOfStaffName}
-                    today={today}
-                    progress={taskProgress}
-                    onOpenProgress={() => openPanel({ kind: "progress" })}
-                  />
-                )}
-              />
+              <CenterPanelView panel={centerPanel} personas={personas} table={panels} Home={HomePanel} />
             </div>
             <DragHandle orientation="horizontal" label="Resize centre panel" onStart={stripHandle(sizes.minBelow, sizes.maxBelow)} />
             <PromptBar personas={personas} chiefOfStaffName={chiefOfStaffName} avatarStyle={avatarStyle} artifact={artifact} onSend={send} />
@@ -201,22 +165,7 @@ export function ControlRoomDashboard() {
               return (dx) => setRightWidth(clamp(start - dx, DASHBOARD_SIZES.rightColumn.min, DASHBOARD_SIZES.rightColumn.max));
             }}
           />
-          <RightColumn
-            width={rightWidth}
-            inboxTitle={inboxTitleOf(ownerLabel)}
-            ownerLabel={ownerLabel}
-            decisions={decisions}
-            assumptions={pendingAssumptions}
-            feed={dashboardFeed}
-            personas={personas}
-            progress={taskProgress}
-            deliverables={deliverableList}
-            nowMs={nowMs}
-            isSectionOpen={isSectionOpen}
-            toggleSection={toggleSection}
-            openPanel={openPanel}
-            onReviewAssumption={reviewAssumption}
-          />
+          <RightColumn width={rightWidth} />
         </div>
       </div>
     </DashboardContext.Provider>

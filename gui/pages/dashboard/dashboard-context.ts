@@ -2,12 +2,14 @@
 
 import { createContext, useContext, type Dispatch, type SetStateAction } from "react";
 import type { BlockerCard } from "../../core/operating/types";
-import type { Assumption, Decision, LiveMessage, Skill } from "../../core/store/records";
+import type { Assumption, CenterPanel, Decision, LiveMessage, Skill } from "../../core/store/records";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
 import type { Deliverable, TaskProgress, TaskRow } from "./computed";
 import type { AgentTrustProfile } from "./trust-profiles";
 
 export interface DashboardValues {
+  /** Shows a centre panel (the store's `setCenterPanel`). */
+  openPanel: (panel: CenterPanel) => void;
   ownerLabel: string;
   chiefOfStaffName: string;
   dashboardFeed: LiveMessage[];

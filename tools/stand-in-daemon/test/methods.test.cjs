@@ -3,18 +3,14 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { METHODS, POLL_METHODS } = require("../methods.cjs");
+const { METHODS, POLL_METHODS } = require("../methods/index.cjs");
 
-// The application's route table: route, and the method when it is not the dotted route.
+// The application's published daemon routes (the native route table's test reads the same
+// file): each route's method is the route with every / as a dot, unless it is an exception.
 function routeTableMethods() {
-  const lines = fs
-    .readFileSync(path.join(__dirname, "route-table.txt"), "utf8")
-    .split("\n")
-    .filter((l) => l.trim() && !l.startsWith("#"));
-  return lines.map((l) => {
-    const [route, method] = l.trim().split(/\s+/);
-    return { route, method: method ?? route.replace(/\//g, ".") };
-  });
+  const file = path.join(__dirname, "..", "..", "..", "tests", "commands", "fixtures", "daemon_routes.json");
+  const { routes, exceptions } = JSON.parse(fs.readFileSync(file, "utf8"));
+  return routes.map((route) => ({ route, method: exceptions[route] ?? route.replace(/\//g, ".") }));
 }
 
 test("the method table holds exactly the route table's daemon methods", () => {

@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { World } = require("../world.cjs");
-const { METHODS } = require("../methods.cjs");
+const { METHODS } = require("../methods/index.cjs");
 
 const GOLDEN = path.join(__dirname, "..", "..", "..", "tests", "onboarding", "golden");
 const context = { controls: { block: new Set() } };

@@ -4,7 +4,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { startStandIn, exchange, result, waitFor, tempSession } = require("./helpers.cjs");
-const { METHODS } = require("../methods.cjs");
+const { METHODS } = require("../methods/index.cjs");
 
 const kind = (v) => (v === null ? "null" : Array.isArray(v) ? "array" : typeof v);
 

@@ -1,19 +1,14 @@
 // A first home panel: where the project stands and the way into job progress.
 
-import type { TodayBrief } from "../../../core/store/records";
+import { useProject, useToday } from "../../../core/store";
 import { pickProgressBarClass } from "../../../core/tables/tasks";
 import { clamp, cn } from "../../../core/ui";
-import type { TaskProgress } from "../computed";
+import { useDashboardValues } from "../dashboard-context";
 
-export interface HomePanelProps {
-  projectName: string;
-  chiefOfStaffName: string;
-  today: TodayBrief;
-  progress: TaskProgress;
-  onOpenProgress: () => void;
-}
-
-export function HomePanel({ projectName, chiefOfStaffName, today, progress, onOpenProgress }: HomePanelProps) {
+export function HomePanel() {
+  const { chiefOfStaffName, taskProgress: progress, openPanel } = useDashboardValues();
+  const projectName = useProject().name;
+  const today = useToday();
   const { shipped, inFlight, needsYou, drifting } = today.counts;
   return (
     <div className="h-full overflow-y-auto p-6" data-testid="home-panel">
@@ -28,7 +23,7 @@ export function HomePanel({ projectName, chiefOfStaffName, today, progress, onOp
         type="button"
         title="Open job progress"
         className="mt-4 w-full max-w-md rounded-lg border border-border bg-card/40 p-3 text-left hover:border-primary/40"
-        onClick={onOpenProgress}
+        onClick={() => openPanel({ kind: "progress" })}
       >
         <span className="flex items-baseline justify-between text-sm">
           <span>Job progress</span>

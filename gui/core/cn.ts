@@ -1,2 +1,0 @@
-// Kept for older imports; the helper lives with the UI kit.
-export { cn, mergeClassNames } from "./ui/cn";

@@ -1,0 +1,3 @@
+import { placeholderPage } from "../../pages/placeholders/placeholder-page";
+
+export const ConstitutionPage = placeholderPage("ConstitutionPage", "// constitution", "Constitution");

@@ -1,0 +1,74 @@
+// The owner's inbox: every decision the store holds and the pending assumptions, each
+// assumption with its "Accept" and "Change" answers.
+
+import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
+import { formatTimeAgo } from "../../../core/ui";
+import { buildInboxAction } from "../../../onboarding/inbox-action";
+import { senderNameOf } from "../action-banner";
+import { inboxTitleOf } from "../computed";
+import { useDashboardValues } from "../dashboard-context";
+import { CardTitle } from "./card-title";
+
+function reviewAssumption(id: string, status: "accepted" | "changed", note = "") {
+  controlRoomActions.reviewAssumption(id, status, note).catch((error) => console.warn("[control-room] assumption review failed", error));
+}
+
+export function InboxCard({ height }: { height: number }) {
+  const { ownerLabel, pendingAssumptions: assumptions, openPanel } = useDashboardValues();
+  const decisions = useDecisions();
+  const personas = usePersonas();
+  const nowMs = useStore(storeSelectors.nowMs);
+  const title = inboxTitleOf(ownerLabel);
+  const count = decisions.length + assumptions.length;
+
+  return (
+    <section aria-label={title} className="shrink-0 overflow-y-auto px-3 py-2" style={{ height }}>
+      <CardTitle>
+        {title} <span className="text-primary">{count}</span>
+      </CardTitle>
+      {count === 0 ? (
+        <p className="mt-2 text-xs text-muted-foreground">No actions or assumptions waiting. The team is working — they’ll surface what needs you.</p>
+      ) : (
+        <ul className="mt-1 flex flex-col gap-1">
+          {decisions.map((d) => {
+            const sender = senderNameOf(d, personas);
+            const card = buildInboxAction(d, sender);
+            return (
+              <li key={d.id}>
+                <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "inbox-item", id: d.id })}>
+                  <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
+                  <span className="block text-xs">{card.detail}</span>
+                  <span className="block text-[10px] text-muted-foreground">
+                    {sender} · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
+                  </span>
+                </button>
+              </li>
+            );
+          })}
+          {assumptions.map((a) => {
+            const maker = personas.find((p) => p.roleCode === a.madeBy);
+            return (
+              <li key={a.id} className="rounded border border-border/60 px-2 py-1.5">
+                <span className="block text-xs">{a.content}</span>
+                <span className="block text-[11px] text-muted-foreground">{a.reason}</span>
+                <span className="block text-[10px] text-muted-foreground">
+                  {maker?.name || a.madeBy}
+                  {maker?.harness ? ` ${maker.harness}` : ""} · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
+                </span>
+                <span className="mt-1 flex gap-1.5">
+                  <button type="button" className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25" onClick={() => reviewAssumption(a.id, "accepted")}>
+                    Accept
+                  </button>
+                  <button type="button" className="rounded border border-border px-2 py-0.5 text-[11px] hover:bg-secondary"
+                    onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}>
+                    Change
+                  </button>
+                </span>
+              </li>
+            );
+          })}
+        </ul>
+      )}
+    </section>
+  );
+}

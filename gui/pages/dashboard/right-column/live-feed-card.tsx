@@ -1,0 +1,55 @@
+// "ZELK Live": the last 30 feed items, newest first, with persona mentions highlighted; the
+// list scrolls itself slowly.
+
+import { useEffect, useRef } from "react";
+import { storeSelectors, usePersonas, useStore } from "../../../core/store";
+import { rewriteFinishedLine } from "../../../core/tables/feeds";
+import { cn, formatTimeAgo } from "../../../core/ui";
+import { useDashboardValues } from "../dashboard-context";
+import { startAutoScroll } from "../feed-scroll";
+import { splitMentions } from "../prompt";
+import { CardTitle } from "./card-title";
+
+export function LiveFeedCard({ height }: { height: number }) {
+  const { dashboardFeed } = useDashboardValues();
+  const personas = usePersonas();
+  const nowMs = useStore(storeSelectors.nowMs);
+  const feedRef = useRef<HTMLDivElement>(null);
+  useEffect(() => startAutoScroll(() => feedRef.current), []);
+  const items = dashboardFeed.slice(-30).reverse();
+
+  return (
+    <section aria-label="ZELK Live" className="flex shrink-0 flex-col px-3 py-2" style={{ height }}>
+      <CardTitle>
+        <span className="relative flex h-2 w-2">
+          <span className="absolute inline-flex h-full w-full animate-ping rounded-full bg-primary opacity-60" />
+          <span className="relative inline-flex h-2 w-2 rounded-full bg-primary" />
+        </span>
+        ZELK Live
+      </CardTitle>
+      <div ref={feedRef} className="mt-1 min-h-0 flex-1 overflow-y-auto" data-testid="live-feed">
+        {items.length === 0 ? (
+          <p className="text-xs text-muted-foreground">Quiet for now. Team updates will appear here as work moves.</p>
+        ) : (
+          <ul className="flex flex-col gap-1.5">
+            {items.map((item, i) => (
+              <li key={item.id} className={cn("text-xs", i === 0 && "animate-message-arrive")}>
+                <span className="font-medium">{item.fromName}</span>
+                <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
+                <p className="text-foreground/90">
+                  {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
+                    part.mention ? (
+                      <span key={j} className="font-medium text-primary">{part.text}</span>
+                    ) : (
+                      <span key={j}>{part.text}</span>
+                    ),
+                  )}
+                </p>
+              </li>
+            ))}
+          </ul>
+        )}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,31 @@
+// The right-hand column: the owner's inbox, the live feed, task progress and deliverables,
+// with handles between the first three.
+
+import { useState } from "react";
+import { clamp, DragHandle } from "../../../core/ui";
+import { DASHBOARD_SIZES } from "../panel-links";
+import { DeliverablesCard } from "./deliverables-card";
+import { InboxCard } from "./inbox-card";
+import { LiveFeedCard } from "./live-feed-card";
+import { TaskProgressCard } from "./task-progress-card";
+
+export function RightColumn({ width }: { width: number }) {
+  const [inboxHeight, setInboxHeight] = useState<number>(DASHBOARD_SIZES.inbox.initial);
+  const [feedHeight, setFeedHeight] = useState<number>(DASHBOARD_SIZES.liveFeed.initial);
+  const resize = (start: number, set: (height: number) => void, bounds: { min: number; max: number }) => () => {
+    return (_dx: number, dy: number) => set(clamp(start + dy, bounds.min, bounds.max));
+  };
+
+  return (
+    <aside aria-label="Right column" className="flex min-h-0 shrink-0 flex-col border-l border-border" style={{ width }}>
+      <InboxCard height={inboxHeight} />
+      <DragHandle orientation="horizontal" label="Resize inbox" onStart={resize(inboxHeight, setInboxHeight, DASHBOARD_SIZES.inbox)} />
+      <LiveFeedCard height={feedHeight} />
+      <DragHandle orientation="horizontal" label="Resize live feed" onStart={resize(feedHeight, setFeedHeight, DASHBOARD_SIZES.liveFeed)} />
+      <div className="min-h-0 flex-1 overflow-y-auto px-3 py-2">
+        <TaskProgressCard />
+        <DeliverablesCard />
+      </div>
+    </aside>
+  );
+}

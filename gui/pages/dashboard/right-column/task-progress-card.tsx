@@ -1,0 +1,74 @@
+// "Task progress": the percent, a way into the progress panel, and one row per task (or,
+// before any task exists, the personas' current work).
+
+import { ChevronDown } from "lucide-react";
+import { usePersonas } from "../../../core/store";
+import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
+import { clamp, cn } from "../../../core/ui";
+import { useDashboardValues } from "../dashboard-context";
+import { CardTitle } from "./card-title";
+
+export const TASK_PROGRESS_KEY = "right-task-progress";
+
+export function TaskProgressCard() {
+  const { taskProgress: progress, isSectionOpen, toggleSectionOpen, openPanel } = useDashboardValues();
+  const personas = usePersonas();
+  const open = isSectionOpen(TASK_PROGRESS_KEY, true);
+  const working = personas.filter((p) => p.currentTask?.summary);
+
+  return (
+    <section aria-label="Task progress">
+      <button type="button" aria-expanded={open} className="flex w-full items-center gap-2" onClick={() => toggleSectionOpen(TASK_PROGRESS_KEY, true)}>
+        <CardTitle>
+          Task progress <span className="text-primary">{progress.percent}%</span>
+        </CardTitle>
+        <ChevronDown className={cn("ml-auto h-3 w-3 transition-transform", !open && "-rotate-90")} />
+      </button>
+      {open && (
+        <div className="mt-1">
+          <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "progress" })}>
+            <span className="flex justify-between text-[11px]">
+              <span data-testid="progress-line">
+                {progress.done.length} done · {progress.outstanding.length} left
+              </span>
+              <span className="text-muted-foreground">{progress.total} total</span>
+            </span>
+            <span className="mt-1 block h-1 overflow-hidden rounded-full bg-muted">
+              <span className={cn("block h-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))} style={{ width: `${clamp(progress.percent, 0, 100)}%` }} />
+            </span>
+          </button>
+          <ul className="mt-1 flex flex-col">
+            {progress.rows.length > 0 ? (
+              progress.rows.map((row) => {
+                const eta = getTaskEta(row.task);
+                return (
+                  <li key={row.task.id}>
+                    <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+                      onClick={() => openPanel(row.persona ? { kind: "agent", roleCode: row.persona.roleCode } : { kind: "vault" })}>
+                      {row.index + 1}. {cleanTaskTitle(row.task.summary)}{" "}
+                      <span className={pickTaskStateTextClass(row.displayState)}>{labelTaskState(row.displayState)}</span>
+                      {row.persona && <span className="text-muted-foreground"> · {row.persona.name}</span>}
+                      {eta && <span className="text-muted-foreground"> · {eta}</span>}
+                    </button>
+                  </li>
+                );
+              })
+            ) : working.length > 0 ? (
+              working.map((p, i) => (
+                <li key={p.roleCode} className="px-1 py-0.5 text-[11px]">
+                  {i + 1}. {p.currentTask!.summary}{" "}
+                  <span className="text-primary">Working · {p.name}{p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}</span>
+                </li>
+              ))
+            ) : (
+              <li className="px-1 py-0.5 text-[11px] text-muted-foreground">First tasks will appear here as Mirel starts the run.</li>
+            )}
+          </ul>
+          <button type="button" className="mt-1 text-[11px] text-primary hover:underline" onClick={() => openPanel({ kind: "progress" })}>
+            See all
+          </button>
+        </div>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,41 @@
+// The dashboard's two 30-second reads as one hook: they start when the dashboard mounts and
+// stop, dropping late answers, when it unmounts.
+
+import { useEffect, useState } from "react";
+import { fetchRoute } from "../../core/api";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
+import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "./polls";
+
+export interface DashboardPolls {
+  agentIdByRoleCode: Record<string, string>;
+  sweepEntries: DriftSweepEntry[];
+  driftRecordsByAgent: Record<string, DriftRecords>;
+  usageReport: ModelUsageReport | null;
+}
+
+const routeFetcher: RouteFetcher = (route, options) => fetchRoute(route, options);
+
+export function useDashboardPolls(fetcher: RouteFetcher = routeFetcher): DashboardPolls {
+  const [agentIdByRoleCode, setAgentIds] = useState<Record<string, string>>({});
+  const [sweepEntries, setSweepEntries] = useState<DriftSweepEntry[]>([]);
+  const [driftRecordsByAgent, setDriftRecords] = useState<Record<string, DriftRecords>>({});
+  const [usageReport, setUsageReport] = useState<ModelUsageReport | null>(null);
+
+  useEffect(() => {
+    const stopDrift = startPolling(
+      () => runDriftPoll(fetcher),
+      (result) => {
+        setAgentIds(result.agentIdByRoleCode);
+        setSweepEntries(result.sweepEntries);
+        setDriftRecords(result.driftRecordsByAgent);
+      },
+    );
+    const stopUsage = startPolling(() => runUsagePoll(fetcher), setUsageReport);
+    return () => {
+      stopDrift();
+      stopUsage();
+    };
+  }, [fetcher]);
+
+  return { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport };
+}

@@ -1,0 +1,3 @@
+import { placeholderPage } from "../placeholders/placeholder-page";
+
+export const TeamPage = placeholderPage("TeamPage", "// team", "Team");

@@ -1,0 +1,3 @@
+import { placeholderPage } from "../placeholders/placeholder-page";
+
+export const TodayPage = placeholderPage("TodayPage", "// today", "Today");
