@@ -23,7 +23,7 @@ using namespace zelk;
 
 class NullSink : public EventSink {
  public:
-  void emit(std::string_view, const nlohmann::json&) override {}
+  void emit(std::string_view, nlohmann::json) override {}
 };
 
 void wait_for_signal() {

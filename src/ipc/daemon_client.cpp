@@ -1,6 +1,7 @@
 #include "ipc/daemon_client.hpp"
 
 #include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
@@ -39,9 +40,6 @@ std::string next_request_id() {
   return "req_" + std::to_string(n) + "_" + std::to_string(ms < 0 ? 0 : ms);
 }
 
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 // Where the first byte that breaks UTF-8 stands, if any.
 std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
@@ -119,17 +117,23 @@ std::optional<std::string> foreign_peer(stream_protocol::socket& socket) {
 }
 
 // One line, or all bytes before the end of the stream. Bytes past the newline are dropped.
+// Each read takes at most 8 KiB straight into the line; the line is grown once to what the
+// socket already holds, so a long answer costs no chain of ever larger copies.
 asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) {
   std::string line;
-  char chunk[kReadChunk];
   for (;;) {
-    auto [ec, n] = co_await socket.async_read_some(asio::buffer(chunk), use_tuple);
-    auto newline = std::string_view(chunk, n).find('\n');
+    boost::system::error_code ignored;
+    std::size_t waiting = socket.available(ignored);
+    std::size_t at = line.size();
+    if (line.capacity() < at + waiting + kReadChunk) line.reserve(at + waiting + kReadChunk);
+    line.resize(at + kReadChunk);
+    auto [ec, n] = co_await socket.async_read_some(asio::buffer(line.data() + at, kReadChunk), use_tuple);
+    auto newline = std::string_view(line.data() + at, n).find('\n');
     if (newline != std::string_view::npos) {
-      line.append(chunk, newline + 1);
+      line.resize(at + newline + 1);
       co_return line;
     }
-    line.append(chunk, n);
+    line.resize(at + n);
     if (ec == asio::error::eof) co_return line;
     if (ec) co_return fail("Failed to read response: " + ec.message());
   }
@@ -145,21 +149,29 @@ std::string socket_path_for(std::string_view session_dir) {
 
 std::string encode_request(std::string_view id, std::string_view method,
                            const std::optional<json>& params) {
-  std::string line = R"({"id":)" + dump(json(std::string(id))) + R"(,"method":)" +
-                     dump(json(std::string(method)));
-  if (params) line += R"(,"params":)" + dump(*params);
+  std::string line = R"({"id":)";
+  append_json(line, json(std::string(id)));
+  line += R"(,"method":)";
+  append_json(line, json(std::string(method)));
+  if (params) {
+    line += R"(,"params":)";
+    append_json(line, *params);
+  }
   line += "}\n";
   return line;
 }
 
 Result<json> decode_response(std::string_view line, std::string_view id) {
   if (line.empty()) return fail("Daemon closed connection");
-  if (auto at = invalid_utf8_at(line)) {
-    return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
-                std::to_string(*at) + ")");
-  }
+  // The reader accepts only UTF-8, so the bytes are looked at again only when it refuses.
   auto parsed = parse_answer(line);
-  if (!parsed) return fail("Malformed response: " + parsed.error());
+  if (!parsed) {
+    if (auto at = invalid_utf8_at(line)) {
+      return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
+                  std::to_string(*at) + ")");
+    }
+    return fail("Malformed response: " + parsed.error());
+  }
   json& answer = *parsed;
   if (!answer.is_object()) return fail("Malformed response: expected an object");
   auto answer_id = answer.find("id");

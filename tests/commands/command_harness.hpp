@@ -39,9 +39,9 @@ using Json = nlohmann::json;
 
 class RecordingSink final : public EventSink {
  public:
-  void emit(std::string_view event, const Json& payload) override {
+  void emit(std::string_view event, Json payload) override {
     std::lock_guard lk(m_);
-    events_.emplace_back(std::string(event), payload);
+    events_.emplace_back(std::string(event), std::move(payload));
     cv_.notify_all();
   }
   // Waits until `count` events have arrived; returns them all.

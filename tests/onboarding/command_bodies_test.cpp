@@ -19,7 +19,7 @@ using onboarding::testing::read_file;
 using onboarding::testing::ScratchDir;
 
 struct NoEvents : EventSink {
-  void emit(std::string_view, const nlohmann::json&) override {}
+  void emit(std::string_view, nlohmann::json) override {}
 };
 
 // The bodies with the real seams: HOME points into the scratch folder for this test.

@@ -39,7 +39,7 @@ struct TempDir {
 
 class NullSink : public EventSink {
  public:
-  void emit(std::string_view, const nlohmann::json&) override {}
+  void emit(std::string_view, nlohmann::json) override {}
 };
 
 // A harness connection to the proxy; reads give up after a few seconds.

@@ -47,7 +47,7 @@ using namespace std::chrono_literals;
 // Prints each event as one line, and lets main wait for a number of them.
 class PrintingSink final : public zelk::EventSink {
  public:
-  void emit(std::string_view event, const json& payload) override {
+  void emit(std::string_view event, json payload) override {
     std::lock_guard lk(m_);
     if (!printing_) {
       pending_.push_back(json{{"event", event}, {"payload", payload}}.dump());

@@ -2,6 +2,7 @@
 
 #include "config/app_config.hpp"
 #include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
 
 #include <sys/random.h>
 
@@ -160,9 +161,32 @@ Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view 
   return call_from(std::move(*doc), token);
 }
 
+namespace {
+constexpr std::string_view kRunCallback = "window.__ZELK_INTERNALS__.runCallback(";
+}
+
 std::string callback_script(std::uint64_t id, const nlohmann::json& value) {
-  return "window.__ZELK_INTERNALS__.runCallback(" + std::to_string(id) + ", " +
-         value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ");";
+  std::string script(kRunCallback);
+  script += std::to_string(id);
+  script += ", ";
+  append_json(script, value);
+  script += ");";
+  return script;
+}
+
+void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                        const nlohmann::json& payload) {
+  script.clear();
+  script += kRunCallback;
+  script += std::to_string(handler);
+  // The event object's members in byte order of their names.
+  script += R"(, {"event":)";
+  append_json(script, nlohmann::json(std::string(event)));
+  script += R"(,"id":)";
+  script += std::to_string(id);
+  script += R"(,"payload":)";
+  append_json(script, payload);
+  script += "});";
 }
 
 bool is_own_origin(std::string_view uri) {
