@@ -1,6 +1,7 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 
+#include "lib/json_read.hpp"
 #include "onboarding/fixture.hpp"
 #include "onboarding/golden.hpp"
 
@@ -144,6 +145,28 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
   ASSERT_TRUE(seed_session(fixed_seams(world2), other.path("project"), *bare).has_value());
   EXPECT_FALSE(fs::exists(other.path("home/.zelk/credentials-meta.json")));
   EXPECT_FALSE(fs::exists(other.path("project/.zelk/credentials.env")));
+}
+
+// The deepest calibration a page call can carry (the reader refuses more than 512 levels)
+// is kept as given and pretty-printed into a file of bounded size: the indentation grows
+// with the square of the depth, so a 30,000-deep value once wrote 1.8 GB.
+TEST(SeedFailures, DeepestReadableCalibrationWritesABoundedMetadataFile) {
+  ScratchDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  fs::create_directories(scratch.path("project"));
+  const std::string deep = std::string(509, '[') + std::string(509, ']');
+  auto args = read_json(R"({"config":{"calibration":)" + deep + "}}");
+  ASSERT_TRUE(args.has_value()) << args.error();
+  auto config = read_onboard_config((*args)["config"]);
+  ASSERT_TRUE(config.has_value());
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
+  const std::string meta = scratch.path("project/.zelk/session-meta.json");
+  EXPECT_LT(fs::file_size(meta), 1u << 20);
+  auto stored = read_json(read_file(meta));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ((*stored)["calibration"], read_json(deep).value());
+  EXPECT_TRUE(is_too_deep(read_json(R"({"config":{"calibration":)" + std::string(30000, '[') + std::string(30000, ']') + "}}").error()));
 }
 
 TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {
