@@ -1,5 +1,6 @@
 // A request path from the web view as the asset store resolves it: it answers with one of the
 // embedded files or "asset not found", and the decoded path is always valid UTF-8.
+#include "lib/utf8.hpp"
 #include "shell/policy/asset_store.hpp"
 
 #include <brotli/encode.h>
@@ -37,24 +38,12 @@ struct Store {
   }
 };
 
-bool valid_utf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Store fixture;
   std::string_view path(reinterpret_cast<const char*>(data), size);
-  if (!valid_utf8(percent_decode_lossy(path))) std::abort();
+  if (!zelk::is_valid_utf8(percent_decode_lossy(path))) std::abort();
   const std::array<std::string, 1> injected{"sha256-AAAA"};
   auto served = serve_asset(fixture.store, path, injected);
   if (!served) {

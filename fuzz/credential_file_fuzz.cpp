@@ -1,6 +1,7 @@
 // A credential file's text as the store reads it: every entry read is written back as it was
 // (blank values and empty names aside), and its masked form never shows the hidden part.
 #include "commands/credential_store.hpp"
+#include "lib/utf8.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!name.empty() && !trim_text(value).empty()) kept[name] = value;
     std::string masked = mask_secret(value);
     if (value.size() > 10 && masked != "\u2022\u2022\u2022\u2022" && masked.size() != 13) std::abort();
-    if (!valid_utf8(masked)) std::abort();
+    if (!zelk::is_valid_utf8(masked)) std::abort();
   }
   if (parse_credentials(credentials_text(read)) != kept) std::abort();
   return 0;

@@ -1,4 +1,5 @@
 #include "app/session_choice.hpp"
+
 #include "lib/json_read.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,7 @@
 #include "commands/artifact_reader.hpp"
 
+#include "lib/utf8.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,38 +42,6 @@ struct Fd {
 bool lies_within(std::string_view folder, std::string_view file) {
   if (folder == "/" || file == folder) return true;
   return file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/';
-}
-
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      len = 2, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-        cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
 }
 
 // Where the opened object now stands, as the kernel sees it: the check is made on the
@@ -124,7 +94,7 @@ Result<std::string> read_regular(const Fd& path_fd) {
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
   }
-  if (!valid_utf8(content)) return fail("stream did not contain valid UTF-8");
+  if (!is_valid_utf8(content)) return fail("stream did not contain valid UTF-8");
   return content;
 }
 
@@ -171,7 +141,7 @@ Result<Json> read_artifact_in(const std::string& session_dir, const Body& body) 
 
   std::string_view resolved = *file_real;
   std::string name(resolved.substr(resolved.rfind('/') + 1));
-  if (!valid_utf8(name)) name = path;
+  if (!is_valid_utf8(name)) name = path;
   auto dot = name.rfind('.');
   bool markdown = dot != std::string::npos && dot != 0 && name.substr(dot + 1) == "md";
   return Json{{"content", std::move(*content)},

@@ -3,6 +3,7 @@
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"
+#include "lib/utf8.hpp"
 
 namespace zelk::onboarding {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 
 std::string global_file(const Seams& seams, std::string_view name) {
-  if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && valid_utf8(*zelk_home))
+  if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && is_valid_utf8(*zelk_home))
     return zelk_home->empty() ? std::string(name) : disk::join(*zelk_home, name);
   return disk::join(disk::join(seams.lenient_home(), ".zelk"), name);
 }
@@ -174,7 +175,7 @@ CredentialMap read_credentials(const std::string& path) {
 
 CredentialMap parse_credentials(std::string_view text) {
   CredentialMap map;
-  if (!valid_utf8(text)) return map;
+  if (!is_valid_utf8(text)) return map;
   std::string_view rest = text;
   while (!rest.empty()) {
     std::size_t end = rest.find('\n');
@@ -212,7 +213,7 @@ Result<void> write_credentials(const Seams& seams, const std::string& path, cons
 Result<CredentialMap> load_credentials_for_update(const std::string& path) {
   if (holds_nothing_to_keep(path)) return CredentialMap{};
   auto text = disk::read_text(path);
-  if (!text || !valid_utf8(*text)) return fail(unreadable("credentials", path, "text"));
+  if (!text || !is_valid_utf8(*text)) return fail(unreadable("credentials", path, "text"));
   return read_credentials(path);
 }
 

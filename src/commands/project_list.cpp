@@ -1,8 +1,9 @@
 #include "commands/project_list.hpp"
-#include "lib/json_read.hpp"
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "lib/json_read.hpp"
+#include "lib/utf8.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ std::optional<std::string> folder_name(const std::string& path) {
 std::string project_name(const std::optional<Json>& meta, const Json& record, const std::string& path) {
   for (const std::string* name : {text_of(member(meta, "projectName")), text_member(&record, "name")})
     if (name && !trim_text(*name).empty()) return *name;
-  if (auto folder = folder_name(path); folder && valid_utf8(*folder)) return *folder;
+  if (auto folder = folder_name(path); folder && is_valid_utf8(*folder)) return *folder;
   return "ZELK Project";
 }
 

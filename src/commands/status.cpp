@@ -1,4 +1,5 @@
 #include "commands/status.hpp"
+
 #include "lib/json_read.hpp"
 
 #include <filesystem>

@@ -14,10 +14,10 @@
 //
 // HOME and the session directory are resolved as the application does.
 #include "daemon/supervisor.hpp"
-#include "lib/json_read.hpp"
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
+#include "lib/json_read.hpp"
 #include "app/session_choice.hpp"
 #include "app/setup.hpp"
 #include "ipc/daemon_client.hpp"

@@ -1,5 +1,4 @@
 #include "commands/onboarding/seed_session.hpp"
-#include "lib/json_read.hpp"
 
 #include "commands/onboarding/channel.hpp"
 #include "commands/credential_store.hpp"
@@ -9,6 +8,7 @@
 #include "commands/onboarding/session_meta.hpp"
 #include "commands/onboarding/tasks.hpp"
 #include "commands/onboarding/tree.hpp"
+#include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
 

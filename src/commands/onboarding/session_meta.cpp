@@ -1,7 +1,7 @@
 #include "commands/onboarding/session_meta.hpp"
-#include "lib/json_read.hpp"
 
 #include "commands/onboarding/disk.hpp"
+#include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
 
