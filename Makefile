@@ -36,9 +36,17 @@ test: build
 run: build
 	tools/run-with-stand-in.sh $(BUILD)
 
+# The benchmarks run with HOME in a scratch folder of the build and without ZELK_HOME; the
+# guard fails the run when the real home's .zelk folder changed all the same.
+BENCH_HOME = $(abspath $(BUILD))/bench-home
+BENCH_ENV = env -u ZELK_HOME HOME=$(BENCH_HOME)
+
 bench: build
-	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
-	@for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" $(BUILD); done
+	@tools/real-home-guard.sh snapshot $(BUILD)/bench-real-home.snapshot $(BENCH_HOME) || exit 1; status=0; \
+	for b in $(BUILD)/*_bench; do echo "== $$b"; $(BENCH_ENV) $$b || status=1; done; \
+	for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; $(BENCH_ENV) bash "$$s" $(BUILD) || status=1; done; \
+	tools/real-home-guard.sh check $(BUILD)/bench-real-home.snapshot || status=1; \
+	exit $$status
 
 # The native tests under sanitizers (not part of `make test`): address and undefined
 # behaviour by default, `make sanitize SANITIZE=thread SANITIZE_BUILD=build-tsan` for races.
@@ -54,8 +62,9 @@ sanitize: deps
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # Fuzzing (not part of `make test`, which replays the kept corpora): each fuzz/<name>_fuzz.cpp
-# runs SECONDS seconds under libFuzzer and AddressSanitizer; the inputs that reached new code
-# are merged into fuzz/corpus/<name>/ (commit them), crashes are kept in $(FUZZ_BUILD)/crashes/.
+# runs SECONDS seconds under libFuzzer with the address and undefined-behaviour sanitizers; the
+# inputs that reached new code (edges, not hit counts) are merged into fuzz/corpus/<name>/
+# (commit them), crashes are kept in $(FUZZ_BUILD)/crashes/.
 #   make fuzz SECONDS=600 FUZZ_TARGETS="ipc_answer credential_file"
 SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
@@ -74,8 +83,9 @@ fuzz: deps-apt
 	  found=$(FUZZ_BUILD)/found/$$t; rm -rf $$found; mkdir -p $$found fuzz/corpus/$$t; \
 	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) $(FUZZ_BUILD)/$${t}_fuzz -max_total_time=$(SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- $$found fuzz/corpus/$$t || status=1; \
-	  $(FUZZ_BUILD)/$${t}_fuzz -merge=1 fuzz/corpus/$$t $$found >$(FUZZ_BUILD)/found/$$t.merge.log 2>&1 || status=1; \
+	  $(FUZZ_BUILD)/$${t}_fuzz -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$t $$found >$(FUZZ_BUILD)/found/$$t.merge.log 2>&1 || status=1; \
 	done; exit $$status
 
+# Everything the build made: the build folder, the sanitizer build and the page's output.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) build-tsan gui/dist

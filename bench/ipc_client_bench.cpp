@@ -4,6 +4,7 @@
 // Then, in interleaved rounds, a 64 KB answer (one long text, and the same size of agent
 // records) against its floor. Goal: a 64 KB answer within 3x the socket floor.
 #include "ipc/daemon_client.hpp"
+#include "support/temp_dir.hpp"
 
 #include <benchmark/benchmark.h>
 #include <boost/asio/as_tuple.hpp>
@@ -52,9 +53,7 @@ class AnswerServer {
  public:
   explicit AnswerServer(std::size_t payload_size) : AnswerServer(text_result(payload_size)) {}
   explicit AnswerServer(std::string result) : result_(std::move(result)), acceptor_(io_) {
-    char pattern[] = "/tmp/zelk-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/d.sock";
+    path_ = dir_.path("d.sock");
     stream_protocol::endpoint endpoint(path_);
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
@@ -65,7 +64,6 @@ class AnswerServer {
   ~AnswerServer() {
     io_.stop();
     thread_.join();
-    std::filesystem::remove_all(dir_);
   }
   const std::string& path() const { return path_; }
 
@@ -91,7 +89,8 @@ class AnswerServer {
   }
 
   std::string result_;
-  std::string dir_, path_;
+  zelk::testing::TempDir dir_;
+  std::string path_;
   asio::io_context io_;
   stream_protocol::acceptor acceptor_;
   std::thread thread_;

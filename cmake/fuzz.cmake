@@ -3,7 +3,8 @@
 # In the regular build each target is linked with fuzz/replay_main.cpp into
 # <name>_fuzz_replay, and the test fuzz_replay_<name> runs every input of its corpus once.
 # Configured with -DZELK_FUZZ=ON and clang (`make fuzz`), the targets become libFuzzer
-# programs <name>_fuzz, with the code they reach instrumented and under AddressSanitizer.
+# programs <name>_fuzz, with the code they reach instrumented and under the address and
+# undefined-behaviour sanitizers (an undefined operation aborts).
 option(ZELK_FUZZ "Build the libFuzzer programs (needs clang and its fuzzer runtime)" OFF)
 file(GLOB ZELK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
 
@@ -17,9 +18,10 @@ if(ZELK_FUZZ)
     foreach(target ${targets})
       get_target_property(type ${target} TYPE)
       if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
-        target_compile_options(${target} PRIVATE ${ZELK_FUZZ_CLANG_FLAGS} -fsanitize=fuzzer-no-link,address
+        target_compile_options(${target} PRIVATE ${ZELK_FUZZ_CLANG_FLAGS} -fsanitize=fuzzer-no-link,address,undefined
+                               -fno-sanitize-recover=undefined
                                -fno-omit-frame-pointer)
-        target_link_options(${target} PRIVATE -fsanitize=address)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
       endif()
     endforeach()
   endfunction()

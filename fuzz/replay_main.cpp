@@ -1,5 +1,6 @@
-// Runs a fuzz target over every file of the corpus folders given, once each, in name order:
-// the regular test build's replay of what fuzzing found. Fails when a folder holds no input.
+// Runs a fuzz target over every file of the corpus folders (or the files) given, once each, in
+// name order: the regular test build's replay of what fuzzing found. A crash or abort fails
+// it, and so does a run with no input at all.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::vector<fs::path> inputs;
     std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(argv[i], ec))
-      if (entry.is_regular_file()) inputs.push_back(entry.path());
+    if (fs::is_regular_file(argv[i], ec)) inputs.emplace_back(argv[i]);
+    else
+      for (const auto& entry : fs::recursive_directory_iterator(argv[i], ec))
+        if (entry.is_regular_file()) inputs.push_back(entry.path());
     if (ec) {
       std::fprintf(stderr, "cannot read %s: %s\n", argv[i], ec.message().c_str());
       return 1;

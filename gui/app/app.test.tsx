@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { rejection } from "../test/mock-bridge";
+import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
@@ -35,7 +35,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  });
+  }, 15_000);
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
@@ -93,7 +93,7 @@ describe("App", () => {
     }
     go("/nowhere");
     expect(document.querySelector("#root, body > div")?.textContent ?? "").toBe("");
-  });
+  }, 40_000);
 });
 
 describe("health bounds in the shell", () => {

@@ -2,7 +2,7 @@ import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getRoute } from "../core/api";
 import { DAEMON_RETRY_MS } from "../core/store";
-import { rejection } from "../test/mock-bridge";
+import { rejection } from "../test/fake-desktop.mjs";
 import { startStore, type StoreHarness } from "../test/store-harness";
 import { DAEMON_BANNER_TEXT, DaemonBanner } from "./daemon-banner";
 

@@ -6,9 +6,9 @@
 namespace zelk::commands {
 
 // artifacts/get: body {"path": "artifacts/..."}; answers {content, contentType, name, path}.
-Reply read_artifact(App& app, Body body);
+CommandTask read_artifact(App& app, RequestBody body);
 
 // The same for a given session directory, without the state.
-Result<Json> read_artifact_in(const std::string& session_dir, const Body& body);
+Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody& body);
 
 }  // namespace zelk::commands

@@ -3,6 +3,7 @@
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"
+#include "lib/path_exists.hpp"
 #include "lib/utf8.hpp"
 
 #include <dirent.h>
@@ -129,7 +130,7 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   for (const auto& record : records) {
     const std::string* path = text_member(&record, "path");
     if (!path || !seen.insert(*path).second) continue;
-    if (!disk::exists(disk::join(*path, "zelk.yaml"))) continue;
+    if (!path_exists(disk::join(*path, "zelk.yaml"))) continue;
     projects.push_back(project_entry(seams, record, *path));
   }
   std::stable_sort(projects.begin(), projects.end(), [](const Json& a, const Json& b) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 class ArtifactSession {
  public:
   ArtifactSession() {
-    const auto& root = dir.path();
+    const std::filesystem::path root = dir.path();
     write_file(root / "zelk.yaml", "secret: yes\n");
     write_file(root / "artifacts" / "notes.md", "# Notes\n");
     write_file(root / "artifacts" / "notes.MD", "upper");
@@ -31,7 +31,7 @@ class ArtifactSession {
     fs::create_symlink("..", root / "artifacts" / "up");
     ::mkfifo((root / "artifacts" / "pipe.md").c_str(), 0600);
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 struct ArtifactCase {
@@ -42,7 +42,7 @@ struct ArtifactCase {
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
 
 Result<Json> read(const std::string& session, const Json& body) {
-  return commands::read_artifact_in(session, body.is_null() ? commands::Body() : commands::Body(body));
+  return commands::read_artifact_in(session, body.is_null() ? commands::RequestBody() : commands::RequestBody(body));
 }
 
 void check(const ArtifactCase& c, const Result<Json>& answer) {
@@ -60,7 +60,7 @@ class ReadArtifact : public ::testing::TestWithParam<ArtifactCase> {};
 
 TEST_P(ReadArtifact, AnswersOrRefuses) {
   ArtifactSession session;
-  check(GetParam(), read(session.dir.str(), GetParam().body));
+  check(GetParam(), read(session.dir.root(), GetParam().body));
 }
 
 const char* kOutside = "Artifact path is outside the session artifacts directory";
@@ -120,11 +120,11 @@ TEST(ReadArtifact, LinkedArtifactsFolderMustStayInsideTheSession) {
        R"({"content":"kept","contentType":"markdown","name":"notes.md","path":"artifacts/notes.md"})"},
   };
   for (const auto& row : rows) {
-    ScratchDir scratch;
-    const fs::path root = scratch.path() / "session";
+    TempDir scratch;
+    const fs::path root = fs::path(scratch.root()) / "session";
     write_file(root / "zelk.yaml", "secret: yes\n");
     write_file(root / "kept" / "artifacts" / "notes.md", "kept");
-    write_file(scratch.path() / "elsewhere" / "notes.md", "elsewhere");
+    write_file(fs::path(scratch.root()) / "elsewhere" / "notes.md", "elsewhere");
     fs::create_symlink(row.target(root), root / "artifacts");
     auto answer = read(root.string(), Json{{"path", row.path}});
     if (row.expected.starts_with("{")) {
@@ -138,15 +138,15 @@ TEST(ReadArtifact, LinkedArtifactsFolderMustStayInsideTheSession) {
 }
 
 TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
-  ScratchDir session;
-  auto answer = commands::read_artifact_in(session.str(), Json{{"path", "artifacts/notes.md"}});
+  TempDir session;
+  auto answer = commands::read_artifact_in(session.root(), Json{{"path", "artifacts/notes.md"}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_TRUE(answer.error().starts_with("Artifacts directory not available: ")) << answer.error();
 }
 
 TEST(ReadArtifact, RouteReadsFromTheCurrentSession) {
   ArtifactSession session;
-  TestApp t(session.dir.str());
+  TestApp t(session.dir.root());
   auto answer = t.invoke("api_call", Json{{"route", "artifacts/get"}, {"body", {{"path", "artifacts/notes.md"}}}});
   ASSERT_TRUE(answer.has_value()) << answer.error();
   EXPECT_EQ(answer->dump(), kNotes);

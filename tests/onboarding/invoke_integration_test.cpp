@@ -16,6 +16,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 using Json = nlohmann::json;
 
@@ -47,7 +48,7 @@ TEST(InvokeIntegration, OnboardStartsTheDaemonOnTheNewTree) {
   if (!fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke") ||
       !fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/daemon-bundle.cjs"))
     GTEST_SKIP() << "zelk-invoke or the stand-in daemon is not built";
-  ScratchDir scratch;
+  TempDir scratch;
   const std::string home = scratch.path("home");
   fs::create_directories(home);
 
@@ -86,7 +87,7 @@ TEST(InvokeIntegration, OnboardStartsTheDaemonOnTheNewTree) {
 // store's files serialise them, so every key and every provider id survives.
 TEST(InvokeIntegration, ConcurrentUpsertsFromSeparateProcessesKeepEveryKey) {
   if (!fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke")) GTEST_SKIP() << "zelk-invoke is not built";
-  ScratchDir scratch;
+  TempDir scratch;
   const std::string home = scratch.path("home");
   fs::create_directories(home + "/.zelk");
   constexpr int kWriters = 20;

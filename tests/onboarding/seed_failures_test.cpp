@@ -12,6 +12,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 
 struct Obstacle {
@@ -71,7 +72,7 @@ const std::vector<Obstacle>& obstacles() {
 TEST(SeedFailures, FatalStepsStopWithTheirText) {
   for (const auto& row : obstacles()) {
     SCOPED_TRACE(row.why);
-    ScratchDir scratch;
+    TempDir scratch;
     auto world = std::make_shared<FixedWorld>();
     world->env["HOME"] = scratch.path("home");
     fs::create_directories(scratch.path("home"));
@@ -90,7 +91,7 @@ TEST(SeedFailures, FatalStepsStopWithTheirText) {
 TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   for (const char* stored : {"{}", "[", "[1] trailing", "\xff\xfe"}) {
     SCOPED_TRACE(stored);
-    ScratchDir scratch;
+    TempDir scratch;
     auto world = std::make_shared<FixedWorld>();
     world->env["HOME"] = scratch.path("home");
     write_file(scratch.path("home/.zelk/sessions.json"), stored);
@@ -107,7 +108,7 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
 // A global credential file that does not read back as text stops the credential step with
 // its path before any credential file or list is written; its keys stay as they were.
 TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   write_file(scratch.path("home/.zelk/credentials.env"), "OLD=\xff\xfe\n");
@@ -126,7 +127,7 @@ TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
 // Credential edge cases of the wizard's map: only valid names with text values, first
 // line trimmed; an empty map still replaces the session file and adds the frameworks.
 TEST(SeedFailures, WizardCredentialsAndFrameworks) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   fs::create_directories(scratch.path("project/.zelk"));
@@ -138,7 +139,7 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
   EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials-meta.json")), "{\n  \"frameworks\": [\n    \"claude\"\n  ]\n}");
 
   // Without `credentials`, the frameworks reach only the session metadata.
-  ScratchDir other;
+  TempDir other;
   auto world2 = std::make_shared<FixedWorld>();
   world2->env["HOME"] = other.path("home");
   auto bare = read_onboard_config(Json::parse(R"({"frameworks": ["claude"]})"));
@@ -151,7 +152,7 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
 // is kept as given and pretty-printed into a file of bounded size: the indentation grows
 // with the square of the depth, so a 30,000-deep value once wrote 1.8 GB.
 TEST(SeedFailures, DeepestReadableCalibrationWritesABoundedMetadataFile) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   fs::create_directories(scratch.path("project"));
@@ -170,7 +171,7 @@ TEST(SeedFailures, DeepestReadableCalibrationWritesABoundedMetadataFile) {
 }
 
 TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   Json config = Json::parse(R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})");

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { installMockBridge, rejection, type MockBridge } from "../../test/mock-bridge";
+import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
 import { isDaemonUnreachable, LOCAL_ROUTES, resetDaemonReachability, subscribeDaemonReachability } from "./daemon-reachability";
 import { fetchRoute } from "./fetch-route";
 import { getRoute, postRoute } from "./request-route";

@@ -150,11 +150,6 @@ bool is_regular(const std::string& path) {
   return no_nul(path) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool exists(const std::string& path) {
-  struct stat info{};
-  return no_nul(path) && ::stat(path.c_str(), &info) == 0;
-}
-
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);

@@ -36,8 +36,6 @@ bool exists_no_follow(const std::string& path);
 bool is_regular_no_follow(const std::string& path);
 // Whether a regular file stands at the path, following links.
 bool is_regular(const std::string& path);
-// Whether the path names something, following links; any error counts as absent.
-bool exists(const std::string& path);
 
 // An advisory lock (flock) on `<path>.lock`, the file created 0600 when missing; held until
 // the value is released. It serialises writers in other processes as well as other threads.

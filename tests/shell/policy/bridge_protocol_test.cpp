@@ -74,7 +74,7 @@ TEST(BridgeMessage, ArgumentNestedTooDeepIsRefusedAndAnswered) {
   BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0", .identifier = "x",
                    .window_label = "main", .window_query = {}};
   bool dispatched = false;
-  Dispatch dispatch = [&](std::string, json, CallReply) { return dispatched = true; };
+  Dispatch dispatch = [&](std::string, json, CommandReply) { return dispatched = true; };
   std::optional<Result<json>> answer;
   route_call(std::move(*call), Caller{"main", true}, host, dispatch, [&](Result<json> r) { answer = std::move(r); });
   EXPECT_FALSE(dispatched);
