@@ -100,7 +100,7 @@ int main() {
   // is what reaches the page (delivered whole, or built from the event value in builds before).
   struct Page {
     std::size_t script_bytes = 0;
-    void operator()(const std::string& script) { script_bytes = script.size(); }
+    void operator()(std::string_view, std::uint64_t, const std::string& script) { script_bytes = script.size(); }
     void operator()(std::uint64_t handler, const Json& event) {
       script_bytes = zelk::shell::policy::callback_script(handler, event).size();
     }

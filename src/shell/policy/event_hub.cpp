@@ -98,7 +98,7 @@ void EventHub::emit(std::string_view event, const nlohmann::json& payload) {
     if (listener.event == event) targets.emplace_back(id, listener.handler);
   for (const auto& [id, handler] : targets) {
     write_event_script(script_, handler, event, id, payload);
-    deliver_(script_);
+    deliver_(event, id, script_);
   }
 }
 

@@ -16,8 +16,8 @@ namespace zelk::shell::policy {
 class EventHub {
  public:
   // Runs a script in the page: a listener's callback with the event object {event, id,
-  // payload} (see write_event_script).
-  using Deliver = std::function<void(const std::string& script)>;
+  // payload} (see write_event_script); the event's name and the listener's id come with it.
+  using Deliver = std::function<void(std::string_view event, std::uint64_t listener, const std::string& script)>;
 
   explicit EventHub(Deliver deliver) : deliver_(std::move(deliver)) {}
 

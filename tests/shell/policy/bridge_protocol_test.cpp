@@ -70,7 +70,7 @@ TEST(BridgeMessage, ArgumentNestedTooDeepIsRefusedAndAnswered) {
   EXPECT_EQ(*call->refusal, "invalid args `config` for command `onboard`: nesting deeper than 512 levels at byte 526");
   EXPECT_EQ(call->args, json({{"other", 1}}));
 
-  EventHub events{[](const std::string&) {}};
+  EventHub events{[](std::string_view, std::uint64_t, const std::string&) {}};
   BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0", .identifier = "x",
                    .window_label = "main", .window_query = {}};
   bool dispatched = false;

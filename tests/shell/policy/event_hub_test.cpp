@@ -12,7 +12,7 @@ using nlohmann::json;
 class Events : public testing::Test {
  protected:
   std::vector<std::pair<std::uint64_t, json>> delivered;
-  EventHub hub{[this](const std::string& script) { delivered.push_back(test_support::script_parts(script)); }};
+  EventHub hub{[this](std::string_view, std::uint64_t, const std::string& script) { delivered.push_back(test_support::script_parts(script)); }};
 
   std::uint64_t listen(const std::string& event, std::uint64_t handler) {
     auto id = hub.listen({{"event", event}, {"target", {{"kind", "Any"}}}, {"handler", handler}});
@@ -37,7 +37,7 @@ TEST_F(Events, DeliversToEveryListenerOfTheEventOnly) {
 // members sorted; a second, shorter event reuses the hub's buffer without traces of the first.
 TEST_F(Events, DeliversOneScriptPerListener) {
   std::vector<std::string> scripts;
-  EventHub raw{[&](const std::string& script) { scripts.push_back(script); }};
+  EventHub raw{[&](std::string_view, std::uint64_t, const std::string& script) { scripts.push_back(script); }};
   ASSERT_TRUE(raw.listen({{"event", "zelk-update"}, {"handler", 4}}));
   json payload{{"b", {1, "\u00e9\n", std::string(5000, 'x')}}, {"a", nullptr}};
   raw.emit("zelk-update", payload);

@@ -75,7 +75,7 @@ class Routing : public testing::Test {
     json event;
   };
   std::vector<Delivery> deliveries;
-  EventHub events{[this](const std::string& script) {
+  EventHub events{[this](std::string_view, std::uint64_t, const std::string& script) {
     auto [handler, event] = test_support::script_parts(script);
     deliveries.push_back({handler, event});
   }};
