@@ -2,16 +2,16 @@
 # one reader of outside input, its corpus kept in fuzz/corpus/<name>/.
 # In the regular build each target is linked with fuzz/replay_main.cpp into
 # <name>_fuzz_replay, and the test fuzz_replay_<name> runs every input of its corpus once.
-# Configured with -DZELK_FUZZ=ON and clang (`make fuzz`), the targets become libFuzzer
+# Configured with -DZELK_FUZZ=ON and clang-16 (`make fuzz`), the targets become libFuzzer
 # programs <name>_fuzz, with the code they reach instrumented and under the address and
 # undefined-behaviour sanitizers (an undefined operation aborts).
-option(ZELK_FUZZ "Build the libFuzzer programs (needs clang and its fuzzer runtime)" OFF)
+option(ZELK_FUZZ "Build the libFuzzer programs (needs clang-16 and its fuzzer runtime)" OFF)
 file(GLOB ZELK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
 
 if(ZELK_FUZZ)
   add_custom_target(fuzz_targets)
-  # clang before 19 does not announce the concepts level that libstdc++ 12's <expected>
-  # asks for, although it implements what that header uses.
+  # clang-16 (as every release before 19) does not announce the concepts level that
+  # libstdc++ 12's <expected> asks for, although it implements what that header uses.
   set(ZELK_FUZZ_CLANG_FLAGS -U__cpp_concepts -D__cpp_concepts=202002L -Wno-builtin-macro-redefined)
   function(zelk_apply_fuzz_flags)
     get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
