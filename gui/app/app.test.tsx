@@ -1,8 +1,10 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
+import { DAEMON_BANNER_TEXT } from "./daemon-banner";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 
 let h: StoreHarness;
@@ -42,6 +44,15 @@ describe("App", () => {
     await act(settle);
     expect(window.location.pathname).toBe("/");
     expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+  });
+
+  it("says once under the top bar that the daemon is not answering when its reads cannot connect", async () => {
+    const down = rejection("Cannot connect to daemon: Connection refused");
+    h = startStore({ status: { initialized: true }, personas: down, tasks: down, decisions: down, "sessions/list": { projects: [] } });
+    render(<App />);
+    await act(settle);
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getAllByText(DAEMON_BANNER_TEXT)).toHaveLength(1);
   });
 
   it("treats a failed status check as not set up", async () => {

@@ -3,3 +3,9 @@ export { isDesktopShell, readAccessToken } from "./environment";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";
 export { errorMessageOf } from "./error-message";
+export {
+  DAEMON_CONNECTION_ERROR,
+  isDaemonUnreachable,
+  LOCAL_ROUTES,
+  subscribeDaemonReachability,
+} from "./daemon-reachability";

@@ -17,3 +17,4 @@ export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfSt
 export { projectsFromSessionList, currentProjectFrom } from "./projects";
 export { readOwnerAvatar, storeOwnerAvatar } from "./owner-avatar";
 export { newLocalId, randomJdHash } from "./ids";
+export { DAEMON_RETRY_MS, useDaemonUnreachable } from "./daemon-reachability";
