@@ -12,3 +12,4 @@ export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
+export { ErrorNote } from "./error-note";
