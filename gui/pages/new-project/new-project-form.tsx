@@ -5,7 +5,7 @@
 import { useRef, useState, type FormEvent } from "react";
 import { failureText, fetchRoute } from "../../core/api";
 import { controlRoomActions, useOwnerName, useOwnerTitle } from "../../core/store";
-import { cn, ErrorNote } from "../../core/ui";
+import { cn, ErrorNote, type PanelViewProps } from "../../core/ui";
 import { getInstallId } from "../../onboarding/first-work";
 import { ProjectOpener, windowEffects, type OpenProjectCalls } from "../../onboarding/open-project";
 import { announcedTeamSize, DEFAULT_STYLE, INTENT_PROMPT, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
@@ -17,7 +17,7 @@ const post = (body: unknown) => ({ method: "POST", body: JSON.stringify(body) })
 const FIELD = "w-full rounded-md border border-border bg-background px-3 py-2 text-sm outline-none focus:border-primary/60";
 const LABEL = "block text-xs font-medium text-foreground";
 
-export interface NewProjectFormProps {
+export interface NewProjectFormProps extends Partial<PanelViewProps> {
   /** The window's effects of opening the new project (tests replace them). */
   effects?: Pick<OpenProjectCalls, "dispatchWindowEvent" | "loadRoot">;
 }
