@@ -9,3 +9,8 @@ export function failureText(error: unknown, fixed: string, desktop: boolean = is
   if (!desktop && error instanceof Error && error.message) return error.message;
   return fixed;
 }
+
+/** A failure as text: an error's message, else the rejected value itself. */
+export function errorMessage(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}

@@ -2,4 +2,4 @@ export { ApiError } from "./api-error";
 export { isDesktopShell, readAccessToken } from "./environment";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";
-export { failureText } from "./failure-text";
+export { errorMessage, failureText } from "./failure-text";

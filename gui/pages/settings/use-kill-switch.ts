@@ -3,6 +3,7 @@
 // the failure's message to the page.
 
 import { useEffect, useRef, useState } from "react";
+import { errorMessage } from "../../core/api";
 
 export const ARM_MS = 4000;
 
@@ -42,7 +43,7 @@ export function useKillSwitch(pause: () => Promise<void>, onError: (message: str
       (error: unknown) => {
         if (!mounted.current) return;
         setStage("idle");
-        onError(error instanceof Error ? error.message : String(error));
+        onError(errorMessage(error));
       },
     );
   };
