@@ -23,7 +23,7 @@ const SHELL_PATHS: [string, string][] = [
   ["/constitution", "Constitution"],
   ["/drift", "Agent Health"],
   ["/onboarding", "What’s your idea?"],
-  ["/onboarding/import", "Import an agent session"],
+  ["/onboarding/import", "Run an ZELK import screen."],
 ];
 
 describe("page in the browser", () => {

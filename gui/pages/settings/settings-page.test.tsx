@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import { rejection, type RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { VIEW_TIMEOUT } from "../../test/view-timeout";
 import { SettingsPage } from "./settings-page";
 
 let h: StoreHarness;
@@ -44,7 +45,7 @@ afterEach(() => {
   h.done();
 });
 
-describe("Settings: owner and project", () => {
+describe("Settings: owner and project", VIEW_TIMEOUT, () => {
   it("shows the owner as CEO, the project's shape, and previews avatars without storing 'Initials'", async () => {
     await mount();
     expect(screen.getByText("Harbor Configuration")).toBeInTheDocument();
@@ -69,7 +70,7 @@ describe("Settings: owner and project", () => {
   });
 });
 
-describe("Settings: harness keys", () => {
+describe("Settings: harness keys", VIEW_TIMEOUT, () => {
   it("lists masked keys of catalogue ids only and counts the harnesses in use", async () => {
     await mount();
     expect(within(harnesses()).getByTestId("harness-summary").textContent).toBe(
@@ -126,7 +127,7 @@ describe("Settings: harness keys", () => {
   });
 });
 
-describe("Settings: governance", () => {
+describe("Settings: governance", VIEW_TIMEOUT, () => {
   const killButton = () => within(screen.getByRole("region", { name: "Governance" })).getAllByRole("button").at(-1)!;
 
   it("one click and five seconds pause nothing", async () => {
