@@ -39,8 +39,8 @@ describe("runScreening", () => {
   const done = { status: "done", report: { import_id: "imp_1", checks: [] } };
 
   it("needs one status request and no wait when the first poll is done", async () => {
-    const post = vi.fn(async (route: string) => (route === "doctor/scan" ? { analysis_id: "an_1" } : done));
-    const sleep = vi.fn(async () => {});
+    const post = vi.fn(async (route: string, _body?: unknown) => (route === "doctor/scan" ? { analysis_id: "an_1" } : done));
+    const sleep = vi.fn(async (_ms: number) => {});
     await expect(runScreening(form(), { post, sleep })).resolves.toEqual(done.report);
     expect(post.mock.calls.map((c) => c[0])).toEqual(["doctor/scan", "doctor/status"]);
     expect(post.mock.calls[1][1]).toEqual({ analysis_id: "an_1" });
@@ -48,8 +48,8 @@ describe("runScreening", () => {
   });
 
   it("gives up after 30 unfinished polls, waiting 250 ms before all but the first", async () => {
-    const post = vi.fn(async (route: string) => (route === "doctor/scan" ? { analysis_id: "an_1" } : { status: "running" }));
-    const sleep = vi.fn(async () => {});
+    const post = vi.fn(async (route: string, _body?: unknown) => (route === "doctor/scan" ? { analysis_id: "an_1" } : { status: "running" }));
+    const sleep = vi.fn(async (_ms: number) => {});
     await expect(runScreening(form(), { post, sleep })).rejects.toThrow(NOT_FINISHED);
     expect(post.mock.calls.filter((c) => c[0] === "doctor/status")).toHaveLength(30);
     expect(sleep.mock.calls).toEqual(Array.from({ length: 29 }, () => [250]));
