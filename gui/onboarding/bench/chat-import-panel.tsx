@@ -108,6 +108,7 @@ function CandidateRow({ candidate: c, picked, disabled, nowMs, onToggle }: Candi
         type="button"
         aria-pressed={picked}
         disabled={disabled}
+        data-candidate={c.id}
         className={cn(
           "flex w-full min-w-0 items-start gap-3 rounded-md border px-3 py-2 text-left disabled:opacity-50",
           picked ? "border-primary/60 bg-primary/10" : "border-border hover:bg-secondary",

@@ -57,17 +57,17 @@ export function YouCard() {
       {preview !== "initials" && (
         <div className="flex flex-col gap-2">
           <span className="text-sm text-muted-foreground">Your avatar</span>
-          <div className="grid grid-cols-8 gap-1.5">
+          <div className="flex flex-wrap gap-1.5">
             {ownerSeedChoices(ownerName).map((seed) => (
               <button
                 key={seed}
                 type="button"
                 aria-label={`Use avatar ${seed}`}
                 aria-pressed={seed === storedSeed}
-                className={cn("rounded-full p-0.5 ring-offset-background", seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border")}
+                className={cn("h-10 w-10 shrink-0 rounded-full p-0.5 ring-offset-background", seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border")}
                 onClick={() => controlRoomActions.setOwnerAvatar(seed, preview)}
               >
-                <img src={buildAvatarUrl(seed, preview)} alt="" className="aspect-square w-full rounded-full bg-secondary" />
+                <img src={buildAvatarUrl(seed, preview)} alt="" className="h-full w-full rounded-full bg-secondary" />
               </button>
             ))}
           </div>
