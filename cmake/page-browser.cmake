@@ -11,3 +11,11 @@ set_tests_properties(page_browser PROPERTIES
 add_test(NAME page_dashboard_xvfb
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/e2e/dashboard_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(page_dashboard_xvfb PROPERTIES TIMEOUT 120)
+
+# The real window driven by WebKitGTK's WebDriver under Xvfb: the journeys of
+# gui/e2e/*.window.test.ts. Screenshots are kept as <build>/page-<step>.png.
+add_test(NAME page_real_window COMMAND ${NPM_EXECUTABLE} run --silent window
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+set_tests_properties(page_real_window PROPERTIES
+  TIMEOUT 900
+  ENVIRONMENT "ZELK_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")

@@ -8,23 +8,7 @@ import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
-
-
-const SHELL_PATHS: [string, string][] = [
-  ["/today", "Today"],
-  ["/live", "ZELK Live"],
-  ["/channel", "Channel"],
-  ["/team", "Team"],
-  ["/team/%5BCOS%5D", "Agent"],
-  ["/audit", "Audit"],
-  ["/settings", "Settings"],
-  ["/skills", "Skills"],
-  ["/conversations", "Threads"],
-  ["/constitution", "Constitution"],
-  ["/drift", "Agent Health"],
-  ["/onboarding", "What’s your idea?"],
-  ["/onboarding/import", "Run an ZELK import screen."],
-];
+import { SHELL_PATHS } from "./shell-paths";
 
 describe("page in the browser", () => {
   let browser: Browser;

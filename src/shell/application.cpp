@@ -3,6 +3,7 @@
 // the bridge, and events from any thread delivered on the GTK main context.
 #include "shell/application.hpp"
 
+#include "shell/automation.hpp"
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
 #include "shell/main_thread.hpp"
@@ -36,9 +37,10 @@ void WindowEvents::emit(std::string_view event, const nlohmann::json& payload) {
 
 namespace {
 
-WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager) {
-  auto* view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager, nullptr));
+WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager, bool automated) {
+  // Whether a WebDriver session drives the view is fixed when the view is built.
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager,
+                                            "is-controlled-by-automation", automated, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -71,10 +73,12 @@ Result<int> run_main_window(const Launch& launch) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   int status = 0;
   {
+    Automation automation(web, context->package.product_name, context->package.version);
     Bridge bridge(manager, *context, window_config.label, launch.dispatch);
     register_asset_scheme(web, *context->assets, {bridge.script_digest()});
-    WebKitWebView* view = new_web_view(web, manager);
+    WebKitWebView* view = new_web_view(web, manager, automation.enabled());
     GtkWindow* window = create_main_window(window_config, *context->icon, GTK_WIDGET(view));
+    automation.attach(view, window);
     bridge.attach(view, [window, view](std::string_view command) {
       return query_window(window, GTK_WIDGET(view), command);
     });

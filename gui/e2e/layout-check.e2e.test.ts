@@ -1,0 +1,86 @@
+// The layout checker itself, on small pages that hold one fault each (or none): it must name
+// the fault it is built for and let the sound forms of the same layout pass.
+import type { Browser, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { launchBrowser } from "./harness.mjs";
+import { checkLayout, forPage, type LayoutCheck } from "./layout-check.mjs";
+
+let browser: Browser;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+  page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+});
+
+afterAll(async () => {
+  await browser?.close();
+});
+
+const BASE = `<style>body { margin: 0; font: 14px sans-serif; color: #eee; background: #111; } .box { border: 1px solid #555; }</style>`;
+
+async function faultsOf(body: string, exceptions: { check: LayoutCheck; selector: string; reason: string }[] = []) {
+  await page.setContent(BASE + body);
+  return (await checkLayout(forPage(page), { exceptions })).map((f) => f.check);
+}
+
+const SCROLLER = (inner: string, extra = "") =>
+  `<div style="height: 300px; overflow-y: auto; position: relative" ${extra}>${inner}<div style="height: 900px"></div></div>`;
+
+describe("layout checker", () => {
+  it.each([
+    ["two texts drawn over each other", `<div style="position:relative"><span style="position:absolute;top:0">Back</span><span style="position:absolute;top:2px;left:4px">Dev team</span></div>`, ["overlap"]],
+    ["texts side by side", `<p><span>Back</span> <span>Dev team</span></p>`, []],
+    ["an opaque layer over text", `<p>Under the popover</p><div style="position:absolute;top:0;left:0;width:300px;background:#222"><p>Popover text</p></div>`, []],
+    ["a long word out of its tile", `<div class="box" style="width:80px"><div style="font-size:22px">development</div></div>`, ["overflow"]],
+    ["a long word broken inside its tile", `<div class="box" style="width:80px"><div style="font-size:22px;overflow-wrap:anywhere">development</div></div>`, []],
+    ["a truncated line", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis">a long line of text</div>`, []],
+    ["text cut by its box", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden">a long line of text</div>`, ["overflow"]],
+    ["text wider than the window", `<p style="white-space:nowrap;margin:0">${"wide ".repeat(200)}</p>`, ["overflow"]],
+    [
+      "a see-through fixed bar over controls when scrolled",
+      `<div style="position:fixed;top:0;left:0;right:0;height:40px;pointer-events:none"><button style="pointer-events:auto">Back</button></div>` +
+        SCROLLER(`<div style="height:60px"></div>${'<p><input aria-label="Field"></p>'.repeat(20)}`),
+      ["fixed-cover"],
+    ],
+    [
+      "a fixed bar in its own space above the scroll area",
+      `<div style="position:fixed;top:0;left:0;right:0;height:40px;background:#000"><button>Back</button></div>` +
+        `<div style="margin-top:40px">${SCROLLER(`<input aria-label="Name"><button>Chip</button>`)}</div>`,
+      [],
+    ],
+    [
+      "a sticky opaque header over scrolled text",
+      SCROLLER(`<h2 style="position:sticky;top:0;margin:0;background:#111">Heading</h2>${"<p>line</p>".repeat(40)}`),
+      [],
+    ],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(body)).toEqual(expected);
+  });
+
+  it.each([
+    [
+      "a tooltip inside a container that scrolls sideways",
+      `<div style="overflow-x:auto;margin-top:20px"><div data-tooltip-trigger style="position:relative;display:inline-block"
+        onmouseenter="this.lastElementChild.hidden=false" onmouseleave="this.lastElementChild.hidden=true">
+        <button>org health</button><div role="tooltip" hidden style="position:absolute;top:100%;width:240px;background:#000">Average health</div></div></div>`,
+      ["tooltip"],
+    ],
+    [
+      "a tooltip in a layer of its own",
+      `<div style="overflow-x:auto;margin-top:20px"><button data-tooltip-trigger
+        onmouseenter="document.getElementById('tip').hidden=false" onmouseleave="document.getElementById('tip').hidden=true">org health</button></div>
+        <div id="tip" role="tooltip" hidden style="position:fixed;top:50px;left:0;width:240px;background:#000">Average health</div>`,
+      [],
+    ],
+    ["a trigger that shows nothing", `<button data-tooltip-trigger>org health</button>`, ["tooltip"]],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(body)).toEqual(expected);
+  });
+
+  it("lets a listed exception pass, and only for its own check", async () => {
+    const body = `<div class="box strip" style="width:80px"><div style="font-size:22px">development</div></div>`;
+    expect(await faultsOf(body, [{ check: "overflow", selector: ".strip", reason: "test" }])).toEqual([]);
+    expect(await faultsOf(body, [{ check: "overlap", selector: ".strip", reason: "test" }])).toEqual(["overflow"]);
+  });
+});

@@ -1,0 +1,331 @@
+// The layout checker of the browser and real-window tests. From the boxes the page itself
+// reports, it fails a screen when
+//   overlap     two visible text boxes overlap,
+//   overflow    a text box runs out of its container horizontally (or out of the window),
+//   fixed-cover an element fixed to the window (position: fixed, or marked data-layout-fixed)
+//               covers an interactive element, at the top, middle and end of every scroll area,
+//   tooltip     a tooltip opened by hovering its trigger (marked data-tooltip-trigger) is not
+//               visible or is clipped by an ancestor or the window.
+// Exceptions, each with its reason, are listed in layout-exceptions.mjs.
+//
+//   const faults = await checkLayout(forPage(page));        // Playwright
+//   const faults = await checkLayout(forSession(session));  // WebDriver (real window)
+//   expect(faults).toEqual([]);
+
+import { LAYOUT_EXCEPTIONS } from "./layout-exceptions.mjs";
+
+/**
+ * Runs in the page: the faults of what it shows now. Self-contained (it is sent to the page
+ * as text). `options.checks` limits the checks; `options.exceptions` is the list of
+ * layout-exceptions.mjs.
+ */
+async function collectLayoutFaults(options) {
+  const checks = new Set(options.checks);
+  const exceptions = options.exceptions ?? [];
+  const faults = [];
+
+  // Entrances and transitions first come to rest; endless animations are left running.
+  const finite = document.getAnimations().filter((a) => {
+    const timing = a.effect?.getComputedTiming?.();
+    return timing && Number.isFinite(timing.endTime) && a.playState !== "finished";
+  });
+  await Promise.race([
+    Promise.all(finite.map((a) => a.finished.catch(() => undefined))),
+    new Promise((r) => setTimeout(r, 3000)),
+  ]);
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+
+  const viewport = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+  const styleCache = new Map();
+  const style = (el) => {
+    let s = styleCache.get(el);
+    if (!s) styleCache.set(el, (s = getComputedStyle(el)));
+    return s;
+  };
+  const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+  const intersect = (a, b) => ({
+    left: Math.max(a.left, b.left), top: Math.max(a.top, b.top), right: Math.min(a.right, b.right), bottom: Math.min(a.bottom, b.bottom),
+  });
+  const width = (r) => Math.max(0, r.right - r.left);
+  const height = (r) => Math.max(0, r.bottom - r.top);
+  const area = (r) => width(r) * height(r);
+  const round = (r) => `${Math.round(r.left)},${Math.round(r.top)} ${Math.round(width(r))}x${Math.round(height(r))}`;
+
+  const describe = (el) => {
+    let name = el.tagName.toLowerCase();
+    if (el.id) name += `#${el.id}`;
+    const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/).filter((c) => !c.includes(":")).slice(0, 2) : [];
+    if (cls.length) name += `.${cls.join(".")}`;
+    const label = el.getAttribute("aria-label") || (el.textContent || "").replace(/\s+/g, " ").trim();
+    return label ? `${name} "${label.slice(0, 40)}"` : name;
+  };
+  const excepted = (check, ...els) =>
+    exceptions.some((x) => x.check === check && els.some((el) => el && el.closest(x.selector)));
+  const visible = (el) => {
+    if (typeof el.checkVisibility === "function") {
+      if (!el.checkVisibility({ opacityProperty: true, visibilityProperty: true, contentVisibilityAuto: true })) return false;
+    } else if (!el.getClientRects().length) return false;
+    for (let a = el; a; a = a.parentElement) if (Number(style(a).opacity) < 0.05) return false;
+    return true;
+  };
+  const clipsOverflow = (s) => s.overflowX !== "visible" || s.overflowY !== "visible";
+  const scrollsX = (s) => s.overflowX === "auto" || s.overflowX === "scroll";
+  const establishesFixedBlock = (s) => s.transform !== "none" || s.filter !== "none" || s.perspective !== "none" || /paint|layout|strict|content/.test(s.contain);
+  const paddingBox = (el) => {
+    const r = el.getBoundingClientRect();
+    const left = r.left + el.clientLeft;
+    const top = r.top + el.clientTop;
+    return { left, top, right: left + el.clientWidth, bottom: top + el.clientHeight };
+  };
+  /** The part of the window in which `el` can be seen: the window cut by every ancestor that clips it. */
+  const clipRect = (el) => {
+    let r = viewport;
+    let position = style(el).position;
+    let waiting = position === "absolute" || position === "fixed";
+    for (let a = el.parentElement; a && a !== document.documentElement; a = a.parentElement) {
+      const s = style(a);
+      if (waiting) {
+        const contains = position === "absolute" ? s.position !== "static" || establishesFixedBlock(s) : establishesFixedBlock(s);
+        if (!contains) continue;
+        waiting = false;
+      }
+      if (clipsOverflow(s)) r = intersect(r, paddingBox(a));
+      position = s.position;
+      waiting = position === "absolute" || position === "fixed";
+    }
+    return r;
+  };
+  const alpha = (colour) => {
+    if (!colour || colour === "transparent") return 0;
+    const m = colour.match(/\/\s*([\d.]+%?)\s*\)$/) || colour.match(/^rgba\([^)]*,\s*([\d.]+)\s*\)$/);
+    if (!m) return 1;
+    return m[1].endsWith("%") ? parseFloat(m[1]) / 100 : parseFloat(m[1]);
+  };
+  const paints = (el) => {
+    const s = style(el);
+    return alpha(s.backgroundColor) >= 0.5 || (s.backgroundImage !== "none" && !s.backgroundImage.startsWith("url(")) ;
+  };
+  const hasBox = (el) => {
+    const s = style(el);
+    const border = ["Top", "Right", "Bottom", "Left"].some((side) => parseFloat(s[`border${side}Width`]) > 0 && alpha(s[`border${side}Color`]) > 0);
+    return border || alpha(s.backgroundColor) > 0 || clipsOverflow(s);
+  };
+
+  // --- Text boxes: each element's own text, line by line. ---
+  const SKIP = new Set(["SCRIPT", "STYLE", "NOSCRIPT", "TEMPLATE", "svg", "SVG", "OPTION"]);
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  const byElement = new Map();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!node.data.trim()) continue;
+    const el = node.parentElement;
+    if (!el || SKIP.has(el.tagName) || el.closest("svg")) continue;
+    let entry = byElement.get(el);
+    if (entry === undefined) {
+      // An element that clips its own overflow (a truncated line) shows only what fits in it.
+      const clip = clipsOverflow(style(el)) ? intersect(clipRect(el), paddingBox(el)) : clipRect(el);
+      entry = visible(el) ? { el, fragments: [], clip } : null;
+      byElement.set(el, entry);
+      if (entry) texts.push(entry);
+    }
+    if (!entry) continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    for (const r of range.getClientRects()) {
+      if (r.width < 1 || r.height < 1) continue;
+      const seen = intersect(box(r), entry.clip);
+      if (area(seen) < 2) continue;
+      entry.fragments.push({ full: box(r), seen });
+    }
+  }
+  const shown = texts.filter((t) => t.fragments.length > 0);
+
+  // --- (a) overlapping text. ---
+  if (checks.has("overlap")) {
+    const ancestors = (el) => {
+      const list = [];
+      for (let a = el; a; a = a.parentElement) list.push(a);
+      return list;
+    };
+    /** Whether a painted box between `el` and the common ancestor lies over the point: one layer covers the other. */
+    const layered = (el, common, x, y) => {
+      for (let a = el; a && a !== common; a = a.parentElement) {
+        if (!paints(a)) continue;
+        const r = a.getBoundingClientRect();
+        if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return true;
+      }
+      return false;
+    };
+    const items = [];
+    for (const t of shown) for (const f of t.fragments) items.push({ t, f: f.seen });
+    items.sort((p, q) => p.f.top - q.f.top);
+    const reported = new Set();
+    for (let i = 0; i < items.length; i++) {
+      const p = items[i];
+      for (let j = i + 1; j < items.length && items[j].f.top < p.f.bottom; j++) {
+        const q = items[j];
+        if (p.t === q.t) continue;
+        const o = intersect(p.f, q.f);
+        const minHeight = Math.min(height(p.f), height(q.f));
+        if (width(o) <= 2 || height(o) <= Math.max(2, 0.3 * minHeight)) continue;
+        const key = [p.t.el, q.t.el];
+        const id = `${texts.indexOf(p.t)}:${texts.indexOf(q.t)}`;
+        if (reported.has(id)) continue;
+        if (excepted("overlap", ...key)) continue;
+        const pa = ancestors(p.t.el);
+        const common = ancestors(q.t.el).find((a) => pa.includes(a));
+        const cx = (o.left + o.right) / 2;
+        const cy = (o.top + o.bottom) / 2;
+        if (layered(p.t.el, common, cx, cy) || layered(q.t.el, common, cx, cy)) continue;
+        reported.add(id);
+        faults.push({ check: "overlap", what: `${describe(p.t.el)} overlaps ${describe(q.t.el)}`, at: round(o) });
+      }
+    }
+  }
+
+  // --- (b) text running out of its container. ---
+  if (checks.has("overflow")) {
+    for (const t of shown) {
+      if (excepted("overflow", t.el)) continue;
+      let container = null;
+      let truncated = false;
+      let scrolls = false;
+      for (let a = t.el; a && a !== document.body; a = a.parentElement) {
+        const s = style(a);
+        if (s.textOverflow === "ellipsis") truncated = true;
+        if (scrollsX(s)) {
+          scrolls = true;
+          break;
+        }
+        if (hasBox(a)) {
+          container = a;
+          break;
+        }
+      }
+      if (truncated || scrolls) continue;
+      const limit = container ? paddingBox(container) : { left: 0, right: document.documentElement.clientWidth };
+      const left = Math.min(...t.fragments.map((f) => f.full.left));
+      const right = Math.max(...t.fragments.map((f) => f.full.right));
+      const past = Math.max(limit.left - left, right - limit.right);
+      if (past > 1.5) {
+        faults.push({
+          check: "overflow",
+          what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`,
+          at: round({ left, right, top: t.fragments[0].full.top, bottom: t.fragments[0].full.bottom }),
+        });
+      }
+    }
+  }
+
+  // --- (c) fixed bars over controls, while every scroll area is scrolled. ---
+  if (checks.has("fixed-cover")) {
+    const viewportArea = area(viewport);
+    const fixed = [...document.querySelectorAll("body *")].filter((el) => {
+      if (!(el.hasAttribute("data-layout-fixed") || style(el).position === "fixed") || !visible(el)) return false;
+      const seen = area(intersect(box(el.getBoundingClientRect()), viewport));
+      // A dimmed backdrop or a drawer over the whole window is meant to cover what lies under it.
+      return seen > 0 && seen < 0.5 * viewportArea;
+    });
+    const controls = [...document.querySelectorAll(
+      "a[href], button, input, select, textarea, summary, [role='button'], [role='tab'], [role='radio'], [role='checkbox'], [role='switch'], [role='link']",
+    )].filter((el) => visible(el) && !fixed.some((f) => f.contains(el)));
+    const scrollers = [document.scrollingElement, ...document.querySelectorAll("body *")].filter((el) => {
+      if (!el) return false;
+      if (el !== document.scrollingElement && !/(auto|scroll)/.test(style(el).overflowY)) return false;
+      return el.scrollHeight > el.clientHeight + 1;
+    });
+    const reported = new Set();
+    const probe = (where) => {
+      for (const f of fixed) {
+        const fr = intersect(box(f.getBoundingClientRect()), viewport);
+        for (const c of controls) {
+          if (c.contains(f)) continue;
+          const seen = intersect(box(c.getBoundingClientRect()), clipRect(c));
+          const o = intersect(seen, fr);
+          if (width(o) < 2 || height(o) < 2) continue;
+          if (excepted("fixed-cover", f, c)) continue;
+          const id = `${describe(f)}|${describe(c)}`;
+          if (reported.has(id)) continue;
+          reported.add(id);
+          faults.push({ check: "fixed-cover", what: `${describe(f)} covers ${describe(c)}${where}`, at: round(o) });
+        }
+      }
+    };
+    probe("");
+    for (const s of scrollers) {
+      const start = s.scrollTop;
+      const end = s.scrollHeight - s.clientHeight;
+      for (const [label, to] of [["middle", Math.round(end / 2)], ["end", end]]) {
+        s.scrollTop = to;
+        probe(` (${describe(s)} scrolled to the ${label})`);
+      }
+      s.scrollTop = start;
+    }
+  }
+
+  // --- (d) the tooltips shown now (the caller hovers their trigger first). ---
+  if (checks.has("tooltip")) {
+    const trigger = options.trigger != null ? document.querySelectorAll("[data-tooltip-trigger]")[options.trigger] : null;
+    const tips = [...document.querySelectorAll("[role='tooltip']")].filter((el) => el.getClientRects().length > 0);
+    const name = trigger ? describe(trigger) : "the hovered element";
+    if (tips.length === 0 || !tips.some(visible)) {
+      faults.push({ check: "tooltip", what: `hovering ${name} shows no visible tooltip` });
+    }
+    for (const tip of tips.filter(visible)) {
+      if (excepted("tooltip", tip, trigger)) continue;
+      const r = box(tip.getBoundingClientRect());
+      const seen = intersect(r, clipRect(tip));
+      if (area(seen) < area(r) - 1) {
+        faults.push({ check: "tooltip", what: `the tooltip of ${name} is clipped (${round(seen)} of ${round(r)} shows)` });
+      }
+    }
+  }
+  return faults;
+}
+
+/** The checks in order; the tooltip check runs per trigger. */
+export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover"];
+
+/** A Playwright page as the checker's target. */
+export function forPage(page) {
+  return {
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    hoverTrigger: (index) => page.locator("[data-tooltip-trigger]").nth(index).hover(),
+    unhover: () => page.mouse.move(0, 0),
+  };
+}
+
+/** A WebDriver session (the real window) as the checker's target. */
+export function forSession(session) {
+  return {
+    evaluate: (fn, arg) => session.executeAsync(fn, arg),
+    hoverTrigger: async (index) => session.hover((await session.findAll("[data-tooltip-trigger]"))[index]),
+    unhover: async () => session.hover(await session.find("body")),
+  };
+}
+
+/**
+ * The layout faults of the screen shown now, and of every hover tooltip it offers (unless
+ * `tooltips` is false). Each fault: {check, what, at}.
+ */
+export async function checkLayout(target, { checks = LAYOUT_CHECKS, tooltips = true, exceptions = LAYOUT_EXCEPTIONS } = {}) {
+  const faults = await target.evaluate(collectLayoutFaults, { checks, exceptions });
+  if (!tooltips) return faults;
+  const triggers = await target.evaluate(() => document.querySelectorAll("[data-tooltip-trigger]").length);
+  for (let i = 0; i < triggers; i++) {
+    const visibleTrigger = await target.evaluate(
+      (index) => document.querySelectorAll("[data-tooltip-trigger]")[index]?.getClientRects().length > 0,
+      i,
+    );
+    if (!visibleTrigger) continue;
+    await target.hoverTrigger(i);
+    faults.push(...(await target.evaluate(collectLayoutFaults, { checks: ["tooltip"], exceptions, trigger: i })));
+    await target.unhover();
+  }
+  return faults;
+}
+
+/** One line per fault, for an assertion message. */
+export function formatFaults(faults) {
+  return faults.map((f) => `${f.check}: ${f.what}${f.at ? ` at ${f.at}` : ""}`).join("\n");
+}

@@ -1,0 +1,3 @@
+import type { LayoutException } from "./layout-check.mjs";
+
+export const LAYOUT_EXCEPTIONS: LayoutException[];

@@ -1,0 +1,39 @@
+import type { LayoutCheck, LayoutFault } from "./layout-check.mjs";
+import type { Session } from "./webdriver.mjs";
+
+export const APP_ORIGIN: string;
+export const SCREEN: { width: number; height: number };
+
+export interface DaemonRequest {
+  method: string;
+  params?: Record<string, unknown>;
+  [key: string]: unknown;
+}
+
+export interface ClickOptions {
+  /** CSS selector of the element to search under. */
+  scope?: string;
+  /** CSS selector of the candidates (buttons, links, tabs and radios by default). */
+  selector?: string;
+  /** The accessible name or text must equal the label instead of starting with it. */
+  exact?: boolean;
+}
+
+export class RealWindow {
+  readonly session: Session;
+  readonly home: string;
+  readonly requestsLog: string;
+  openRoute(path: string): Promise<void>;
+  click(label: string, options?: ClickOptions): Promise<void>;
+  openByNavigation(label: string): Promise<void>;
+  type(css: string, text: string): Promise<void>;
+  waitForText(text: string, options?: { scope?: string; timeoutMs?: number }): Promise<void>;
+  waitFor(css: string, options?: { timeoutMs?: number }): Promise<void>;
+  errors(): Promise<string[]>;
+  checkLayout(options?: { checks?: LayoutCheck[]; tooltips?: boolean }): Promise<LayoutFault[]>;
+  screenshot(name: string): Promise<string>;
+  daemonRequests(): DaemonRequest[];
+  close(): Promise<void>;
+}
+
+export function openRealWindow(options?: { project?: string; build?: string }): Promise<RealWindow>;

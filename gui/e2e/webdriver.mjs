@@ -1,0 +1,199 @@
+// A small W3C WebDriver client over plain HTTP, for WebKitGTK's WebKitWebDriver driving the
+// real application window. Only what the real-window journeys use: sessions, navigation,
+// elements found by CSS or by script, clicks, keys, script execution and screenshots.
+
+import { writeFile } from "node:fs/promises";
+
+const ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
+
+export class WebDriverError extends Error {
+  constructor(method, path, status, value) {
+    super(`${method} ${path} -> ${status} ${value?.error ?? ""}: ${value?.message ?? JSON.stringify(value)}`);
+    this.status = status;
+    this.error = value?.error;
+  }
+}
+
+/** One HTTP exchange with the driver; the answer's `value`, or a WebDriverError. */
+export async function request(base, method, path, body, timeoutMs = 60_000) {
+  const response = await fetch(`${base}${path}`, {
+    method,
+    headers: body === undefined ? undefined : { "Content-Type": "application/json; charset=utf-8" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+    // A driver whose application never allows automation answers a new session never.
+    signal: AbortSignal.timeout(timeoutMs),
+  });
+  const text = await response.text();
+  let value;
+  try {
+    value = text ? JSON.parse(text).value : null;
+  } catch {
+    value = { error: "bad answer", message: text.slice(0, 200) };
+  }
+  if (!response.ok) throw new WebDriverError(method, path, response.status, value);
+  return value;
+}
+
+/** Polls the driver's status until it is ready. */
+export async function waitForDriver(base, timeoutMs = 20_000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    try {
+      const status = await request(base, "GET", "/status", undefined, 2_000);
+      if (status?.ready !== false) return status;
+    } catch (error) {
+      last = error;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`WebDriver at ${base} did not answer: ${last?.message ?? "not ready"}`);
+}
+
+export class Element {
+  constructor(session, id) {
+    this.session = session;
+    this.id = id;
+  }
+  toJSON() {
+    return { [ELEMENT_KEY]: this.id };
+  }
+  #call(method, what, body) {
+    return this.session.call(method, `/element/${this.id}${what}`, body);
+  }
+  click() {
+    return this.#call("POST", "/click", {});
+  }
+  clear() {
+    return this.#call("POST", "/clear", {});
+  }
+  sendKeys(text) {
+    return this.#call("POST", "/value", { text });
+  }
+  text() {
+    return this.#call("GET", "/text");
+  }
+  property(name) {
+    return this.#call("GET", `/property/${encodeURIComponent(name)}`);
+  }
+  attribute(name) {
+    return this.#call("GET", `/attribute/${encodeURIComponent(name)}`);
+  }
+  rect() {
+    return this.#call("GET", "/rect");
+  }
+}
+
+export class Session {
+  constructor(base, id, capabilities) {
+    this.base = base;
+    this.id = id;
+    this.capabilities = capabilities;
+  }
+
+  /** Opens a session; `capabilities` go under alwaysMatch. */
+  static async create(base, capabilities, timeoutMs = 60_000) {
+    const value = await request(base, "POST", "/session", { capabilities: { alwaysMatch: capabilities } }, timeoutMs);
+    return new Session(base, value.sessionId, value.capabilities);
+  }
+
+  call(method, path, body) {
+    return request(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  #wrap(value) {
+    if (value && typeof value === "object" && ELEMENT_KEY in value) return new Element(this, value[ELEMENT_KEY]);
+    if (Array.isArray(value)) return value.map((v) => this.#wrap(v));
+    return value;
+  }
+
+  navigate(url) {
+    return this.call("POST", "/url", { url });
+  }
+  url() {
+    return this.call("GET", "/url");
+  }
+  back() {
+    return this.call("POST", "/back", {});
+  }
+  title() {
+    return this.call("GET", "/title");
+  }
+  setTimeouts(timeouts) {
+    return this.call("POST", "/timeouts", timeouts);
+  }
+  windowRect() {
+    return this.call("GET", "/window/rect");
+  }
+
+  async find(css) {
+    return this.#wrap(await this.call("POST", "/element", { using: "css selector", value: css }));
+  }
+  async findAll(css) {
+    return this.#wrap(await this.call("POST", "/elements", { using: "css selector", value: css }));
+  }
+
+  /** Moves the mouse pointer over the middle of `element`. */
+  async hover(element) {
+    const move = { type: "pointerMove", duration: 0, origin: element.toJSON(), x: 0, y: 0 };
+    await this.call("POST", "/actions", { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [move] }] });
+    await this.call("DELETE", "/actions");
+  }
+
+  /**
+   * Runs `script` (a function, or the body of one) in the page with `args`; elements in
+   * the arguments and the answer travel as element references.
+   */
+  async execute(script, ...args) {
+    const body = typeof script === "function" ? `return (${script.toString()}).apply(null, arguments);` : script;
+    return this.#wrap(await this.call("POST", "/execute/sync", { script: body, args }));
+  }
+
+  /** Like execute, for a function that returns a promise. */
+  async executeAsync(script, ...args) {
+    const body = `const done = arguments[arguments.length - 1];
+      Promise.resolve((${script.toString()}).apply(null, Array.prototype.slice.call(arguments, 0, -1)))
+        .then((v) => done({ ok: v }), (e) => done({ error: String(e && e.stack || e) }));`;
+    const answer = await this.call("POST", "/execute/async", { script: body, args });
+    if (answer && "error" in answer) throw new Error(`in the page: ${answer.error}`);
+    return this.#wrap(answer?.ok);
+  }
+
+  /** Waits for two animation frames so that the screenshot shows what was just done. */
+  settle() {
+    return this.executeAsync(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+  }
+
+  async screenshot(path) {
+    await this.settle();
+    const base64 = await this.call("GET", "/screenshot");
+    const png = Buffer.from(base64, "base64");
+    if (path) await writeFile(path, png);
+    return png;
+  }
+
+  /** Repeats `probe` (run in the page) until it answers something truthy. */
+  async waitUntil(probe, args = [], { timeoutMs = 20_000, what = "condition" } = {}) {
+    const deadline = Date.now() + timeoutMs;
+    let last;
+    while (Date.now() < deadline) {
+      try {
+        last = await this.execute(probe, ...args);
+        if (last) return last;
+      } catch (error) {
+        // A page that is loading answers scripts with an error; try again.
+        last = error.message;
+      }
+      await new Promise((r) => setTimeout(r, 150));
+    }
+    throw new Error(`timed out waiting for ${what} (last answer: ${JSON.stringify(last)})`);
+  }
+
+  async close() {
+    try {
+      await request(this.base, "DELETE", `/session/${this.id}`, undefined, 15_000);
+    } catch {
+      // The application may already have gone.
+    }
+  }
+}

@@ -1,0 +1,46 @@
+// The real-window journey through the Control Room, one row per view: how the owner opens
+// it, what shows that its data has arrived, and the name of its screenshot
+// (<build>/page-<name>.png). A new view adds its row to CONTROL_ROOM_STEPS (below the
+// sweeps, in the order a user would go); the journey runs the rows in order on one window,
+// checks each view's layout and the page's errors, and keeps the screenshot.
+//
+//   { name: "settings", open: (w) => w.openByNavigation("Settings"), ready: (w) => w.waitForText("Provider keys") },
+
+import { NAV_GROUPS } from "../app/nav-groups";
+import type { RealWindow } from "./real-window.mjs";
+import { SHELL_PATHS } from "./shell-paths";
+
+export interface WindowStep {
+  /** The screenshot is kept as <build>/page-<name>.png. */
+  name: string;
+  /** Opens the view the way the owner does (navigation, buttons). */
+  open(w: RealWindow): Promise<void>;
+  /** Resolves once the view shows its data. */
+  ready(w: RealWindow): Promise<void>;
+}
+
+const DASHBOARD = "[data-testid='control-room-dashboard']";
+
+/** The dashboard is open and shows the sample team's first waiting decision. */
+export const dashboardReady = (w: RealWindow) => w.waitForText("needs your approval.", { scope: DASHBOARD });
+
+/** Every item of the sidebar's navigation, from Home to Help. */
+const NAVIGATION_SWEEP: WindowStep[] = NAV_GROUPS.flatMap((group) => group.items).map((item) => ({
+  name: `nav-${item.kind}`,
+  open: (w) => w.openByNavigation(item.label),
+  ready: (w) => w.waitFor(DASHBOARD),
+}));
+
+/** Every other path of the shell, loaded as the window's address. */
+const ROUTE_SWEEP: WindowStep[] = SHELL_PATHS.map(([path, heading]) => ({
+  name: `route-${decodeURIComponent(path).replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").toLowerCase()}`,
+  open: (w) => w.openRoute(path),
+  ready: (w) => w.waitForText(heading, { scope: "h1" }),
+}));
+
+export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
+  { name: "dashboard", open: (w) => w.openRoute("/"), ready: dashboardReady },
+  ...NAVIGATION_SWEEP,
+  ...ROUTE_SWEEP,
+  // Views add their rows here.
+];
