@@ -9,7 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/bench.json";
 import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { openScripted, routeCalls, type ScriptedAnswer } from "./scripted-routes";
+import { layoutFaultsAtWidths, openScripted, routeCalls, type ScriptedAnswer } from "./scripted-routes";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -59,6 +59,7 @@ describe("the bench in the browser", () => {
     await imported.getByText('<img src=x onerror="alert(1)"> Imported session').waitFor();
     expect(await page.locator("[data-bench-id='b_qua'] [data-testid='bench-health']").locator("..").getAttribute("class")).toContain("text-destructive");
     await page.screenshot({ path: join(shots, "bench-panel.png") });
+    expect(await layoutFaultsAtWidths(page)).toBe("");
 
     const reloaded = page.waitForEvent("load");
     await imported.getByRole("button", { name: "Add to project" }).click();
@@ -104,6 +105,7 @@ describe("the bench in the browser", () => {
     expect(await chat.getByTestId("chat-selected").textContent()).toBe("4/5 selected");
     await chat.scrollIntoViewIfNeeded();
     await page.screenshot({ path: join(shots, "bench-chat-import.png") });
+    expect(await layoutFaultsAtWidths(page)).toBe("");
 
     const reloaded = page.waitForEvent("load");
     await chat.getByRole("button", { name: "Create project from selected" }).click();

@@ -9,7 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/import-screen.json";
 import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { openScripted, routeCalls } from "./scripted-routes";
+import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -61,6 +61,7 @@ describe("the import screen in the browser", () => {
     await page.getByRole("button", { name: "Hire anyway (override)" }).click();
     await page.getByText("override - audit will record").waitFor();
     await page.screenshot({ path: join(shots, "import-screen-result.png"), fullPage: true });
+    expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await page.getByRole("button", { name: "Transfer work - hire fresh" }).click();
     await page.getByRole("button", { name: "Confirm transfer" }).click();

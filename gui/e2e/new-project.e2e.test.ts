@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/new-project.json";
 import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { openScripted, routeCalls } from "./scripted-routes";
+import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
 
 describe("New Project in the browser", () => {
   let browser: Browser;
@@ -43,6 +43,7 @@ describe("New Project in the browser", () => {
     await form.getByText("ZELK will assemble 2 personas").waitFor();
     await form.getByPlaceholder("A short description so your team knows the mission").fill("A ceramics studio with a small online shop");
     await page.screenshot({ path: join(shots, "new-project-form.png") });
+    expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await form.getByRole("button", { name: "Create Project" }).click();
     await form.getByRole("alert").getByText("Project creation failed.").waitFor();

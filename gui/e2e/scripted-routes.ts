@@ -71,3 +71,20 @@ export async function openScripted(
   page.on("pageerror", (error) => errors.push(String(error)));
   return { context, page, errors };
 }
+
+export const LAYOUT_WIDTHS = [1440, 1000, 760] as const;
+
+/** The layout checker's faults of what the page shows, at each width, as one text ("" when clean). */
+export async function layoutFaultsAtWidths(page: Page, height = 900): Promise<string> {
+  const { checkLayout, forPage, formatFaults } = await import("./layout-check.mjs");
+  const lines: string[] = [];
+  const original = page.viewportSize();
+  for (const width of LAYOUT_WIDTHS) {
+    await page.setViewportSize({ width, height });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null)))));
+    const faults = await checkLayout(forPage(page));
+    if (faults.length > 0) lines.push(`at ${width} px:\n${formatFaults(faults)}`);
+  }
+  if (original) await page.setViewportSize(original);
+  return lines.join("\n");
+}

@@ -9,7 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/settings.json";
 import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { openScripted, routeCalls } from "./scripted-routes";
+import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -44,6 +44,7 @@ describe("Settings in the browser", () => {
       "4 harnesses active · 1 using your key. Mirel routes your agents to the best model for each task.",
     );
     await page.screenshot({ path: join(shots, "settings-panel.png"), fullPage: false });
+    expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await harnesses.getByRole("button", { name: /Connect more sources/ }).click();
     const grok = harnesses.locator("[data-harness='grok']");
