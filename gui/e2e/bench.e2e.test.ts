@@ -2,14 +2,11 @@
 // (hostile text among them), an entry added to another project (assignment first, then the
 // switch), a work-import scan and a chat import.
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/bench.json";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { layoutFaultsAtWidths, openScripted, routeCalls, type ScriptedAnswer } from "./scripted-routes";
+import { browserSuite, layoutFaultsAtWidths, openScripted, routeCalls, type ScriptedAnswer } from "./browser-suite";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -26,25 +23,11 @@ const chats = (from: number, count: number) =>
   }));
 
 describe("the bench in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = browserSuite();
 
   async function openBench(scripted: Record<string, ScriptedAnswer[]> = {}) {
-    const opened = await openScripted(browser, server.url, ROUTES, scripted);
-    await opened.page.goto(`${server.url}/`);
+    const opened = await openScripted(suite, ROUTES, scripted);
+    await opened.page.goto(`${suite.url}/`);
     await opened.page.getByTestId("control-room-dashboard").waitFor();
     await opened.page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Bench/ }).click();
     await opened.page.getByRole("heading", { level: 1, name: "The bench." }).waitFor();
@@ -58,7 +41,7 @@ describe("the bench in the browser", () => {
     const imported = page.locator("[data-bench-id='b_imp']");
     await imported.getByText('<img src=x onerror="alert(1)"> Imported session').waitFor();
     expect(await page.locator("[data-bench-id='b_qua'] [data-testid='bench-health']").locator("..").getAttribute("class")).toContain("text-destructive");
-    await page.screenshot({ path: join(shots, "bench-panel.png") });
+    await page.screenshot({ path: join(suite.shots, "bench-panel.png") });
     expect(await layoutFaultsAtWidths(page)).toBe("");
 
     const reloaded = page.waitForEvent("load");
@@ -93,7 +76,7 @@ describe("the bench in the browser", () => {
     await work.getByRole("button", { name: /Save API Key/ }).click();
     await work.getByRole("radio", { name: /ChatGPT/ }).click();
     await work.getByText(/has no desktop app on Linux/).waitFor();
-    await work.screenshot({ path: join(shots, "bench-work-import-connect.png") });
+    await work.screenshot({ path: join(suite.shots, "bench-work-import-connect.png") });
 
     const chat = page.getByTestId("chat-import");
     await chat.getByRole("button", { name: "Find Past Chats" }).click();
@@ -104,7 +87,7 @@ describe("the bench in the browser", () => {
     await chat.locator("[data-candidate='chat_5']").click();
     expect(await chat.getByTestId("chat-selected").textContent()).toBe("4/5 selected");
     await chat.scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(shots, "bench-chat-import.png") });
+    await page.screenshot({ path: join(suite.shots, "bench-chat-import.png") });
     expect(await layoutFaultsAtWidths(page)).toBe("");
 
     const reloaded = page.waitForEvent("load");

@@ -2,14 +2,11 @@
 // its address with a session path and a title: it screens at once, polls until the report is
 // done, and files the owner's verdict before opening the audit page.
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/import-screen.json";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
+import { browserSuite, layoutFaultsAtWidths, openScripted, routeCalls } from "./browser-suite";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -28,27 +25,13 @@ const REPORT = {
 };
 
 describe("the import screen in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = browserSuite();
 
   it("screens the session in the address, shows the checks and files the verdict", async () => {
-    const { context, page, errors } = await openScripted(browser, server.url, ROUTES, {
+    const { context, page, errors } = await openScripted(suite, ROUTES, {
       "doctor/status": [{ status: "running" }, { status: "running" }, { status: "done", report: REPORT }],
     });
-    await page.goto(`${server.url}/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead&harness=Cursor`);
+    await page.goto(`${suite.url}/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead&harness=Cursor`);
     await page.getByRole("heading", { level: 1, name: "ZELK screened your inbound agent." }).waitFor();
     expect((await routeCalls(page, "doctor/scan")).map((c) => c.body)).toEqual([
       { harness_session_id: "/work/sessions/qa-lead/", source_harness: "Cursor", assigned_role_slug: "qa-lead" },
@@ -60,7 +43,7 @@ describe("the import screen in the browser", () => {
     expect(await page.locator("#root img[src='x']").count()).toBe(0);
     await page.getByRole("button", { name: "Hire anyway (override)" }).click();
     await page.getByText("override - audit will record").waitFor();
-    await page.screenshot({ path: join(shots, "import-screen-result.png"), fullPage: true });
+    await page.screenshot({ path: join(suite.shots, "import-screen-result.png"), fullPage: true });
     expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await page.getByRole("button", { name: "Transfer work - hire fresh" }).click();
@@ -75,13 +58,13 @@ describe("the import screen in the browser", () => {
   });
 
   it("with a blank path it waits for the owner", async () => {
-    const { context, page, errors } = await openScripted(browser, server.url, ROUTES);
-    await page.goto(`${server.url}/onboarding/import?path=%20%20`);
+    const { context, page, errors } = await openScripted(suite, ROUTES);
+    await page.goto(`${suite.url}/onboarding/import?path=%20%20`);
     await page.getByRole("heading", { level: 1, name: "Run an ZELK import screen." }).waitFor();
     await page.waitForTimeout(300);
     expect(await routeCalls(page, "doctor/scan")).toEqual([]);
     expect(await page.getByRole("button", { name: "Run ZELK screen" }).isDisabled()).toBe(true);
-    await page.screenshot({ path: join(shots, "import-screen-form.png") });
+    await page.screenshot({ path: join(suite.shots, "import-screen-form.png") });
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -1,37 +1,20 @@
 // The New Project form in Chromium: opened from the sidebar's project switcher; a switch that
 // fails once is retried alone, then the page loads the new project at "/".
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/new-project.json";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
+import { browserSuite, layoutFaultsAtWidths, openScripted, routeCalls } from "./browser-suite";
 
 describe("New Project in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = browserSuite();
 
   it("plans, creates once, retries only the failed switch and opens the project", async () => {
-    const { context, page, errors } = await openScripted(browser, server.url, { ...sample, ...mine }, {
+    const { context, page, errors } = await openScripted(suite, { ...sample, ...mine }, {
       "session/switch": [{ reject: "Daemon socket did not appear at /home/dana/zelk/kiln-studio/.zelk/zelk.sock" }, { ok: true }],
     });
-    await page.goto(`${server.url}/`);
+    await page.goto(`${suite.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { expanded: false }).first().click();
     await page.getByRole("button", { name: "New Project" }).click();
@@ -42,13 +25,13 @@ describe("New Project in the browser", () => {
     await form.getByRole("combobox", { name: "What would you like to work on?" }).selectOption("explore");
     await form.getByText("ZELK will assemble 2 personas").waitFor();
     await form.getByPlaceholder("A short description so your team knows the mission").fill("A ceramics studio with a small online shop");
-    await page.screenshot({ path: join(shots, "new-project-form.png") });
+    await page.screenshot({ path: join(suite.shots, "new-project-form.png") });
     expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await form.getByRole("button", { name: "Create Project" }).click();
     await form.getByRole("alert").getByText("Project creation failed.").waitFor();
     expect(await form.getByPlaceholder("e.g. Marketing site, Mobile app, Q3 campaign").inputValue()).toBe("Kiln Studio");
-    await page.screenshot({ path: join(shots, "new-project-failed-switch.png") });
+    await page.screenshot({ path: join(suite.shots, "new-project-failed-switch.png") });
 
     const reloaded = page.waitForEvent("load");
     await form.getByRole("button", { name: "Create Project" }).click();

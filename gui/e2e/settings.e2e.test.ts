@@ -2,39 +2,22 @@
 // own address, with the sample team; an own key saved and shown masked, the kill switch
 // failing once and then pausing, the alert slider sending once per drag.
 
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/settings.json";
-import { buildDir, builtPageDir, launchBrowser, startStaticServer } from "./harness.mjs";
-import { layoutFaultsAtWidths, openScripted, routeCalls } from "./scripted-routes";
+import { browserSuite, layoutFaultsAtWidths, openScripted, routeCalls } from "./browser-suite";
 
 const ROUTES = { ...sample, ...mine };
 
 describe("Settings in the browser", () => {
-  let browser: Browser;
-  let server: { url: string; close: () => Promise<void> };
-  let shots: string;
-
-  beforeAll(async () => {
-    shots = join(buildDir(), "page-e2e-shots");
-    mkdirSync(shots, { recursive: true });
-    server = await startStaticServer(builtPageDir());
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = browserSuite();
 
   it("opens from the sidebar, saves an own key shown masked, and pauses only when the pause succeeds", async () => {
-    const { context, page, errors } = await openScripted(browser, server.url, ROUTES, {
+    const { context, page, errors } = await openScripted(suite, ROUTES, {
       pause: [{ reject: "Stand-in failure: session.pause" }, { paused: true }],
     });
-    await page.goto(`${server.url}/`);
+    await page.goto(`${suite.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Settings/ }).click();
     await page.getByRole("heading", { level: 1, name: "Settings" }).waitFor();
@@ -43,7 +26,7 @@ describe("Settings in the browser", () => {
     expect(await harnesses.getByTestId("harness-summary").textContent()).toBe(
       "4 harnesses active · 1 using your key. Mirel routes your agents to the best model for each task.",
     );
-    await page.screenshot({ path: join(shots, "settings-panel.png"), fullPage: false });
+    await page.screenshot({ path: join(suite.shots, "settings-panel.png"), fullPage: false });
     expect(await layoutFaultsAtWidths(page)).toBe("");
 
     await harnesses.getByRole("button", { name: /Connect more sources/ }).click();
@@ -92,22 +75,22 @@ describe("Settings in the browser", () => {
     expect(sent.length).toBeLessThan(moves.length);
     expect(sent.at(-1)).toEqual({ alert_threshold: Number(moves.at(-1)) / 100, swap_threshold: 0.7 });
 
-    await governance.screenshot({ path: join(shots, "settings-governance.png") });
+    await governance.screenshot({ path: join(suite.shots, "settings-governance.png") });
     await harnesses.getByRole("button", { name: /Connect more sources/ }).click();
     await harnesses.evaluate((el) => el.scrollIntoView({ block: "center" }));
-    await harnesses.screenshot({ path: join(shots, "settings-harnesses.png") });
+    await harnesses.screenshot({ path: join(suite.shots, "settings-harnesses.png") });
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("at /settings: a narrow window, and Import Session opens the bench on the dashboard", async () => {
-    const { context, page, errors } = await openScripted(browser, server.url, ROUTES, {}, { width: 760, height: 900 });
-    await page.goto(`${server.url}/settings`);
+    const { context, page, errors } = await openScripted(suite, ROUTES, {}, { width: 760, height: 900 });
+    await page.goto(`${suite.url}/settings`);
     await page.getByText("Harbor Bakery Configuration").waitFor();
     expect(await page.getByRole("region", { name: "You" }).getByText("CEO", { exact: true }).count()).toBe(1);
     expect(await page.getByRole("button", { name: "Export Org" }).isDisabled()).toBe(true);
     expect(await page.getByRole("button", { name: "Export Org" }).locator("..").getAttribute("title")).toBe("Not available in this version");
-    await page.screenshot({ path: join(shots, "settings-narrow.png"), fullPage: true });
+    await page.screenshot({ path: join(suite.shots, "settings-narrow.png"), fullPage: true });
     await page.getByRole("button", { name: "Import Session" }).click();
     await page.getByRole("heading", { level: 1, name: "The bench." }).waitFor();
     expect(new URL(page.url()).pathname).toBe("/");

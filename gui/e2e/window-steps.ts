@@ -43,4 +43,18 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
+  { name: "bench", open: (w) => w.openByNavigation("Bench"), ready: (w) => w.waitForText("benched", { scope: DASHBOARD }) },
+  {
+    name: "new-project",
+    open: async (w) => {
+      await w.click("", { scope: "aside[aria-label='Sidebar']", selector: "button[aria-expanded]" });
+      await w.click("New Project", { scope: "aside[aria-label='Sidebar']" });
+    },
+    ready: (w) => w.waitForText("Start something new", { scope: DASHBOARD }),
+  },
+  {
+    name: "import-screen",
+    open: (w) => w.openRoute("/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead"),
+    ready: (w) => w.waitForText("ZELK screened your inbound agent.", { scope: "h1" }),
+  },
 ];

@@ -1,8 +1,40 @@
-// Browser-test support on top of the harness's mock bridge: routes that answer a sequence
-// (each call takes the next answer, the last one repeats; `{ "reject": text }` fails the call)
-// and a log of every api_call that survives the page's own reloads (kept in sessionStorage).
+// Browser-test support on top of the harness: one browser and page server per test file,
+// routes that answer a sequence (each call takes the next answer, the last one repeats;
+// `{ "reject": text }` fails the call), a log of every api_call that survives the page's own
+// reloads (kept in sessionStorage), and the layout checker at the widths people use.
 
-import type { BrowserContext, Page } from "playwright-core";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
+import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
+
+export interface BrowserSuite {
+  browser: Browser;
+  /** The origin the built page is served from. */
+  url: string;
+  /** Where screenshots are kept: <build>/page-e2e-shots. */
+  shots: string;
+}
+
+/** Starts the page server and Chromium before the file's tests and stops them after. */
+export function browserSuite(): BrowserSuite {
+  const suite = {} as BrowserSuite;
+  let server: { url: string; close: () => Promise<void> } | undefined;
+  beforeAll(async () => {
+    suite.shots = join(buildDir(), "page-e2e-shots");
+    mkdirSync(suite.shots, { recursive: true });
+    server = await startStaticServer(builtPageDir());
+    suite.url = server.url;
+    suite.browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await suite.browser?.close();
+    await server?.close();
+  });
+  return suite;
+}
 
 export type ScriptedAnswer = unknown | { reject: string };
 
@@ -52,15 +84,13 @@ export interface OpenedPage {
 
 /** A fresh page with the mock bridge answering `routes`, the scripted ones on top, offline. */
 export async function openScripted(
-  browser: import("playwright-core").Browser,
-  origin: string,
+  suite: BrowserSuite,
   routes: Record<string, unknown>,
   scripted: Record<string, ScriptedAnswer[]> = {},
   viewport = { width: 1440, height: 900 },
 ): Promise<OpenedPage> {
-  const { keepOffline, mockBridgeScript } = await import("./harness.mjs");
-  const context = await browser.newContext({ viewport });
-  await keepOffline(context, origin);
+  const context = await suite.browser.newContext({ viewport });
+  await keepOffline(context, suite.url);
   await context.addInitScript({ content: mockBridgeScript(routes) });
   await scriptRoutes(context, scripted);
   const page = await context.newPage();
@@ -76,7 +106,6 @@ export const LAYOUT_WIDTHS = [1440, 1000, 760] as const;
 
 /** The layout checker's faults of what the page shows, at each width, as one text ("" when clean). */
 export async function layoutFaultsAtWidths(page: Page, height = 900): Promise<string> {
-  const { checkLayout, forPage, formatFaults } = await import("./layout-check.mjs");
   const lines: string[] = [];
   const original = page.viewportSize();
   for (const width of LAYOUT_WIDTHS) {
