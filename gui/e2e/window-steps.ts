@@ -43,7 +43,15 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
-  { name: "bench", open: (w) => w.openByNavigation("Bench"), ready: (w) => w.waitForText("benched", { scope: DASHBOARD }) },
+  {
+    name: "bench",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Bench");
+    },
+    ready: (w) => w.waitForText("benched", { scope: DASHBOARD }),
+  },
   {
     name: "new-project",
     open: async (w) => {
