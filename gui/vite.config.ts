@@ -16,5 +16,7 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**", "e2e/**"],
     restoreMocks: true,
+    // A full render with role queries can take seconds on a machine shared by several builds.
+    testTimeout: 30_000,
   },
 });

@@ -30,7 +30,10 @@ describe("Settings in the real window", () => {
     await w.openByNavigation("Settings");
     await w.waitForText("harnesses active", { scope: "[aria-label='Harnesses']" });
     await w.click("Add your key", { scope: CLAUDE });
-    await w.type(`${CLAUDE} input[type='password']`, KEY);
+    const keyField = `${CLAUDE} input[type='password']`;
+    await w.waitFor(keyField);
+    await w.session.execute((sel: string) => document.querySelector(sel)?.scrollIntoView({ block: "center" }), keyField);
+    await w.type(keyField, KEY);
     await w.click("Save", { scope: CLAUDE, exact: true });
     await w.waitForText("Your key sk-ant...6789", { scope: CLAUDE });
 
@@ -40,8 +43,8 @@ describe("Settings in the real window", () => {
     }
     const shown = (await w.session.execute(() => document.body.innerText)) as string;
     expect(shown).not.toContain(KEY);
-    const field = (await w.session.execute(() => (document.querySelector("input[type='password']") as HTMLInputElement | null)?.value ?? "")) as string;
-    expect(field).toBe("");
+    const left = (await w.session.execute(() => (document.querySelector("input[type='password']") as HTMLInputElement | null)?.value ?? "")) as string;
+    expect(left).toBe("");
 
     await w.session.execute((sel: string) => document.querySelector(sel)?.scrollIntoView({ block: "center" }), CLAUDE);
     expect(formatFaults(await w.checkLayout())).toBe("");

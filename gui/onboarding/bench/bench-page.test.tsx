@@ -4,7 +4,6 @@ import { getControlRoomState, projectsFromSessionList, setState } from "../../co
 import type { BenchEntry } from "../../core/store/records";
 import { rejection, type RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { VIEW_TIMEOUT } from "../../test/view-timeout";
 import { BenchPage } from "./bench-page";
 import { ChatImportPanel } from "./chat-import-panel";
 
@@ -43,7 +42,7 @@ afterEach(() => {
   h.done();
 });
 
-describe("BenchPage", VIEW_TIMEOUT, () => {
+describe("BenchPage", () => {
   it("groups future roles and imported work, counts the visible ones, tones by health, keeps text as text", async () => {
     await mount();
     expect(screen.getByTestId("bench-badge").textContent).toBe("2 benched");
@@ -103,7 +102,7 @@ describe("BenchPage", VIEW_TIMEOUT, () => {
   });
 });
 
-describe("work import", VIEW_TIMEOUT, () => {
+describe("work import", () => {
   const panel = () => screen.getByTestId("work-import");
 
   it("a scan that stages nothing shows the no-sessions text and no Done", async () => {
@@ -168,7 +167,7 @@ describe("work import", VIEW_TIMEOUT, () => {
   });
 });
 
-describe("chat import", VIEW_TIMEOUT, () => {
+describe("chat import", () => {
   const chats = (from: number, count: number) =>
     Array.from({ length: count }, (_, i) => ({ id: `c${from + i}`, title: `Chat ${from + i}`, provider: "ChatGPT", messageCount: 2, preview: "p", sourceKind: "export_file" }));
   const effects = { dispatchWindowEvent: vi.fn(), loadRoot: vi.fn() };

@@ -3,7 +3,6 @@ import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { VIEW_TIMEOUT } from "../../test/view-timeout";
 import { AgentImportScreen } from "./import-screen";
 
 let h: StoreHarness;
@@ -50,7 +49,7 @@ afterEach(() => {
   h.done();
 });
 
-describe("AgentImportScreen", VIEW_TIMEOUT, () => {
+describe("AgentImportScreen", () => {
   it("screens at once for a path and QA Lead in the address, once, and shows the result", async () => {
     mount("/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead");
     await act(settle);

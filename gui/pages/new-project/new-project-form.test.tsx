@@ -3,7 +3,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import { rejection, type RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { VIEW_TIMEOUT } from "../../test/view-timeout";
 import { NewProjectForm } from "./new-project-form";
 
 let h: StoreHarness;
@@ -36,7 +35,7 @@ afterEach(() => {
   h.done();
 });
 
-describe("NewProjectForm", VIEW_TIMEOUT, () => {
+describe("NewProjectForm", () => {
   it("stays inert with a blank name, announces the intent's team and focuses the name", async () => {
     mount({});
     expect(screen.getByPlaceholderText(/Marketing site/)).toHaveFocus();

@@ -4,7 +4,6 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import { rejection, type RouteAnswer } from "../../test/mock-bridge";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { VIEW_TIMEOUT } from "../../test/view-timeout";
 import { SettingsPage } from "./settings-page";
 
 let h: StoreHarness;
@@ -45,7 +44,7 @@ afterEach(() => {
   h.done();
 });
 
-describe("Settings: owner and project", VIEW_TIMEOUT, () => {
+describe("Settings: owner and project", () => {
   it("shows the owner as CEO, the project's shape, and previews avatars without storing 'Initials'", async () => {
     await mount();
     expect(screen.getByText("Harbor Configuration")).toBeInTheDocument();
@@ -70,7 +69,7 @@ describe("Settings: owner and project", VIEW_TIMEOUT, () => {
   });
 });
 
-describe("Settings: harness keys", VIEW_TIMEOUT, () => {
+describe("Settings: harness keys", () => {
   it("lists masked keys of catalogue ids only and counts the harnesses in use", async () => {
     await mount();
     expect(within(harnesses()).getByTestId("harness-summary").textContent).toBe(
@@ -127,7 +126,7 @@ describe("Settings: harness keys", VIEW_TIMEOUT, () => {
   });
 });
 
-describe("Settings: governance", VIEW_TIMEOUT, () => {
+describe("Settings: governance", () => {
   const killButton = () => within(screen.getByRole("region", { name: "Governance" })).getAllByRole("button").at(-1)!;
 
   it("one click and five seconds pause nothing", async () => {

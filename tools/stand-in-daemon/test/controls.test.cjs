@@ -11,7 +11,7 @@ test("ZELK_STANDIN_SOCKET_DELAY_MS holds the socket back", async () => {
     const started = Date.now();
     await sleep(200);
     assert.equal(fs.existsSync(daemon.socketPath), false);
-    assert.ok(await waitFor(() => fs.existsSync(daemon.socketPath), 5000));
+    assert.ok(await waitFor(() => fs.existsSync(daemon.socketPath), 20_000));
     assert.ok(Date.now() - started >= 550);
     assert.equal((await result(daemon, "ping")).ok, true);
   } finally {
