@@ -36,9 +36,17 @@ test: build
 run: build
 	tools/run-with-stand-in.sh $(BUILD)
 
+# The benchmarks run with HOME in a scratch folder of the build and without ZELK_HOME; the
+# guard fails the run when the real home's .zelk folder changed all the same.
+BENCH_HOME = $(abspath $(BUILD))/bench-home
+BENCH_ENV = env -u ZELK_HOME HOME=$(BENCH_HOME)
+
 bench: build
-	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
-	@for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" $(BUILD); done
+	@tools/real-home-guard.sh snapshot $(BUILD)/bench-real-home.snapshot $(BENCH_HOME) || exit 1; status=0; \
+	for b in $(BUILD)/*_bench; do echo "== $$b"; $(BENCH_ENV) $$b || status=1; done; \
+	for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; $(BENCH_ENV) bash "$$s" $(BUILD) || status=1; done; \
+	tools/real-home-guard.sh check $(BUILD)/bench-real-home.snapshot || status=1; \
+	exit $$status
 
 # The native tests under sanitizers (not part of `make test`): address and undefined
 # behaviour by default, `make sanitize SANITIZE=thread SANITIZE_BUILD=build-tsan` for races.
@@ -53,5 +61,6 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
+# Everything the build made: the build folder, the sanitizer build and the page's output.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-tsan gui/dist

@@ -2,6 +2,7 @@
 // floor of the same exchange done by hand (connect, write, read to the newline, close) with
 // blocking calls on the same server. The argument is the size of the answer's result text.
 #include "ipc/daemon_client.hpp"
+#include "support/temp_dir.hpp"
 
 #include <benchmark/benchmark.h>
 #include <boost/asio/as_tuple.hpp>
@@ -32,9 +33,7 @@ constexpr auto use_tuple = asio::as_tuple(asio::use_awaitable);
 class AnswerServer {
  public:
   explicit AnswerServer(std::size_t payload_size) : payload_(payload_size, 'x'), acceptor_(io_) {
-    char pattern[] = "/tmp/zelk-bench-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    path_ = dir_ + "/d.sock";
+    path_ = dir_.path("d.sock");
     stream_protocol::endpoint endpoint(path_);
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
@@ -45,7 +44,6 @@ class AnswerServer {
   ~AnswerServer() {
     io_.stop();
     thread_.join();
-    std::filesystem::remove_all(dir_);
   }
   const std::string& path() const { return path_; }
 
@@ -71,7 +69,8 @@ class AnswerServer {
   }
 
   std::string payload_;
-  std::string dir_, path_;
+  zelk::testing::TempDir dir_;
+  std::string path_;
   asio::io_context io_;
   stream_protocol::acceptor acceptor_;
   std::thread thread_;

@@ -3,6 +3,7 @@
 // growing linearly.
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
+#include "support/temp_dir.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -42,11 +43,15 @@ OnboardConfig team_config(int personas) {
 void BM_SeedProject(benchmark::State& state) {
   const int personas = static_cast<int>(state.range(0));
   const OnboardConfig config = team_config(personas);
-  std::string pattern = (fs::temp_directory_path() / "zelk-onboard-bench-XXXXXX").string();
-  const std::string root = ::mkdtemp(pattern.data());
-  const std::string home = root + "/home";
+  const zelk::testing::TempDir scratch;
+  const std::string root = scratch.root();
+  const std::string home = scratch.path("home");
+  // Every seam that reaches the home directory points into the scratch folder: the project
+  // list (sessions.json) and the credential files land there, never in the user's own.
   Seams seams = system_seams();
   seams.sync_replacements = false;
+  seams.home = [home]() -> zelk::Result<std::string> { return home; };
+  seams.lenient_home = [home] { return home; };
   seams.env = [home](const std::string& name) -> std::optional<std::string> {
     if (name == "HOME") return home;
     return std::nullopt;
@@ -61,7 +66,6 @@ void BM_SeedProject(benchmark::State& state) {
     fs::remove_all(home);
     state.ResumeTiming();
   }
-  fs::remove_all(root);
   state.SetComplexityN(personas);
   state.counters["personas"] = personas;
 }

@@ -1,54 +1,167 @@
 #!/usr/bin/env bash
-# Start-up of the real window under Xvfb: the time from process start to the page's first
-# check_status call, and the resident memory of the native process (and, for information,
-# of the web view's helper processes) after 30 s.
+# The real window under Xvfb with the stand-in daemon's sample team, the dashboard open and
+# nothing else happening:
+#   - the time from process start to the page's first check_status call;
+#   - CPU of zelk, the web process and the network process over an idle minute with the
+#     window focused, then over one with another window focused, in per cent of one core,
+#     and their proportional memory (PSS) at the end;
+#   - a screenshot after the focused minute (<build>/window-bench.png), to compare by eye.
 #
-#   bench/window_bench.sh <build folder>
+#   bench/window_bench.sh <build folder> [<reference build folder>]
+#
+# With a reference build (for instance main's), each round runs the reference and then this
+# build, the same way, and the figures stand side by side; the screenshots' difference is
+# printed as the share of pixels that differ (the animated dots freeze in any phase).
+# ZELK_BENCH_IDLE_SECONDS (60), ZELK_BENCH_SETTLE_SECONDS (10) and ZELK_BENCH_ROUNDS (1)
+# change the run; with several rounds each figure is the median.
 set -euo pipefail
-build=$(cd "${1:-build}" && pwd)
-settle=${ZELK_BENCH_SETTLE_SECONDS:-30}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+reference=""
+if [ -n "${2:-}" ]; then reference=$(cd "$2" && pwd); fi
+idle=${ZELK_BENCH_IDLE_SECONDS:-60}
+settle=${ZELK_BENCH_SETTLE_SECONDS:-10}
+rounds=${ZELK_BENCH_ROUNDS:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home"
 
-cat >"$work/run.sh" <<INNER
+# One idle run of <build>/zelk; figures as "key value" lines in <out>, screenshot <shot>.
+cat >"$work/one-run.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-export HOME="$work/home" G_MESSAGES_DEBUG=zelk-shell LC_ALL=C
-start=\$(date +%s.%N)
+zelk=$1 out=$2 shot=$3 idle=$4 settle=$5
+run=$(mktemp -d)
+home="$run/home"
+project="$home/projects/harbor"
+mkdir -p "$project" "$home/.zelk"
+printf 'project_name: "harbor"\n' >"$project/zelk.yaml"
+printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$home/.zelk/sessions.json"
+export HOME="$home" ZELK_STANDIN_LOG="$run/requests.jsonl" G_MESSAGES_DEBUG=zelk-shell LC_ALL=C
+start=$(date +%s.%N)
 # GLib writes debug lines to standard output.
-"$build/zelk" >"$work/output.log" 2>&1 &
-pid=\$!
-for _ in \$(seq 1 300); do
-  grep -q 'command check_status' "$work/output.log" && break
+"$zelk" >"$run/output.log" 2>&1 &
+pid=$!
+stop() { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$run"; }
+trap stop EXIT
+failed() { echo "window_bench: $*" >&2; cat "$run/output.log" >&2 || true; exit 1; }
+
+for _ in $(seq 1 300); do
+  grep -q 'command check_status' "$run/output.log" && break
   sleep 0.05
 done
-line=\$(grep -m1 'command check_status' "$work/output.log" || true)
-if [ -z "\$line" ]; then echo "no check_status call within 15 s" >&2; cat "$work/output.log" >&2; kill \$pid; exit 1; fi
+line=$(grep -m1 'command check_status' "$run/output.log" || true)
+[ -n "$line" ] || failed "no check_status call within 15 s"
 # GLib stamps debug lines with the local wall-clock time of day (HH:MM:SS.mmm).
-stamp=\$(echo "\$line" | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]*' | head -1)
-python3 - "\$start" "\$stamp" <<'PY'
+stamp=$(echo "$line" | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]*' | head -1)
+python3 - "$start" "$stamp" >>"$out" <<'PY'
 import sys, time
 start = float(sys.argv[1])
 h, m, s = sys.argv[2].split(":")
 lt = time.localtime(start)
 midnight = time.mktime((lt.tm_year, lt.tm_mon, lt.tm_mday, 0, 0, 0, 0, 0, -1))
-first = midnight + int(h) * 3600 + int(m) * 60 + float(s)
-print(f"first check_status call: {first - start:.3f} s after process start (goal: under 1.5 s)")
+print(f"first_check_status_s {midnight + int(h) * 3600 + int(m) * 60 + float(s) - start:.3f}")
 PY
-sleep $settle
-rss=\$(awk '/^VmRSS/ {print \$2}' /proc/\$pid/status)
-anon=\$(awk '/^RssAnon/ {print \$2}' /proc/\$pid/status)
-file=\$(awk '/^RssFile/ {print \$2}' /proc/\$pid/status)
-echo "native process resident memory after $settle s: \$((rss / 1024)) MB (goal: under 60 MB)"
-echo "  of which private (anonymous): \$((anon / 1024)) MB; shared library and file pages: \$((file / 1024)) MB"
-for child in \$(pgrep -P \$pid || true); do
-  name=\$(cat /proc/\$child/comm 2>/dev/null || echo '?')
-  crss=\$(awk '/^VmRSS/ {print \$2}' /proc/\$child/status 2>/dev/null || echo 0)
-  echo "  helper \$name: \$((crss / 1024)) MB"
+
+# The dashboard has booted once its drift poll reads each agent's receipts.
+for _ in $(seq 1 300); do
+  grep -q '"method":"receipt.history"' "$run/requests.jsonl" 2>/dev/null && break
+  kill -0 $pid 2>/dev/null || failed "the application exited"
+  sleep 0.1
 done
-kill \$pid
-wait \$pid 2>/dev/null || true
+grep -q '"method":"receipt.history"' "$run/requests.jsonl" 2>/dev/null || failed "the dashboard never opened"
+window=$(xdotool search --onlyvisible --pid $pid --name '^ZELK$' | head -1)
+[ -n "$window" ] || failed "no visible window titled ZELK"
+# No window manager runs under Xvfb: give the window the input focus, as a user would.
+web=$(pgrep -P $pid -x WebKitWebProces | head -1 || true)
+network=$(pgrep -P $pid -x WebKitNetworkPr | head -1 || true)
+[ -n "$web" ] || failed "no web process"
+ticks() { [ -n "$1" ] && awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+hz=$(getconf CLK_TCK)
+# CPU of the three processes over the idle period, as "<prefix>_<process>_pct" lines.
+measure_cpu() {
+  local z0 w0 n0 t0 z1 w1 n1 t1
+  z0=$(ticks $pid) w0=$(ticks "$web") n0=$(ticks "$network") t0=$(date +%s.%N)
+  sleep "$idle"
+  z1=$(ticks $pid) w1=$(ticks "$web") n1=$(ticks "$network") t1=$(date +%s.%N)
+  python3 - >>"$out" <<PY
+elapsed = $t1 - $t0
+for name, a, b in (("zelk", $z0, $z1), ("web", $w0, $w1), ("network", $n0, $n1)):
+    print(f"$1_{name}_pct {100.0 * (b - a) / $hz / elapsed:.1f}")
+PY
+}
+# No window manager runs under Xvfb: give the window the input focus, as a user would.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep "$settle"
+measure_cpu cpu
+import -window "$window" "$shot"
+# Then the window in the background: the pointer off the window and the input focus on the
+# root window (with the pointer over it, the window would still get the keyboard).
+xdotool mousemove 1590 990
+xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+sleep 2
+measure_cpu bgcpu
+
+pss() { [ -n "$1" ] && awk '/^Pss:/ {print $2; exit}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
+rss=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status)
+python3 - >>"$out" <<PY
+for name, kb in (("zelk", $(pss $pid)), ("web", $(pss "$web")), ("network", $(pss "$network"))):
+    print(f"pss_{name}_mb {kb / 1024:.0f}")
+print(f"pss_total_mb {($(pss $pid) + $(pss "$web") + $(pss "$network")) / 1024:.0f}")
+print(f"rss_zelk_mb {$rss / 1024:.0f}")
+PY
 INNER
-chmod +x "$work/run.sh"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$work/run.sh"
+chmod +x "$work/one-run.sh"
+
+run_build() {  # <build folder> <figures file> <screenshot>
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$work/one-run.sh" "$1/zelk" "$2" "$3" "$idle" "$settle"
+}
+
+for round in $(seq 1 "$rounds"); do
+  if [ -n "$reference" ]; then run_build "$reference" "$work/reference.txt" "$work/reference-$round.png"; fi
+  run_build "$build" "$work/this.txt" "$work/this-$round.png"
+done
+cp "$work/this-$rounds.png" "$build/window-bench.png"
+diff_share=""
+if [ -n "$reference" ]; then
+  cp "$work/reference-$rounds.png" "$build/window-bench-reference.png"
+  # Pixels that differ by more than a tenth of the range, as a share of all pixels.
+  differing=$(compare -metric AE -fuzz 10% "$work/reference-$rounds.png" "$work/this-$rounds.png" null: 2>&1 || true)
+  total=$(identify -format '%[fx:w*h]' "$work/this-$rounds.png")
+  diff_share=$(python3 -c "print(f'{100.0 * float(\"${differing%% *}\") / $total:.2f}')" 2>/dev/null || echo "?")
+fi
+
+python3 - "$work/this.txt" "${reference:+$work/reference.txt}" "$idle" "$settle" "$rounds" "$diff_share" "$reference" <<'PY'
+import statistics, sys
+def load(path):
+    figures = {}
+    if not path: return figures
+    for line in open(path):
+        key, value = line.split()
+        figures.setdefault(key, []).append(float(value))
+    return {k: statistics.median(v) for k, v in figures.items()}
+this, ref = load(sys.argv[1]), load(sys.argv[2])
+idle, settle, rounds, diff_share, ref_path = sys.argv[3:8]
+rows = [
+    ("first check_status call (s)", "first_check_status_s", "< 1.5", "{:.3f}"),
+    ("zelk CPU (% of one core)", "cpu_zelk_pct", "< 5", "{:.1f}"),
+    ("web process CPU (% of one core)", "cpu_web_pct", "< 15", "{:.1f}"),
+    ("network process CPU (%)", "cpu_network_pct", "", "{:.1f}"),
+    ("in the background: zelk CPU (%)", "bgcpu_zelk_pct", "< 5", "{:.1f}"),
+    ("in the background: web process CPU", "bgcpu_web_pct", "< 15", "{:.1f}"),
+    ("zelk PSS (MB)", "pss_zelk_mb", "", "{:.0f}"),
+    ("web process PSS (MB)", "pss_web_mb", "", "{:.0f}"),
+    ("network process PSS (MB)", "pss_network_mb", "", "{:.0f}"),
+    ("total PSS (MB)", "pss_total_mb", "< 300", "{:.0f}"),
+    ("zelk resident (MB)", "rss_zelk_mb", "< 60", "{:.0f}"),
+]
+print(f"idle window: dashboard with the sample team, {idle} s focused after {settle} s to settle, then"
+      f" {idle} s in the background; median of {rounds} round(s)")
+print(f"  {'':34} {'this build':>11} {'reference' if ref else '':>11} {'goal':>7}")
+for label, key, goal, fmt in rows:
+    mine = fmt.format(this[key]) if key in this else "-"
+    theirs = fmt.format(ref[key]) if key in ref else ""
+    print(f"  {label:34} {mine:>11} {theirs:>11} {goal:>7}")
+if ref:
+    print(f"  reference: {ref_path}")
+    print(f"  screenshots differ in {diff_share} % of pixels (window-bench.png, window-bench-reference.png)")
+PY

@@ -7,6 +7,7 @@
 #include "commands/yeln_commands.hpp"
 #include "app/app.hpp"
 #include "yeln/fakes.hpp"
+#include "support/recording_event_sink.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -20,11 +21,6 @@
 namespace {
 
 using namespace zelk;
-
-class NullSink : public EventSink {
- public:
-  void emit(std::string_view, const nlohmann::json&) override {}
-};
 
 void wait_for_signal() {
   sigset_t set;
@@ -46,7 +42,7 @@ int run_services(const std::string& dir) {
 
 int run_proxy(const std::string& dir, const std::string& upstream, int threads) {
   boost::asio::thread_pool pool(threads);
-  NullSink sink;
+  zelk::testing::RecordingEventSink sink;
   AppState state(dir);
   App app{pool.get_executor(), state, sink};
   auto started = boost::asio::co_spawn(

@@ -119,7 +119,7 @@ export function TopBar() {
             </span>
             <span className="hidden text-[10px] text-muted-foreground sm:inline">The Trust Layer for Autonomous Systems</span>
           </span>
-          <StatusDot pulse label={ulvek.online ? "online" : "offline"} />
+          <StatusDot label={ulvek.online ? "online" : "offline"} />
         </button>
         <button
           type="button"

@@ -1,12 +1,13 @@
 // Browser-test harness: builds the page, serves it on 127.0.0.1, drives Debian's Chromium
-// with a fake desktop bridge answering routes from a table. Plain JavaScript so that the
-// benchmark script can run it with node alone.
+// with the desktop fake (test/fake-desktop.mjs) answering routes from a table. Plain
+// JavaScript so that the benchmark script can run it with node alone.
 
 import { createServer } from "node:http";
 import { mkdirSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { dirname, extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { desktopScript } from "../test/fake-desktop.mjs";
 
 export const GUI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 export const CHROMIUM = process.env.ZELK_CHROMIUM || "/usr/bin/chromium";
@@ -86,62 +87,8 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, headless: true });
 }
 
-/**
- * Runs in the page before its scripts: a desktop bridge object that answers check_status
- * and api_call from the route table and delivers events to registered listeners.
- */
-function installMockBridge(routes) {
-  const callbacks = new Map();
-  const listeners = new Map();
-  let nextCallback = 1;
-  let nextEvent = 1;
-  const calls = [];
-  const answer = (key) =>
-    new Promise((resolveAnswer, reject) => {
-      setTimeout(() => {
-        if (Object.prototype.hasOwnProperty.call(routes, key)) resolveAnswer(structuredClone(routes[key]));
-        else reject(`Unknown route: ${key}`);
-      }, 0);
-    });
-  const internals = {
-    invoke(cmd, args = {}) {
-      calls.push({ cmd, args });
-      if (cmd === "check_status") return answer("status");
-      if (cmd === "api_call") return answer(String(args.route));
-      if (cmd === "plugin:event|listen") return Promise.resolve(nextEvent++);
-      if (cmd === "plugin:event|unlisten") return Promise.resolve(null);
-      return Promise.reject(`Unknown command: ${cmd}`);
-    },
-    transformCallback(fn, once = false) {
-      const id = nextCallback++;
-      callbacks.set(id, { fn, once });
-      return id;
-    },
-    unregisterCallback(id) {
-      callbacks.delete(id);
-    },
-    runCallback(id, data) {
-      const entry = callbacks.get(id);
-      if (!entry) return;
-      if (entry.once) callbacks.delete(id);
-      entry.fn?.(data);
-    },
-    registerListener(event, eventId, handlerId) {
-      if (!listeners.has(event)) listeners.set(event, new Map());
-      listeners.get(event).set(eventId, handlerId);
-    },
-    unregisterListener(event, eventId) {
-      listeners.get(event)?.delete(eventId);
-    },
-  };
-  Object.defineProperty(window, "__ZELK_INTERNALS__", { value: internals, configurable: true });
-  window.__ZELK_MOCK__ = {
-    calls,
-    emit(event, payload) {
-      for (const [eventId, handlerId] of listeners.get(event) ?? []) internals.runCallback(handlerId, { event, id: eventId, payload });
-    },
-  };
-  // The time from navigation to the dashboard's first render, for the benchmark.
+/** Runs in the page: the time from navigation to the dashboard's first render, for the benchmark. */
+function recordFirstRender() {
   new MutationObserver((_records, observer) => {
     if (document.querySelector("[data-testid='control-room-dashboard']")) {
       window.__ZELK_FIRST_RENDER_MS__ = performance.now();
@@ -150,8 +97,12 @@ function installMockBridge(routes) {
   }).observe(document, { childList: true, subtree: true });
 }
 
+/**
+ * The init script for a page: the desktop window as the one desktop fake plays it (its native
+ * side answering from `routes`, see test/fake-desktop.mjs), and the first-render clock.
+ */
 export function mockBridgeScript(routes) {
-  return `(${installMockBridge.toString()})(${JSON.stringify(routes)});`;
+  return `${desktopScript(routes)}\n(${recordFirstRender.toString()})();`;
 }
 
 const EMPTY_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>';

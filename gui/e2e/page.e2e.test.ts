@@ -1,4 +1,4 @@
-// The built page in headless Chromium with a fake desktop bridge and the sample team:
+// The built page in headless Chromium with the desktop fake and the sample team:
 // the dashboard renders, every shell path opens without console errors, live updates
 // reach the top bar. Screenshots land in <build>/page-e2e-shots.
 
@@ -7,6 +7,7 @@ import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
+import type { NativeSide } from "../test/fake-desktop.mjs";
 import { buildDir, builtPageDir, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { SHELL_PATHS } from "./shell-paths";
 
@@ -59,9 +60,9 @@ describe("page in the browser", () => {
     const { context, page, errors } = await open();
     await page.goto(`${server.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page.waitForFunction(() => (window as unknown as { __ZELK_MOCK__: { calls: { cmd: string }[] } }).__ZELK_MOCK__.calls.some((c) => c.cmd === "plugin:event|listen"));
+    await page.waitForFunction(() => (window as unknown as { __ZELK_MOCK__: NativeSide }).__ZELK_MOCK__.listenerCount("zelk-update") > 0);
     await page.evaluate((personas) => {
-      const mock = (window as unknown as { __ZELK_MOCK__: { emit: (e: string, p: unknown) => void } }).__ZELK_MOCK__;
+      const mock = (window as unknown as { __ZELK_MOCK__: NativeSide }).__ZELK_MOCK__;
       mock.emit("zelk-update", { type: "update", personas });
     }, sample.personas.map((p) => ({ ...p, health: 50 })));
     await page.waitForFunction(() => document.querySelector("[data-testid='org-health']")?.textContent === "50");

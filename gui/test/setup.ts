@@ -1,1 +1,7 @@
 import "@testing-library/jest-dom/vitest";
+
+// The desktop bridge modules, which the page loads on first use, are loaded before the tests
+// run: the desktop fake answers through them, and a first load inside a test would only add
+// a wait that the tests do not model.
+await import("../core/bridge/invoke");
+await import("../core/bridge/event");

@@ -8,7 +8,7 @@ import { resetNaturalization } from "../core/store/naturalize";
 import { clearRoleSlugCache } from "../core/store/role-slugs";
 import { createInitialState } from "../core/store/state";
 import { resetStore } from "../core/store/store";
-import { installMockBridge, type MockBridge, type RouteAnswer } from "./mock-bridge";
+import { installMockBridge, type MockBridge, type RouteAnswer } from "./fake-desktop.mjs";
 
 export const FIXED_NOW = Date.parse("2026-02-01T10:00:00Z");
 

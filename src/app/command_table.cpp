@@ -48,35 +48,35 @@ struct Args {
   }
 };
 
-using Body = boost::asio::awaitable<Result<Json>>;
+using commands::CommandTask;
 
 // Builds the body's task from the arguments, or the refusal when they do not decode.
-using Start = Result<Body> (*)(App&, const Args&);
+using Start = Result<CommandTask> (*)(App&, const Args&);
 
 // `config` is decoded by the body itself, which names the record it expected.
-Result<Body> start_onboard(App& app, const Args& args) {
+Result<CommandTask> start_onboard(App& app, const Args& args) {
   auto config = args.required("config");
   if (!config) return fail(config.error());
   return commands::onboard(app, std::move(*config));
 }
 
-Result<Body> start_api_call(App& app, const Args& args) {
+Result<CommandTask> start_api_call(App& app, const Args& args) {
   auto route = args.required("route", Json::value_t::string, "a string");
   if (!route) return fail(route.error());
   return commands::api_call(app, route->get<std::string>(), args.optional("body"));
 }
 
-Result<Body> start_yeln_stop(App& app, const Args&) { return commands::yeln_stop(app); }
+Result<CommandTask> start_yeln_stop(App& app, const Args&) { return commands::yeln_stop(app); }
 
-Result<Body> start_yeln_start(App& app, const Args& args) {
+Result<CommandTask> start_yeln_start(App& app, const Args& args) {
   auto config = args.required("config");
   if (!config) return fail(config.error());
   return commands::yeln_start(app, std::move(*config));
 }
 
-Result<Body> start_yeln_status(App& app, const Args&) { return commands::yeln_status(app); }
+Result<CommandTask> start_yeln_status(App& app, const Args&) { return commands::yeln_status(app); }
 
-Result<Body> start_check_status(App& app, const Args&) { return commands::check_status(app); }
+Result<CommandTask> start_check_status(App& app, const Args&) { return commands::check_status(app); }
 
 struct Command {
   std::string_view name;
@@ -91,14 +91,14 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-bool dispatch_command(App& app, std::string_view name, nlohmann::json args, Reply reply) {
+bool dispatch_command(App& app, std::string_view name, nlohmann::json args, CommandReply reply) {
   const Command* command = nullptr;
   for (const auto& entry : kCommands)
     if (entry.name == name) command = &entry;
   if (!command) return false;
 
   // Each body runs as its own task; the arguments live in that task.
-  auto task = [](App& app, const Command* command, nlohmann::json args) -> Body {
+  auto task = [](App& app, const Command* command, nlohmann::json args) -> CommandTask {
     auto body = command->start(app, Args{command->name, args});
     if (!body) co_return fail(body.error());
     co_return co_await std::move(*body);

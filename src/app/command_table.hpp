@@ -1,7 +1,7 @@
 #pragma once
 // The page-command table: six names, each body run as its own task.
 #include "app/app.hpp"
-#include "lib/result.hpp"
+#include "lib/command_reply.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +10,8 @@
 
 namespace zelk {
 
-// Called once with the command's JSON answer or its error text, from a worker thread.
-using Reply = std::function<void(Result<nlohmann::json>)>;
-
 // Starts the named command and returns true; returns false, without answering, for any
 // name not in the table.
-bool dispatch_command(App& app, std::string_view name, nlohmann::json args, Reply reply);
+bool dispatch_command(App& app, std::string_view name, nlohmann::json args, CommandReply reply);
 
 }  // namespace zelk

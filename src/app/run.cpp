@@ -7,6 +7,7 @@
 #include "app/app_state.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
+#include "lib/single_thread.hpp"
 #include "lib/result.hpp"
 #include "app/session_choice.hpp"
 #include "app/setup.hpp"
@@ -61,7 +62,8 @@ int run() {
   AppState state(session_dir);
   shell::WindowEvents events;
   boost::asio::thread_pool pool(std::max(2u, std::thread::hardware_concurrency()));
-  App app{.executor = pool.get_executor(), .state = state, .events = events};
+  SingleThread poll_thread;
+  App app{.executor = pool.get_executor(), .state = state, .events = events, .poll_executor = poll_thread.executor()};
 
   auto context = build_context_on_large_stack();
   if (!context) {
@@ -77,7 +79,7 @@ int run() {
       .setup = [&app, session_dir] {
         setup_app(app, session_dir, daemon::resource_dir_of_executable());
       },
-      .dispatch = [&app](std::string name, nlohmann::json args, shell::CommandReply reply) {
+      .dispatch = [&app](std::string name, nlohmann::json args, CommandReply reply) {
         return dispatch_command(app, name, std::move(args), std::move(reply));
       },
       .events = &events,
@@ -87,6 +89,7 @@ int run() {
   // Tasks refer to the state: stop them before it (and the daemon it holds) is released.
   pool.stop();
   pool.join();
+  poll_thread.stop();
   if (!status) {
     std::fprintf(stderr, "error running ZELK: %s\n", status.error().c_str());
     return kFatalStatus;

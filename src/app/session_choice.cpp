@@ -1,5 +1,7 @@
 #include "app/session_choice.hpp"
 
+#include "lib/path_exists.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,11 +31,8 @@ std::optional<std::string> read_text(const fs::path& file) {
   return std::move(text).str();
 }
 
-// zelk.yaml exists in `dir`, links followed; any error counts as absent.
 bool holds_config(const std::string& dir) {
-  if (dir.find('\0') != std::string::npos) return false;
-  std::error_code ec;
-  return fs::exists(fs::path(dir) / "zelk.yaml", ec) && !ec;
+  return path_exists(fs::path(dir) / "zelk.yaml");
 }
 
 std::vector<Candidate> candidates_from(const std::string& text) {

@@ -28,8 +28,8 @@ void setup_app(App& app, std::string session_dir, std::optional<std::string> res
 boost::asio::awaitable<void> store_resource_dir(AppState& state,
                                                 std::optional<std::string> resource_dir);
 
-// Holds the daemon lock across the spawn, the socket wait and the start of the poller. A
-// failed spawn is one line on standard error and starts nothing.
+// Starts the daemon and waits for its socket (daemon::start_daemon_and_wait), then starts
+// the poller. A failed spawn is one line on standard error and starts nothing.
 boost::asio::awaitable<void> start_daemon_task(App& app, std::string session_dir,
                                                std::optional<std::string> resource_dir,
                                                SetupOptions options);

@@ -1,11 +1,11 @@
 #include "broadcast/poller.hpp"
 
 #include "ipc/daemon_client.hpp"
+#include "lib/coro.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/deferred.hpp>
 #include <boost/asio/experimental/parallel_group.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -44,8 +44,15 @@ constexpr PollRequest kPollRequests[kPollCount] = {
     {"skills.list", "skills", false, empty_list},
 };
 
-constexpr std::size_t kAgents = 1;
-constexpr std::size_t kSessionConfig = 7;
+// The row of the table that sends `method`; a name missing from it does not compile.
+consteval std::size_t row_of(std::string_view method) {
+  for (std::size_t i = 0; i < kPollCount; ++i)
+    if (kPollRequests[i].method == method) return i;
+  throw "no such poll request";
+}
+
+constexpr std::size_t kAgents = row_of("agent.list");
+constexpr std::size_t kSessionConfig = row_of("session.config");
 
 Json fallback_value(Fallback fallback) {
   switch (fallback) {
@@ -69,15 +76,8 @@ bool ulvek_enabled(const Result<Json>& config) {
   return enabled->get<bool>();
 }
 
-// Built outside the coroutines: g++ 12 miscompiles braced JSON initialisers in them.
-Json limit_params() { return Json{{"limit", 50}}; }
+Json limit_params() { return Json{{"limit", kListLimit}}; }
 Json gate_params(const std::string& agent_id) { return Json{{"agent_id", agent_id}}; }
-
-asio::awaitable<void> sleep_for(std::chrono::milliseconds delay) {
-  asio::any_io_executor executor = co_await asio::this_coro::executor;
-  asio::steady_timer timer(executor, delay);
-  co_await timer.async_wait(asio::use_awaitable);
-}
 
 }  // namespace
 
@@ -112,20 +112,21 @@ Json assemble_update(const PollResults& results) {
 
 namespace {
 
-// The 23 requests, started together on the strand this runs on, and their answers in table
-// order. Runs on that strand itself: the group reads its range of operations after starting
-// the last one, and an answer that resumed this coroutine on another thread could free the
-// range before that read. On the strand no answer is handled until the start is over.
+// The 23 requests, started together on the executor this runs on, and their answers in
+// table order. That executor must run one handler at a time (the poller's thread, or a
+// strand): the group reads its range of operations after starting the last one, and an
+// answer that resumed this coroutine on another thread could free the range before that
+// read. There no answer is handled until the start is over.
 asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::chrono::milliseconds limit) {
-  asio::any_io_executor strand = co_await asio::this_coro::executor;
-  using Op = decltype(asio::co_spawn(strand, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
+  asio::any_io_executor serial = co_await asio::this_coro::executor;
+  using Op = decltype(asio::co_spawn(serial, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
   std::vector<Op> ops;
   ops.reserve(kPollCount);
   for (const auto& request : poll_requests()) {
     std::optional<Json> params;
-    if (request.limit_50) params = limit_params();
+    if (request.sends_limit) params = limit_params();
     ops.push_back(asio::co_spawn(
-        strand, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
+        serial, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
   }
   auto group = asio::experimental::make_parallel_group(std::move(ops));
   auto all_answered = group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
@@ -140,18 +141,14 @@ asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::
   co_return answers;
 }
 
-}  // namespace
-
-asio::awaitable<Json> snapshot(App& app) {
-  // One co_await per statement: g++ 12 mishandles temporaries around it.
+// The snapshot itself, on the executor it is started on, which runs one handler at a time.
+asio::awaitable<Json> snapshot_here(App& app) {
   const std::string session_dir = co_await app.state.session_dir.copy();
   const std::string socket_path = ipc::socket_path_for(session_dir);
   const auto limit = app.timings.ipc_reply_limit;
 
-  // The 23 requests interleave on one strand: concurrent on the wire, one at a time here.
-  asio::any_io_executor executor = co_await asio::this_coro::executor;
-  auto strand = asio::make_strand(executor);
-  auto gathering = asio::co_spawn(strand, gather(socket_path, limit), asio::use_awaitable);
+  // The 23 requests interleave here: concurrent on the wire, handled one at a time.
+  auto gathering = gather(socket_path, limit);
   PollResults results;
   results.answers = co_await std::move(gathering);
 
@@ -167,16 +164,32 @@ asio::awaitable<Json> snapshot(App& app) {
   co_return assemble_update(results);
 }
 
+}  // namespace
+
+asio::awaitable<Json> snapshot(App& app) {
+  // The whole sequence stays on one thread: 73 short round trips, each of which would
+  // otherwise be free to resume on another worker of the pool.
+  asio::any_io_executor caller = co_await asio::this_coro::executor;
+  asio::any_io_executor serial = app.poll_executor;
+  if (!serial) serial = asio::make_strand(caller);
+  auto taken = asio::co_spawn(serial, snapshot_here(app), asio::use_awaitable);
+  Json payload = co_await std::move(taken);
+  co_return payload;
+}
+
 asio::awaitable<void> broadcast_loop(App& app) {
-  co_await sleep_for(app.timings.poll_first_wait);
+  auto first_wait = sleep_for(app.timings.poll_first_wait);
+  co_await std::move(first_wait);
   for (;;) {
-    Json payload = co_await snapshot(app);
+    auto cycle = snapshot(app);
+    Json payload = co_await std::move(cycle);
     try {
       app.events.emit(kUpdateEvent, payload);
     } catch (...) {
       // A failed emission is dropped; the next cycle emits again.
     }
-    co_await sleep_for(app.timings.poll_period);
+    auto period = sleep_for(app.timings.poll_period);
+    co_await std::move(period);
   }
 }
 

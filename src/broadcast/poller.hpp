@@ -25,11 +25,13 @@ enum class Fallback { null, empty_list, zero_count };
 struct PollRequest {
   std::string_view method;
   std::string_view member;  // empty: read for a computed member, not sent itself
-  bool limit_50;            // params {"limit": 50}, else none
+  bool sends_limit;         // params {"limit": kListLimit}, else none
   Fallback fallback;
 };
 
 inline constexpr std::size_t kPollCount = 23;
+// How many entries the list requests that send a limit ask for.
+inline constexpr int kListLimit = 50;
 std::span<const PollRequest, kPollCount> poll_requests();
 
 // What one cycle gathered: the 23 answers in table order, then each gate.get in order.
@@ -44,7 +46,9 @@ std::vector<std::string> gate_agent_ids(const Json& agents);
 // The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks.
 Json assemble_update(const PollResults& results);
 
-// One cycle's payload for the current session directory; never fails.
+// One cycle's payload for the current session directory; never fails. Runs on the
+// application's poll executor (or a strand of the caller's when it has none) and resumes
+// the caller on its own.
 boost::asio::awaitable<Json> snapshot(App& app);
 
 // Waits the first delay, then snapshots and emits forever, the period after each emission.

@@ -5,10 +5,9 @@
 
 namespace zelk::commands {
 
-Reply api_call(App& app, std::string route, Body body) {
+CommandTask api_call(App& app, std::string route, RequestBody body) {
   if (body && body->is_null()) body.reset();
   auto target = find_route(route);
-  // One co_await per statement, on a named awaitable: g++ 12 mishandles temporaries around it.
   if (auto* handler = std::get_if<LocalHandler>(&target)) {
     auto local = (*handler)(app, std::move(body));
     co_return co_await std::move(local);

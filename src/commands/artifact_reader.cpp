@@ -166,7 +166,7 @@ Result<std::string> read_regular(int fd) {
 
 }  // namespace
 
-Result<Json> read_artifact_in(const std::string& session_dir, const Body& body, bool beneath_fallback) {
+Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody& body, bool beneath_fallback) {
   const Json* member = nullptr;
   if (body && body->is_object()) {
     auto it = body->find("path");
@@ -217,7 +217,7 @@ Result<Json> read_artifact_in(const std::string& session_dir, const Body& body, 
               {"path", std::move(path)}};
 }
 
-Reply read_artifact(App& app, Body body) {
+CommandTask read_artifact(App& app, RequestBody body) {
   std::string session_dir = co_await app.state.session_dir.copy();
   co_return read_artifact_in(session_dir, body);
 }

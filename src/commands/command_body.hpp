@@ -11,8 +11,8 @@
 namespace zelk::commands {
 
 using Json = nlohmann::json;
-using Reply = boost::asio::awaitable<Result<Json>>;
+using CommandTask = boost::asio::awaitable<Result<Json>>;
 // A local route's body: absent when the page sent none or null.
-using Body = std::optional<Json>;
+using RequestBody = std::optional<Json>;
 
 }  // namespace zelk::commands

@@ -4,17 +4,17 @@
 
 namespace zelk::commands {
 
-Reply list_credentials(App& app, Body) {
+CommandTask list_credentials(App& app, RequestBody) {
   std::string session_dir = co_await app.state.session_dir.copy();
   co_return onboarding::list_credentials_on(onboarding::system_seams(), session_dir);
 }
 
-Reply upsert_credential(App& app, Body body) {
+CommandTask upsert_credential(App& app, RequestBody body) {
   std::string session_dir = co_await app.state.session_dir.copy();
   co_return onboarding::upsert_credential_on(onboarding::system_seams(), session_dir, body);
 }
 
-Reply remove_credential(App& app, Body body) {
+CommandTask remove_credential(App& app, RequestBody body) {
   std::string session_dir = co_await app.state.session_dir.copy();
   co_return onboarding::remove_credential_on(onboarding::system_seams(), session_dir, body);
 }

@@ -3,8 +3,8 @@
 
 namespace zelk::commands {
 
-Reply list_credentials(App& app, Body body);   // settings/credentials
-Reply upsert_credential(App& app, Body body);  // settings/credentials/upsert
-Reply remove_credential(App& app, Body body);  // settings/credentials/remove
+CommandTask list_credentials(App& app, RequestBody body);   // settings/credentials
+CommandTask upsert_credential(App& app, RequestBody body);  // settings/credentials/upsert
+CommandTask remove_credential(App& app, RequestBody body);  // settings/credentials/remove
 
 }  // namespace zelk::commands

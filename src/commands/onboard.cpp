@@ -5,7 +5,7 @@
 
 namespace zelk::commands {
 
-Reply onboard(App& app, Json config) {
+CommandTask onboard(App& app, Json config) {
   // The configuration is read in full before anything touches the disk.
   auto read = onboarding::read_onboard_config(config);
   if (!read) co_return fail(onboarding::invalid_config_text(read.error()));

@@ -4,6 +4,6 @@
 namespace zelk::commands {
 
 // The `onboard` page command: `config` is the page's OnboardConfig, as received.
-Reply onboard(App& app, Json config);
+CommandTask onboard(App& app, Json config);
 
 }  // namespace zelk::commands

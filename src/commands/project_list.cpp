@@ -2,6 +2,7 @@
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "lib/path_exists.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -127,7 +128,7 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   for (const auto& record : records) {
     const std::string* path = text_member(&record, "path");
     if (!path || !seen.insert(*path).second) continue;
-    if (!disk::exists(disk::join(*path, "zelk.yaml"))) continue;
+    if (!path_exists(disk::join(*path, "zelk.yaml"))) continue;
     projects.push_back(project_entry(seams, record, *path));
   }
   std::stable_sort(projects.begin(), projects.end(), [](const Json& a, const Json& b) {

@@ -14,7 +14,7 @@ struct DaemonRoute {
   std::string_view method;
 };
 
-using LocalHandler = Reply (*)(App& app, Body body);
+using LocalHandler = CommandTask (*)(App& app, RequestBody body);
 
 struct LocalRoute {
   std::string_view route;

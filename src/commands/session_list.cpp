@@ -6,7 +6,7 @@ namespace zelk::commands {
 
 // The page's body is ignored; the current directory is copied and the lock released
 // before the disk is read.
-Reply list_sessions(App& app, Body) {
+CommandTask list_sessions(App& app, RequestBody) {
   std::string current = co_await app.state.session_dir.copy();
   co_return onboarding::list_sessions_on(onboarding::system_seams(), current);
 }

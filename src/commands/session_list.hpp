@@ -3,6 +3,6 @@
 
 namespace zelk::commands {
 
-Reply list_sessions(App& app, Body body);  // sessions/list
+CommandTask list_sessions(App& app, RequestBody body);  // sessions/list
 
 }  // namespace zelk::commands

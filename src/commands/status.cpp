@@ -1,5 +1,7 @@
 #include "commands/status.hpp"
 
+#include "lib/path_exists.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,11 +9,6 @@
 namespace zelk::commands {
 
 namespace {
-
-bool exists_quietly(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
-}
 
 Json frameworks_of(const std::filesystem::path& meta_path) {
   Json frameworks = Json::array();
@@ -34,11 +31,11 @@ Json status_of(const std::string& session_dir) {
   // An empty directory text tests the relative paths, as the plain join does.
   std::filesystem::path dir(session_dir);
   return Json{{"frameworks", frameworks_of(dir / ".zelk" / "session-meta.json")},
-              {"initialized", exists_quietly(dir / "zelk.yaml")},
+              {"initialized", path_exists(dir / "zelk.yaml")},
               {"version", kAppVersion}};
 }
 
-Reply check_status(App& app) {
+CommandTask check_status(App& app) {
   std::string session_dir = co_await app.state.session_dir.copy();
   co_return status_of(session_dir);
 }

@@ -11,6 +11,6 @@ inline constexpr const char* kAppVersion = "0.2.1";
 Json status_of(const std::string& session_dir);
 
 // The `check_status` page command; never fails.
-Reply check_status(App& app);
+CommandTask check_status(App& app);
 
 }  // namespace zelk::commands

@@ -55,8 +55,7 @@ Result<yeln::StartConfig> decode_start_config(const Json& config) {
   return out;
 }
 
-// The answers are built here, outside the coroutine bodies: g++ 12 mishandles braced JSON
-// initialisers inside them.
+// The answers, built outside the coroutine bodies (see lib/coro.hpp).
 Json running_status(std::uint16_t port) {
   return Json{{"address", "127.0.0.1:" + std::to_string(port)}, {"port", port}, {"running", true}};
 }
@@ -66,7 +65,7 @@ Json not_running_stop_status() { return Json{{"reason", "not running"}, {"stoppe
 
 }  // namespace
 
-Reply yeln_start(App& app, Json config) {
+CommandTask yeln_start(App& app, Json config) {
   auto decoded = decode_start_config(config);
   if (!decoded) co_return fail(decoded.error());
 
@@ -90,13 +89,13 @@ Reply yeln_start(App& app, Json config) {
   co_return running_status(port);
 }
 
-Reply yeln_stop(App& app) {
+CommandTask yeln_stop(App& app) {
   auto handle = co_await app.state.yeln_handle.lock();
   if (yeln::stop_through_handle(*handle)) co_return stopped_status();
   co_return not_running_stop_status();
 }
 
-Reply yeln_status(App& app) {
+CommandTask yeln_status(App& app) {
   auto handle = co_await app.state.yeln_handle.lock();
   if (*handle) co_return running_status((*handle)->port);
   co_return not_running_status();

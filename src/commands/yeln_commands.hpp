@@ -3,8 +3,8 @@
 
 namespace zelk::commands {
 
-Reply yeln_start(App& app, Json config);  // `config`: YelnStartConfig, as received
-Reply yeln_stop(App& app);
-Reply yeln_status(App& app);
+CommandTask yeln_start(App& app, Json config);  // `config`: YelnStartConfig, as received
+CommandTask yeln_stop(App& app);
+CommandTask yeln_status(App& app);
 
 }  // namespace zelk::commands

@@ -1,5 +1,7 @@
 #include "daemon/supervisor.hpp"
 
+#include "lib/path_exists.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -17,11 +19,6 @@ namespace zelk::daemon {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool file_exists(const fs::path& candidate) {
-  std::error_code ec;
-  return fs::exists(candidate, ec);
-}
 
 std::string canonical_or_as_written(const fs::path& candidate) {
   std::error_code ec;
@@ -111,17 +108,17 @@ std::optional<std::string> find_daemon_script(const std::optional<std::string>& 
   if (resource_dir) {
     for (const char* name : {"resources/daemon-bundle.cjs", "daemon-bundle.cjs"}) {
       fs::path candidate = fs::path(*resource_dir) / name;
-      if (file_exists(candidate)) return candidate.string();
+      if (path_exists(candidate)) return candidate.string();
     }
   }
   const fs::path source(build_source_dir);
   for (const char* name :
        {"../desktop/lib/daemon-bundle.cjs", "../daemon/dist/main.js", "../daemon/dist/index.js"}) {
     fs::path candidate = source / name;
-    if (file_exists(candidate)) return canonical_or_as_written(candidate);
+    if (path_exists(candidate)) return canonical_or_as_written(candidate);
   }
   fs::path bundled = source / "resources/daemon-bundle.cjs";
-  if (file_exists(bundled)) return bundled.string();
+  if (path_exists(bundled)) return bundled.string();
   return std::nullopt;
 }
 

@@ -197,8 +197,6 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
                    std::to_string(socket_path.size()) + " bytes, the limit is " +
                    std::to_string(kMaxSocketPath - 1));
   }
-  // One co_await per statement, on named locals: g++ 12 mishandles the temporaries of a
-  // full expression that holds a co_await.
   auto ex = co_await asio::this_coro::executor;
   Connection conn(ex);
   const stream_protocol::endpoint endpoint(socket_path);

@@ -15,8 +15,6 @@
 
 namespace zelk {
 
-namespace asio = boost::asio;
-
 class AsyncMutex {
  public:
   class Guard {
@@ -55,22 +53,22 @@ class AsyncMutex {
     return Guard(this);
   }
 
-  asio::awaitable<Guard> lock() {
+  boost::asio::awaitable<Guard> lock() {
     if (auto guard = try_lock()) co_return std::move(*guard);
-    co_await asio::async_initiate<decltype(asio::use_awaitable), void()>(
+    co_await boost::asio::async_initiate<decltype(boost::asio::use_awaitable), void()>(
         [this](auto handler) {
           std::unique_lock lk(m_);
           if (!locked_) {
             locked_ = true;
             lk.unlock();
-            asio::any_io_executor ex = asio::get_associated_executor(handler);
-            asio::post(ex, std::move(handler));
+            boost::asio::any_io_executor ex = boost::asio::get_associated_executor(handler);
+            boost::asio::post(ex, std::move(handler));
             return;
           }
-          asio::any_io_executor ex = asio::get_associated_executor(handler);
+          boost::asio::any_io_executor ex = boost::asio::get_associated_executor(handler);
           waiters_.push_back(Waiter{std::move(ex), std::move(handler)});
         },
-        asio::use_awaitable);
+        boost::asio::use_awaitable);
     co_return Guard(this);
   }
 
@@ -85,12 +83,12 @@ class AsyncMutex {
     Waiter next = std::move(waiters_.front());
     waiters_.pop_front();
     lk.unlock();
-    asio::post(next.executor, std::move(next.resume));
+    boost::asio::post(next.executor, std::move(next.resume));
   }
 
   struct Waiter {
-    asio::any_io_executor executor;
-    asio::any_completion_handler<void()> resume;
+    boost::asio::any_io_executor executor;
+    boost::asio::any_completion_handler<void()> resume;
   };
 
   std::mutex m_;
@@ -115,13 +113,13 @@ class Guarded {
   Guarded() = default;
   explicit Guarded(T initial) : value_(std::move(initial)) {}
 
-  asio::awaitable<Lock> lock() {
+  boost::asio::awaitable<Lock> lock() {
     auto guard = co_await mutex_.lock();
     co_return Lock(std::move(guard), &value_);
   }
 
   // Takes the lock, copies the value, releases the lock.
-  asio::awaitable<T> copy() {
+  boost::asio::awaitable<T> copy() {
     auto held = co_await lock();
     co_return *held;
   }

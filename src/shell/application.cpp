@@ -8,12 +8,14 @@
 #include "shell/context.hpp"
 #include "shell/main_thread.hpp"
 #include "shell/navigation.hpp"
+#include "shell/policy/acceleration.hpp"
 #include "shell/scheme.hpp"
 #include "shell/window.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace zelk::shell {
@@ -37,6 +39,20 @@ void WindowEvents::emit(std::string_view event, const nlohmann::json& payload) {
 
 namespace {
 
+std::optional<std::string> env_value(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// Without a graphics device, accelerated drawing would run on GL emulated in software.
+void choose_acceleration(WebKitSettings* settings) {
+  auto facts = policy::read_graphics_facts("/dev/dri", "/sys/class/drm", env_value);
+  if (policy::choose_acceleration(facts) == policy::Acceleration::Never) {
+    g_debug("no graphics device: drawing without accelerated compositing");
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+}
+
 WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager, bool automated) {
   // Whether a WebDriver session drives the view is fixed when the view is built.
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager,
@@ -45,6 +61,7 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  choose_acceleration(settings);
   guard_navigation(view);
   return view;
 }

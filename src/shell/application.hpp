@@ -2,6 +2,7 @@
 // What start-up hands the desktop layer: the set-up step, the command dispatcher and the
 // event sink the layer delivers to the window.
 #include "shell/policy/app_context.hpp"
+#include "lib/command_reply.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/result.hpp"
 
@@ -27,8 +28,6 @@ class WindowEvents final : public EventSink {
  private:
   std::unique_ptr<Impl> impl_;
 };
-
-using CommandReply = std::function<void(Result<nlohmann::json>)>;
 
 struct Launch {
   // Runs once on the main thread after the main window exists.

@@ -33,7 +33,7 @@ struct Bridge::State {
 
 namespace {
 
-policy::CallReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback,
+CommandReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback,
                             std::uint64_t error) {
   std::weak_ptr<Bridge::State> weak = state;
   std::uint64_t generation = state->generation;

@@ -7,6 +7,7 @@
 
 namespace zelk::yeln {
 
+namespace http = boost::beast::http;
 using nlohmann::json;
 
 std::string error_body(std::string_view message, int code) {

@@ -49,7 +49,7 @@ std::string http_date(std::chrono::system_clock::time_point when);
 // What the server adds before writing an answer: a Date when there is none, a
 // Content-Length from the body when no framing header is set (for statuses and methods
 // that carry a body), and Connection: close when the request asked for it.
-void frame_answer(Response& answer, http::verb request_method, bool request_keep_alive,
+void frame_answer(Response& answer, boost::beast::http::verb request_method, bool request_keep_alive,
                   std::chrono::system_clock::time_point now);
 
 }  // namespace zelk::yeln

@@ -7,6 +7,7 @@
 
 namespace zelk::yeln {
 
+namespace http = boost::beast::http;
 namespace urls = boost::urls;
 
 namespace {

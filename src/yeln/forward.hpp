@@ -19,7 +19,7 @@ struct ForwardRequest {
 // The path and query to append to the upstream: an origin-form target as it came, an
 // absolute-form target's path and query, "/" for a CONNECT authority. Any other target
 // could name another host once appended, and is refused.
-Result<std::string> forward_path(http::verb method, std::string_view target);
+Result<std::string> forward_path(boost::beast::http::verb method, std::string_view target);
 
 // The upstream (trailing "/" removed) followed by the request's path and query; the
 // built URL must keep the upstream's host and port. Same method, every header but Host

@@ -13,8 +13,6 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
   Classification classification = classify(request.body());
   std::string intent_id = new_intent_id();
 
-  // One co_await per statement, on a named awaitable: g++ 12 mishandles the temporaries
-  // (here the request's arguments) of a full expression that holds a co_await.
   auto evaluate = ipc::ipc_request(*settings.socket_path, "intent.evaluate",
                                    evaluate_params(request, classification, settings.agent_id, intent_id),
                                    settings.reply_limit);

@@ -22,6 +22,7 @@ namespace zelk::yeln {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 using asio::ip::tcp;
 using boost::system::error_code;
 
@@ -114,7 +115,8 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
       auto [head_ec, head_bytes] = co_await http::async_read_header(socket, buffer, parser, kTuple);
       if (head_ec) {
         if (is_malformed_head(head_ec)) {
-          co_await refuse_head(socket, head_ec);
+          auto refusal = refuse_head(socket, head_ec);
+          co_await std::move(refusal);
         }
         break;
       }
@@ -129,12 +131,11 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
       Request request = parser.release();
       http::verb method = request.method();
       bool keep_alive = request.keep_alive();
-      // A named awaitable: g++ 12 mishandles the argument temporaries (the settings' shared
-      // pointer) of a full expression that holds a co_await.
       auto handling = yeln_handle_request(std::move(request), settings);
       Response answer = co_await std::move(handling);
       frame_answer(answer, method, keep_alive, std::chrono::system_clock::now());
-      bool written = co_await write_answer(socket, answer, method);
+      auto writing = write_answer(socket, answer, method);
+      bool written = co_await std::move(writing);
       if (!written) break;
       if (!keep_alive || !answer.keep_alive()) break;
     }

@@ -18,6 +18,7 @@ namespace zelk::yeln {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 using asio::ip::tcp;
 
 namespace {
@@ -58,11 +59,10 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   if (!beast::iequals(forward.scheme, "http")) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
   }
-  // One co_await per statement, on named locals: g++ 12 mishandles the temporaries of a
-  // full expression that holds a co_await.
   asio::any_io_executor executor = co_await asio::this_coro::executor;
   tcp::socket socket(executor);
-  auto connected = co_await connect(socket, forward.connect_host, forward.port);
+  auto connecting = connect(socket, forward.connect_host, forward.port);
+  auto connected = co_await std::move(connecting);
   if (!connected) co_return fail(connected.error());
   auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
   if (write_ec) co_return fail("cannot send the request: " + write_ec.message());

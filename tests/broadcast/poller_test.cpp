@@ -10,6 +10,7 @@
 namespace zelk::testing {
 namespace {
 
+namespace asio = boost::asio;
 using namespace std::chrono_literals;
 
 void fast(TestApp& t) {
@@ -19,8 +20,8 @@ void fast(TestApp& t) {
 }
 
 TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
-  ScratchDir session;
-  TestApp t(session.str());
+  TempDir session;
+  TestApp t(session.root());
   fast(t);
   asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
   auto events = t.sink.wait_for(2, 20s);
@@ -33,15 +34,15 @@ TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
 }
 
 TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
-  ScratchDir session;
-  InProcessDaemon daemon(ipc::socket_path_for(session.str()), [](const std::string& method, const Json& params) -> Result<Json> {
+  TempDir session;
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()), [](const std::string& method, const Json& params) -> Result<Json> {
     if (method == "agent.list") return Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}])");
     if (method == "gate.get") return Json{{"for", params["agent_id"]}};
     if (method == "session.config") return Json{{"ulvek", {{"enabled", false}}}};
     if (method == "digest.get") return Json(nullptr);
     return fail("no " + method);
   });
-  TestApp t(session.str());
+  TestApp t(session.root());
   Json payload = t.run(broadcast::snapshot(t.app));
 
   EXPECT_EQ(payload["gate"], (Json{{"a", {{"for", "a"}}}}));
@@ -66,32 +67,32 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
 }
 
 TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
-  ScratchDir a, b;
+  TempDir a, b;
   auto answering = [](std::string name) {
     return [name](const std::string& method, const Json&) -> Result<Json> {
       if (method == "digest.get") return Json(name);
       return fail("no");
     };
   };
-  InProcessDaemon daemon_a(ipc::socket_path_for(a.str()), answering("A"));
-  InProcessDaemon daemon_b(ipc::socket_path_for(b.str()), answering("B"));
-  TestApp t(a.str());
+  InProcessDaemon daemon_a(ipc::socket_path_for(a.root()), answering("A"));
+  InProcessDaemon daemon_b(ipc::socket_path_for(b.root()), answering("B"));
+  TestApp t(a.root());
   fast(t);
   asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
   auto before = t.sink.wait_for(1, 20s);
   ASSERT_FALSE(before.empty());
-  EXPECT_EQ(before.front().second["digest"], "A");
+  EXPECT_EQ(before.front().payload["digest"], "A");
 
   auto switch_to_b = [&]() -> asio::awaitable<std::size_t> {
     auto current = co_await t.state.session_dir.lock();
-    *current = b.str();
+    *current = b.root();
     co_return t.sink.wait_for(0, 0ms).size();
   };
   std::size_t seen = t.run(switch_to_b());
   // The cycle under way may still be A's; the one after it is B's.
   auto after = t.sink.wait_for(seen + 2, 20s);
   ASSERT_GE(after.size(), seen + 2);
-  EXPECT_EQ(after.back().second["digest"], "B");
+  EXPECT_EQ(after.back().payload["digest"], "B");
   EXPECT_GE(daemon_b.requests().size(), 23u);
 }
 

@@ -73,7 +73,7 @@ TEST(PollRequests, TwentyThreeDistinctMethodsAndTheTwoLimits) {
   std::vector<std::string_view> limited;
   for (const auto& r : poll_requests()) {
     methods.insert(r.method);
-    if (r.limit_50) limited.push_back(r.method);
+    if (r.sends_limit) limited.push_back(r.method);
   }
   EXPECT_EQ(methods.size(), 23u);
   EXPECT_EQ(limited, (std::vector<std::string_view>{"channel.query", "audit.query_sentences"}));

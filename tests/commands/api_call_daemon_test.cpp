@@ -18,10 +18,10 @@ void PrintTo(const Sent& s, std::ostream* os) { *os << s.why; }
 class ApiCallSends : public ::testing::TestWithParam<Sent> {};
 
 TEST_P(ApiCallSends, TheRoutesMethodAndTheBodyAsParams) {
-  ScratchDir session;
-  InProcessDaemon daemon(ipc::socket_path_for(session.str()),
+  TempDir session;
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()),
                          [](const std::string&, const Json& params) -> Result<Json> { return Json{{"echo", params}}; });
-  TestApp t(session.str());
+  TestApp t(session.root());
   auto answer = t.invoke("api_call", GetParam().args);
   ASSERT_TRUE(answer.has_value()) << answer.error();
 
@@ -50,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(ApiCall, DaemonAnswersComeBackUnchanged) {
-  ScratchDir session;
-  InProcessDaemon daemon(ipc::socket_path_for(session.str()), [](const std::string& method, const Json&) -> Result<Json> {
+  TempDir session;
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()), [](const std::string& method, const Json&) -> Result<Json> {
     if (method == "agent.list") return Json::parse(R"([{"agent_id":"a","z":1,"b":[null]}])");
     if (method == "session.pause") return Json(nullptr);
     return fail("Gate for agent x not found");
   });
-  TestApp t(session.str());
+  TestApp t(session.root());
   EXPECT_EQ(t.invoke("api_call", Json{{"route", "agents"}})->dump(), R"([{"agent_id":"a","b":[null],"z":1}])");
   EXPECT_TRUE(t.invoke("api_call", Json{{"route", "pause"}})->is_null());
   EXPECT_EQ(t.invoke("api_call", Json{{"route", "gates"}}).error(), "Gate for agent x not found");

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class ArtifactSession {
  public:
   ArtifactSession() {
-    const auto& root = dir.path();
+    const std::filesystem::path root = dir.path();
     write_file(root / "zelk.yaml", "secret: yes\n");
     write_file(root / "artifacts" / "notes.md", "# Notes\n");
     write_file(root / "artifacts" / "notes.MD", "upper");
@@ -29,7 +29,7 @@ class ArtifactSession {
     fs::create_symlink("..", root / "artifacts" / "up");
     ::mkfifo((root / "artifacts" / "pipe.md").c_str(), 0600);
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 struct ArtifactCase {
@@ -41,7 +41,7 @@ struct ArtifactCase {
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
 
 Result<Json> read(const std::string& session, const Json& body, bool fallback) {
-  return commands::read_artifact_in(session, body.is_null() ? commands::Body() : commands::Body(body), fallback);
+  return commands::read_artifact_in(session, body.is_null() ? commands::RequestBody() : commands::RequestBody(body), fallback);
 }
 
 void check(const ArtifactCase& c, const Result<Json>& answer) {
@@ -59,13 +59,13 @@ class ReadArtifact : public ::testing::TestWithParam<ArtifactCase> {};
 
 TEST_P(ReadArtifact, AnswersOrRefuses) {
   ArtifactSession session;
-  check(GetParam(), read(session.dir.str(), GetParam().body, false));
+  check(GetParam(), read(session.dir.root(), GetParam().body, false));
 }
 
 TEST_P(ReadArtifact, AnswersTheSameWithoutOpenat2) {
   if (!GetParam().in_fallback) GTEST_SKIP() << "links are not followed by the per-component open";
   ArtifactSession session;
-  check(GetParam(), read(session.dir.str(), GetParam().body, true));
+  check(GetParam(), read(session.dir.root(), GetParam().body, true));
 }
 
 const char* kOutside = "Artifact path is outside the session artifacts directory";
@@ -106,15 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
-  ScratchDir session;
-  auto answer = commands::read_artifact_in(session.str(), Json{{"path", "artifacts/notes.md"}});
+  TempDir session;
+  auto answer = commands::read_artifact_in(session.root(), Json{{"path", "artifacts/notes.md"}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_TRUE(answer.error().starts_with("Artifacts directory not available: ")) << answer.error();
 }
 
 TEST(ReadArtifact, RouteReadsFromTheCurrentSession) {
   ArtifactSession session;
-  TestApp t(session.dir.str());
+  TestApp t(session.dir.root());
   auto answer = t.invoke("api_call", Json{{"route", "artifacts/get"}, {"body", {{"path", "artifacts/notes.md"}}}});
   ASSERT_TRUE(answer.has_value()) << answer.error();
   EXPECT_EQ(answer->dump(), kNotes);

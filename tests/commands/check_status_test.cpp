@@ -19,10 +19,10 @@ void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.why; }
 class CheckStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CheckStatus, ReportsInitializedAndTheStringFrameworks) {
-  ScratchDir session;
-  if (GetParam().zelk_yaml) write_file(session.path() / "zelk.yaml", "name: x\n");
-  if (GetParam().meta) write_file(session.path() / ".zelk" / "session-meta.json", *GetParam().meta);
-  TestApp t(session.str());
+  TempDir session;
+  if (GetParam().zelk_yaml) write_file(session.path("zelk.yaml"), "name: x\n");
+  if (GetParam().meta) write_file(session.path(".zelk/session-meta.json"), *GetParam().meta);
+  TestApp t(session.root());
   auto answer = t.invoke("check_status", Json::object());
   ASSERT_TRUE(answer.has_value());
   EXPECT_EQ(answer->dump(), GetParam().expected);

@@ -1,10 +1,13 @@
 #pragma once
 // What the command and poller tests share: an application on a small worker pool with a
-// recording event sink, a way to run one coroutine to its end, scratch folders, and an
-// in-process daemon on a Unix socket that answers from a handler and records each request.
+// recording event sink, a way to run one coroutine to its end, and an in-process daemon on
+// a Unix socket that answers from a handler and records each request.
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/result.hpp"
+#include "lib/single_thread.hpp"
+#include "support/recording_event_sink.hpp"
+#include "support/temp_dir.hpp"
 
 #include <boost/asio/buffers_iterator.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -21,77 +24,29 @@
 #include <time.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace zelk::testing {
 
-namespace asio = boost::asio;
 using Json = nlohmann::json;
 
-class RecordingSink final : public EventSink {
- public:
-  void emit(std::string_view event, const Json& payload) override {
-    std::lock_guard lk(m_);
-    events_.emplace_back(std::string(event), payload);
-    cv_.notify_all();
-  }
-  // Waits until `count` events have arrived; returns them all.
-  std::vector<std::pair<std::string, Json>> wait_for(std::size_t count, std::chrono::milliseconds limit) {
-    std::unique_lock lk(m_);
-    cv_.wait_for(lk, limit, [&] { return events_.size() >= count; });
-    return events_;
-  }
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  std::vector<std::pair<std::string, Json>> events_;
-};
-
-// A fresh folder below the system's temporary folder, removed with the object. Kept short:
-// a daemon socket path must stay under 104 bytes.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("zc-" + std::to_string(rd() % 1000000000u));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void write_file(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 struct TestApp {
-  explicit TestApp(std::string session_dir) : state(std::move(session_dir)) {}
+  explicit TestApp(std::string session_dir, std::size_t threads = 2) : state(std::move(session_dir)), pool(threads) {}
   ~TestApp() {
     pool.stop();
     pool.join();
+    poll_thread.stop();
   }
 
   template <class T>
-  T run(asio::awaitable<T> task, std::chrono::seconds limit = std::chrono::seconds(60)) {
-    auto future = asio::co_spawn(pool, std::move(task), asio::use_future);
+  T run(boost::asio::awaitable<T> task, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    auto future = boost::asio::co_spawn(pool, std::move(task), boost::asio::use_future);
     if (future.wait_for(limit) != std::future_status::ready) throw std::runtime_error("task did not finish");
     return future.get();
   }
@@ -107,9 +62,10 @@ struct TestApp {
   }
 
   AppState state;
-  RecordingSink sink;
-  asio::thread_pool pool{2};
-  App app{pool.get_executor(), state, sink};
+  RecordingEventSink sink;
+  boost::asio::thread_pool pool;
+  SingleThread poll_thread;  // as the application runs its poller
+  App app{pool.get_executor(), state, sink, poll_thread.executor()};
 };
 
 // Serves the daemon protocol at `socket_path` from its own thread until destroyed.
@@ -121,11 +77,11 @@ class InProcessDaemon {
       : handler_(std::move(handler)), acceptor_(io_) {
     std::filesystem::create_directories(std::filesystem::path(socket_path).parent_path());
     std::filesystem::remove(socket_path);
-    asio::local::stream_protocol::endpoint endpoint(socket_path);
+    boost::asio::local::stream_protocol::endpoint endpoint(socket_path);
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
     acceptor_.listen(256);
-    asio::co_spawn(io_, accept_loop(), asio::detached);
+    boost::asio::co_spawn(io_, accept_loop(), boost::asio::detached);
     thread_ = std::thread([this] { io_.run(); });
   }
   ~InProcessDaemon() {
@@ -151,17 +107,17 @@ class InProcessDaemon {
   }
 
  private:
-  asio::awaitable<void> accept_loop() {
+  boost::asio::awaitable<void> accept_loop() {
     for (;;) {
-      auto socket = co_await acceptor_.async_accept(asio::use_awaitable);
-      asio::co_spawn(io_, serve(std::move(socket)), asio::detached);
+      auto socket = co_await acceptor_.async_accept(boost::asio::use_awaitable);
+      boost::asio::co_spawn(io_, serve(std::move(socket)), boost::asio::detached);
     }
   }
 
-  asio::awaitable<void> serve(asio::local::stream_protocol::socket socket) {
-    asio::streambuf buffer;
-    std::size_t n = co_await asio::async_read_until(socket, buffer, '\n', asio::use_awaitable);
-    std::string line(asio::buffers_begin(buffer.data()), asio::buffers_begin(buffer.data()) + n);
+  boost::asio::awaitable<void> serve(boost::asio::local::stream_protocol::socket socket) {
+    boost::asio::streambuf buffer;
+    std::size_t n = co_await boost::asio::async_read_until(socket, buffer, '\n', boost::asio::use_awaitable);
+    std::string line(boost::asio::buffers_begin(buffer.data()), boost::asio::buffers_begin(buffer.data()) + n);
     Json request = Json::parse(line);
     {
       std::lock_guard lk(m_);
@@ -171,10 +127,10 @@ class InProcessDaemon {
     Json params = request.contains("params") ? request["params"] : Json();
     auto result = handler_(request["method"].get<std::string>(), params);
     std::string out = answer_line(request["id"], result);
-    co_await asio::async_write(socket, asio::buffer(out), asio::use_awaitable);
+    co_await boost::asio::async_write(socket, boost::asio::buffer(out), boost::asio::use_awaitable);
   }
 
-  // Built outside the coroutine: g++ 12 mishandles braced JSON initialisers in them.
+  // Built outside the coroutine (see lib/coro.hpp).
   static std::string answer_line(const Json& id, const Result<Json>& result) {
     Json answer = {{"id", id}};
     if (result) {
@@ -186,8 +142,8 @@ class InProcessDaemon {
   }
 
   Handler handler_;
-  asio::io_context io_;
-  asio::local::stream_protocol::acceptor acceptor_;
+  boost::asio::io_context io_;
+  boost::asio::local::stream_protocol::acceptor acceptor_;
   std::thread thread_;
   std::mutex m_;
   std::vector<Json> requests_;

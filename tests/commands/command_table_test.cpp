@@ -58,8 +58,8 @@ TEST(ApiCall, UnknownRoutesAnswerWithTheRouteAsReceived) {
 }
 
 TEST(ApiCall, DaemonRouteWithNoDaemonFailsWithTheConnectionError) {
-  ScratchDir session;
-  TestApp t(session.str());
+  TempDir session;
+  TestApp t(session.root());
   auto answer = t.invoke("api_call", Json{{"route", "agents"}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_TRUE(answer.error().starts_with("Cannot connect to daemon: ")) << answer.error();

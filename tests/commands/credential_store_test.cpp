@@ -9,6 +9,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 
 struct Store : ScratchHome {

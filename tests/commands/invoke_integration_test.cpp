@@ -30,26 +30,26 @@ std::string slurp(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-Outcome invoke(const ScratchDir& home, const std::vector<std::string>& args, const std::string& before = "") {
-  std::string command = "cd " + quoted(home.str()) + " && " + before + "HOME=" + quoted(home.str()) + " " +
+Outcome invoke(const TempDir& home, const std::vector<std::string>& args, const std::string& before = "") {
+  std::string command = "cd " + quoted(home.root()) + " && " + before + "HOME=" + quoted(home.root()) + " " +
                         quoted(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke");
   for (const auto& a : args) command += " " + quoted(a);
-  command += " >" + quoted(home.str() + "/out") + " 2>" + quoted(home.str() + "/err");
+  command += " >" + quoted(home.root() + "/out") + " 2>" + quoted(home.root() + "/err");
   int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(home.path() / "out"), slurp(home.path() / "err")};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(home.path("out")), slurp(home.path("err"))};
 }
 
 bool have_stand_in() { return fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/daemon-bundle.cjs"); }
 
 TEST(ZelkInvoke, FreshHomeIsNotInitialised) {
-  ScratchDir home;
+  TempDir home;
   auto r = invoke(home, {"check_status"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "{\"frameworks\":[],\"initialized\":false,\"version\":\"0.2.1\"}\n");
 }
 
 TEST(ZelkInvoke, ErrorsGoToStandardErrorWithAFailingStatus) {
-  ScratchDir home;
+  TempDir home;
   auto r = invoke(home, {"api_call", R"({"route":"agents"})"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.starts_with("Cannot connect to daemon: ")) << r.err;
@@ -62,8 +62,8 @@ TEST(ZelkInvoke, ErrorsGoToStandardErrorWithAFailingStatus) {
 
 TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir home;
-  write_file(home.path() / ".zelk" / "zelk.yaml", "name: home\n");
+  TempDir home;
+  write_file(home.path(".zelk/zelk.yaml"), "name: home\n");
   auto r = invoke(home, {"--setup", "--wait-socket=20", "--events=1", "--timeout=30", "check_status"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
@@ -79,7 +79,7 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
 
 TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir home;
+  TempDir home;
   // Written a moment after the set-up step has found no zelk.yaml, as onboarding does.
   std::string later = "(sleep 1; mkdir -p .zelk; echo 'name: x' > .zelk/zelk.yaml) & ";
   auto r = invoke(home, {"--setup", "--wait-socket=20", "check_status"}, later);
@@ -89,20 +89,20 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
 
 TEST(ZelkInvoke, OnboardingStartsTheDaemon) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir home;
+  TempDir home;
   Json config = Json::parse(slurp(std::string(ZELK_TEST_SOURCE_DIR) + "/tests/onboarding/fixtures/rich-config.json"));
   auto r = invoke(home, {"--setup", "--wait-socket=20", "onboard", Json{{"config", config}}.dump()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(fs::exists(home.path() / ".zelk" / "zelk.yaml"));
+  EXPECT_TRUE(fs::exists(home.path(".zelk/zelk.yaml")));
 }
 
 TEST(ZelkInvoke, SwitchesProjects) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir home, project;
-  write_file(project.path() / "zelk.yaml", "name: p\n");
-  auto r = invoke(home, {"api_call", Json{{"route", "session/switch"}, {"body", {{"session_path", project.str()}}}}.dump()});
+  TempDir home, project;
+  write_file(project.path("zelk.yaml"), "name: p\n");
+  auto r = invoke(home, {"api_call", Json{{"route", "session/switch"}, {"body", {{"session_path", project.root()}}}}.dump()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, (Json{{"ok", true}, {"sessionPath", project.str()}}.dump() + "\n"));
+  EXPECT_EQ(r.out, (Json{{"ok", true}, {"sessionPath", project.root()}}.dump() + "\n"));
 }
 
 }  // namespace

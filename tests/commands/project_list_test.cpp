@@ -7,6 +7,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 
 struct Machine : ScratchHome {

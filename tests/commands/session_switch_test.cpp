@@ -14,6 +14,7 @@ extern char** environ;
 namespace zelk::testing {
 namespace {
 
+namespace asio = boost::asio;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -44,7 +45,6 @@ struct SwitchFixture {
     t.app.timings.switch_wait_step = 25ms;
     t.app.timings.switch_wait_tries = 8;
     auto prepare = [&]() -> asio::awaitable<void> {
-      // One co_await per statement: g++ 12 mishandles temporaries around it.
       auto slot = co_await t.state.daemon.lock();
       *slot = start_sleeper();
       auto handle = co_await t.state.yeln_handle.lock();
@@ -88,10 +88,10 @@ void PrintTo(const Refused& r, std::ostream* os) { *os << r.why; }
 class SwitchRefused : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(SwitchRefused, ChangesNothing) {
-  ScratchDir current, uninitialised;
-  SwitchFixture f(current.str(), std::nullopt);
+  TempDir current, uninitialised;
+  SwitchFixture f(current.root(), std::nullopt);
   auto replace = [&](std::string s) {
-    if (auto at = s.find("<dir>"); at != std::string::npos) s.replace(at, 5, uninitialised.str());
+    if (auto at = s.find("<dir>"); at != std::string::npos) s.replace(at, 5, uninitialised.root());
     return s;
   };
   Json body = GetParam().body;
@@ -104,7 +104,7 @@ TEST_P(SwitchRefused, ChangesNothing) {
   EXPECT_FALSE(gone(f.old_daemon, 50ms));
   EXPECT_TRUE(f.proxy_handle_present());
   EXPECT_FALSE(f.stop->stopped());
-  EXPECT_EQ(f.current(), current.str());
+  EXPECT_EQ(f.current(), current.root());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,35 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(SessionSwitch, SocketNeverAppearing) {
-  ScratchDir current, next, resources;
-  write_file(next.path() / "zelk.yaml", "name: next\n");
-  write_file(resources.path() / "daemon-bundle.cjs", "setInterval(() => {}, 1000);\n");
-  SwitchFixture f(current.str(), resources.str());
+  TempDir current, next, resources;
+  write_file(next.path("zelk.yaml"), "name: next\n");
+  write_file(resources.path("daemon-bundle.cjs"), "setInterval(() => {}, 1000);\n");
+  SwitchFixture f(current.root(), resources.root());
 
-  auto answer = f.switch_to({{"session_path", next.str()}});
+  auto answer = f.switch_to({{"session_path", next.root()}});
   ASSERT_FALSE(answer.has_value());
-  EXPECT_EQ(answer.error(), "Daemon socket did not appear at " + next.str() + "/.zelk/zelk.sock");
+  EXPECT_EQ(answer.error(), "Daemon socket did not appear at " + next.root() + "/.zelk/zelk.sock");
   EXPECT_TRUE(gone(f.old_daemon));
   EXPECT_TRUE(f.stop->stopped());
   EXPECT_FALSE(f.proxy_handle_present());
   pid_t fresh = f.daemon_pid();
   ASSERT_GT(fresh, 0);
-  EXPECT_NE(command_line(fresh).find(next.str()), std::string::npos);
-  EXPECT_EQ(f.current(), current.str());
+  EXPECT_NE(command_line(fresh).find(next.root()), std::string::npos);
+  EXPECT_EQ(f.current(), current.root());
 }
 
 TEST(SessionSwitch, NoDaemonScriptReportsTheSpawnError) {
-  ScratchDir current, next, resources;
-  write_file(next.path() / "zelk.yaml", "name: next\n");
-  SwitchFixture f(current.str(), resources.str());
-  f.t.app.build_source_dir = resources.str();  // no development daemons either
+  TempDir current, next, resources;
+  write_file(next.path("zelk.yaml"), "name: next\n");
+  SwitchFixture f(current.root(), resources.root());
+  f.t.app.build_source_dir = resources.root();  // no development daemons either
 
-  auto answer = f.switch_to({{"session_path", next.str()}});
+  auto answer = f.switch_to({{"session_path", next.root()}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_EQ(answer.error(), "Cannot locate daemon-bundle.cjs. Ensure Node.js packages are built.");
   EXPECT_TRUE(gone(f.old_daemon));
   EXPECT_EQ(f.daemon_pid(), -1);
-  EXPECT_EQ(f.current(), current.str());
+  EXPECT_EQ(f.current(), current.root());
 }
 
 // The stand-in daemon the build places beside the programs.
@@ -155,34 +155,34 @@ bool have_stand_in() { return fs::exists(stand_in_folder() + "/daemon-bundle.cjs
 
 TEST(SessionSwitch, SwitchesToAFreshDaemon) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir current, next;
-  write_file(next.path() / "zelk.yaml", "name: next\n");
-  SwitchFixture f(current.str(), stand_in_folder());
+  TempDir current, next;
+  write_file(next.path("zelk.yaml"), "name: next\n");
+  SwitchFixture f(current.root(), stand_in_folder());
   f.t.app.timings.switch_wait_step = 250ms;
   f.t.app.timings.switch_wait_tries = 40;
 
-  auto answer = f.switch_to({{"session_path", next.str()}});
+  auto answer = f.switch_to({{"session_path", next.root()}});
   ASSERT_TRUE(answer.has_value()) << answer.error();
-  EXPECT_EQ(answer->dump(), R"({"ok":true,"sessionPath":")" + next.str() + R"("})");
+  EXPECT_EQ(answer->dump(), R"({"ok":true,"sessionPath":")" + next.root() + R"("})");
   EXPECT_TRUE(gone(f.old_daemon));
   EXPECT_TRUE(f.stop->stopped());
-  EXPECT_EQ(f.current(), next.str());
+  EXPECT_EQ(f.current(), next.root());
   auto agents = f.t.invoke("api_call", Json{{"route", "agents"}});
   EXPECT_TRUE(agents.has_value()) << agents.error();
 }
 
 TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
-  ScratchDir current, a, b;
-  write_file(a.path() / "zelk.yaml", "name: a\n");
-  write_file(b.path() / "zelk.yaml", "name: b\n");
-  SwitchFixture f(current.str(), stand_in_folder());
+  TempDir current, a, b;
+  write_file(a.path("zelk.yaml"), "name: a\n");
+  write_file(b.path("zelk.yaml"), "name: b\n");
+  SwitchFixture f(current.root(), stand_in_folder());
   f.t.app.timings.switch_wait_step = 250ms;
   f.t.app.timings.switch_wait_tries = 40;
 
   for (int round = 0; round < 3; ++round) {
     std::promise<Result<Json>> first, second;
-    auto args = [](const ScratchDir& d) { return Json{{"route", "session/switch"}, {"body", {{"session_path", d.str()}}}}; };
+    auto args = [](const TempDir& d) { return Json{{"route", "session/switch"}, {"body", {{"session_path", d.root()}}}}; };
     dispatch_command(f.t.app, "api_call", args(a), [&](Result<Json> r) { first.set_value(std::move(r)); });
     dispatch_command(f.t.app, "api_call", args(b), [&](Result<Json> r) { second.set_value(std::move(r)); });
     ASSERT_TRUE(first.get_future().get().has_value());

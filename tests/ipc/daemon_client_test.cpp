@@ -212,7 +212,6 @@ TEST(IpcRequest, ConcurrentRequestsEachGetTheirOwnAnswer) {
     return ServerAction::answer(answer_with(l, {{"result", json::parse(l)["method"]}}));
   });
   auto both = run_on_pool([](std::string path) -> boost::asio::awaitable<bool> {
-    // A named awaitable: g++ 12 mishandles the temporaries of a full expression with a co_await.
     auto requests = ipc_request(path, "a.one", std::nullopt) && ipc_request(path, "b.two", std::nullopt);
     auto [a, b] = co_await std::move(requests);
     co_return a == json("a.one") && b == json("b.two");

@@ -36,7 +36,7 @@ TEST(AsyncMutex, SerialisesTasksAcrossThreads) {
           while (now > seen && !most_inside.compare_exchange_weak(seen, now)) {
           }
           int before = *held;
-          asio::any_io_executor executor = co_await asio::this_coro::executor;  // one co_await per statement (g++ 12)
+          asio::any_io_executor executor = co_await asio::this_coro::executor;
           asio::steady_timer pause(executor, std::chrono::microseconds(200));
           co_await pause.async_wait(asio::use_awaitable);
           *held = before + 1;

@@ -3,6 +3,7 @@
 #include "commands/session_list.hpp"
 
 #include "onboarding/fixture.hpp"
+#include "support/recording_event_sink.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
@@ -16,11 +17,7 @@ namespace {
 
 namespace asio = boost::asio;
 using onboarding::testing::read_file;
-using onboarding::testing::ScratchDir;
-
-struct NoEvents : EventSink {
-  void emit(std::string_view, const nlohmann::json&) override {}
-};
+using onboarding::testing::TempDir;
 
 // The bodies with the real seams: HOME points into the scratch folder for this test.
 class CommandBodies : public ::testing::Test {
@@ -35,18 +32,18 @@ class CommandBodies : public ::testing::Test {
     if (saved_home_) ::setenv("HOME", saved_home_->c_str(), 1);
   }
 
-  Result<Json> run(Reply reply) {
-    auto future = asio::co_spawn(io_, std::move(reply), asio::use_future);
+  Result<Json> run(commands::CommandTask task) {
+    auto future = asio::co_spawn(io_, std::move(task), asio::use_future);
     io_.run();
     io_.restart();
     return future.get();
   }
 
-  ScratchDir scratch_;
+  TempDir scratch_;
   std::string project_ = scratch_.path("project");
   asio::io_context io_;
   AppState state_{project_};
-  NoEvents events_;
+  zelk::testing::RecordingEventSink events_;
   App app_{io_.get_executor(), state_, events_};
   std::optional<std::string> saved_home_;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// A scratch folder per test and seams with a ticking clock, counting ids and a fixed
-// environment, so seeded trees come out the same on every run.
+// Seams with a ticking clock, counting ids and a fixed environment, so seeded trees come out
+// the same on every run, and a scratch home for them.
 #include "commands/onboarding/seams.hpp"
+#include "support/temp_dir.hpp"
 
 #include <sys/stat.h>
 
@@ -16,7 +17,8 @@
 
 namespace zelk::onboarding::testing {
 
-namespace fs = std::filesystem;
+using zelk::testing::TempDir;
+using zelk::testing::write_file;
 
 inline constexpr std::int64_t kStart = 1769850300;  // 2026-01-31T09:05:00Z
 
@@ -59,27 +61,9 @@ inline Seams fixed_seams(std::shared_ptr<FixedWorld> world) {
   return seams;
 }
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    ::umask(022);
-    std::string pattern = (fs::temp_directory_path() / "zelk-onboarding-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& relative) const { return root_ + "/" + relative; }
-
- private:
-  std::string root_;
-};
-
 // A scratch folder with a home inside it, and fixed seams whose HOME points there.
 struct ScratchHome {
-  ScratchDir scratch;
+  TempDir scratch;
   std::shared_ptr<FixedWorld> world = std::make_shared<FixedWorld>();
   Seams seams = fixed_seams(world);
   std::string home = scratch.path("home");
@@ -92,11 +76,6 @@ inline std::string read_file(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
-}
-
-inline void write_file(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 inline unsigned mode_of(const std::string& path) {

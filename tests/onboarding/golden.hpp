@@ -24,21 +24,21 @@ inline std::string replace_all(std::string text, const std::string& from, const 
 
 // Paths under `root`; the root's own path inside file contents becomes @ROOT@.
 inline Snapshot snapshot(const std::string& root) {
-  std::vector<fs::path> paths;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+  std::vector<std::filesystem::path> paths;
+  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it)
     paths.push_back(it->path());
   std::sort(paths.begin(), paths.end());
   Snapshot shot;
   for (const auto& path : paths) {
-    std::string relative = fs::relative(path, root).string();
-    auto status = fs::symlink_status(path);
+    std::string relative = std::filesystem::relative(path, root).string();
+    auto status = std::filesystem::symlink_status(path);
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", mode_of(path.string()));
-    std::string kind = fs::is_symlink(status) ? "link" : fs::is_directory(status) ? "dir " : "file";
+    std::string kind = std::filesystem::is_symlink(status) ? "link" : std::filesystem::is_directory(status) ? "dir " : "file";
     shot.manifest += kind + " " + mode + " " + relative;
-    if (fs::is_symlink(status)) shot.manifest += " -> " + fs::read_symlink(path).string();
+    if (std::filesystem::is_symlink(status)) shot.manifest += " -> " + std::filesystem::read_symlink(path).string();
     shot.manifest += "\n";
-    if (fs::is_regular_file(status)) shot.files[relative] = replace_all(read_file(path.string()), root, "@ROOT@");
+    if (std::filesystem::is_regular_file(status)) shot.files[relative] = replace_all(read_file(path.string()), root, "@ROOT@");
   }
   return shot;
 }
@@ -50,12 +50,12 @@ inline std::string golden_dir(const std::string& name) {
 inline void expect_matches_golden(const Snapshot& shot, const std::string& name) {
   const std::string dir = golden_dir(name);
   if (std::getenv("ZELK_REGENERATE_GOLDEN")) {
-    fs::remove_all(dir);
+    std::filesystem::remove_all(dir);
     write_file(dir + "/manifest.txt", shot.manifest);
     for (const auto& [relative, content] : shot.files) write_file(dir + "/tree/" + relative, content);
     return;
   }
-  ASSERT_TRUE(fs::exists(dir + "/manifest.txt")) << "no golden tree " << dir
+  ASSERT_TRUE(std::filesystem::exists(dir + "/manifest.txt")) << "no golden tree " << dir
                                                  << " (run with ZELK_REGENERATE_GOLDEN=1)";
   EXPECT_EQ(shot.manifest, read_file(dir + "/manifest.txt")) << name;
   for (const auto& [relative, content] : shot.files)

@@ -13,6 +13,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 using Json = nlohmann::json;
 
@@ -44,7 +45,7 @@ TEST(InvokeIntegration, OnboardStartsTheDaemonOnTheNewTree) {
   if (!fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke") ||
       !fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/daemon-bundle.cjs"))
     GTEST_SKIP() << "zelk-invoke or the stand-in daemon is not built";
-  ScratchDir scratch;
+  TempDir scratch;
   const std::string home = scratch.path("home");
   fs::create_directories(home);
 

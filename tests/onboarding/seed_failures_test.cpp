@@ -11,6 +11,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 
 struct Obstacle {
@@ -70,7 +71,7 @@ const std::vector<Obstacle>& obstacles() {
 TEST(SeedFailures, FatalStepsStopWithTheirText) {
   for (const auto& row : obstacles()) {
     SCOPED_TRACE(row.why);
-    ScratchDir scratch;
+    TempDir scratch;
     auto world = std::make_shared<FixedWorld>();
     world->env["HOME"] = scratch.path("home");
     fs::create_directories(scratch.path("home"));
@@ -89,7 +90,7 @@ TEST(SeedFailures, FatalStepsStopWithTheirText) {
 TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   for (const char* stored : {"{}", "[", "[1] trailing", "\xff\xfe"}) {
     SCOPED_TRACE(stored);
-    ScratchDir scratch;
+    TempDir scratch;
     auto world = std::make_shared<FixedWorld>();
     world->env["HOME"] = scratch.path("home");
     write_file(scratch.path("home/.zelk/sessions.json"), stored);
@@ -104,7 +105,7 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
 }
 
 TEST(SeedFailures, UnreadableGlobalCredentialsAreMovedAside) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   write_file(scratch.path("home/.zelk/credentials.env"), "OLD=\xff\xfe\n");
@@ -120,7 +121,7 @@ TEST(SeedFailures, UnreadableGlobalCredentialsAreMovedAside) {
 // Credential edge cases of the wizard's map: only valid names with text values, first
 // line trimmed; an empty map still replaces the session file and adds the frameworks.
 TEST(SeedFailures, WizardCredentialsAndFrameworks) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   fs::create_directories(scratch.path("project/.zelk"));
@@ -132,7 +133,7 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
   EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials-meta.json")), "{\n  \"frameworks\": [\n    \"claude\"\n  ]\n}");
 
   // Without `credentials`, the frameworks reach only the session metadata.
-  ScratchDir other;
+  TempDir other;
   auto world2 = std::make_shared<FixedWorld>();
   world2->env["HOME"] = other.path("home");
   auto bare = read_onboard_config(Json::parse(R"({"frameworks": ["claude"]})"));
@@ -142,7 +143,7 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
 }
 
 TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {
-  ScratchDir scratch;
+  TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   Json config = Json::parse(R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})");

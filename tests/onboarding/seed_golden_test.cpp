@@ -12,6 +12,7 @@
 namespace zelk::onboarding {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 
 OnboardConfig config_from(const std::string& text) {

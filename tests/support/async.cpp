@@ -4,6 +4,7 @@
 
 namespace zelk::testing {
 
+
 boost::asio::thread_pool& test_pool() {
   static boost::asio::thread_pool pool(4);
   return pool;

@@ -1,7 +1,10 @@
 #pragma once
-// Test support: an EventSink that keeps every event it is given, from any thread.
+// Test support: an EventSink that keeps every event it is given, from any thread, and lets
+// a test wait for them.
 #include "lib/event_sink.hpp"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -19,6 +22,7 @@ class RecordingEventSink final : public EventSink {
   void emit(std::string_view event, const nlohmann::json& payload) override {
     std::lock_guard lock(mutex_);
     events_.push_back({std::string(event), payload});
+    arrived_.notify_all();
   }
 
   std::vector<Event> events() const {
@@ -33,8 +37,16 @@ class RecordingEventSink final : public EventSink {
     return n;
   }
 
+  // Waits until `count` events have arrived or `limit` has passed; returns them all.
+  std::vector<Event> wait_for(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, limit, [&] { return events_.size() >= count; });
+    return events_;
+  }
+
  private:
   mutable std::mutex mutex_;
+  mutable std::condition_variable arrived_;
   std::vector<Event> events_;
 };
 

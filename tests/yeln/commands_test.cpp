@@ -6,6 +6,7 @@
 namespace zelk::yeln::testing {
 namespace {
 
+namespace asio = boost::asio;
 using namespace std::chrono_literals;
 
 class YelnCommands : public ProxyFixture {};

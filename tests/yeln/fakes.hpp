@@ -26,14 +26,11 @@
 
 namespace zelk::yeln::testing {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
 
 // One io_context on its own threads, stopped and joined on destruction.
 class ServiceThread {
  public:
-  explicit ServiceThread(int threads = 1) : work_(asio::make_work_guard(io_)) {
+  explicit ServiceThread(int threads = 1) : work_(boost::asio::make_work_guard(io_)) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { io_.run(); });
   }
   ~ServiceThread() { stop(); }
@@ -43,21 +40,21 @@ class ServiceThread {
       if (t.joinable()) t.join();
     }
   }
-  asio::io_context& io() { return io_; }
+  boost::asio::io_context& io() { return io_; }
 
  private:
-  asio::io_context io_;
-  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  boost::asio::io_context io_;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
   std::vector<std::thread> threads_;
 };
 
 // Accepts until the acceptor fails or closes, serving each connection in a task of its own.
 template <class Acceptor, class Serve>
-asio::awaitable<void> serve_each(Acceptor& acceptor, Serve serve) {
+boost::asio::awaitable<void> serve_each(Acceptor& acceptor, Serve serve) {
   for (;;) {
-    auto [ec, socket] = co_await acceptor.async_accept(asio::as_tuple(asio::use_awaitable));
+    auto [ec, socket] = co_await acceptor.async_accept(boost::asio::as_tuple(boost::asio::use_awaitable));
     if (ec) co_return;
-    asio::co_spawn(acceptor.get_executor(), serve(std::move(socket)), asio::detached);
+    boost::asio::co_spawn(acceptor.get_executor(), serve(std::move(socket)), boost::asio::detached);
   }
 }
 
@@ -81,13 +78,13 @@ class FakeDaemon {
     std::filesystem::create_directories(session_dir / ".zelk");
     path_ = (session_dir / ".zelk" / "zelk.sock").string();
     std::filesystem::remove(path_);
-    asio::local::stream_protocol::endpoint endpoint(path_);
+    boost::asio::local::stream_protocol::endpoint endpoint(path_);
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
     acceptor_.listen(1024);
-    asio::co_spawn(service_.io(),
+    boost::asio::co_spawn(service_.io(),
                    serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
-                   asio::detached);
+                   boost::asio::detached);
   }
   ~FakeDaemon() {
     service_.stop();
@@ -104,10 +101,10 @@ class FakeDaemon {
   }
 
  private:
-  asio::awaitable<void> serve(asio::local::stream_protocol::socket socket) {
+  boost::asio::awaitable<void> serve(boost::asio::local::stream_protocol::socket socket) {
     std::string line;
-    auto [ec, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(line), '\n',
-                                                   asio::as_tuple(asio::use_awaitable));
+    auto [ec, n] = co_await boost::asio::async_read_until(socket, boost::asio::dynamic_buffer(line), '\n',
+                                                   boost::asio::as_tuple(boost::asio::use_awaitable));
     if (ec) co_return;
     auto request = nlohmann::json::parse(line.substr(0, n), nullptr, false);
     if (request.is_discarded()) co_return;
@@ -119,10 +116,10 @@ class FakeDaemon {
       if (answer_) outcome = answer_(call);
     }
     std::string out = reply_line(request["id"], outcome);
-    co_await asio::async_write(socket, asio::buffer(out), asio::as_tuple(asio::use_awaitable));
+    co_await boost::asio::async_write(socket, boost::asio::buffer(out), boost::asio::as_tuple(boost::asio::use_awaitable));
   }
 
-  // Built outside the coroutine: g++ 12 mishandles braced JSON initialisers in them.
+  // Built outside the coroutine (see lib/coro.hpp).
   static std::string reply_line(const nlohmann::json& id, const Outcome& outcome) {
     nlohmann::json reply{{"id", id}};
     if (outcome.error) {
@@ -135,7 +132,7 @@ class FakeDaemon {
 
   bool record_;
   ServiceThread service_;
-  asio::local::stream_protocol::acceptor acceptor_;
+  boost::asio::local::stream_protocol::acceptor acceptor_;
   std::string path_;
   mutable std::mutex m_;
   Answer answer_;
@@ -152,7 +149,7 @@ struct UpstreamCall {
   std::vector<std::string> values(std::string_view name) const {
     std::vector<std::string> out;
     for (const auto& [n, v] : headers) {
-      if (beast::iequals(n, name)) out.push_back(v);
+      if (boost::beast::iequals(n, name)) out.push_back(v);
     }
     return out;
   }
@@ -160,19 +157,19 @@ struct UpstreamCall {
 
 class FakeUpstream {
  public:
-  using Respond = std::function<http::response<http::string_body>(const UpstreamCall&)>;
+  using Respond = std::function<boost::beast::http::response<boost::beast::http::string_body>(const UpstreamCall&)>;
 
   explicit FakeUpstream(bool record = true, int threads = 1)
       : record_(record), service_(threads), acceptor_(service_.io()) {
-    asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
+    boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::address_v4::loopback(), 0);
     acceptor_.open(endpoint.protocol());
-    acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor_.set_option(boost::asio::ip::tcp::acceptor::reuse_address(true));
     acceptor_.bind(endpoint);
     acceptor_.listen(1024);
     port_ = acceptor_.local_endpoint().port();
-    asio::co_spawn(service_.io(),
+    boost::asio::co_spawn(service_.io(),
                    serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
-                   asio::detached);
+                   boost::asio::detached);
   }
   ~FakeUpstream() { service_.stop(); }
 
@@ -189,39 +186,39 @@ class FakeUpstream {
   }
 
  private:
-  asio::awaitable<void> serve(asio::ip::tcp::socket socket) {
-    beast::flat_buffer buffer;
+  boost::asio::awaitable<void> serve(boost::asio::ip::tcp::socket socket) {
+    boost::beast::flat_buffer buffer;
     for (;;) {
-      http::request_parser<http::string_body> parser;
+      boost::beast::http::request_parser<boost::beast::http::string_body> parser;
       parser.body_limit(boost::none);
       auto [ec, n] =
-          co_await http::async_read(socket, buffer, parser, asio::as_tuple(asio::use_awaitable));
+          co_await boost::beast::http::async_read(socket, buffer, parser, boost::asio::as_tuple(boost::asio::use_awaitable));
       if (ec) co_return;
-      http::request<http::string_body> req = parser.release();
+      boost::beast::http::request<boost::beast::http::string_body> req = parser.release();
       UpstreamCall call{std::string(req.method_string()), std::string(req.target()), {},
                         req.body()};
       for (const auto& f : req) call.headers.emplace_back(f.name_string(), f.value());
-      http::response<http::string_body> res{http::status::ok, 11};
+      boost::beast::http::response<boost::beast::http::string_body> res{boost::beast::http::status::ok, 11};
       {
         std::lock_guard lk(m_);
         if (record_) calls_.push_back(call);
         if (respond_) {
           res = respond_(call);
         } else {
-          res.set(http::field::content_type, "application/json");
+          res.set(boost::beast::http::field::content_type, "application/json");
           res.body() = R"({"ok":true})";
           res.prepare_payload();
         }
       }
       res.keep_alive(req.keep_alive());
-      auto [wec, wn] = co_await http::async_write(socket, res, asio::as_tuple(asio::use_awaitable));
+      auto [wec, wn] = co_await boost::beast::http::async_write(socket, res, boost::asio::as_tuple(boost::asio::use_awaitable));
       if (wec || !res.keep_alive()) co_return;
     }
   }
 
   bool record_;
   ServiceThread service_;
-  asio::ip::tcp::acceptor acceptor_;
+  boost::asio::ip::tcp::acceptor acceptor_;
   unsigned short port_ = 0;
   mutable std::mutex m_;
   Respond respond_;

@@ -9,6 +9,8 @@
 namespace zelk::yeln {
 namespace {
 
+namespace http = boost::beast::http;
+
 Request make_request(http::verb method, std::string target) {
   Request req{method, target, 11};
   req.set(http::field::host, "127.0.0.1:9340");

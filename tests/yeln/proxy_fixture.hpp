@@ -5,6 +5,8 @@
 #include "commands/yeln_commands.hpp"
 #include "app/app.hpp"
 #include "yeln/fakes.hpp"
+#include "support/recording_event_sink.hpp"
+#include "support/temp_dir.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/read.hpp>
@@ -22,64 +24,47 @@
 namespace zelk::yeln::testing {
 
 using Json = nlohmann::json;
-using HttpRequest = http::request<http::string_body>;
-using HttpResponse = http::response<http::string_body>;
-
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yeln-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-class NullSink : public EventSink {
- public:
-  void emit(std::string_view, const nlohmann::json&) override {}
-};
+using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
+using HttpResponse = boost::beast::http::response<boost::beast::http::string_body>;
 
 // A harness connection to the proxy; reads give up after a few seconds.
 class Harness {
  public:
   explicit Harness(unsigned short port) : socket_(io_) {
-    socket_.connect({asio::ip::address_v4::loopback(), port});
+    socket_.connect({boost::asio::ip::address_v4::loopback(), port});
     timeval limit{5, 0};
     setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   }
   HttpResponse send(HttpRequest req) {
-    if (req.find(http::field::host) == req.end()) req.set(http::field::host, "127.0.0.1");
+    if (req.find(boost::beast::http::field::host) == req.end()) req.set(boost::beast::http::field::host, "127.0.0.1");
     req.prepare_payload();
-    http::write(socket_, req);
+    boost::beast::http::write(socket_, req);
     return read();
   }
   HttpResponse read() {
     HttpResponse res;
-    http::read(socket_, buffer_, res);
+    boost::beast::http::read(socket_, buffer_, res);
     return res;
   }
-  void write_raw(std::string_view bytes) { asio::write(socket_, asio::buffer(bytes)); }
+  void write_raw(std::string_view bytes) { boost::asio::write(socket_, boost::asio::buffer(bytes)); }
   // The next raw bytes up to the end of a head, read one by one (nothing buffered).
   std::string read_head() {
     std::string head;
     char c;
-    while (!head.ends_with("\r\n\r\n") && asio::read(socket_, asio::buffer(&c, 1)) == 1) head += c;
+    while (!head.ends_with("\r\n\r\n") && boost::asio::read(socket_, boost::asio::buffer(&c, 1)) == 1) head += c;
     return head;
   }
-  asio::ip::tcp::socket& socket() { return socket_; }
+  boost::asio::ip::tcp::socket& socket() { return socket_; }
 
  private:
-  asio::io_context io_;
-  asio::ip::tcp::socket socket_;
-  beast::flat_buffer buffer_;
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::socket socket_;
+  boost::beast::flat_buffer buffer_;
 };
 
 inline HttpRequest post(std::string target, std::string body) {
-  HttpRequest req{http::verb::post, target, 11};
-  req.set(http::field::content_type, "application/json");
+  HttpRequest req{boost::beast::http::verb::post, target, 11};
+  req.set(boost::beast::http::field::content_type, "application/json");
   req.body() = std::move(body);
   return req;
 }
@@ -88,7 +73,7 @@ class ProxyFixture : public ::testing::Test {
  protected:
   template <class Awaitable>
   Result<Json> run(Awaitable command) {
-    return asio::co_spawn(pool_, std::move(command), asio::use_future).get();
+    return boost::asio::co_spawn(pool_, std::move(command), boost::asio::use_future).get();
   }
   Result<Json> start(Json config) { return run(commands::yeln_start(app_, std::move(config))); }
   Result<Json> stop() { return run(commands::yeln_stop(app_)); }
@@ -103,12 +88,12 @@ class ProxyFixture : public ::testing::Test {
 
   void TearDown() override { (void)stop(); }
 
-  TempDir dir_;
-  FakeDaemon daemon_{dir_.path};
+  zelk::testing::TempDir dir_;
+  FakeDaemon daemon_{dir_.root()};
   FakeUpstream upstream_;
-  asio::thread_pool pool_{4};
-  NullSink sink_;
-  AppState state_{dir_.path.string()};
+  boost::asio::thread_pool pool_{4};
+  zelk::testing::RecordingEventSink sink_;
+  AppState state_{dir_.root()};
   App app_{pool_.get_executor(), state_, sink_};
 };
 

@@ -7,6 +7,9 @@
 namespace zelk::yeln::testing {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
 using namespace std::chrono_literals;
 
 std::vector<std::pair<std::string, std::string>> headers_of(const HttpResponse& res) {
@@ -133,11 +136,11 @@ TEST_F(YelnProxy, AnswersWhatTheDaemonDecides) {
 }
 
 TEST_F(YelnProxy, FailsClosedWithoutADaemon) {
-  TempDir elsewhere;
+  zelk::testing::TempDir elsewhere;
   // The proxy fixes its daemon socket from the session directory at start.
   (void)run([&]() -> asio::awaitable<Result<Json>> {
     auto dir = co_await state_.session_dir.lock();
-    *dir = elsewhere.path.string();
+    *dir = elsewhere.root();
     co_return Json();
   }());
   auto port = start_for_upstream();

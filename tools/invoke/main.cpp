@@ -17,6 +17,7 @@
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
+#include "lib/path_exists.hpp"
 #include "app/session_choice.hpp"
 #include "app/setup.hpp"
 #include "ipc/daemon_client.hpp"
@@ -176,15 +177,14 @@ int main(int argc, char** argv) {
 
   if (opt.wait_socket) {
     auto current = [&]() -> boost::asio::awaitable<std::string> {
-      std::string dir = co_await state.session_dir.copy();  // one co_await per statement (g++ 12)
+      std::string dir = co_await state.session_dir.copy();
       co_return dir;
     };
     const std::string socket = zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*opt.wait_socket);
-    std::error_code ec;
-    while (!std::filesystem::exists(socket, ec) && std::chrono::steady_clock::now() < deadline)
+    while (!zelk::path_exists(socket) && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(100ms);
-    if (!std::filesystem::exists(socket, ec)) {
+    if (!zelk::path_exists(socket)) {
       std::cerr << "zelk-invoke: socket did not appear at " << socket << std::endl;
       if (status == 0) status = 3;
     }

@@ -21,9 +21,6 @@ type Loader = () => Promise<unknown>;
 const invokeModules = import.meta.glob("../bridge/invoke.ts", { import: "invoke" }) as Record<string, Loader>;
 const eventModules = import.meta.glob("../bridge/event.ts", { import: "listen" }) as Record<string, Loader>;
 
-let override: Partial<BridgeModules> | null = null;
-let generation = 0;
-
 async function loadExport<T>(modules: Record<string, Loader>, name: string): Promise<T> {
   const loader = Object.values(modules)[0];
   if (!loader) throw new Error(`desktop bridge module is missing (${name})`);
@@ -35,12 +32,8 @@ async function loadExport<T>(modules: Record<string, Loader>, name: string): Pro
 /** Loads one export on first use and reuses it; a failed load is retried on the next call. */
 function cachedExport<K extends keyof BridgeModules>(key: K, modules: Record<string, Loader>): () => Promise<BridgeModules[K]> {
   let cache: Promise<BridgeModules[K]> | null = null;
-  let cachedFor = generation;
   return () => {
-    const replaced = override?.[key];
-    if (replaced) return Promise.resolve(replaced as BridgeModules[K]);
-    if (!cache || cachedFor !== generation) {
-      cachedFor = generation;
+    if (!cache) {
       const loading = loadExport<BridgeModules[K]>(modules, key);
       cache = loading;
       loading.catch(() => {
@@ -56,9 +49,3 @@ export const loadInvoke = cachedExport("invoke", invokeModules);
 
 /** The event-listening function of the bridge. */
 export const loadListen = cachedExport("listen", eventModules);
-
-/** Test seam: replace the bridge modules (null restores the real ones). */
-export function setBridgeModules(modules: Partial<BridgeModules> | null): void {
-  override = modules;
-  generation += 1;
-}

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFetchStub } from "../../test/fetch-stub";
-import { installMockBridge, rejection, type MockBridge } from "../../test/mock-bridge";
+import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
 import { ApiError } from "./api-error";
 import { isDesktopShell, readAccessToken } from "./environment";
 import { fetchRoute } from "./fetch-route";

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { listen } from "./event";
-import { installFakeDesktop, type PostedCall } from "../../test/fake-desktop";
+import { installFakeDesktop, type PostedCall } from "../../test/fake-desktop.mjs";
 
 describe("listen in the desktop window", () => {
   const desktop = installFakeDesktop();

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from "vitest";
-import { type FakeDesktop, installFakeDesktop, TEST_TOKEN } from "../../test/fake-desktop";
+import { type FakeDesktop, installFakeDesktop, TEST_TOKEN } from "../../test/fake-desktop.mjs";
 import { invoke, transformCallback } from "./invoke";
 
 describe("invoke outside the desktop window", () => {

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeWebSocket } from "../../test/fake-websocket";
-import { installMockBridge } from "../../test/mock-bridge";
+import { installMockBridge } from "../../test/fake-desktop.mjs";
 import { LiveUpdateStream, reconnectDelay, type LiveStreamDeps, type LiveStatus } from "./live-stream";
 
 function browserStream(token: { value: string }, extra: Partial<LiveStreamDeps> = {}) {

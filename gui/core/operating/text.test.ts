@@ -65,10 +65,18 @@ describe("names with pattern characters", () => {
   });
 });
 
+// One rule for the narration and the feeds (isPlaceholderLine is the same function).
 describe("isFillerLine", () => {
   it.each([
     ["Known from supplied context.", true],
     ["**Not yet known**", true],
+    ["Ada: **Next action.**", true],
+    ["Ada: I handed this to Bob: next action.", true],
+    ["Ada (C++): not yet known", true],
+    ["  Not yet   known ", true],
+    ["Deliverable now.", true],
+    ["\u201CDeliverable now\u201D", false],
+    ["Known from supplied context, and more", false],
     ["I handed this to Bo: Deliverable now", true],
     ["Receipt: Next action:", true],
     ["Status: next action", true],

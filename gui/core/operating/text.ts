@@ -166,23 +166,32 @@ export function doneLine(text: string, actorName: string | undefined | null): st
   return `I'm done with ${taskPhrase(found[1])}. @${found[2]},${text.slice(found[0].length)}`;
 }
 
-const FILLER_EXACT = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);
+const FILLER_PHRASES = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);
 
-function fillerTest(text: string): boolean {
-  const t = text.replace(/[.:]+$/, "").trim().toLowerCase();
-  return FILLER_EXACT.has(t) || t.startsWith("known from supplied context output") || t.includes("output: artifacts/");
+function isFillerStep(line: string): boolean {
+  const bare = line.replace(/[.:]+$/, "").trim();
+  return FILLER_PHRASES.has(bare) || bare.startsWith("known from supplied context output") || bare.includes("output: artifacts/");
 }
 
-/** Template lines that carry no news ("Not yet known", "Output: artifacts/..."). */
+/**
+ * Template lines that carry no news ("Not yet known", "**Next action.**", "Output: artifacts/..."),
+ * one rule for the narration and the message feeds. The line is normalised (curly double quotes
+ * straightened, "**" removed, white space collapsed, lower-cased); then up to three times a leading
+ * "I handed this to <someone>: ", "handoff:" or "receipt:" and a leading label (up to 80 characters
+ * without a colon, then ": ") are taken off. Filler when the line, at any of these steps and with
+ * its trailing full stops and colons dropped, is one of the four phrases, starts with "known from
+ * supplied context output" or contains "output: artifacts/".
+ */
 export function isFillerLine(text: string | undefined | null): boolean {
-  const labelled = collapse((text ?? "").replace(/[\u201C\u201D]/g, '"'))
-    .replace(/\*\*/g, "")
-    .replace(/^I handed this to [^:]*:\s*/i, "")
-    .replace(/^(?:handoff|receipt):\s*/i, "")
-    .trim();
-  // The label before a colon is dropped; the line counts as filler with or without it.
-  const unlabelled = labelled.replace(/^[\p{L}\p{N}_' -]+:\s+/u, "");
-  return fillerTest(unlabelled) || fillerTest(labelled);
+  let line = collapse((text ?? "").replace(/[\u201C\u201D]/g, '"').replace(/\*\*/g, "")).toLowerCase();
+  for (let step = 0; step < 3; step++) {
+    if (isFillerStep(line)) return true;
+    line = line
+      .replace(/^i handed this to [^:]*:\s*/, "")
+      .replace(/^(?:handoff|receipt):\s*/, "")
+      .replace(/^[^:]{1,80}:\s+/, "");
+  }
+  return isFillerStep(line);
 }
 
 const SOURCE_NAMES: readonly [(t: string) => boolean, string][] = [

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { rejection } from "../../test/mock-bridge";
+import { rejection } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { controlRoomActions as actions } from "./actions";
 import { defaultSettings } from "./defaults";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { RouteAnswer } from "../../test/mock-bridge";
+import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { bootControlRoom } from "./boot";
 import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";

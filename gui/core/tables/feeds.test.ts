@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
-  classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isPlaceholderLine, isProtocolNoise, matchesPeerFilter,
+  classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter,
   normalizeMessageText, rewriteFinishedLine, stripProjectContext,
 } from "./feeds";
 import { SERVICE_ICONS } from "./service-icons";
@@ -25,23 +25,14 @@ describe("classifyArtifactKind", () => {
   });
 });
 
-describe("placeholder lines and protocol noise", () => {
-  it.each([
-    ["Ada: I handed this to Bob: next action.", true],
-    ["  Not yet   known ", true],
-    ["Deliverable now.", true],
-    ["Next action: ship the page", false],
-    ["Known from supplied context, and more", false],
-  ])("%s", (text, placeholder) => {
-    expect(isPlaceholderLine(text)).toBe(placeholder);
-  });
-
+describe("protocol noise", () => {
   it.each([
     [{ fromRole: "Agentic Communications Protocol", content: "ok" }, true],
     [{ fromFramework: "ACP", content: "ok" }, true],
     [{ content: "Heartbeat from Ada" }, true],
     [{ content: "see output: artifacts/x.md" }, true],
     [{ fromName: "Ada (C++)", content: "ada (c++) : hello" }, true],
+    [{ fromName: "Bo", content: "Ada: I handed this to Bo: **Not yet known**" }, true],
     [{ fromName: "Ada", content: "Shipped the landing page." }, false],
     [{ fromName: ".*", content: "anything" }, false],
   ])("%j", (message, noise) => {

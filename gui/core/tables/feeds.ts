@@ -1,7 +1,7 @@
 // Filters and rewrites for the message feeds: protocol chatter is hidden, repeated lines
 // are shown once, and a few machine phrasings are turned into plain speech.
 
-import { escapeRegExp } from "../operating/text";
+import { escapeRegExp, isFillerLine } from "../operating/text";
 import type { ChannelMessage, LiveMessage } from "../store/records";
 import { cleanTaskTitle } from "./tasks";
 
@@ -33,15 +33,8 @@ export function classifyArtifactKind(path: string | undefined | null, title: str
   return "doc";
 }
 
-const PLACEHOLDER_LINES = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);
-
-export function isPlaceholderLine(text: string | undefined | null): boolean {
-  let line = (text ?? "").replace(/\s+/g, " ").trim().toLowerCase();
-  for (let i = 0; i < 3; i++) {
-    line = line.replace(/^i handed this to [^:]*: /, "").replace(/^[^:]{1,80}: /, "");
-  }
-  return PLACEHOLDER_LINES.has(line.replace(/\.$/, ""));
-}
+/** The feeds' name for the one filler-line rule (core/operating/text.ts). */
+export { isFillerLine as isPlaceholderLine };
 
 const NOISE_PHRASES = [
   "heartbeat", "waiting_on_provider", "waiting on provider", "provider unavailable", "wake packet", "claimed task",
@@ -57,7 +50,7 @@ export function isProtocolNoise(message: Pick<LiveMessage, "fromRole" | "fromFra
   if (NOISE_PHRASES.some((phrase) => lowered.includes(phrase))) return true;
   const name = message.fromName?.trim();
   if (name && new RegExp(`^${escapeRegExp(name)}\\s*:`, "i").test(content)) return true;
-  return isPlaceholderLine(content);
+  return isFillerLine(content);
 }
 
 const GERUNDS: readonly [RegExp, string][] = [

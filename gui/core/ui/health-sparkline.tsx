@@ -42,7 +42,7 @@ export function HealthSparkline({ values, width = 56, height = 16, strokeWidth =
         cy={tip.y}
         r={2.5}
         fill={colour}
-        style={{ animation: drifting ? "tip-pulse 1.4s ease-in-out infinite" : "tip-pulse 2s ease-in-out infinite" }}
+        className={cn(drifting && "sparkline-tip-drifting")}
       />
     </svg>
   );

@@ -13,3 +13,4 @@ export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
+export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";

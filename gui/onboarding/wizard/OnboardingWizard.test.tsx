@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installMockBridge, rejection, type MockBridge } from "../../test/mock-bridge";
+import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
 import { DRAFT_KEY } from "./draft";
 import { OnboardingWizard } from "./OnboardingWizard";
 

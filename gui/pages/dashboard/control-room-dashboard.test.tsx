@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import { controlRoomActions, hydrateControlRoom } from "../../core/store";
-import type { RouteAnswer } from "../../test/mock-bridge";
+import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import type { PanelTable } from "../../core/ui";
 import { ControlRoomDashboard } from "./control-room-dashboard";

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { nextAutoScroll } from "./feed-scroll";
+import type { Motion } from "../../core/ui";
+import { msToNextPixel, nextAutoScroll, startAutoScroll, type ScrollClock } from "./feed-scroll";
 
 describe("nextAutoScroll", () => {
   it.each([
@@ -9,5 +10,68 @@ describe("nextAutoScroll", () => {
     ["nothing to scroll", 0, 100, 100, 16, 0],
   ])("%s", (_why, top, height, client, elapsed, next) => {
     expect(nextAutoScroll(top, height, client, elapsed)).toBeCloseTo(next);
+  });
+
+  it("waits until the drift reaches the next whole pixel", () => {
+    expect(msToNextPixel(10)).toBeCloseTo(53.33);
+    expect(msToNextPixel(10.7)).toBeCloseTo(16);
+  });
+});
+
+function fakeClock() {
+  let now = 0;
+  let pending: { at: number; run: () => void; id: number } | null = null;
+  let nextId = 1;
+  const clock: ScrollClock = {
+    now: () => now,
+    setTimeout: (run, ms) => {
+      pending = { at: now + ms, run, id: nextId++ };
+      return pending.id;
+    },
+    clearTimeout: (id) => {
+      if (pending?.id === id) pending = null;
+    },
+  };
+  const advance = (ms: number) => {
+    const end = now + ms;
+    while (pending && pending.at <= end) {
+      const due: { at: number; run: () => void } = pending;
+      pending = null;
+      now = due.at;
+      due.run();
+    }
+    now = end;
+  };
+  return { clock, advance, hasPending: () => pending !== null };
+}
+
+describe("startAutoScroll", () => {
+  it("writes whole-pixel steps at the drift's pace, rests while motion is paused and stops for good", () => {
+    const el = { scrollTop: 0, scrollHeight: 500, clientHeight: 100 } as HTMLElement;
+    const { clock, advance, hasPending } = fakeClock();
+    let tell: (motion: Motion) => void = () => {};
+    let watching = true;
+    const stop = startAutoScroll(() => el, clock, (onChange) => {
+      tell = onChange;
+      onChange("running");
+      return () => (watching = false);
+    });
+
+    advance(1000); // 1000 ms ÷ 16 × 0.3 = 18.75 px, written in whole-pixel steps
+    expect(el.scrollTop).toBeCloseTo(18, 6);
+
+    tell("paused");
+    const atPause = el.scrollTop;
+    advance(5000);
+    expect(el.scrollTop).toBe(atPause);
+    expect(hasPending()).toBe(false);
+
+    tell("running"); // the paused time is not made up for
+    advance(100);
+    expect(el.scrollTop).toBeLessThan(atPause + 2);
+
+    stop();
+    expect(watching).toBe(false);
+    expect(hasPending()).toBe(false);
   });
 });

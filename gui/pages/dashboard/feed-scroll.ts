@@ -1,5 +1,7 @@
 // The live feed scrolls itself slowly and starts again from the top at the bottom.
 
+import { watchMotion, type Motion } from "../../core/ui";
+
 export const AUTO_SCROLL_PX_PER_16MS = 0.3;
 
 export function nextAutoScroll(scrollTop: number, scrollHeight: number, clientHeight: number, elapsedMs: number): number {
@@ -9,22 +11,59 @@ export function nextAutoScroll(scrollTop: number, scrollHeight: number, clientHe
   return next >= bottom ? 0 : next;
 }
 
-/** Runs the loop on an element until the returned stop is called. */
-export function startAutoScroll(element: () => HTMLElement | null, frames: Pick<Window, "requestAnimationFrame" | "cancelAnimationFrame"> = window): () => void {
+/** How long the drift takes from `position` to the next whole pixel. */
+export function msToNextPixel(position: number): number {
+  const rest = Math.floor(position) + 1 - position;
+  return Math.max(1, (rest / AUTO_SCROLL_PX_PER_16MS) * 16);
+}
+
+export interface ScrollClock {
+  now(): number;
+  setTimeout(run: () => void, ms: number): number;
+  clearTimeout(id: number): void;
+}
+
+const browserClock: ScrollClock = {
+  now: () => performance.now(),
+  setTimeout: (run, ms) => window.setTimeout(run, ms),
+  clearTimeout: (id) => window.clearTimeout(id),
+};
+
+/** Runs the drift on an element until the returned stop is called. The position grows by
+ *  the rule above and is written each time it reaches a whole pixel: the web view keeps
+ *  scroll positions in whole pixels, so writing it on every frame would show nothing more and
+ *  keep the page drawing 60 frames a second. The drift rests while motion is paused. */
+export function startAutoScroll(
+  element: () => HTMLElement | null,
+  clock: ScrollClock = browserClock,
+  watch: (onChange: (motion: Motion) => void) => () => void = watchMotion,
+): () => void {
   let last: number | null = null;
   let position = 0;
-  let id = 0;
-  const step = (time: number) => {
+  let timer: number | null = null;
+  const step = () => {
+    const now = clock.now();
     const el = element();
     if (el && last !== null) {
-      // Keep a fractional position: the browser rounds scrollTop to whole pixels.
+      // Keep a fractional position; follow the owner's own scrolling.
       if (Math.abs(el.scrollTop - position) > 2) position = el.scrollTop;
-      position = nextAutoScroll(position, el.scrollHeight, el.clientHeight, time - last);
+      position = nextAutoScroll(position, el.scrollHeight, el.clientHeight, now - last);
       el.scrollTop = position;
     }
-    last = time;
-    id = frames.requestAnimationFrame(step);
+    last = now;
+    timer = clock.setTimeout(step, msToNextPixel(position));
   };
-  id = frames.requestAnimationFrame(step);
-  return () => frames.cancelAnimationFrame(id);
+  const rest = () => {
+    if (timer !== null) clock.clearTimeout(timer);
+    timer = null;
+    last = null;
+  };
+  const stopWatching = watch((motion) => {
+    if (motion !== "running") rest();
+    else if (timer === null) step();
+  });
+  return () => {
+    stopWatching();
+    rest();
+  };
 }

@@ -143,11 +143,6 @@ bool is_regular_no_follow(const std::string& path) {
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool exists(const std::string& path) {
-  struct stat info{};
-  return no_nul(path) && ::stat(path.c_str(), &info) == 0;
-}
-
 Result<std::string> set_aside(const std::string& path, std::string_view stamp) {
   std::string base = path + ".corrupt-" + std::string(stamp);
   for (int n = 0; n < 1000; ++n) {

@@ -32,8 +32,6 @@ std::optional<std::string> read_text(const std::string& path);
 bool exists_no_follow(const std::string& path);
 // Whether a regular file (not a link) stands at the path.
 bool is_regular_no_follow(const std::string& path);
-// Whether the path names something, following links; any error counts as absent.
-bool exists(const std::string& path);
 
 // Moves what stands at `path` to `<path>.corrupt-<stamp>` (or `-<stamp>-<n>` when taken)
 // without replacing anything; returns the new path.

@@ -20,7 +20,7 @@ Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann:
 }
 
 void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const Dispatch& dispatch,
-                CallReply reply) {
+                CommandReply reply) {
   if (is_builtin_command(call.cmd)) {
     if (auto allowed = check_builtin_permission(call.cmd, caller); !allowed) {
       reply(fail(allowed.error()));

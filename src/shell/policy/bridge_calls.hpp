@@ -5,6 +5,7 @@
 #include "shell/policy/bridge_protocol.hpp"
 #include "shell/policy/event_hub.hpp"
 #include "shell/policy/permissions.hpp"
+#include "lib/command_reply.hpp"
 #include "lib/result.hpp"
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,6 @@
 #include <string_view>
 
 namespace zelk::shell::policy {
-
-using CallReply = std::function<void(Result<nlohmann::json>)>;
 
 struct BuiltinHost {
   EventHub& events;
@@ -34,10 +33,10 @@ Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann:
                                    BuiltinHost& host);
 
 // The page-command table: false when the name is unknown (then nothing answers).
-using Dispatch = std::function<bool(std::string name, nlohmann::json args, CallReply reply)>;
+using Dispatch = std::function<bool(std::string name, nlohmann::json args, CommandReply reply)>;
 
 // Answers `reply` exactly once (now, or later from the command's own thread).
 void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const Dispatch& dispatch,
-                CallReply reply);
+                CommandReply reply);
 
 }  // namespace zelk::shell::policy

@@ -81,7 +81,7 @@ class Routing : public testing::Test {
                      return std::nullopt;
                    }};
   std::vector<std::string> dispatched;
-  Dispatch dispatch = [this](std::string name, json, CallReply reply) {
+  Dispatch dispatch = [this](std::string name, json, CommandReply reply) {
     if (name != "check_status" && name != "api_call") return false;
     dispatched.push_back(name);
     reply(json{{"ran", name}});

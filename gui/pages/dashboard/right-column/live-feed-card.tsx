@@ -21,10 +21,7 @@ export function LiveFeedCard({ height }: { height: number }) {
   return (
     <section aria-label="ZELK Live" className="flex shrink-0 flex-col px-3 py-2" style={{ height }}>
       <CardTitle>
-        <span className="relative flex h-2 w-2">
-          <span className="absolute inline-flex h-full w-full animate-ping rounded-full bg-primary opacity-60" />
-          <span className="relative inline-flex h-2 w-2 rounded-full bg-primary" />
-        </span>
+        <span className="relative inline-flex h-2 w-2 rounded-full bg-primary" />
         ZELK Live
       </CardTitle>
       <div ref={feedRef} className="mt-1 min-h-0 flex-1 overflow-y-auto" data-testid="live-feed">

@@ -1,0 +1,64 @@
+import { describe, expect, it, vi } from "vitest";
+import { motionFor, startMotionWatch, watchMotion, type MotionHost } from "./motion";
+
+describe("motionFor", () => {
+  it.each([
+    [false, true, false, "running", "seen"],
+    [true, true, false, "paused", "hidden"],
+    [false, false, false, "paused", "unfocused"],
+    [true, false, true, "paused", "everything at once"],
+    [false, true, true, "paused", "reduced motion while seen"],
+  ] as const)("hidden %s, focused %s, reduced %s → %s (%s)", (hidden, focused, reduced, expected, _why) => {
+    expect(motionFor(hidden, focused, reduced)).toBe(expected);
+  });
+});
+
+function fakeHost() {
+  const doc = new EventTarget();
+  const win = new EventTarget();
+  const query = Object.assign(new EventTarget(), { matches: false });
+  const state = { hidden: false, focused: true };
+  const root = document.createElement("html");
+  const host: MotionHost = {
+    document: Object.assign(doc, {
+      get hidden() { return state.hidden; },
+      hasFocus: () => state.focused,
+      documentElement: root,
+    }) as unknown as MotionHost["document"],
+    window: Object.assign(win, { matchMedia: () => query }) as unknown as MotionHost["window"],
+  };
+  return { host, state, query, doc, win, root };
+}
+
+describe("watchMotion", () => {
+  it("reports the start state and each change of visibility, focus and preference once", () => {
+    const { host, state, query, doc, win } = fakeHost();
+    const seen = vi.fn();
+    const stop = watchMotion(seen, host);
+    state.focused = false;
+    win.dispatchEvent(new Event("blur"));
+    state.hidden = true;
+    doc.dispatchEvent(new Event("visibilitychange")); // still paused: not reported again
+    state.hidden = false;
+    state.focused = true;
+    win.dispatchEvent(new Event("focus"));
+    query.matches = true;
+    query.dispatchEvent(new Event("change"));
+    expect(seen.mock.calls.map(([m]) => m)).toEqual(["running", "paused", "running", "paused"]);
+
+    stop();
+    query.matches = false;
+    query.dispatchEvent(new Event("change"));
+    expect(seen).toHaveBeenCalledTimes(4); // no longer followed
+  });
+
+  it("keeps the root element's data-motion current", () => {
+    const { host, state, win, root } = fakeHost();
+    const stop = startMotionWatch(host);
+    expect(root.dataset.motion).toBe("running");
+    state.focused = false;
+    win.dispatchEvent(new Event("blur"));
+    expect(root.dataset.motion).toBe("paused");
+    stop();
+  });
+});
