@@ -41,31 +41,27 @@ export type ScriptedAnswer = unknown | { reject: string };
 const LOG_KEY = "zelk-e2e:route-calls";
 
 function installScriptedRoutes(arg: { scripted: Record<string, unknown[]>; logKey: string }) {
-  const internals = (window as unknown as { __ZELK_INTERNALS__: { invoke: (cmd: string, args?: Record<string, unknown>) => Promise<unknown> } }).__ZELK_INTERNALS__;
-  const plain = internals.invoke.bind(internals);
+  type Call = { cmd: string; args: { route?: unknown; body?: unknown } };
+  const mock = (window as unknown as { __ZELK_MOCK__: { answer?: (call: Call) => unknown } }).__ZELK_MOCK__;
   const used: Record<string, number> = JSON.parse(sessionStorage.getItem(`${arg.logKey}:used`) ?? "{}");
-  internals.invoke = (cmd, args = {}) => {
-    if (cmd !== "api_call") return plain(cmd, args);
-    const route = String(args.route);
+  mock.answer = (call) => {
+    if (call.cmd !== "api_call") return undefined;
+    const route = String(call.args.route);
     const log = JSON.parse(sessionStorage.getItem(arg.logKey) ?? "[]");
-    log.push({ route, body: args.body ?? null });
+    log.push({ route, body: call.args.body ?? null });
     sessionStorage.setItem(arg.logKey, JSON.stringify(log));
     const answers = arg.scripted[route];
-    if (!answers) return plain(cmd, args);
+    if (!answers) return undefined;
     const index = Math.min(used[route] ?? 0, answers.length - 1);
     used[route] = (used[route] ?? 0) + 1;
     sessionStorage.setItem(`${arg.logKey}:used`, JSON.stringify(used));
     const answer = answers[index] as { reject?: unknown } | null;
-    return new Promise((resolve, reject) =>
-      setTimeout(() => {
-        if (answer && typeof answer === "object" && typeof answer.reject === "string") reject(answer.reject);
-        else resolve(structuredClone(answer));
-      }, 0),
-    );
+    if (answer && typeof answer === "object" && typeof answer.reject === "string") return { error: answer.reject };
+    return { ok: structuredClone(answer) };
   };
 }
 
-/** Call after the harness's mock bridge script, so this one wraps it. */
+/** Call after the harness's desktop script: this one answers through the fake's own hook. */
 export async function scriptRoutes(context: BrowserContext, scripted: Record<string, ScriptedAnswer[]>): Promise<void> {
   await context.addInitScript(installScriptedRoutes, { scripted, logKey: LOG_KEY });
 }

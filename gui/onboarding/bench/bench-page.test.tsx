@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, projectsFromSessionList, setState } from "../../core/store";
 import type { BenchEntry } from "../../core/store/records";
-import { rejection, type RouteAnswer } from "../../test/mock-bridge";
+import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { BenchPage } from "./bench-page";
 import { ChatImportPanel } from "./chat-import-panel";

@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
-import { rejection, type RouteAnswer } from "../../test/mock-bridge";
+import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { NewProjectForm } from "./new-project-form";
 

@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { MemoryRouter } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
-import { rejection, type RouteAnswer } from "../../test/mock-bridge";
+import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { SettingsPage } from "./settings-page";
 
