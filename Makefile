@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := $(shell grep -v '^\s*\#' tools/deps/debian-packages.txt)
 
-.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize clean
+.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize fuzz clean
 
 all: build
 
@@ -60,6 +60,20 @@ sanitize: deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
+
+# Every fuzz target for SECONDS seconds (clang's libFuzzer with address and undefined
+# behaviour sanitizers). New inputs are found in a scratch folder and merged into the
+# target's corpus in fuzz/corpus/<name>/ only where they add coverage.
+SECONDS ?= 60
+
+fuzz: configure
+	cmake --build $(BUILD) --target fuzzers
+	@for f in $(BUILD)/fuzz/*; do [ -x "$$f" ] || continue; name=$$(basename $$f); \
+	  echo "== fuzz $$name for $(SECONDS)s"; \
+	  mkdir -p $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name; \
+	  $$f -max_total_time=$(SECONDS) -print_final_stats=1 $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name || exit 1; \
+	  $$f -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$name $(BUILD)/fuzz-found/$$name 2>&1 | tail -1; \
+	done
 
 # Everything the build made: the build folder, the sanitizer build and the page's output.
 clean:

@@ -82,7 +82,7 @@ CommandTask yeln_start(App& app, Json config) {
       .socket_path = std::make_shared<const std::string>(ipc::socket_path_for(session_dir)),
       .reply_limit = app.timings.ipc_reply_limit,
   };
-  auto started = yeln::start_proxy(app.executor, decoded->port, std::move(settings));
+  auto started = yeln::start_proxy(decoded->port, std::move(settings));
   if (!started) co_return fail(started.error());
   std::uint16_t port = started->port;
   *handle = std::move(*started);

@@ -19,13 +19,12 @@ std::string error_body(std::string_view message, int code) {
   }
 }
 
-json evaluate_params(const Request& request, const Classification& classification,
-                     std::string_view agent_id, std::string_view intent_id) {
+json evaluate_params(std::string_view method, std::string_view uri,
+                     const Classification& classification, std::string_view agent_id,
+                     std::string_view intent_id) {
   return json{
       {"action_metadata",
-       {{"method", std::string(request.method_string())},
-        {"source", "yeln"},
-        {"uri", std::string(request.target())}}},
+       {{"method", std::string(method)}, {"source", "yeln"}, {"uri", std::string(uri)}}},
       {"action_target", classification.action_target},
       {"action_type", classification.action_type},
       {"agent_id", std::string(agent_id)},
@@ -79,6 +78,14 @@ Response blocked_answer(std::string_view intent_id, std::string_view message) {
 
 Response forward_build_error_answer(std::string_view cause) {
   return answer(http::status::bad_gateway, "Forward build error: " + std::string(cause));
+}
+
+Response refusal_answer(const Refusal& refusal) {
+  Response res = answer(refusal.status, refusal.text);
+  res.set(http::field::content_type, "text/plain");
+  res.set("x-yeln-verdict", "BLOCKED");
+  res.set("x-yeln-reason", refusal.reason);
+  return res;
 }
 
 Response upstream_error_answer(std::string_view cause) {

@@ -2,6 +2,7 @@
 // What the proxy says: the daemon requests it sends about a harness's request, and the
 // answers it gives the harness. No I/O here.
 #include "yeln/classify.hpp"
+#include "yeln/gate.hpp"
 #include "yeln/http_types.hpp"
 
 #include <nlohmann/json.hpp>
@@ -19,9 +20,11 @@ inline constexpr int kInternalErrorCode = -32603;
 // {"error":{"code":<code>,"message":<message>}}, members in that order.
 std::string error_body(std::string_view message, int code);
 
-// The params of intent.evaluate and receipt.ingest.
-nlohmann::json evaluate_params(const Request& request, const Classification& classification,
-                               std::string_view agent_id, std::string_view intent_id);
+// The params of intent.evaluate and receipt.ingest. `uri` is the path and query the
+// request is forwarded with.
+nlohmann::json evaluate_params(std::string_view method, std::string_view uri,
+                               const Classification& classification, std::string_view agent_id,
+                               std::string_view intent_id);
 nlohmann::json receipt_params(const Classification& classification, std::string_view agent_id);
 
 // The refusal's message when the evaluation result blocks the request; nothing when it
@@ -31,6 +34,9 @@ std::optional<std::string> block_message(const nlohmann::json& result);
 Response daemon_unreachable_answer();
 Response blocked_answer(std::string_view intent_id, std::string_view message);
 Response forward_build_error_answer(std::string_view cause);
+// The gate's own refusal: its status, "content-type": "text/plain", `x-yeln-verdict`:
+// "BLOCKED" and `x-yeln-reason`: the refusal's reason, the refusal's text.
+Response refusal_answer(const Refusal& refusal);
 Response upstream_error_answer(std::string_view cause);
 
 // The upstream's answer as read: `body_complete` is false when its body broke off.

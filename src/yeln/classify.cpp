@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -11,71 +13,123 @@ namespace {
 
 using nlohmann::json;
 
-struct McpRequest {
-  std::optional<std::string> method;
-  json params;  // null when absent
-};
+// The members of `params` that may name the target, in the order they are tried.
+constexpr std::array<std::string_view, 3> kTargetMembers{"name", "uri", "path"};
 
-// Parses the body as one JSON value and notes whether the outer object repeats `method`
-// or `params` (the parser itself keeps only the last of a repeated member).
-std::optional<json> parse_noting_repeats(std::string_view body, bool& repeated) {
-  int method_seen = 0;
-  int params_seen = 0;
-  json::parser_callback_t note = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::key && depth == 1 && parsed.is_string()) {
-      const auto& key = parsed.get_ref<const std::string&>();
-      if (key == "method") ++method_seen;
-      if (key == "params") ++params_seen;
+// Reads the body as a stream of parse events: no tree is built and nothing recurses, so
+// nesting costs one counter, and a repeat of a member the gate reads is seen (a tree
+// would keep only the last one, while an upstream may read the first).
+class BodyReader {
+ public:
+  enum class Top { none, object, array, scalar };
+
+  // Parse events (the reader's interface). Returning false stops the parse.
+  bool null() { return value(Kind::null, nullptr); }
+  bool boolean(bool) { return value(Kind::other, nullptr); }
+  bool number_integer(std::int64_t) { return value(Kind::other, nullptr); }
+  bool number_unsigned(std::uint64_t) { return value(Kind::other, nullptr); }
+  bool number_float(double, const std::string&) { return value(Kind::other, nullptr); }
+  bool string(std::string& text) { return value(Kind::text, &text); }
+  bool binary(json::binary_t&) { return value(Kind::other, nullptr); }
+  bool start_object(std::size_t) { return open(Kind::object); }
+  bool start_array(std::size_t) { return open(Kind::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(std::string& name) {
+    if (depth_ == 1 && top_ == Top::object) {
+      slot_ = Slot::other;
+      if (name == "method") slot_ = Slot::method;
+      if (name == "params") slot_ = Slot::params;
+      if (slot_ != Slot::other && ++seen_[static_cast<int>(slot_)] > 1) repeated_ = std::string(name);
+    } else if (depth_ == 2 && in_params_) {
+      field_ = -1;
+      for (std::size_t i = 0; i < kTargetMembers.size(); ++i) {
+        if (name == kTargetMembers[i]) field_ = static_cast<int>(i);
+      }
+      if (field_ >= 0 && ++target_seen_[field_] > 1) repeated_ = std::string(name);
     }
     return true;
-  };
-  json value = json::parse(body.begin(), body.end(), note, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  repeated = method_seen > 1 || params_seen > 1;
-  return value;
-}
-
-std::optional<McpRequest> read_mcp_request(std::string_view body) {
-  bool repeated = false;
-  auto value = parse_noting_repeats(body, repeated);
-  if (!value) return std::nullopt;
-  json method;
-  json params;
-  if (value->is_object()) {
-    if (repeated) return std::nullopt;
-    if (auto it = value->find("method"); it != value->end()) method = *it;
-    if (auto it = value->find("params"); it != value->end()) params = *it;
-  } else if (value->is_array() && value->size() == 2) {
-    method = (*value)[0];
-    params = (*value)[1];
-  } else {
-    return std::nullopt;
   }
-  if (!method.is_null() && !method.is_string()) return std::nullopt;
-  McpRequest request;
-  if (method.is_string()) request.method = method.get<std::string>();
-  request.params = std::move(params);
-  return request;
-}
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
 
-std::string target_of(const json& params) {
-  if (!params.is_object()) return "unknown";
-  for (const char* key : {"name", "uri", "path"}) {
-    if (auto it = params.find(key); it != params.end() && it->is_string()) {
-      return it->get<std::string>();
+  Result<Classification> outcome(bool parsed, bool json_shaped) const;
+
+ private:
+  enum class Kind { null, text, other, object, array };
+  enum class Slot { method = 0, params = 1, other = 2 };
+
+  bool open(Kind kind) {
+    value(kind, nullptr);
+    if (++depth_ > kMaxBodyDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    return true;
+  }
+  bool close() {
+    if (depth_ == 2 && in_params_) in_params_ = false;
+    if (--depth_ == 0) complete_ = true;
+    return true;
+  }
+
+  // A value starting at the current depth (a container's before its depth is entered).
+  bool value(Kind kind, std::string* text) {
+    if (depth_ == 0) {
+      top_ = kind == Kind::object ? Top::object : kind == Kind::array ? Top::array : Top::scalar;
+      if (top_ == Top::scalar) complete_ = true;
+    } else if (depth_ == 1) {
+      if (top_ == Top::array) {
+        slot_ = elements_ == 0 ? Slot::method : elements_ == 1 ? Slot::params : Slot::other;
+        ++elements_;
+        if (kind == Kind::object || kind == Kind::array) holds_container_ = true;
+      }
+      if (slot_ == Slot::method) {
+        method_.reset();
+        if (kind == Kind::text) method_ = std::move(*text);
+        if (kind != Kind::text && kind != Kind::null) method_not_text_ = true;
+      } else if (slot_ == Slot::params) {
+        in_params_ = kind == Kind::object;
+        targets_ = {};
+        target_seen_ = {};
+      }
+    } else if (depth_ == 2 && in_params_ && field_ >= 0) {
+      targets_[field_].reset();
+      if (kind == Kind::text) targets_[field_] = std::move(*text);
+      field_ = -1;
+    }
+    return true;
+  }
+
+  Classification classification() const;
+
+  std::size_t depth_ = 0;
+  bool too_deep_ = false;
+  bool complete_ = false;  // the first value has ended: anything after it is trailing data
+  Top top_ = Top::none;
+  Slot slot_ = Slot::other;  // what the value at depth 1 stands for
+  std::size_t elements_ = 0;  // of a top-level array
+  bool holds_container_ = false;
+  std::array<int, 2> seen_{};  // of method and params in the top object
+  std::optional<std::string> repeated_;
+  std::optional<std::string> method_;
+  bool method_not_text_ = false;
+  bool in_params_ = false;  // inside a params object, at its depth
+  int field_ = -1;          // the target member whose value comes next
+  std::array<std::optional<std::string>, 3> targets_;
+  std::array<int, 3> target_seen_{};
+};
+
+Classification BodyReader::classification() const {
+  std::string target = "unknown";
+  for (const auto& candidate : targets_) {
+    if (candidate) {
+      target = *candidate;
+      break;
     }
   }
-  return "unknown";
-}
-
-}  // namespace
-
-Classification classify(std::string_view body) {
-  if (body.empty()) return {"unknown", "empty"};
-  auto request = read_mcp_request(body);
-  if (!request) return {"http_request", "non-mcp"};
-  std::string target = target_of(request->params);
-  std::string method = request->method.value_or("unknown");
+  std::string method = method_.value_or("unknown");
   for (const auto& row : kMethodTable) {
     if (row.method == method) {
       std::string type(row.action_type);
@@ -84,6 +138,49 @@ Classification classify(std::string_view body) {
     }
   }
   return {std::move(method), std::move(target)};
+}
+
+Result<Classification> BodyReader::outcome(bool parsed, bool json_shaped) const {
+  const Classification plain{"http_request", "non-mcp"};
+  if (too_deep_) {
+    return fail("Refused: the body is nested more than " + std::to_string(kMaxBodyDepth) +
+                " levels deep");
+  }
+  if (!parsed) {
+    if (!json_shaped) return plain;
+    if (complete_) return fail("Refused: data follows the JSON request");
+    return fail("Refused: the body is not valid JSON");
+  }
+  if (top_ == Top::scalar) return plain;
+  if (repeated_) return fail("Refused: the body repeats \"" + *repeated_ + "\"");
+  if (top_ == Top::object) {
+    if (method_not_text_) return fail("Refused: \"method\" is not a text");
+    return classification();
+  }
+  // An array: the positional form [method, params], a batch, or plain data.
+  if (elements_ == 2 && !method_not_text_) return classification();
+  if (holds_container_) {
+    return fail("Refused: a batch of requests is not forwarded; send one request per HTTP request");
+  }
+  return plain;
+}
+
+// Whether the body's first character (after white space and a byte-order mark) opens an
+// object or an array.
+bool json_shaped(std::string_view body) {
+  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  auto first = body.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && (body[first] == '{' || body[first] == '[');
+}
+
+}  // namespace
+
+Result<Classification> classify(std::string_view body) {
+  if (body.empty()) return Classification{"unknown", "empty"};
+  BodyReader reader;
+  bool parsed = json::sax_parse(body.begin(), body.end(), &reader, json::input_format_t::json,
+                                /*strict=*/true, /*ignore_comments=*/false);
+  return reader.outcome(parsed, json_shaped(body));
 }
 
 }  // namespace zelk::yeln

@@ -1,6 +1,9 @@
 #pragma once
 // What a harness's request body asks for, in the protection layer's terms.
+#include "lib/result.hpp"
+
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,14 +29,21 @@ inline constexpr std::array<MethodRow, 10> kMethodTable{{
     {"completion/complete", "completion", false},
 }};
 
+// Deeper bodies are refused; no real request comes near it.
+inline constexpr std::size_t kMaxBodyDepth = 512;
+
 struct Classification {
   std::string action_type;
   std::string action_target;
   bool operator==(const Classification&) const = default;
 };
 
-// Empty body: unknown/empty. Not an MCP request: http_request/non-mcp. Otherwise the
-// method's action type and the target named in its params.
-Classification classify(std::string_view body);
+// Empty body: unknown/empty. A plain HTTP body (white space, text, a JSON scalar, an array
+// of scalars): http_request/non-mcp. One MCP request: the method's action type and the
+// target named in its params. A body shaped like JSON-RPC that is not exactly one request
+// the gate can read (a batch, a repeated member, data after the value, broken JSON, a
+// method that is not a text, nesting past kMaxBodyDepth) cannot be judged: the error is
+// the short text the harness is refused with.
+Result<Classification> classify(std::string_view body);
 
 }  // namespace zelk::yeln

@@ -1,9 +1,13 @@
 #include "yeln/forward.hpp"
 
 #include "yeln/allow_list.hpp"
+#include "yeln/field_lists.hpp"
 
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
+#include <boost/beast/core/string.hpp>
+
+#include <vector>
 
 namespace zelk::yeln {
 
@@ -12,7 +16,12 @@ namespace urls = boost::urls;
 
 namespace {
 
+// Only a text holding "://" can be an absolute URL with a host. Other texts are not given
+// to the URL parser at all: the parser's checked build asserts on some of them ("http:]").
+bool may_name_a_host(std::string_view text) { return text.find("://") != std::string_view::npos; }
+
 Result<urls::url_view> parse_absolute(std::string_view text) {
+  if (!may_name_a_host(text)) return fail("URL '" + std::string(text) + "' has no host");
   auto parsed = urls::parse_uri(text);
   if (!parsed) return fail("invalid URL '" + std::string(text) + "': " + parsed.error().message());
   if (!parsed->has_authority() || parsed->encoded_host().empty()) {
@@ -40,13 +49,51 @@ bool is_authority_form(std::string_view target) {
 Result<std::string> forward_path(http::verb method, std::string_view target) {
   if (target.starts_with('/')) return std::string(target);
   if (method == http::verb::connect && is_authority_form(target)) return std::string("/");
-  if (auto absolute = urls::parse_uri(target); absolute && absolute->has_authority()) {
-    return path_and_query(*absolute);
+  if (may_name_a_host(target)) {
+    if (auto absolute = urls::parse_uri(target); absolute && absolute->has_authority()) {
+      return path_and_query(*absolute);
+    }
   }
   return fail("request target '" + std::string(target) + "' is not a path");
 }
 
-Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming) {
+namespace {
+
+bool has_prefix(std::string_view name, std::string_view prefix) {
+  return name.size() >= prefix.size() && boost::beast::iequals(name.substr(0, prefix.size()), prefix);
+}
+
+// Fields that are not carried over: the Host (set from the URL), the framing (the body is
+// sent whole with its own length), what belongs to the harness's own hop, and any
+// x-yeln-* field (only the proxy speaks those).
+bool carried_over(const Request::value_type& field, const std::vector<std::string_view>& options) {
+  switch (field.name()) {
+    case http::field::host:
+    case http::field::content_length:
+    case http::field::transfer_encoding:
+    case http::field::trailer:
+    case http::field::connection:
+    case http::field::keep_alive:
+    case http::field::proxy_authorization:
+    case http::field::proxy_connection:
+    case http::field::te:
+    case http::field::upgrade:
+      return false;
+    default:
+      break;
+  }
+  std::string_view name = field.name_string();
+  if (has_prefix(name, "x-yeln-")) return false;
+  for (std::string_view option : options) {
+    if (boost::beast::iequals(name, option)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming,
+                                     std::string_view path) {
   std::string_view base = upstream;
   while (base.ends_with('/')) base.remove_suffix(1);
   auto upstream_url = parse_absolute(base);
@@ -56,9 +103,7 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
     return fail("upstream '" + std::string(upstream) + "' names its host ambiguously");
   }
 
-  auto path = forward_path(incoming.method(), incoming.target());
-  if (!path) return fail(path.error());
-  std::string target_text = std::string(base) + *path;
+  std::string target_text = std::string(base) + std::string(path);
   auto target_url = parse_absolute(target_text);
   if (!target_url) return fail(target_url.error());
   if (target_url->encoded_host() != upstream_url->encoded_host() ||
@@ -78,9 +123,10 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   request.method_string(incoming.method_string());
   request.target(path_and_query(*target_url));
   request.version(11);
+  // The names the Connection fields list are hop-by-hop for this request too.
+  auto options = list_elements(incoming, http::field::connection);
   for (const auto& field : incoming) {
-    if (field.name() == http::field::host) continue;
-    request.insert(field.name_string(), field.value());
+    if (carried_over(field, options)) request.insert(field.name_string(), field.value());
   }
   std::string host(target_url->encoded_host());
   if (target_url->has_port() && !target_url->port().empty() && target_url->port() != "80") {
@@ -88,6 +134,9 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
     host += target_url->port();
   }
   request.set(http::field::host, host);
+  bool framed = incoming.find(http::field::content_length) != incoming.end() ||
+                incoming.find(http::field::transfer_encoding) != incoming.end();
+  if (framed || !incoming.body().empty()) request.content_length(incoming.body().size());
   request.body() = incoming.body();
   return out;
 }

@@ -21,9 +21,13 @@ struct ForwardRequest {
 // could name another host once appended, and is refused.
 Result<std::string> forward_path(boost::beast::http::verb method, std::string_view target);
 
-// The upstream (trailing "/" removed) followed by the request's path and query; the
-// built URL must keep the upstream's host and port. Same method, every header but Host
-// (set from the URL), the body unchanged, HTTP/1.1.
-Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming);
+// The upstream (trailing "/" removed) followed by `path` (the request's path and query as
+// the gate resolved it); the built URL must keep the upstream's host and port. Same
+// method; every header but Host (set from the URL), the framing (the body goes whole with
+// its own Content-Length), the hop-by-hop fields (Connection and those it names,
+// Keep-Alive, Proxy-Authorization, Proxy-Connection, TE, Trailer, Upgrade) and any
+// x-yeln-* field; the body unchanged; HTTP/1.1.
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming,
+                                     std::string_view path);
 
 }  // namespace zelk::yeln

@@ -6,7 +6,8 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/strand.hpp>
+
+#include <thread>
 
 namespace zelk::yeln {
 
@@ -18,17 +19,21 @@ Result<void> check_upstream(std::string_view upstream) {
               "' not in allowed targets. Yeln is scoped to MCP/desktop harnesses only.");
 }
 
-Result<YelnHandle> start_proxy(asio::any_io_executor executor, std::uint16_t port,
-                               ProxySettings settings) {
-  auto listener = bind_listener(executor, port);
+Result<YelnHandle> start_proxy(std::uint16_t port, ProxySettings settings) {
+  std::size_t count = settings.workers > 0 ? settings.workers : std::thread::hardware_concurrency();
+  // Released again (their threads end at once) when the start fails.
+  auto workers = Workers::start(count);
+  auto listener = bind_listener(workers->first(), port);
   if (!listener) return fail(listener.error());
   boost::system::error_code ec;
   auto local = listener->local_endpoint(ec);
   if (ec) return fail("Cannot get local addr: " + ec.message());  // the listener closes here
 
   StopChannel channel = make_stop_channel();
-  asio::co_spawn(asio::make_strand(executor),
-                 yeln_accept_loop(std::move(*listener), channel.receiver, std::move(settings)),
+  auto executor = workers->first();
+  asio::co_spawn(executor,
+                 yeln_accept_loop(std::move(*listener), channel.receiver, std::move(settings),
+                                  std::move(workers)),
                  asio::detached);
   return YelnHandle{std::move(channel.sender), local.port()};
 }

@@ -4,8 +4,6 @@
 #include "yeln/request_handler.hpp"
 #include "yeln/yeln_handle.hpp"
 
-#include <boost/asio/any_io_executor.hpp>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,11 +23,10 @@ struct StartConfig {
 // "Upstream '<upstream>' not in allowed targets. Yeln is scoped to MCP/desktop harnesses only."
 Result<void> check_upstream(std::string_view upstream);
 
-// Binds 127.0.0.1:<port>, reads back the bound port, starts the accept loop detached on
-// `executor` and returns the handle that stops it. Fails with the bind or local-address
-// text, leaving nothing open.
-Result<YelnHandle> start_proxy(boost::asio::any_io_executor executor, std::uint16_t port,
-                               ProxySettings settings);
+// Binds 127.0.0.1:<port>, reads back the bound port, starts the proxy's workers (see
+// yeln/workers.hpp) with the accept loop detached on the first of them, and returns the
+// handle that stops it. Fails with the bind or local-address text, leaving nothing open.
+Result<YelnHandle> start_proxy(std::uint16_t port, ProxySettings settings);
 
 // Takes the handle out of `slot` and signals its stop; the caller holds the slot's lock.
 // Returns whether there was one.

@@ -5,6 +5,7 @@
 #include <boost/asio/awaitable.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ struct ProxySettings {
   std::string agent_id;
   std::shared_ptr<const std::string> socket_path;  // the daemon's, shared read-only
   std::chrono::milliseconds reply_limit{30000};     // the daemon client's wait per answer
+  std::size_t workers = 0;  // threads serving connections; 0: one per processor
 };
 
 // Classifies, asks intent.evaluate, and answers 503 (daemon unreachable), 403 (blocked),

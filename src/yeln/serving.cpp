@@ -1,10 +1,13 @@
 #include "yeln/serving.hpp"
 
 #include "yeln/answers.hpp"
+#include "yeln/gate.hpp"
+#include "yeln/write_now.hpp"
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
@@ -16,9 +19,14 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <optional>
 
 namespace zelk::yeln {
+
+namespace http = boost::beast::http;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -52,13 +60,17 @@ asio::awaitable<void> refuse_head(tcp::socket& socket, const error_code& ec) {
   co_await http::async_write(socket, res, kTuple);
 }
 
+// A head whose body cannot be delimited: refused, and the connection closes after it.
+asio::awaitable<void> refuse_framing(tcp::socket& socket, const Refusal& refusal) {
+  Response res = refusal_answer(refusal);
+  frame_answer(res, http::verb::get, false, std::chrono::system_clock::now());
+  co_await http::async_write(socket, res, kTuple);
+}
+
 asio::awaitable<bool> write_answer(tcp::socket& socket, Response& res, http::verb method) {
-  if (method == http::verb::head) {
-    http::response_serializer<http::string_body> serializer(res);
-    auto [ec, n] = co_await http::async_write_header(socket, serializer, kTuple);
-    co_return !ec;
-  }
-  auto [ec, n] = co_await http::async_write(socket, res, kTuple);
+  http::response_serializer<http::string_body> serializer(res);
+  auto writing = write_now(socket, serializer, /*head_only=*/method == http::verb::head);
+  error_code ec = co_await std::move(writing);
   co_return !ec;
 }
 
@@ -79,34 +91,62 @@ Result<tcp::acceptor> bind_listener(asio::any_io_executor executor, std::uint16_
   return listener;
 }
 
+std::chrono::milliseconds accept_pause(const error_code& ec, std::chrono::milliseconds previous) {
+  bool out_of_descriptors = ec == asio::error::no_descriptors ||
+                            ec == error_code(ENFILE, boost::system::system_category());
+  if (!out_of_descriptors) return std::chrono::milliseconds(0);
+  if (previous.count() == 0) return kFirstAcceptPause;
+  return std::min(previous * 2, kLongestAcceptPause);
+}
+
 asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_ptr<StopSignal> stop,
-                                       ProxySettings settings) {
+                                       ProxySettings settings, std::shared_ptr<Workers> workers) {
   auto listener = std::make_shared<tcp::acceptor>(std::move(listener_in));
   auto here = co_await asio::this_coro::executor;
-  // Closing the listener from this strand ends the pending accept below.
+  auto pause_timer = std::make_shared<asio::steady_timer>(here);
+  // Closing the listener from the loop's own thread ends the pending accept below, and
+  // cancelling the timer ends a pause.
   asio::co_spawn(
       here,
-      [listener, stop]() -> asio::awaitable<void> {
+      [listener, pause_timer, stop]() -> asio::awaitable<void> {
         co_await stop->wait();
         error_code ignored;
         listener->close(ignored);
+        pause_timer->cancel();
       },
       asio::detached);
 
+  std::chrono::milliseconds pause(0);
   for (;;) {
-    auto [ec, socket] = co_await listener->async_accept(kTuple);
+    // Each connection is accepted onto the worker that will serve it.
+    auto [ec, socket] = co_await listener->async_accept(workers->next(), kTuple);
     if (stop->stopped()) break;
-    if (ec) continue;  // a failed accept is dropped; try again at once
+    if (ec) {
+      // A failed accept is dropped. When the process is out of descriptors the same
+      // connection would fail again at once: wait a little, longer each time, until one
+      // has been freed.
+      pause = accept_pause(ec, pause);
+      if (pause.count() > 0) {
+        pause_timer->expires_after(pause);
+        auto [wait_ec] = co_await pause_timer->async_wait(kTuple);
+        if (stop->stopped()) break;
+      }
+      continue;
+    }
+    pause = std::chrono::milliseconds(0);
     auto connection_executor = socket.get_executor();
     asio::co_spawn(connection_executor, yeln_serve_connection(std::move(socket), settings),
                    asio::detached);
   }
   error_code ignored;
   listener->close(ignored);
+  workers->release();
 }
 
 asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings settings) {
   try {
+    // Answers are written at once where the socket takes them (see write_now).
+    socket.non_blocking(true);
     beast::flat_buffer buffer;
     for (;;) {
       http::request_parser<http::string_body> parser;
@@ -120,6 +160,15 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
         }
         break;
       }
+      if (auto fault = head_fault(parser.get())) {
+        auto refusing = refuse_framing(socket, *fault);
+        co_await std::move(refusing);
+        break;
+      }
+      // The fields as the head gave them: a chunked body's trailer fields, which the parser
+      // adds to the same list, are not the harness's headers.
+      std::optional<http::request_header<>> head;
+      if (parser.chunked()) head = parser.get().base();
       if (expects_continue(parser.get()) && !parser.is_done()) {
         static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         auto [ec, n] = co_await asio::async_write(socket, asio::buffer(kContinue), kTuple);
@@ -129,6 +178,7 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
       if (body_ec) break;  // no answer when the body cannot be read
 
       Request request = parser.release();
+      if (head) request.base() = std::move(*head);
       http::verb method = request.method();
       bool keep_alive = request.keep_alive();
       auto handling = yeln_handle_request(std::move(request), settings);
@@ -143,7 +193,6 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
     // The connection ends; nothing is reported.
   }
   error_code ignored;
-  socket.shutdown(tcp::socket::shutdown_both, ignored);
   socket.close(ignored);
 }
 

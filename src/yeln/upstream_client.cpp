@@ -1,5 +1,7 @@
 #include "yeln/upstream_client.hpp"
 
+#include "yeln/write_now.hpp"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,6 +17,8 @@
 #include <tuple>
 
 namespace zelk::yeln {
+
+namespace http = boost::beast::http;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -39,6 +43,11 @@ asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& ho
       co_return fail("invalid port '" + port + "'");
     }
     const tcp::endpoint endpoint(address, number);
+    // Non-blocking from the start (the event loop would set it before the connect anyway),
+    // so that the request can be written at once (see write_now).
+    socket.open(endpoint.protocol(), ec);
+    if (!ec) socket.non_blocking(true, ec);
+    if (ec) co_return fail("cannot open a socket: " + ec.message());
     auto [connect_ec] = co_await socket.async_connect(endpoint, kTuple);
     ec = connect_ec;
   } else {
@@ -47,6 +56,7 @@ asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& ho
     if (resolve_ec) co_return fail("cannot resolve '" + host + "': " + resolve_ec.message());
     auto [connect_ec, reached] = co_await asio::async_connect(socket, endpoints, kTuple);
     ec = connect_ec;
+    if (!ec) socket.non_blocking(true, ec);
   }
   if (ec) co_return fail("cannot connect to " + host + ":" + port + ": " + ec.message());
   socket.set_option(tcp::no_delay(true), ec);  // the head and body go out at once
@@ -64,7 +74,9 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   auto connecting = connect(socket, forward.connect_host, forward.port);
   auto connected = co_await std::move(connecting);
   if (!connected) co_return fail(connected.error());
-  auto [write_ec, written] = co_await http::async_write(socket, forward.request, kTuple);
+  http::request_serializer<http::string_body> serializer(forward.request);
+  auto writing = write_now(socket, serializer);
+  auto write_ec = co_await std::move(writing);
   if (write_ec) co_return fail("cannot send the request: " + write_ec.message());
 
   beast::flat_buffer buffer;
@@ -84,8 +96,7 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
     answer.response = parser.release();
     if (!answer.body_complete) answer.response.body().clear();
     boost::system::error_code ignored;
-    socket.shutdown(tcp::socket::shutdown_both, ignored);
-    socket.close(ignored);
+    socket.close(ignored);  // no upstream connection outlives its request
     co_return answer;
   }
 }

@@ -10,65 +10,109 @@ namespace {
 struct Case {
   const char* why;
   std::string body;
-  Classification expected;
+  Result<Classification> expected;  // an error: the refusal's text
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.why; }
 
 
 class ClassifyTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ClassifyTest, GivesTypeAndTarget) {
+TEST_P(ClassifyTest, GivesTypeAndTargetOrRefuses) {
   EXPECT_EQ(classify(GetParam().body), GetParam().expected) << GetParam().why;
 }
+
+Result<Classification> ok(std::string type, std::string target) {
+  return Classification{std::move(type), std::move(target)};
+}
+
+const std::string kBatch =
+    "Refused: a batch of requests is not forwarded; send one request per HTTP request";
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ClassifyTest,
     ::testing::Values(
-        Case{"empty", "", {"unknown", "empty"}},
-        Case{"white space", " \n\t ", {"http_request", "non-mcp"}},
-        Case{"plain text", "hello", {"http_request", "non-mcp"}},
-        Case{"trailing garbage", R"({"method":"tools/list"} x)", {"http_request", "non-mcp"}},
-        Case{"trailing space is fine", "{\"method\":\"tools/list\"}\n ", {"tool_list", "unknown"}},
-        Case{"batch", R"([{"method":"tools/list"},{"method":"initialize"}])",
-             {"http_request", "non-mcp"}},
-        Case{"three-element array", R"(["tools/call",{"name":"a"},1])",
-             {"http_request", "non-mcp"}},
+        Case{"empty", "", ok("unknown", "empty")},
+        Case{"white space", " \n\t ", ok("http_request", "non-mcp")},
+        Case{"plain text", "hello", ok("http_request", "non-mcp")},
+        Case{"trailing garbage", R"({"method":"tools/list"} x)",
+             fail("Refused: data follows the JSON request")},
+        Case{"a second object", R"({"method":"tools/list"}{"method":"tools/call"})",
+             fail("Refused: data follows the JSON request")},
+        Case{"broken object", R"({"method":"tools/call","params":{"name":"search"},})",
+             fail("Refused: the body is not valid JSON")},
+        Case{"comment", R"({"method":"tools/call"/* */})", fail("Refused: the body is not valid JSON")},
+        Case{"scalar with trailing text is plain", "42 x", ok("http_request", "non-mcp")},
+        Case{"array of scalars is plain", "[1,2,3]", ok("http_request", "non-mcp")},
+        Case{"trailing space is fine", "{\"method\":\"tools/list\"}\n ", ok("tool_list", "unknown")},
+        Case{"batch", R"([{"method":"tools/list"},{"method":"initialize"}])", fail(kBatch)},
+        Case{"batch of one", R"([{"method":"tools/call","params":{"name":"search"}}])", fail(kBatch)},
+        Case{"three-element array", R"(["tools/call",{"name":"a"},1])", fail(kBatch)},
         Case{"two-element array", R"(["tools/call",{"name":"search"}])",
-             {"tool_call:search", "search"}},
-        Case{"array with null method", R"([null,{"uri":"u"}])", {"unknown", "u"}},
-        Case{"array with numeric method", R"([1,{}])", {"http_request", "non-mcp"}},
-        Case{"scalar", "42", {"http_request", "non-mcp"}},
-        Case{"numeric method", R"({"method":5})", {"http_request", "non-mcp"}},
+             ok("tool_call:search", "search")},
+        Case{"array with null method", R"([null,{"uri":"u"}])", ok("unknown", "u")},
+        Case{"array with numeric method", R"([1,{}])", fail(kBatch)},
+        Case{"array of two scalars with numeric method", "[1,2]", ok("http_request", "non-mcp")},
+        Case{"scalar", "42", ok("http_request", "non-mcp")},
+        Case{"numeric method", R"({"method":5})", fail("Refused: \"method\" is not a text")},
+        Case{"object method", R"({"method":{"name":"tools/call"}})",
+             fail("Refused: \"method\" is not a text")},
         Case{"repeated method", R"({"method":"tools/list","method":"initialize"})",
-             {"http_request", "non-mcp"}},
+             fail("Refused: the body repeats \"method\"")},
         Case{"repeated params", R"({"method":"tools/call","params":{},"params":{"name":"x"}})",
-             {"http_request", "non-mcp"}},
+             fail("Refused: the body repeats \"params\"")},
+        Case{"repeated target member", R"({"method":"tools/call","params":{"name":"search","name":"ok"}})",
+             fail("Refused: the body repeats \"name\"")},
+        Case{"repeat in positional params", R"(["tools/call",{"uri":"a","uri":"b"}])",
+             fail("Refused: the body repeats \"uri\"")},
         Case{"repeat inside params is not the outer object's",
              R"({"method":"tools/call","params":{"name":"a","x":{"method":1,"method":2}}})",
-             {"tool_call:a", "a"}},
+             ok("tool_call:a", "a")},
         Case{"full request",
              R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"search","arguments":{"q":"x"}}})",
-             {"tool_call:search", "search"}},
+             ok("tool_call:search", "search")},
         Case{"tools/call without params", R"({"method":"tools/call"})",
-             {"tool_call:unknown", "unknown"}},
-        Case{"null method and params", R"({"method":null,"params":null})", {"unknown", "unknown"}},
-        Case{"no method, empty params", R"({"params":{}})", {"unknown", "unknown"}},
+             ok("tool_call:unknown", "unknown")},
+        Case{"null method and params", R"({"method":null,"params":null})", ok("unknown", "unknown")},
+        Case{"no method, empty params", R"({"params":{}})", ok("unknown", "unknown")},
         Case{"target from uri when name is no text",
              R"({"method":"resources/read","params":{"name":3,"uri":"file:///a"}})",
-             {"resource_read:file:///a", "file:///a"}},
+             ok("resource_read:file:///a", "file:///a")},
         Case{"target from path", R"({"method":"prompts/get","params":{"path":"p","x":1}})",
-             {"prompt_get:p", "p"}},
+             ok("prompt_get:p", "p")},
         Case{"name wins over uri", R"({"method":"prompts/get","params":{"uri":"u","name":"n"}})",
-             {"prompt_get:n", "n"}},
+             ok("prompt_get:n", "n")},
         Case{"empty name is a target", R"({"method":"tools/call","params":{"name":""}})",
-             {"tool_call:", ""}},
+             ok("tool_call:", "")},
         Case{"params not an object", R"({"method":"tools/call","params":["name"]})",
-             {"tool_call:unknown", "unknown"}},
+             ok("tool_call:unknown", "unknown")},
+        Case{"target member holding an object", R"({"method":"tools/call","params":{"name":{"a":"b"},"path":"p"}})",
+             ok("tool_call:p", "p")},
+        Case{"nested name is not the target", R"({"method":"tools/call","params":{"x":{"name":"n"}}})",
+             ok("tool_call:unknown", "unknown")},
+        Case{"byte-order mark", "\xEF\xBB\xBF{\"method\":\"tools/list\"}", ok("tool_list", "unknown")},
+        Case{"invalid UTF-8 in a text", "{\"method\":\"tools/call\",\"params\":{\"name\":\"\xFF\"}}",
+             fail("Refused: the body is not valid JSON")},
         Case{"target on a listing method", R"({"method":"tools/list","params":{"cursor":"c"}})",
-             {"tool_list", "unknown"}},
-        Case{"letter case differs", R"({"method":"Tools/List"})", {"Tools/List", "unknown"}},
-        Case{"other method", R"({"method":"ping","params":{"name":"n"}})", {"ping", "n"}},
-        Case{"empty method", R"({"method":""})", {"", "unknown"}}));
+             ok("tool_list", "unknown")},
+        Case{"letter case differs", R"({"method":"Tools/List"})", ok("Tools/List", "unknown")},
+        Case{"other method", R"({"method":"ping","params":{"name":"n"}})", ok("ping", "n")},
+        Case{"empty method", R"({"method":""})", ok("", "unknown")}));
+
+// Nothing recurses over the body's depth: 100,000 levels are refused as fast as 513, and
+// 512 are read.
+TEST(ClassifyDepth, RefusesBodiesNestedDeeperThanTheLimit) {
+  auto nested = [](std::size_t levels) {
+    // The outer object is one level; params holds the rest.
+    return R"({"method":"x","params":)" + std::string(levels - 1, '[') +
+           std::string(levels - 1, ']') + "}";
+  };
+  const std::string refused = "Refused: the body is nested more than 512 levels deep";
+  EXPECT_EQ(classify(nested(100000)), Result<Classification>(fail(refused)));
+  EXPECT_EQ(classify(nested(513)), Result<Classification>(fail(refused)));
+  EXPECT_EQ(classify(nested(512)), (Classification{"x", "unknown"}));
+  // Unclosed: refused for its depth before it is found broken.
+  EXPECT_EQ(classify(std::string(200000, '[')), Result<Classification>(fail(refused)));
+}
 
 TEST(ClassifyTable, EveryMethodOfTheTable) {
   ASSERT_EQ(kMethodTable.size(), 10u);

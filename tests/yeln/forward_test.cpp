@@ -1,5 +1,6 @@
 #include "yeln/answers.hpp"
 #include "yeln/forward.hpp"
+#include "yeln/gate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,14 @@ std::vector<std::pair<std::string, std::string>> headers_of(const auto& message)
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
+// The request as the proxy forwards it: through the gate, then built.
+Result<ForwardRequest> forward_of(std::string_view upstream, const Request& req) {
+  auto gate = read_at_gate(req);
+  if (!gate) return fail("refused: " + gate.error().text);
+  if (!gate->path) return fail(gate->path.error());
+  return build_forward(upstream, req, *gate->path);
+}
+
 TEST(BuildForward, KeepsMethodHeadersAndBodyAndPrefixesThePath) {
   Request req = make_request(http::verb::post, "/tools?x=1");
   req.set(http::field::authorization, "Bearer k");
@@ -32,7 +41,7 @@ TEST(BuildForward, KeepsMethodHeadersAndBodyAndPrefixesThePath) {
   req.insert(http::field::cookie, "b=2");
   req.body() = "{\"method\":\"tools/list\"}";
 
-  auto fwd = build_forward("http://localhost:3000/mcp/", req);
+  auto fwd = forward_of("http://localhost:3000/mcp/", req);
   ASSERT_TRUE(fwd) << fwd.error();
   EXPECT_EQ(fwd->scheme, "http");
   EXPECT_EQ(fwd->connect_host, "localhost");
@@ -44,24 +53,56 @@ TEST(BuildForward, KeepsMethodHeadersAndBodyAndPrefixesThePath) {
   EXPECT_EQ(headers_of(fwd->request), (Headers{{"Authorization", "Bearer k"},
                                                {"Cookie", "a=1"},
                                                {"Cookie", "b=2"},
-                                               {"Host", "localhost:3000"}}));
+                                               {"Host", "localhost:3000"},
+                                               {"Content-Length", "23"}}));
+}
+
+TEST(BuildForward, DropsHopByHopFramingAndYelnFields) {
+  Request req = make_request(http::verb::post, "/");
+  req.set(http::field::connection, "keep-alive, X-Private");
+  req.set("X-Private", "hop only");
+  req.set(http::field::keep_alive, "timeout=5");
+  req.set(http::field::proxy_authorization, "Basic x");
+  req.set("Proxy-Connection", "keep-alive");
+  req.set(http::field::te, "trailers");
+  req.set(http::field::upgrade, "h2c");
+  req.set(http::field::transfer_encoding, "chunked");
+  req.set(http::field::content_length, "99");
+  req.set(http::field::trailer, "X-Late");
+  req.set("x-yeln-verdict", "APPROVED");
+  req.set("X-Yeln-Intent-Id", "forged");
+  req.set(http::field::authorization, "Bearer k");
+  req.set(http::field::accept, "application/json");
+  req.body() = "{}";
+  auto fwd = build_forward("http://localhost:3000", req, "/");
+  ASSERT_TRUE(fwd) << fwd.error();
+  EXPECT_EQ(headers_of(fwd->request), (Headers{{"Authorization", "Bearer k"},
+                                               {"Accept", "application/json"},
+                                               {"Host", "localhost:3000"},
+                                               {"Content-Length", "2"}}));
+  // A request without a body or framing gets none.
+  auto get = build_forward("http://localhost:3000", make_request(http::verb::get, "/"), "/");
+  ASSERT_TRUE(get) << get.error();
+  EXPECT_EQ(headers_of(get->request), (Headers{{"Host", "localhost:3000"}}));
 }
 
 TEST(BuildForward, DefaultPortAndUnknownMethod) {
   Request req{http::verb::unknown, "/", 11};
   req.method_string("PURGE");
-  auto fwd = build_forward("http://127.0.0.1", req);
+  auto fwd = build_forward("http://127.0.0.1", req, "/");
   ASSERT_TRUE(fwd) << fwd.error();
   EXPECT_EQ(fwd->port, "80");
   EXPECT_EQ(fwd->request.method_string(), "PURGE");
   EXPECT_EQ(fwd->request[http::field::host], "127.0.0.1");
 }
 
+constexpr const char* kRefused = "(refused by the gate)";
+
 struct TargetCase {
   const char* why;
   http::verb method;
   const char* target;
-  const char* forwarded;  // nullptr: refused
+  const char* forwarded;  // nullptr: a forward build error; kRefused: a 400 from the gate
 };
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.why; }
 
@@ -70,9 +111,18 @@ class ForwardTargetTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(ForwardTargetTest, KeepsTheUpstreamsHost) {
   const auto& c = GetParam();
-  auto fwd = build_forward("http://localhost:3000/mcp", make_request(c.method, c.target));
+  Request req = make_request(c.method, c.target);
+  if (c.forwarded == kRefused) {
+    auto gate = read_at_gate(req);
+    ASSERT_FALSE(gate) << c.why;
+    EXPECT_EQ(gate.error().status, http::status::bad_request) << c.why;
+    EXPECT_EQ(gate.error().reason, "path") << c.why;
+    return;
+  }
+  auto fwd = forward_of("http://localhost:3000/mcp", req);
   if (c.forwarded == nullptr) {
     ASSERT_FALSE(fwd) << c.why << ": " << fwd->request.target();
+    EXPECT_FALSE(fwd.error().starts_with("refused")) << c.why;
     return;
   }
   ASSERT_TRUE(fwd) << c.why << ": " << fwd.error();
@@ -93,13 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"port escape", http::verb::get, ":8080/x", nullptr},
         TargetCase{"asterisk", http::verb::options, "*", nullptr},
         TargetCase{"authority form on GET", http::verb::get, "evil.example:443", nullptr},
-        TargetCase{"bad characters", http::verb::get, "/a b", nullptr}));
+        TargetCase{"bad characters", http::verb::get, "/a b", nullptr},
+        TargetCase{"a scheme without authority", http::verb::get, "http:]", nullptr},
+        TargetCase{"dot segments climb no higher than the prefix", http::verb::get, "/../../../x",
+                   "/mcp/x"},
+        TargetCase{"encoded dots", http::verb::get, "/a/%2e%2E/%2e./b", "/mcp/b"},
+        TargetCase{"dots inside", http::verb::get, "/a/./b/../c/.", "/mcp/a/c/"},
+        TargetCase{"dot-dot at the end", http::verb::get, "/a/b/..", "/mcp/a/"},
+        TargetCase{"query left alone", http::verb::get, "/a/../b?x=/../y", "/mcp/b?x=/../y"},
+        TargetCase{"a fragment hides no dot segment", http::verb::get, "/a/%2e%2e/..#x", "/mcp/"},
+        TargetCase{"a fragment after the query", http::verb::get, "/a?q=1#/../x", "/mcp/a?q=1"},
+        TargetCase{"empty segments kept", http::verb::get, "/a//b", "/mcp/a//b"},
+        TargetCase{"absolute form with dot segments", http::verb::get, "http://h/../../secret",
+                   "/mcp/secret"},
+        TargetCase{"dots that are part of a name", http::verb::get, "/a/..b/c..", "/mcp/a/..b/c.."},
+        TargetCase{"encoded slash in a name", http::verb::get, "/files/a%2Fb", "/mcp/files/a%2Fb"},
+        TargetCase{"dots behind an encoded slash", http::verb::get, "/a/..%2f..%2fx", kRefused},
+        TargetCase{"dots behind an encoded backslash", http::verb::get, "/a/%2e%2e%5Cx", kRefused},
+        TargetCase{"dots behind a backslash", http::verb::get, "/a/..\\x", kRefused}));
 
 TEST(BuildForward, RefusesUpstreamsThatAreNoAbsoluteUrl) {
   Request req = make_request(http::verb::get, "/x");
   for (const char* upstream : {"localhost:3000", "localhost", "http://", "http://a@b@localhost/",
                                "http://evil.example\\@localhost"}) {
-    EXPECT_FALSE(build_forward(upstream, req)) << upstream;
+    EXPECT_FALSE(build_forward(upstream, req, "/x")) << upstream;
   }
 }
 
@@ -147,7 +214,7 @@ TEST(Answers, BlockVerdict) {
 TEST(Answers, EvaluationAndReceiptParams) {
   Request req = make_request(http::verb::post, "/mcp?x=1");
   Classification c{"tool_call:s", "s"};
-  EXPECT_EQ(evaluate_params(req, c, "agent_1", "iid").dump(),
+  EXPECT_EQ(evaluate_params(req.method_string(), "/mcp?x=1", c, "agent_1", "iid").dump(),
             R"({"action_metadata":{"method":"POST","source":"yeln","uri":"/mcp?x=1"},)"
             R"("action_target":"s","action_type":"tool_call:s","agent_id":"agent_1","intent_id":"iid"})");
   EXPECT_EQ(receipt_params(c, "").dump(), R"({"action_type":"tool_call:s","agent_id":""})");
