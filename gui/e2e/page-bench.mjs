@@ -2,7 +2,7 @@
 // from navigation to the dashboard's first render in headless Chromium with a fake bridge.
 // Usage: node e2e/page-bench.mjs <build dir>
 
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
@@ -41,25 +41,57 @@ console.log(`page JS (initial)  ${kb(totals.initialJs.raw)} KB raw, ${kb(totals.
 console.log(`page CSS           ${kb(totals.css.raw)} KB raw, ${kb(totals.css.gzip)} KB gzip`);
 
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
-const server = await startStaticServer(out);
-const browser = await launchBrowser();
-const times = [];
-try {
+
+// The reference, measured in the same browser and run: a blank page whose one module script
+// marks itself run. It is what navigation, the server and the browser cost on this machine
+// at this moment, whatever the page does.
+const referenceDir = join(build, "page-bench", "reference");
+mkdirSync(referenceDir, { recursive: true });
+writeFileSync(join(referenceDir, "index.html"), '<!DOCTYPE html><html><head><script type="module" src="/mark.js"></script></head><body></body></html>');
+writeFileSync(join(referenceDir, "mark.js"), "window.__ZELK_FIRST_RENDER_MS__ = performance.now();\n");
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+/** Times from navigation to the page's mark, and to the end of its scripts' evaluation. */
+async function measure(browser, origin, init) {
+  const times = { render: [], scripts: [] };
   for (let i = 0; i < RUNS; i++) {
     const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-    await keepOffline(context, server.url);
-    await context.addInitScript({ content: mockBridgeScript(sample) });
+    await keepOffline(context, origin);
+    if (init) await context.addInitScript({ content: init });
     const page = await context.newPage();
-    await page.goto(`${server.url}/`);
+    await page.goto(`${origin}/`);
     await page.waitForFunction(() => typeof window.__ZELK_FIRST_RENDER_MS__ === "number", null, { timeout: 30_000 });
-    times.push(await page.evaluate(() => window.__ZELK_FIRST_RENDER_MS__));
+    const [render, scripts] = await page.evaluate(() => [
+      window.__ZELK_FIRST_RENDER_MS__,
+      performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+    ]);
+    times.render.push(render);
+    times.scripts.push(scripts);
     await context.close();
   }
+  return times;
+}
+
+const server = await startStaticServer(out);
+const referenceServer = await startStaticServer(referenceDir);
+const browser = await launchBrowser();
+let page, reference;
+try {
+  // Interleaved halves, so that a change in the machine's load reaches both.
+  const first = await measure(browser, server.url, mockBridgeScript(sample));
+  reference = await measure(browser, referenceServer.url);
+  const second = await measure(browser, server.url, mockBridgeScript(sample));
+  page = { render: [...first.render, ...second.render], scripts: [...first.scripts, ...second.scripts] };
 } finally {
   await browser.close();
   await server.close();
+  await referenceServer.close();
 }
-const sorted = [...times].sort((a, b) => a - b);
-const median = sorted[Math.floor(sorted.length / 2)];
-console.log(`first render (ms): ${times.map((t) => t.toFixed(0)).join(", ")}`);
-console.log(`first render median ${median.toFixed(0)} ms, first run ${times[0].toFixed(0)} ms (goal < ${GOALS.firstRenderMs} ms)`);
+const ms = (values) => values.map((t) => t.toFixed(0)).join(", ");
+console.log(`first render (ms): ${ms(page.render)}`);
+console.log(`page scripts evaluated (DOMContentLoaded) median ${median(page.scripts).toFixed(0)} ms`);
+console.log(`reference: blank page with one module script, median ${median(reference.render).toFixed(0)} ms (${ms(reference.render)})`);
+console.log(
+  `first render median ${median(page.render).toFixed(0)} ms, ${(median(page.render) - median(reference.render)).toFixed(0)} ms over the reference (goal < ${GOALS.firstRenderMs} ms)`,
+);

@@ -84,6 +84,30 @@ export class Element {
   }
 }
 
+function startDrawingTicks() {
+  if (window.__ZELK_DRAWING_TICKS__) return true;
+  const mark = document.createElement("div");
+  mark.setAttribute("aria-hidden", "true");
+  mark.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;z-index:2147483647";
+  document.documentElement.appendChild(mark);
+  let odd = false;
+  const timer = setInterval(() => {
+    odd = !odd;
+    mark.style.backgroundColor = odd ? "rgba(0,0,0,0.004)" : "rgba(255,255,255,0.004)";
+  }, 50);
+  window.__ZELK_DRAWING_TICKS__ = { mark, timer };
+  return true;
+}
+
+function stopDrawingTicks() {
+  const ticks = window.__ZELK_DRAWING_TICKS__;
+  if (!ticks) return true;
+  clearInterval(ticks.timer);
+  ticks.mark.remove();
+  delete window.__ZELK_DRAWING_TICKS__;
+  return true;
+}
+
 export class Session {
   constructor(base, id, capabilities) {
     this.base = base;
@@ -164,9 +188,21 @@ export class Session {
     return this.executeAsync(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
   }
 
+  /**
+   * WebKitGTK takes the screenshot after the page's next drawing, and a page where nothing
+   * changes (no animation, no update) may not draw again for as long as it stays still: the
+   * request then never answers. While it waits, a one-pixel mark in the corner, invisible at
+   * its alpha, changes colour every 50 ms so that a drawing comes.
+   */
   async screenshot(path) {
     await this.settle();
-    const base64 = await this.call("GET", "/screenshot");
+    await this.execute(startDrawingTicks);
+    let base64;
+    try {
+      base64 = await this.call("GET", "/screenshot");
+    } finally {
+      await this.execute(stopDrawingTicks).catch(() => {});
+    }
     const png = Buffer.from(base64, "base64");
     if (path) await writeFile(path, png);
     return png;

@@ -1,7 +1,7 @@
-// Lazy access to the two desktop bridge modules (commands and events). They are loaded
-// the first time the page needs them and reused afterwards; in a plain browser they are
-// never fetched. The glob keeps this file compiling while the modules are absent and lets
-// the bundler split them into their own chunks.
+// Access to the two desktop bridge modules (commands and events). They are part of the first
+// load: the dashboard's first request needs them, and fetching them on demand put two round
+// trips between the page's first render and its data. The glob keeps this file compiling
+// where a module is absent, and the missing module is reported on first use.
 
 export type InvokeFn = (cmd: string, args?: Record<string, unknown>, options?: unknown) => Promise<unknown>;
 export type UnlistenFn = () => void;
@@ -16,21 +16,21 @@ export interface BridgeModules {
   listen: ListenFn;
 }
 
-type Loader = () => Promise<unknown>;
+type Modules = Record<string, unknown>;
 
-const invokeModules = import.meta.glob("../bridge/invoke.ts", { import: "invoke" }) as Record<string, Loader>;
-const eventModules = import.meta.glob("../bridge/event.ts", { import: "listen" }) as Record<string, Loader>;
+const invokeModules = import.meta.glob("../bridge/invoke.ts", { import: "invoke", eager: true }) as Modules;
+const eventModules = import.meta.glob("../bridge/event.ts", { import: "listen", eager: true }) as Modules;
 
-async function loadExport<T>(modules: Record<string, Loader>, name: string): Promise<T> {
-  const loader = Object.values(modules)[0];
-  if (!loader) throw new Error(`desktop bridge module is missing (${name})`);
-  const fn = await loader();
+async function loadExport<T>(modules: Modules, name: string): Promise<T> {
+  const entries = Object.values(modules);
+  if (entries.length === 0) throw new Error(`desktop bridge module is missing (${name})`);
+  const fn = entries[0];
   if (typeof fn !== "function") throw new Error(`desktop bridge module has no ${name}`);
   return fn as T;
 }
 
 /** Loads one export on first use and reuses it; a failed load is retried on the next call. */
-function cachedExport<K extends keyof BridgeModules>(key: K, modules: Record<string, Loader>): () => Promise<BridgeModules[K]> {
+function cachedExport<K extends keyof BridgeModules>(key: K, modules: Modules): () => Promise<BridgeModules[K]> {
   let cache: Promise<BridgeModules[K]> | null = null;
   return () => {
     if (!cache) {
