@@ -33,7 +33,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  }, 15_000);
+  });
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
