@@ -46,7 +46,8 @@ describe("Settings in the real window", () => {
     const left = (await w.session.execute(() => (document.querySelector("input[type='password']") as HTMLInputElement | null)?.value ?? "")) as string;
     expect(left).toBe("");
 
-    await w.session.execute((sel: string) => document.querySelector(sel)?.scrollIntoView({ block: "center" }), CLAUDE);
+    // Its top just below the panel's sticky header (the frame's scroll padding keeps it clear).
+    await w.session.execute((sel: string) => document.querySelector(sel)?.scrollIntoView({ block: "start" }), CLAUDE);
     expect(formatFaults(await w.checkLayout())).toBe("");
     await w.screenshot("settings");
     expect(await w.errors()).toEqual([]);
