@@ -3,7 +3,7 @@ import { useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
 import { cn } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
-import { useOpenPanel } from "./use-open-panel";
+import { useOpenPanel } from "../core/ui/use-open-panel";
 
 export interface ProjectSwitcherProps {
   collapsed: boolean;

@@ -12,7 +12,7 @@ import { NAV_GROUPS } from "./nav-groups";
 import { PersonaRow } from "./persona-row";
 import { ProjectSwitcher } from "./project-switcher";
 import { openNavPanel, personaTree, VERSION_LONG, VERSION_SHORT } from "./sidebar-values";
-import { useOpenPanel } from "./use-open-panel";
+import { useOpenPanel } from "../core/ui/use-open-panel";
 
 export const TEAM_HEIGHT = { initial: 220, min: 80, max: 400, collapsedMax: 260 } as const;
 export const COLLAPSED_WIDTH = 72;

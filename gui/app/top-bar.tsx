@@ -8,7 +8,7 @@ import type { CenterPanel, ControlRoomSettings } from "../core/store/records";
 import { BrandLockup, cn, InfoTooltip, StatusDot } from "../core/ui";
 import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
 import { splitTip, topBarTip, type TipKey } from "./top-bar-tips";
-import { useOpenPanel } from "./use-open-panel";
+import { useOpenPanel } from "../core/ui/use-open-panel";
 
 function UlvekWord() {
   return (

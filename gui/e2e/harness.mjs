@@ -57,7 +57,13 @@ const TYPES = {
 export function startStaticServer(root) {
   const base = resolve(root);
   const server = createServer(async (req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? "/", "http://127.0.0.1").pathname);
+    const raw = new URL(req.url ?? "/", "http://127.0.0.1").pathname;
+    let path = raw;
+    try {
+      path = decodeURIComponent(raw);
+    } catch {
+      // Not valid percent-encoding (/team/%E0): no file has that name, so the page answers.
+    }
     const wanted = normalize(join(base, path));
     const inside = wanted === base || wanted.startsWith(base + sep);
     const candidates = inside ? [wanted, `${wanted}.html`, join(wanted, "index.html")] : [];

@@ -36,4 +36,6 @@ export class RealWindow {
   close(): Promise<void>;
 }
 
+/** A scratch folder with HOME inside it; with `project`, one project the daemon starts on. */
+export function scratchHome(project?: string): { work: string; home: string };
 export function openRealWindow(options?: { project?: string; build?: string }): Promise<RealWindow>;

@@ -33,7 +33,7 @@ function freePort() {
 }
 
 /** A scratch HOME; with `project`, one onboarded-looking project the daemon starts on. */
-function scratchHome(project) {
+export function scratchHome(project) {
   const work = mkdtempSync(join(tmpdir(), "zelk-window-"));
   const home = join(work, "home");
   mkdirSync(join(home, ".zelk"), { recursive: true });

@@ -1,11 +1,12 @@
-// Every path of the shell's route table besides "/", with the level-1 heading its page shows.
-// A page that replaces its placeholder changes its heading here.
+// Every path of the shell's route table besides "/", with (a part of) the level-1 heading its
+// page shows. A page that replaces its placeholder changes its heading here. Headings built from
+// the team give the part that the browser tests' sample team and the stand-in's share.
 export const SHELL_PATHS: readonly (readonly [path: string, heading: string])[] = [
-  ["/today", "Today"],
-  ["/live", "ZELK Live"],
-  ["/channel", "Channel"],
+  ["/today", " has been running things for "],
+  ["/live", "Team communication."],
+  ["/channel", "The work log."],
   ["/team", "Team"],
-  ["/team/%5BCOS%5D", "Agent"],
+  ["/team/%5BCOS%5D", " · Chief of Staff"],
   ["/audit", "Audit"],
   ["/settings", "Settings"],
   ["/skills", "Skills"],

@@ -20,6 +20,10 @@ export interface WindowStep {
 }
 
 const DASHBOARD = "[data-testid='control-room-dashboard']";
+const SIDEBAR = "aside[aria-label='Sidebar']";
+
+/** A specialist of the stand-in's sample team, whose full page the journey opens from the Team chart. */
+export const SAMPLE_SPECIALIST = { name: "Theo Park", title: "Lead Engineer" } as const;
 
 /** The dashboard is open and shows the sample team's first waiting decision. */
 export const dashboardReady = (w: RealWindow) => w.waitForText("needs your approval.", { scope: DASHBOARD });
@@ -43,6 +47,41 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
   ...NAVIGATION_SWEEP,
   ...ROUTE_SWEEP,
   // Views add their rows here.
+  {
+    name: "agent-page",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Team");
+      await w.click(`Open ${SAMPLE_SPECIALIST.name}'s page`, { selector: "a" });
+    },
+    ready: (w) => w.waitForText(`${SAMPLE_SPECIALIST.name} · ${SAMPLE_SPECIALIST.title}`, { scope: "h1" }),
+  },
+  {
+    name: "agent-page-jd",
+    open: (w) => w.click("Job description", { selector: "[role='tab']" }),
+    ready: (w) => w.waitForText("Version history"),
+  },
+  {
+    name: "progress",
+    open: async (w) => {
+      await w.openRoute("/");
+      // Clicked once the team has loaded, not while the first load still moves the layout.
+      await dashboardReady(w);
+      await w.click("Job progress", { scope: "[data-testid='home-panel']" });
+    },
+    ready: (w) => w.waitForText("% complete on", { scope: "[data-testid='progress-panel']" }),
+  },
+  {
+    // The sample team's drifting agent, from the sidebar; its drift panel shows once the
+    // dashboard's drift poll has brought the agent's signed receipts.
+    name: "agent",
+    open: (w) => w.click("Jonas Weber", { scope: SIDEBAR }),
+    ready: async (w) => {
+      await w.waitForText("Show all 30 observations", { scope: "[data-testid='agent-panel']" });
+      await w.session.execute(() => document.querySelector("[aria-label='Drift Detected']")?.scrollIntoView({ block: "start" }));
+    },
+  },
   {
     name: "bench",
     open: async (w) => {

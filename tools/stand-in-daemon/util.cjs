@@ -95,6 +95,13 @@ function evenSignals(value) {
 }
 
 // A team member as the stand-in keeps it; the caller gives who it is, the rest has defaults.
+// A receipt's checks as the daemon files them: the five standard checks, those named failed.
+const RECEIPT_CHECKS = ["heartbeat_presence", "timing_plausibility", "state_transitions", "output_exists", "assignment_integrity"];
+
+function receiptChecks(failed = []) {
+  return RECEIPT_CHECKS.map((name) => ({ name, passed: !failed.includes(name) }));
+}
+
 function makeAgent(fields) {
   const drift = fields.drift ?? 0.1;
   return {
@@ -114,6 +121,7 @@ function makeAgent(fields) {
 module.exports = {
   evenSignals,
   makeAgent,
+  receiptChecks,
   MINUTE,
   HOUR,
   iso,

@@ -16,6 +16,16 @@ const FACTOR_KEYS = [
   "entropyDecay",
   "repetitionDensity",
 ];
+// The daemon reports each factor's sweep signal against its weight (a signal of 8 on a
+// weight of 16 is half way to the factor's threshold); the world keeps fractions.
+const FACTOR_WEIGHTS = {
+  actionDistribution: 18,
+  timingRegularity: 18,
+  sequenceDeviation: 16,
+  velocityChange: 16,
+  entropyDecay: 16,
+  repetitionDensity: 16,
+};
 const FACTOR_LABELS = {
   actionDistribution: "Action Distribution",
   timingRegularity: "Timing Regularity",
@@ -117,6 +127,7 @@ class World {
       if (shipped) addAudit(shipped.shipped_at ?? ago(60 + i), "task_shipped", agent, `${agent.name} shipped "${shipped.summary}" with a ${shipped.receipt ? shipped.receipt.status : "pending"} receipt.`);
     }
     if (drifting) {
+      addAudit(ago(20), "drift_flagged", drifting, `ULVEK held ${drifting.name}'s web.scrape attempt: outside the role's job description.`);
       addAudit(ago(14), "drift_flagged", drifting, `ULVEK flagged ${drifting.name} at composite drift ${drifting.drift.toFixed(2)}, above the critical band.`);
     }
     if (cos) addAudit(ago(5), "plan_updated", cos, `${cos.name} updated the plan and routed ${this.openDecisions().length} decisions to the owner.`);
@@ -143,6 +154,9 @@ class World {
         open_questions: story && i === 0 ? ["Which payment provider?"] : [],
         at: after(agent, 900 - i * 10) + MINUTE,
       });
+    }
+    if (drifting && story) {
+      this.addJournal(drifting, { summary: "Handoff: inherited the pricing notes and sources from the earlier research session.", at: after(drifting, 600) });
     }
     if (cos && story) this.addShared(cos, "Brand basics", "Warm clay tones, hand-drawn marks, plain language. Photos over illustrations until the owner decides otherwise.", ago(400));
 
@@ -244,9 +258,12 @@ class World {
       history.push({ timestamp: t - i * 30 * MINUTE, score: round2(i === 0 ? agent.drift : score) });
     }
     this.driftHistory[agent.agent_id] = history;
-    const kinds = ["task_claim", "file_write", "receipt_file", "peer_review", "canon_write"];
-    this.receipts[agent.agent_id] = Array.from({ length: 6 }, (_, i) => {
-      const at = t - (6 - i) * 40 * MINUTE;
+    const kinds = ["task_claim", "file_write", "receipt_file", "peer_review", "canon_write", "scope_check", "context_window"];
+    // A drifting agent is watched more closely: a longer signed trail behind its score.
+    const count = agent.drift > 0.6 ? 30 : 6;
+    const spacing = agent.drift > 0.6 ? 8 : 40;
+    this.receipts[agent.agent_id] = Array.from({ length: count }, (_, i) => {
+      const at = t - (count - i) * spacing * MINUTE;
       const actionType = kinds[(i + agent.name.length) % kinds.length];
       return {
         receiptId: `rcpt_${agent.agent_id.slice(6, 14)}_${i}`,
@@ -345,7 +362,7 @@ class World {
     const jd = this.activeJd(agent);
     const history = this.driftHistory[agent.agent_id] ?? [];
     const persona = {
-      agentId: agent.agent_id,
+      agentId: agent.unbound ? null : agent.agent_id,
       roleCode: this.roleCode(agent),
       name: agent.name,
       title: agent.title,
@@ -353,7 +370,7 @@ class World {
       harness: agent.harness,
       namedByZelk: Boolean(agent.named_by_zelk),
       joinedAt: iso(agent.joined_at),
-      activeJdHash: "0x" + jd.hash.slice(0, 8),
+      activeJdHash: jd ? "0x" + jd.hash.slice(0, 8) : "0x0",
       health: agent.health,
       healthSparkline: history.slice(-8).map((s) => Math.round(100 - s.score * 100)),
       status: agent.status,
@@ -373,7 +390,8 @@ class World {
     if (task.started_at) view.startedAt = iso(task.started_at);
     if (task.shipped_at) view.shippedAt = iso(task.shipped_at);
     if (task.receipt) view.receipt = { ...task.receipt, issuedAt: iso(task.receipt.issuedAt) };
-    if (task.state === "in_flight") view.inflightPath = `artifacts/${task.id}`;
+    if (task.path) view.inflightPath = task.path;
+    else if (task.state === "in_flight") view.inflightPath = `artifacts/${task.id}`;
     return view;
   }
 
@@ -599,7 +617,7 @@ class World {
       ulvekScore: {
         score: agent.drift,
         severity: severityWord(agent.drift),
-        signals: { ...agent.signals },
+        signals: Object.fromEntries(FACTOR_KEYS.map((k) => [k, round2((agent.signals[k] ?? 0) * FACTOR_WEIGHTS[k])])),
         receiptCount: (this.receipts[agent.agent_id] ?? []).length,
         driftRate: rate,
         accelerating: rate > 0.005,
@@ -624,7 +642,7 @@ class World {
     const status = healthStatus(Math.min(agent.health, Math.round(100 - agent.drift * 100)), this.healthConfig);
     return {
       roleCode: this.roleCode(agent),
-      agentId: agent.agent_id,
+      agentId: agent.unbound ? undefined : agent.agent_id,
       totalObservations: 120 + receipts.length * 37 + agent.name.length * 11,
       behavioralBaseline: Math.round(100 - agent.drift * 100),
       scopeAdherence: Math.round(clamp(100 - agent.drift * 60, 0, 100)),
@@ -701,8 +719,8 @@ class World {
       sentence,
       signature: sign("audit", kind, sentence, at).slice(0, 14),
     };
-    if (agent) {
-      entry.byRoleCode = this.roleCode(agent);
+    if (agent) entry.byRoleCode = this.roleCode(agent);
+    if (jd) {
       entry.jdVersion = jd.version;
       entry.jdHash = "0x" + jd.hash.slice(0, 8);
     }
@@ -710,11 +728,12 @@ class World {
     return entry;
   }
 
+  // The active job description, or null for a role whose description is not published yet.
   activeJd(agent) {
     if (!agent.jd_versions) {
       agent.jd_versions = [{ version: 1, hash: sha256(agent.jd ?? ""), body: agent.jd ?? "", authoredAt: iso(agent.joined_at), authored_by: "mirel", changeNote: "Seeded at setup", isActive: true }];
     }
-    return agent.jd_versions.find((v) => v.isActive) ?? agent.jd_versions[agent.jd_versions.length - 1];
+    return agent.jd_versions.find((v) => v.isActive) ?? agent.jd_versions[agent.jd_versions.length - 1] ?? null;
   }
 
   assignSkill(agent, skill, at = this.now()) {
@@ -856,4 +875,4 @@ class World {
   }
 }
 
-module.exports = { World, FACTOR_KEYS, FACTOR_LABELS, band };
+module.exports = { World, FACTOR_KEYS, FACTOR_LABELS, FACTOR_WEIGHTS, band };

@@ -3,3 +3,4 @@ export { isDesktopShell, readAccessToken } from "./environment";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";
 export { errorMessage, failureText } from "./failure-text";
+export { errorMessageOf } from "./error-message";

@@ -2,17 +2,13 @@
 // route goes through the `api_call` command and the method is not used.
 
 import { ApiError } from "./api-error";
+import { errorMessageOf } from "./error-message";
 import { loadInvoke } from "./bridge-loader";
 import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./environment";
 
 export type RouteMethod = "GET" | "POST";
 
-function rejectionMessage(reason: unknown): string {
-  if (typeof reason === "string") return reason;
-  const message = (reason as { message?: unknown } | null)?.message;
-  if (typeof message === "string") return message;
-  return "invoke failed";
-}
+const rejectionMessage = (reason: unknown) => errorMessageOf(reason, "invoke failed");
 
 async function requestDesktop<T>(route: string, body: unknown): Promise<T> {
   let invoke;

@@ -85,12 +85,13 @@ describe("respondToDecision", () => {
     expect(routesCalled()).toEqual(["decisions/resolve"]);
   });
 
-  it("a failed resolve is a warning", async () => {
-    h = startStore({ "decisions/resolve": rejection("nope") });
+  it("a failed resolve is a warning and an outcome with its reason, with nothing written", async () => {
+    h = startStore({ "decisions/resolve": rejection("Decision already resolved") });
     seedTeam();
-    actions.respondToDecision("d1", "a1");
-    await settle();
+    expect(await actions.respondToDecision("d1", "a1")).toEqual({ ok: false, error: "decisions/resolve → 0 Decision already resolved" });
     expect(h.warnings).toEqual(["[control-room] decisions/resolve failed"]);
+    expect(routesCalled()).toEqual(["decisions/resolve"]);
+    expect(getControlRoomState().decisions).toEqual([decision]);
   });
 });
 

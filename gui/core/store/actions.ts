@@ -2,6 +2,7 @@
 // write the store. Background failures become console warnings; the awaitable actions
 // reject to the view.
 
+import { errorMessageOf } from "../api/error-message";
 import { getRoute, postRoute } from "../api/request-route";
 import { storeEnv } from "./environment";
 import { hydrateControlRoom } from "./hydrate";
@@ -58,6 +59,9 @@ async function afterBenchChange(): Promise<void> {
   write({ personas, bench, audit }, true);
 }
 
+/** What became of an owner's decision: taken by the daemon, or refused with its reason. */
+export type DecisionOutcome = { ok: true } | { ok: false; error: string };
+
 function okOrReject(reply: unknown, fallback: string): void {
   const r = reply as { ok?: unknown; error?: unknown } | null;
   if (r?.ok !== true) throw new Error(typeof r?.error === "string" && r.error ? r.error : fallback);
@@ -89,55 +93,64 @@ export const controlRoomActions = {
       });
   },
 
-  respondToDecision(decisionId: string, actionId: string): void {
-    void (async () => {
-      const state = present();
-      const decision = state.decisions.find((d) => d.id === decisionId);
-      const action = decision?.actions?.find((a) => a.id === actionId);
-      if (!decision || !action) return;
-      const persona = state.personas.find((p) => p.roleCode === decision.from);
-      const speaker = persona?.name || decision.from || "Mirel";
-      const owner = ownerLabel(state);
-      try {
-        const resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
-        if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return;
-        const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
-        const slug = await resolveRoleSlug(decision.from ?? "");
-        const role = roles.find((r) => r.role_slug === slug);
-        if (role?.current_agent_id) {
-          const lines = [`${owner} chose: ${action.label}.`, `Decision: ${decision.proposal}`];
-          if (decision.context) lines.push(`Context: ${decision.context}`);
-          await postRoute("canon/add", {
-            role_slug: slug,
-            type: "decision",
-            content: lines.join("\n"),
-            agent_id: role.current_agent_id,
-            drift_score: 0,
-            tags: ["ceo-direction", "inbox-choice"],
-          }).catch((error) => warn("decision memory write failed", error));
-        }
-        await postRoute("channel/post", {
-          kind: "escalation",
-          category: "decision",
-          from_role_slug: slug,
-          from_name: speaker,
-          from_title: persona?.title || "Chief of Staff",
-          content: decisionReplyText(action.verb, speaker, owner, action.label ?? "", decision.proposal ?? ""),
-        }).catch((error) => warn("decision channel/post failed", error));
-        const now = present();
-        const [decisions, tasks, personas, channel, audit, memory] = await Promise.all([
-          getList<Decision>("decisions", now.decisions),
-          getList<Task>("tasks", now.tasks),
-          rereadPersonas(),
-          getList<ChannelMessage>("channel", now.channel),
-          rereadAudit(),
-          loadMemory(roles).catch(() => now.memory),
-        ]);
-        write({ decisions, tasks, personas, channel, audit, memory }, true);
-      } catch (error) {
-        warn("decisions/resolve failed", error);
+  /**
+   * Records the owner's choice. Never rejects: the outcome says whether the daemon took it, and
+   * when it refused, why (so a view that showed the choice can take it back).
+   */
+  async respondToDecision(decisionId: string, actionId: string): Promise<DecisionOutcome> {
+    const state = present();
+    const decision = state.decisions.find((d) => d.id === decisionId);
+    const action = decision?.actions?.find((a) => a.id === actionId);
+    if (!decision || !action) return { ok: true };
+    const persona = state.personas.find((p) => p.roleCode === decision.from);
+    const speaker = persona?.name || decision.from || "Mirel";
+    const owner = ownerLabel(state);
+    let resolved: unknown;
+    try {
+      resolved = await postRoute("decisions/resolve", { decision_id: decisionId, action_id: actionId });
+    } catch (error) {
+      warn("decisions/resolve failed", error);
+      return { ok: false, error: errorMessageOf(error, "decisions/resolve failed") };
+    }
+    if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return { ok: true };
+    try {
+      const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
+      const slug = await resolveRoleSlug(decision.from ?? "");
+      const role = roles.find((r) => r.role_slug === slug);
+      if (role?.current_agent_id) {
+        const lines = [`${owner} chose: ${action.label}.`, `Decision: ${decision.proposal}`];
+        if (decision.context) lines.push(`Context: ${decision.context}`);
+        await postRoute("canon/add", {
+          role_slug: slug,
+          type: "decision",
+          content: lines.join("\n"),
+          agent_id: role.current_agent_id,
+          drift_score: 0,
+          tags: ["ceo-direction", "inbox-choice"],
+        }).catch((error) => warn("decision memory write failed", error));
       }
-    })();
+      await postRoute("channel/post", {
+        kind: "escalation",
+        category: "decision",
+        from_role_slug: slug,
+        from_name: speaker,
+        from_title: persona?.title || "Chief of Staff",
+        content: decisionReplyText(action.verb, speaker, owner, action.label ?? "", decision.proposal ?? ""),
+      }).catch((error) => warn("decision channel/post failed", error));
+      const now = present();
+      const [decisions, tasks, personas, channel, audit, memory] = await Promise.all([
+        getList<Decision>("decisions", now.decisions),
+        getList<Task>("tasks", now.tasks),
+        rereadPersonas(),
+        getList<ChannelMessage>("channel", now.channel),
+        rereadAudit(),
+        loadMemory(roles).catch(() => now.memory),
+      ]);
+      write({ decisions, tasks, personas, channel, audit, memory }, true);
+    } catch (error) {
+      warn("decisions/resolve failed", error);
+    }
+    return { ok: true };
   },
 
   toggleSkillAssignment(skillId: string, roleCode: string): void {

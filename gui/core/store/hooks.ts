@@ -3,7 +3,7 @@
 
 import { useMemo } from "react";
 import type { JdVersion } from "./records";
-import { auditFor, EMPTY_JD_HISTORY, filterChannel, memoryFor, skillsForPersona, storeSelectors as sel, type ChannelFilter } from "./selectors";
+import { auditFor, EMPTY_JD_HISTORY, filterChannel, memoryFor, skillsForPersona, storeSelectors as sel, tasksFor, type ChannelFilter } from "./selectors";
 import { useStore } from "./store";
 
 export const useOwnerName = () => useStore(sel.ownerName);
@@ -67,4 +67,9 @@ export function useMemoryFor(roleCode: string) {
 export function useAuditFor(roleCode: string) {
   const audit = useAudit();
   return useMemo(() => auditFor(audit, roleCode), [audit, roleCode]);
+}
+
+export function useTasksFor(roleCode: string) {
+  const tasks = useTasks();
+  return useMemo(() => tasksFor(tasks, roleCode), [tasks, roleCode]);
 }

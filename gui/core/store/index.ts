@@ -1,7 +1,7 @@
 export * from "./records";
 export type { ControlRoomState } from "./state";
 export { getControlRoomState, setState, useStore } from "./store";
-export { controlRoomActions } from "./actions";
+export { controlRoomActions, type DecisionOutcome } from "./actions";
 export { storeSelectors, filterChannel, getAuditFor, getMemoryFor, getTasksFor } from "./selectors";
 export * from "./hooks";
 export { bootControlRoom } from "./boot";
@@ -13,7 +13,7 @@ export { loadMemory } from "./memory";
 export { withOperatingModel } from "./with-operating-model";
 export { collectNaturalTextItems, requestNaturalization } from "./naturalize";
 export * from "./normalizers";
-export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix } from "./role-codes";
+export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 export { projectsFromSessionList, currentProjectFrom, projectMetaLine } from "./projects";
 export { readOwnerAvatar, storeOwnerAvatar } from "./owner-avatar";
 export { newLocalId, randomJdHash } from "./ids";

@@ -108,7 +108,7 @@ describe("the protocol overlay", () => {
 
   it("lays derived entries over stored ones: derived members win, health and sparkline survive, others are dropped", () => {
     const stored: Persona[] = [
-      { roleCode: "[BE01]", name: "Old Bo", health: 62, healthSparkline: [70, 66, 62], signingKey: "k", status: "drifting" },
+      { roleCode: "[BE01]", name: "Old Bo", health: 62, healthSparkline: [70, 66, 62], signingKey: "k", status: "idle" },
       { roleCode: "[XX]", name: "Gone" },
     ];
     const { personas, tasks } = mergeAcpIntoTeam(acp, stored, [{ id: "t_2", summary: "old", eta: "2h", receipt: { status: "partial" } }], NOW);
@@ -116,6 +116,17 @@ describe("the protocol overlay", () => {
     expect(personas[1]).toMatchObject({ name: "Bo", status: "working", health: 62, healthSparkline: [70, 66, 62], signingKey: "k" });
     expect(tasks[1]).toMatchObject({ id: "t_2", summary: "Build API", eta: "2h", receipt: { status: "partial" } });
     expect(tasks).toHaveLength(3);
+  });
+
+  it("keeps the trust layer's drift verdict over the protocol's operating state", () => {
+    const acp = { quorvant: { agents: [{ agent_id: "a1", name: "Jo", title: "Researcher [RES]", operating_state: "blocked" }, { agent_id: "a2", name: "Al", title: "Writer [WR]", operating_state: "blocked" }] } };
+    const stored: Persona[] = [
+      { roleCode: "[RES]", name: "Jo", status: "drifting", health: 58 },
+      { roleCode: "[WR]", name: "Al", status: "working", health: 90 },
+    ];
+    expect(mergeAcpIntoTeam(acp, stored, [], NOW).personas.map((p) => p.status)).toEqual(["drifting", "blocked"]);
+    stored[1].status = "derelict";
+    expect(mergeAcpIntoTeam(acp, stored, [], NOW).personas[1].status).toBe("derelict");
   });
 
   it("keeps the stored lists when the status has no agents or tasks", () => {

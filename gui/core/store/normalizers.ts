@@ -116,6 +116,10 @@ export function tasksFromAcp(acp: AcpStatus | null | undefined): Task[] {
 /** Members of a stored persona that a protocol-derived one never replaces. */
 const KEPT_PERSONA_MEMBERS = ["health", "healthSparkline"] as const;
 
+// The trust layer's verdicts on a persona. The protocol's operating states have no word for
+// them, so a protocol state laid over a drifting persona would hide the drift from every view.
+const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
+
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
   personas: Persona[],
@@ -134,6 +138,7 @@ export function mergeAcpIntoTeam(
       for (const key of KEPT_PERSONA_MEMBERS) {
         if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
       }
+      if (stored.status && TRUST_STATUSES.has(stored.status)) merged.status = stored.status;
       return merged;
     });
   }
@@ -152,6 +157,11 @@ const HEALTH_OVERRIDE_STATUSES = new Set(["quarantined", "drifting", "derelict"]
 
 export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
   return personas.find((p) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title));
+}
+
+/** The name the Chief of Staff goes by: the [COS] persona's, else "Mirel". */
+export function chiefOfStaffNameOf(personas: readonly Pick<Persona, "roleCode" | "name">[]): string {
+  return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
 }
 
 export function normalizePersonas(personas: Persona[]): Persona[] {

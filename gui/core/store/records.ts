@@ -89,6 +89,8 @@ export interface LiveMessage {
   agentId?: string;
   conversationId?: string;
   severity?: number;
+  /** The agent a peer report is about. */
+  toName?: string;
 }
 
 export interface LiveAgentStatus {

@@ -2,7 +2,7 @@
 // are shown once, and a few machine phrasings are turned into plain speech.
 
 import { escapeRegExp, isFillerLine } from "../operating/text";
-import type { ChannelMessage, LiveMessage } from "../store/records";
+import type { ChannelMessage, LiveMessage, Persona } from "../store/records";
 import { cleanTaskTitle } from "./tasks";
 
 export type ArtifactKind =
@@ -60,18 +60,41 @@ const GERUNDS: readonly [RegExp, string][] = [
   [/^write\b/i, "writing"],
 ];
 
-/** "<name> finished <task>. @<who>," at the start becomes "I'm done with <task>. @<who>,". */
-export function rewriteFinishedLine(message: Pick<LiveMessage, "fromName" | "content">): string {
+/**
+ * "<name> finished <task>. @<who>," at the start becomes "I'm done with <task>. @<who>,".
+ * The task's text goes through `cleanTitle` first (the task-title cleaning unless told otherwise).
+ */
+export function rewriteFinishedLine(
+  message: Pick<LiveMessage, "fromName" | "content">,
+  cleanTitle: (task: string) => string = cleanTaskTitle,
+): string {
   const content = message.content ?? "";
   const name = message.fromName?.trim();
   if (!name) return content;
   const pattern = new RegExp(`^${escapeRegExp(name)} finished (.+?)\\. @(\\w+),`);
   return content.replace(pattern, (_m, task: string, who: string) => {
-    let title = cleanTaskTitle(task);
+    let title = cleanTitle(task);
     for (const [verb, gerund] of GERUNDS) title = title.replace(verb, gerund);
     title = title.replace(/\band assign\b/g, "and assigning");
     return `I'm done with ${title}. @${who},`;
   });
+}
+
+/** A channel message as a feed item: the sender's title and harness from the team, "System" for "[??]". */
+export function channelMessageAsLive(message: ChannelMessage, personas: readonly Pick<Persona, "roleCode" | "title" | "harness">[]): LiveMessage {
+  const sender = personas.find((p) => p.roleCode === message.fromRoleCode);
+  return {
+    id: message.id,
+    type: message.kind === "escalation" ? "conversation" : "channel",
+    fromName: message.fromName,
+    fromRole: sender?.title || (message.fromRoleCode === "[??]" ? "System" : message.fromRoleCode),
+    fromFramework: sender?.harness ?? "",
+    content: message.text,
+    at: message.at,
+    agentId: message.fromRoleCode,
+    conversationId: message.decisionId,
+    severity: message.severity,
+  };
 }
 
 export function isNotableChannelMessage(message: ChannelMessage): boolean {

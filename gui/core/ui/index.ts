@@ -13,4 +13,5 @@ export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
+export { useOpenPanel } from "./use-open-panel";
 export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";

@@ -1,3 +1,1 @@
-import { placeholderPage } from "../placeholders/placeholder-page";
-
-export const AgentPageRoute = placeholderPage("AgentPageRoute", "// agent", "Agent");
+export { AgentPageRoute } from "./agent-page-route";

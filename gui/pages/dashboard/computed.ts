@@ -5,7 +5,7 @@ import type { BlockerCard, OperatingModel } from "../../core/operating/types";
 import type {
   Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task, TaskReceipt,
 } from "../../core/store/records";
-import { classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter, type ArtifactKind } from "../../core/tables/feeds";
+import { channelMessageAsLive, classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter, type ArtifactKind } from "../../core/tables/feeds";
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { formatTimeAgo } from "../../core/ui/time";
@@ -18,25 +18,7 @@ export function inboxTitleOf(ownerLabel: string): string {
   return ownerLabel === "You" ? "CEO Inbox" : `${ownerLabel}'s Inbox`;
 }
 
-export function chiefOfStaffNameOf(personas: readonly Persona[]): string {
-  return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
-}
-
-function channelRecord(message: ChannelMessage, personas: readonly Persona[]): LiveMessage {
-  const sender = personas.find((p) => p.roleCode === message.fromRoleCode);
-  return {
-    id: message.id,
-    type: message.kind === "escalation" ? "conversation" : "channel",
-    fromName: message.fromName,
-    fromRole: sender?.title || (message.fromRoleCode === "[??]" ? "System" : message.fromRoleCode),
-    fromFramework: sender?.harness ?? "",
-    content: message.text,
-    at: message.at,
-    agentId: message.fromRoleCode,
-    conversationId: message.decisionId,
-    severity: message.severity,
-  };
-}
+export { chiefOfStaffNameOf } from "../../core/store/normalizers";
 
 /** Live messages, operating communication and notable channel messages, without chatter, once each, oldest first. */
 export function buildDashboardFeed(
@@ -46,7 +28,7 @@ export function buildDashboardFeed(
   personas: readonly Persona[],
 ): LiveMessage[] {
   const keep = (m: LiveMessage) => !isProtocolNoise(m);
-  const channelRecords = channel.filter(isNotableChannelMessage).map((m) => channelRecord(m, personas)).filter(keep);
+  const channelRecords = channel.filter(isNotableChannelMessage).map((m) => channelMessageAsLive(m, personas)).filter(keep);
   const communication = operating.operatingCommunication.filter(keep);
   const peerOnly = communication.length > 0;
   const live = liveMessages.filter(keep).filter((m) => matchesPeerFilter(m, peerOnly));
@@ -133,7 +115,8 @@ export interface Deliverable {
   source: "live";
 }
 
-function lastSegment(path: string | undefined): string | undefined {
+/** The last non-empty segment of a slash path. */
+export function lastSegment(path: string | undefined): string | undefined {
   return (path ?? "").split("/").filter((part) => part.trim() !== "").at(-1);
 }
 

@@ -17,7 +17,7 @@ import {
   blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
   openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
-import { DashboardContext, type DashboardValues } from "./dashboard-context";
+import { DashboardContext, type DashboardValues, type SweepMark } from "./dashboard-context";
 import { OverviewStrip } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { HomePanel } from "./panels/home-panel";
@@ -59,7 +59,7 @@ export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboar
   const [agentSections, setAgentSections] = useState<Record<string, boolean>>({});
   const [artifactContentCache, setArtifactContentCache] = useState<Record<string, string>>({});
   const [artifactReturnRole, setArtifactReturnRole] = useState<string | null>(null);
-  const [sweepFlags, setSweepFlags] = useState<Record<string, boolean>>({});
+  const [sweepFlags, setSweepFlags] = useState<Record<string, SweepMark>>({});
   const [expandedDeliverable, setExpandedDeliverable] = useState<string | null>(null);
   const [deliverableComment, setDeliverableComment] = useState("");
   const panelScroll = useRef<HTMLDivElement>(null);

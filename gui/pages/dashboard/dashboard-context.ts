@@ -7,6 +7,9 @@ import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core
 import type { Deliverable, TaskProgress, TaskRow } from "./computed";
 import type { AgentTrustProfile } from "./trust-profiles";
 
+/** A deliverable's sweep: scanning, then safe or flagged. */
+export type SweepMark = "pending" | "safe" | "flagged";
+
 export interface DashboardValues {
   /** Shows a centre panel (the store's `setCenterPanel`). */
   openPanel: (panel: CenterPanel) => void;
@@ -38,8 +41,9 @@ export interface DashboardValues {
   /** The role code the artifact viewer returns to. */
   artifactReturnRole: string | null;
   setArtifactReturnRole: Dispatch<SetStateAction<string | null>>;
-  sweepFlags: Record<string, boolean>;
-  setSweepFlags: Dispatch<SetStateAction<Record<string, boolean>>>;
+  /** The agent panel's behavioural sweep marks by deliverable name. */
+  sweepFlags: Record<string, SweepMark>;
+  setSweepFlags: Dispatch<SetStateAction<Record<string, SweepMark>>>;
   expandedDeliverable: string | null;
   setExpandedDeliverable: Dispatch<SetStateAction<string | null>>;
   deliverableComment: string;

@@ -45,7 +45,8 @@ export function composeMessage(prompt: string, attachments: readonly Attachment[
 
 export type Recipient = { kind: "team" } | { kind: "persona"; roleCode: string };
 
-function personaByName(personas: readonly Persona[], name: string): Persona | undefined {
+/** The persona whose full name or first name is this name (any case). */
+export function personaByName(personas: readonly Persona[], name: string): Persona | undefined {
   const wanted = name.trim().toLowerCase();
   if (!wanted) return undefined;
   return personas.find((p) => {

@@ -1,4 +1,2 @@
-import { placeholderPage } from "../placeholders/placeholder-page";
-
-export const LivePage = placeholderPage("LivePage", "// live", "ZELK Live");
-export const ChannelPage = placeholderPage("ChannelPage", "// channel", "Channel");
+export { LivePage } from "./live-page";
+export { ChannelPage } from "./channel-page";

@@ -1,3 +1,1 @@
-import { placeholderPage } from "../placeholders/placeholder-page";
-
-export const TeamPage = placeholderPage("TeamPage", "// team", "Team");
+export { TeamPage } from "./team-page";

@@ -1,5 +1,7 @@
 // The Team page doubles as the dashboard's team panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const TEAM_PANELS: PanelTable = {};
+export const TEAM_PANELS: PanelTable = {
+  team: lazyView(() => import("./team-page"), "TeamPage"),
+};

@@ -1,3 +1,1 @@
-import { placeholderPage } from "../placeholders/placeholder-page";
-
-export const TodayPage = placeholderPage("TodayPage", "// today", "Today");
+export { TodayPage } from "./today-page";

@@ -1,5 +1,7 @@
 // The Today page doubles as the dashboard's catch-up panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const TODAY_PANELS: PanelTable = {};
+export const TODAY_PANELS: PanelTable = {
+  catchup: lazyView(() => import("./today-page"), "TodayPage"),
+};

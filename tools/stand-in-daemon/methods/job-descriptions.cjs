@@ -9,9 +9,9 @@ module.exports = {
     const slug = needText(params, "role_slug");
     const agent = w.agentBySlug(slug);
     if (!agent) return { role_slug: slug, active: null, versions: [] };
-    w.activeJd(agent);
+    const active = w.activeJd(agent);
     const versions = agent.jd_versions.map((v) => ({ ...v }));
-    return { role_slug: slug, active: { ...w.activeJd(agent) }, versions };
+    return { role_slug: slug, active: active ? { ...active } : null, versions };
   },
   "jd.create": (w, params) => {
     const slug = needText(params, "role_slug");

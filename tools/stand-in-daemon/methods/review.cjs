@@ -1,7 +1,7 @@
 "use strict";
 // Review.
 
-const { iso, newId } = require("../util.cjs");
+const { iso, newId, receiptChecks } = require("../util.cjs");
 const { needText, optText, notFound, byId } = require("./shared.cjs");
 
 module.exports = {
@@ -10,7 +10,7 @@ module.exports = {
     const task = byId(w.tasks, id);
     if (!task) throw notFound("task", id);
     const passed = task.state === "shipped";
-    if (passed) task.receipt = { status: "verified", checks: 4, healthPenalty: 0, issuedAt: w.now() };
+    if (passed) task.receipt = { status: "verified", checks: receiptChecks(), healthPenalty: 0, issuedAt: w.now() };
     return { review_id: newId("review"), task_id: id, status: passed ? "passed" : "not_ready", checks: passed ? 4 : 0, reviewed_at: iso(w.now()) };
   },
   "review.find_reviewer": (w, params) => {

@@ -11,9 +11,10 @@ function roleView(world, agent) {
     title: agent.title,
     display_name: agent.name,
     role_code: world.roleCode(agent),
-    current_agent_id: agent.agent_id,
+    // A role can be set up before an agent is bound to it.
+    current_agent_id: agent.unbound ? null : agent.agent_id,
     created_at: iso(agent.joined_at),
-    agent_history: [{ agent_id: agent.agent_id, started_at: iso(agent.joined_at), ended_at: null, exit_reason: null }],
+    agent_history: agent.unbound ? [] : [{ agent_id: agent.agent_id, started_at: iso(agent.joined_at), ended_at: null, exit_reason: null }],
   };
 }
 

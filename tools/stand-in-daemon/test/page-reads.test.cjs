@@ -14,16 +14,48 @@ test("the page's own reads", async (t) => {
   const roles = await result(daemon, "role.list");
   const agents = await result(daemon, "agent.list");
 
-  await t.test("roles name their current agent, and each role has its JD and skills", async () => {
+  await t.test("roles name their current agent and have their JD and skills, but one waits for both", async () => {
     assert.equal(roles.length, agents.length);
+    const waiting = [];
     for (const role of roles) {
-      assert.ok(isText(role.role_slug) && isText(role.title) && isText(role.current_agent_id));
+      assert.ok(isText(role.role_slug) && isText(role.title));
       const jd = await result(daemon, "jd.get", { role_slug: role.role_slug });
-      assert.ok(jd.versions.length > 0 && jd.versions.every((v) => isNumber(v.version) && isText(v.hash) && isText(v.body)));
-      assert.equal(jd.active.isActive, true);
+      assert.ok(jd.versions.every((v) => isNumber(v.version) && isText(v.hash) && isText(v.body)));
+      if (role.current_agent_id === null) {
+        waiting.push(role.role_slug);
+        assert.deepEqual([jd.active, jd.versions], [null, []]);
+      } else {
+        assert.ok(isText(role.current_agent_id) && jd.versions.length > 0);
+        assert.equal(jd.active.isActive, true);
+      }
       const skills = await result(daemon, "skills.assigned", { role_slug: role.role_slug });
       assert.ok(skills.every((s) => isText(s.skillId) && isText(s.roleCode) && isText(s.signature)));
     }
+    assert.equal(waiting.length, 1);
+    const bodies = await Promise.all(roles.map((r) => result(daemon, "jd.get", { role_slug: r.role_slug })));
+    assert.ok(bodies.some((jd) => jd.active && jd.active.body.startsWith("Project context:")), "a JD with a project-context block");
+    const assigned = await Promise.all(roles.map((r) => result(daemon, "skills.assigned", { role_slug: r.role_slug })));
+    assert.ok(assigned.flat().length > 0);
+  });
+
+  await t.test("the drifting agent: causes, a long signed trail, scope violations, receipts of every kind", async () => {
+    const sweep = await result(daemon, "drift.sweep");
+    const drifting = sweep.find((e) => e.shouldTransition);
+    // Signals come against each factor's weight: 0.81 of the way on a weight of 18 is 14.58.
+    assert.ok(Object.values(drifting.ulvekScore.signals).some((v) => v > 1));
+    assert.ok(drifting.recentReports.length > 0);
+    const receipts = await result(daemon, "receipt.history", { agent_id: drifting.agentId });
+    assert.ok(receipts.length >= 25);
+    const audit = await result(daemon, "audit.query_sentences", { limit: 200 });
+    assert.ok(audit.filter((a) => a.kind === "drift_flagged" && isText(a.signature)).length >= 2);
+    const today = await result(daemon, "today.get");
+    assert.deepEqual(new Set(today.shippedToday.map((s) => s.receiptStatus)), new Set(["verified", "partial", "failed"]));
+    const tasks = await result(daemon, "task.list");
+    const failed = tasks.find((x) => x.state === "shipped" && x.receipt.status === "failed");
+    assert.ok(failed.receipt.checks.some((c) => c.passed === false && isText(c.name)));
+    assert.ok(isText(failed.inflightPath));
+    const journal = await result(daemon, "canon.journal.read");
+    assert.ok(journal.filter((j) => /inherited/i.test(j.summary)).length >= 2, "inherited memory");
   });
 
   await t.test("memory: every active canon entry and journal entry has its signed record", async () => {
@@ -82,6 +114,45 @@ test("the page's own reads", async (t) => {
     const personas = await result(daemon, "persona.list");
     assert.deepEqual(acp.quorvant.agents.map((a) => /\[([A-Z][A-Z0-9]{1,5})\]/.exec(a.title)[0]), personas.map((p) => p.roleCode));
     assert.ok(acp.quorvant.blockers.length > 0, "a wait card to show");
+  });
+
+  await t.test("the Live and Channel pages have something in every lane and filter", async () => {
+    const live = await result(daemon, "live.recent");
+    assert.ok(live.some((m) => m.type === "peer_report" && isText(m.toName)), "a peer report naming whom it is about");
+    assert.ok(live.some((m) => /^colonel$/i.test(m.fromName)), "the Colonel, who is never shown");
+    const keys = live.map((m) => `${m.fromName}::${m.content}`);
+    assert.ok(keys.some((k, i) => keys.indexOf(k) !== i), "one line said twice");
+    assert.ok(live.some((m) => /handed|handoff/i.test(m.content)) && live.some((m) => /waiting on/i.test(m.content)));
+    const statuses = await result(daemon, "live.agents_status");
+    assert.ok(statuses.some((s) => s.currentTask) && statuses.some((s) => !s.currentTask));
+
+    const channel = await result(daemon, "channel.query", { limit: 50 });
+    const filters = {
+      decisions: (m) => m.kind === "escalation",
+      drift: (m) => isNumber(m.severity),
+      memory: (m) => /canon|wrote|filed memory/i.test(m.text),
+      headcount: (m) => /hire|headcount/i.test(m.text),
+      approvals: (m) => isText(m.decisionId),
+    };
+    for (const [name, keep] of Object.entries(filters)) assert.ok(channel.some(keep), name);
+    assert.ok(channel.some((m) => m.fromRoleCode === "[??]"), "a sender the project does not know");
+    const open = new Set((await result(daemon, "decision.list")).map((d) => d.id));
+    assert.ok(channel.some((m) => m.kind === "escalation" && open.has(m.decisionId)), "an escalation about a waiting decision");
+  });
+
+  await t.test("the agent page: JD versions with change notes, skills of several harnesses, some assigned", async () => {
+    const jd = await result(daemon, "jd.get", { role_slug: roles[0].role_slug });
+    assert.ok(jd.versions.length >= 3 && jd.versions.every((v) => isText(v.changeNote)));
+    assert.equal(jd.versions.filter((v) => v.isActive).length, 1);
+    const skills = await result(daemon, "skills.list");
+    const personas = await result(daemon, "persona.list");
+    const assigned = new Set();
+    for (const role of roles) for (const a of await result(daemon, "skills.assigned", { role_slug: role.role_slug })) assigned.add(`${a.roleCode}:${a.skillId}`);
+    for (const persona of personas) {
+      const own = skills.filter((s) => s.harness === persona.harness);
+      assert.ok(own.some((s) => assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has a skill`);
+      assert.ok(own.some((s) => !assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has one to assign`);
+    }
   });
 
   await t.test("chat import pages through its candidates", async () => {

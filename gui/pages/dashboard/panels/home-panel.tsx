@@ -1,44 +1,39 @@
-// A first home panel: where the project stands and the way into job progress.
+// Home: where the project stands, the way into job progress, the task list and today's work,
+// or, before anything runs or ships, the first-run block.
 
-import { useProject, useToday } from "../../../core/store";
-import { pickProgressBarClass } from "../../../core/tables/tasks";
-import { clamp, cn } from "../../../core/ui";
+import { useOwnerAvatarStyle, usePersonas, useProject, useToday } from "../../../core/store";
 import { useDashboardValues } from "../dashboard-context";
+import { FirstRunBlock } from "./home/first-run-block";
+import { JobProgressButton } from "./home/job-progress-button";
+import { ProjectTaskList } from "./home/project-task-list";
+import { RunningNow, ShippedToday } from "./home/today-lists";
+import { isFirstRun } from "./progress-lines";
 
 export function HomePanel() {
-  const { chiefOfStaffName, taskProgress: progress, openPanel } = useDashboardValues();
-  const projectName = useProject().name;
+  const { chiefOfStaffName } = useDashboardValues();
+  const project = useProject();
   const today = useToday();
+  const personas = usePersonas();
+  const avatarStyle = useOwnerAvatarStyle();
   const { shipped, inFlight, needsYou, drifting } = today.counts;
   return (
     <div className="h-full overflow-y-auto p-6" data-testid="home-panel">
-      <h2 className="text-lg font-medium">{projectName || "Your project"}</h2>
-      <p className="mt-1 text-sm text-muted-foreground">
-        {chiefOfStaffName} has been running things for {today.unattendedFor}.
-      </p>
-      <p className="mt-1 font-mono text-xs text-muted-foreground">
-        {shipped} shipped · {inFlight} in flight · {needsYou} needs you · {drifting} drifting
-      </p>
-      <button
-        type="button"
-        title="Open job progress"
-        className="mt-4 w-full max-w-md rounded-lg border border-border bg-card/40 p-3 text-left hover:border-primary/40"
-        onClick={() => openPanel({ kind: "progress" })}
-      >
-        <span className="flex items-baseline justify-between text-sm">
-          <span>Job progress</span>
-          <span className="font-mono text-primary">{progress.percent}%</span>
-        </span>
-        <span className="mt-2 block h-1.5 overflow-hidden rounded-full bg-muted">
-          <span
-            className={cn("block h-full rounded-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))}
-            style={{ width: `${clamp(progress.percent, 0, 100)}%` }}
-          />
-        </span>
-        <span className="mt-2 block text-xs text-muted-foreground">
-          {progress.done.length} done · {progress.outstanding.length} outstanding
-        </span>
-      </button>
+      <div className="mx-auto flex max-w-3xl flex-col gap-5">
+        <header>
+          <h2 className="text-lg font-medium break-words"><bdi>{project.name}</bdi></h2>
+          <p className="mt-1 text-sm text-muted-foreground">
+            <bdi>{chiefOfStaffName}</bdi> has been running things for {today.unattendedFor}.
+          </p>
+          <p className="mt-1 font-mono text-xs text-muted-foreground" data-testid="today-counts">
+            {shipped} shipped · {inFlight} in flight · {needsYou} needs you · {drifting} drifting
+          </p>
+        </header>
+        <JobProgressButton />
+        <ProjectTaskList avatarStyle={avatarStyle} />
+        <RunningNow entries={today.runningNow} personas={personas} avatarStyle={avatarStyle} />
+        <ShippedToday entries={today.shippedToday} personas={personas} avatarStyle={avatarStyle} />
+        {isFirstRun(today) && <FirstRunBlock project={project} personas={personas} avatarStyle={avatarStyle} />}
+      </div>
     </div>
   );
 }

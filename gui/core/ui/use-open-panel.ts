@@ -1,9 +1,11 @@
+// Opening a dashboard panel from anywhere: the store's centre panel changes, and from a page
+// outside the dashboard the address goes back to the dashboard so the panel is seen.
+
 import { useCallback } from "react";
 import { useLocation, useNavigate } from "react-router";
-import { controlRoomActions } from "../core/store";
-import type { CenterPanel } from "../core/store/records";
+import { controlRoomActions } from "../store/actions";
+import type { CenterPanel } from "../store/records";
 
-/** Opens a dashboard panel; from another page it goes back to the dashboard first. */
 export function useOpenPanel(): (panel: CenterPanel) => void {
   const navigate = useNavigate();
   const { pathname } = useLocation();

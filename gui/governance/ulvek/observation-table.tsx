@@ -1,0 +1,63 @@
+// The signed observations behind a health score: the last ten by default, all on request,
+// each numbered by its place in the whole list.
+
+import { useState } from "react";
+import { cn } from "../../core/ui";
+import {
+  categoryLabel, deltaTintClass, formatDelta, formatLocaleTime, observationWindow, scoreTextClass,
+  type CategoryColors, type ObservationInput,
+} from "./display";
+
+export interface ObservationTableProps {
+  observations: readonly ObservationInput[];
+  categoryColors: CategoryColors;
+  /** Heading of the finding column. */
+  observationHeading: string;
+  /** How a zero change reads. */
+  zeroDelta: "0" | "—";
+}
+
+const HEADINGS = ["#", "Time", "Score", "Delta", "Type"];
+
+export function ObservationTable({ observations, categoryColors, observationHeading, zeroDelta }: ObservationTableProps) {
+  const [showAll, setShowAll] = useState(false);
+  if (observations.length === 0) {
+    return <p className="py-2 font-mono text-[11px] text-muted-foreground">pending signed receipt stream</p>;
+  }
+  const { shown, toggle } = observationWindow(observations, showAll);
+  return (
+    <div>
+      <div className="max-h-[400px] overflow-auto rounded-md border border-border/50">
+        <table className="w-full border-collapse text-left text-[11px]">
+          <thead className="sticky top-0 bg-card font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
+            <tr>
+              {[...HEADINGS, observationHeading, "Proof"].map((h) => (
+                <th key={h} scope="col" className="px-2 py-1.5 font-normal whitespace-nowrap">{h}</th>
+              ))}
+            </tr>
+          </thead>
+          <tbody>
+            {shown.map(({ row, number }) => (
+              <tr key={`${row.id}-${number}`} className={cn("border-t border-border/30", deltaTintClass(row.delta))}>
+                <td className="px-2 py-1 font-mono whitespace-nowrap text-muted-foreground">{number}</td>
+                <td className="px-2 py-1 font-mono whitespace-nowrap">{formatLocaleTime(row.at)}</td>
+                <td className={cn("px-2 py-1 font-mono", scoreTextClass(row.healthScore))}>{row.healthScore}</td>
+                <td className="px-2 py-1 font-mono whitespace-nowrap">{formatDelta(row.delta, zeroDelta)}</td>
+                <td className={cn("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>{categoryLabel(row.category)}</td>
+                <td className="min-w-[12rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
+                  <bdi>{row.note}</bdi>
+                </td>
+                <td className="px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground">{row.signature}</td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </div>
+      {toggle && (
+        <button type="button" className="mt-1.5 text-[11px] text-primary hover:underline" onClick={() => setShowAll(!showAll)}>
+          {toggle}
+        </button>
+      )}
+    </div>
+  );
+}

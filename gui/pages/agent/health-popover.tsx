@@ -1,0 +1,64 @@
+// The health cell: a small trend and the number; pressed, a panel of the recent observations.
+// A press anywhere outside the panel closes it.
+
+import { useEffect, useRef, useState } from "react";
+import { cn, HealthSparkline } from "../../core/ui";
+import { healthObservations } from "./health-observations";
+
+export function HealthPopover({ samples, health }: { samples: readonly number[]; health?: number }) {
+  const [open, setOpen] = useState(false);
+  const root = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    if (!open) return;
+    const onPress = (event: MouseEvent) => {
+      if (root.current && !root.current.contains(event.target as Node)) setOpen(false);
+    };
+    document.addEventListener("mousedown", onPress);
+    return () => document.removeEventListener("mousedown", onPress);
+  }, [open]);
+
+  const rows = open ? healthObservations(samples) : [];
+  return (
+    <div ref={root} className="relative">
+      <button
+        type="button"
+        aria-expanded={open}
+        aria-label="Health observations"
+        className="flex items-center gap-2 rounded-md px-1 py-0.5 text-primary hover:bg-secondary"
+        onClick={() => setOpen((o) => !o)}
+      >
+        <HealthSparkline values={samples} width={64} height={16} />
+        <span className="font-mono text-sm tabular-nums text-foreground">{health ?? ""}</span>
+      </button>
+      {open && (
+        <div
+          role="dialog"
+          aria-label="Health Observations"
+          className="absolute left-0 top-full z-20 mt-2 w-[300px] rounded-lg border border-border bg-card p-3 shadow-xl"
+        >
+          <div className="flex items-baseline justify-between">
+            <span className="text-sm font-medium">Health Observations</span>
+            <span className="text-[11px] text-muted-foreground">{samples.length} data points</span>
+          </div>
+          <div className="mt-2 text-primary">
+            <HealthSparkline values={samples} width={260} height={40} />
+          </div>
+          <table className="mt-2 w-full text-[11px]">
+            <tbody>
+              {rows.map((row) => (
+                <tr key={row.key} className="border-t border-border/40">
+                  <td className="py-0.5 text-muted-foreground">{row.time}</td>
+                  <td className={cn("py-0.5 text-right font-mono tabular-nums", row.low && "text-destructive")}>{row.score}</td>
+                  <td className="py-0.5 text-right font-mono tabular-nums text-muted-foreground">{row.change}</td>
+                  <td className="py-0.5 pl-2 text-muted-foreground">{row.note}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+          <p className="mt-2 text-[10px] text-muted-foreground">Health observation log · 1 sample per minute · content-blind</p>
+        </div>
+      )}
+    </div>
+  );
+}

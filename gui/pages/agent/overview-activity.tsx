@@ -1,0 +1,92 @@
+// The overview's three latest-first lists: source activity, recent activity, recent memory.
+
+import type { ReactNode } from "react";
+import type { AuditEntry, MemoryEntry } from "../../core/store/records";
+import { cn, formatClockTime } from "../../core/ui";
+import { auditMetaLine } from "./agent-texts";
+import { Card } from "./card";
+
+const SHOWN = 5;
+const WRAP = "break-words [overflow-wrap:anywhere]";
+
+function LatestList<T extends { id: string }>(props: {
+  title: string;
+  entries: readonly T[];
+  empty: string;
+  rowClass?: string;
+  row: (entry: T) => ReactNode;
+}) {
+  return (
+    <Card title={props.title}>
+      {props.entries.length === 0 ? (
+        <p className="text-xs text-muted-foreground">{props.empty}</p>
+      ) : (
+        <ul className="flex flex-col gap-1.5">
+          {props.entries.slice(0, SHOWN).map((entry) => (
+            <li key={entry.id} className={cn("text-xs", props.rowClass)}>
+              {props.row(entry)}
+            </li>
+          ))}
+        </ul>
+      )}
+    </Card>
+  );
+}
+
+export function SourceActivity({ audit, harness }: { audit: readonly AuditEntry[]; harness?: string }) {
+  return (
+    <LatestList
+      title="Source activity"
+      entries={audit}
+      empty="No signed source activity yet."
+      rowClass="flex min-w-0 items-start gap-2"
+      row={(entry) => (
+        <>
+          <span className={cn("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")} aria-hidden="true" />
+          <span className="min-w-0 flex-1">
+            <span className="text-[11px] text-muted-foreground">{harness} </span>
+            <span className={WRAP}>{entry.sentence}</span>
+            {entry.signature && <span className="block font-mono text-[10px] text-muted-foreground">sig {entry.signature}</span>}
+          </span>
+          <span className="shrink-0 text-[11px] text-muted-foreground">{entry.at ? formatClockTime(entry.at) : ""}</span>
+        </>
+      )}
+    />
+  );
+}
+
+export function RecentActivity({ audit }: { audit: readonly AuditEntry[] }) {
+  return (
+    <LatestList
+      title="Recent activity"
+      entries={audit}
+      empty="No activity yet."
+      row={(entry) => (
+        <>
+          <div className={WRAP}>{entry.sentence}</div>
+          <div className="text-[11px] text-muted-foreground">{auditMetaLine(entry.at, entry.jdVersion, entry.signature ? "signed" : "")}</div>
+        </>
+      )}
+    />
+  );
+}
+
+export function RecentMemory({ memory }: { memory: readonly MemoryEntry[] }) {
+  return (
+    <LatestList
+      title="Recent memory"
+      entries={memory}
+      empty="Nothing in the Vault yet."
+      row={(entry) => (
+        <>
+          <div className={cn("font-medium", WRAP)}>{entry.title}</div>
+          {entry.excerpt && <div className={cn("text-muted-foreground", WRAP)}>{entry.excerpt}</div>}
+          <div className="text-[11px] text-muted-foreground">
+            {entry.kind}
+            {entry.inherited && " · inherited"}
+          </div>
+        </>
+      )}
+    />
+  );
+}

@@ -1,0 +1,59 @@
+// A small dialog of our own for renaming a teammate, prefilled with the present name. A blank
+// answer changes nothing; any other answer is passed on exactly as typed.
+
+import { useEffect, useRef, useState } from "react";
+
+export interface RenameDialogProps {
+  name: string;
+  onRename: (name: string) => void;
+  onClose: () => void;
+}
+
+export function RenameDialog({ name, onRename, onClose }: RenameDialogProps) {
+  const [value, setValue] = useState(name);
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    field.current?.focus();
+    field.current?.select();
+  }, []);
+  const submit = () => {
+    if (value.trim() !== "") onRename(value);
+    onClose();
+  };
+  return (
+    <div className="fixed inset-0 z-50 flex items-center justify-center bg-background/70 p-4" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+      <form
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="rename-dialog-title"
+        className="w-full max-w-sm rounded-lg border border-border bg-card p-4 shadow-lg"
+        onSubmit={(e) => {
+          e.preventDefault();
+          submit();
+        }}
+        onKeyDown={(e) => {
+          if (e.key === "Escape") onClose();
+        }}
+      >
+        <h2 id="rename-dialog-title" className="text-sm font-medium break-words">
+          Rename <bdi>{name}</bdi>
+        </h2>
+        <input
+          ref={field}
+          aria-label="New name"
+          value={value}
+          onChange={(e) => setValue(e.target.value)}
+          className="mt-3 w-full rounded border border-border bg-background px-2 py-1.5 text-sm outline-none focus:border-primary"
+        />
+        <div className="mt-3 flex justify-end gap-2">
+          <button type="button" className="rounded px-3 py-1 text-xs text-muted-foreground hover:bg-secondary" onClick={onClose}>
+            Cancel
+          </button>
+          <button type="submit" className="rounded bg-primary px-3 py-1 text-xs text-primary-foreground hover:bg-primary/90">
+            Rename
+          </button>
+        </div>
+      </form>
+    </div>
+  );
+}

@@ -1,0 +1,79 @@
+// Before anything runs or ships: the team, its first lines and what protects it.
+
+import { Check } from "lucide-react";
+import { count } from "../../../../core/operating/text";
+import type { Persona, Project } from "../../../../core/store/records";
+import { buildAvatarUrl } from "../../../../core/ui";
+import { useDashboardValues } from "../../dashboard-context";
+import { workingOnLine } from "../progress-lines";
+import { SectionTitle } from "./section-title";
+
+export const PROTECTION_LINES: readonly [string, string][] = [
+  ["Mathematical signatures", " sealing every action your team takes"],
+  ["Content-blind", " — ULVEK watches behavior, never sees your work"],
+  ["Behavioral baselines", " establishing now — drift is caught the moment anyone goes off-track"],
+  ["ULVEK scores", " initialized at 100, refreshed every duty cycle"],
+];
+
+export interface FirstRunBlockProps {
+  project: Pick<Project, "name" | "description">;
+  personas: readonly Persona[];
+  avatarStyle: string;
+}
+
+export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockProps) {
+  const { chiefOfStaffName, dashboardFeed } = useDashboardValues();
+  const workingOn = workingOnLine(project, chiefOfStaffName);
+  return (
+    <section aria-label="Your factory is online" className="flex flex-col gap-4 rounded-lg border border-primary/30 bg-primary/5 p-4">
+      <div>
+        <h3 className="text-base font-medium">Your factory is online</h3>
+        {workingOn && <p className="mt-1 text-sm text-muted-foreground break-words"><bdi>{workingOn}</bdi></p>}
+      </div>
+      <div>
+        <SectionTitle>Your team</SectionTitle>
+        <ul className="flex flex-col gap-1.5">
+          {personas.map((p) => (
+            <li key={p.roleCode} className="flex items-center gap-2 text-xs">
+              <img src={buildAvatarUrl(p.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+              <span className="min-w-0 break-words [overflow-wrap:anywhere]">
+                <bdi className="font-medium">{p.name}</bdi> <span className="text-muted-foreground"><bdi>{p.title}</bdi></span>
+                {p.currentTask?.summary && <span className="text-muted-foreground"> · starting on <bdi>{p.currentTask.summary}</bdi></span>}
+              </span>
+            </li>
+          ))}
+        </ul>
+      </div>
+      {dashboardFeed.length > 0 && (
+        <div>
+          <SectionTitle>Just now</SectionTitle>
+          <ul className="flex flex-col gap-1">
+            {dashboardFeed.slice(-4).map((item) => (
+              <li key={item.id} className="break-words text-xs [overflow-wrap:anywhere]">
+                <span className="text-muted-foreground"><bdi>{item.fromName}</bdi> · </span>
+                <bdi>{item.content}</bdi>
+              </li>
+            ))}
+          </ul>
+        </div>
+      )}
+      <div className="rounded-md border border-border/50 bg-card/40 p-3">
+        <div className="text-sm font-medium">Protected by ULVEK · watching {count(personas.length, "agent")}</div>
+        <ul className="mt-2 flex flex-col gap-1">
+          {PROTECTION_LINES.map(([phrase, rest]) => (
+            <li key={phrase} className="flex items-start gap-2 text-xs text-muted-foreground">
+              <Check className="mt-0.5 h-3 w-3 shrink-0 text-primary" aria-hidden="true" />
+              <span>
+                <strong className="font-medium text-foreground">{phrase}</strong>
+                {rest}
+              </span>
+            </li>
+          ))}
+        </ul>
+      </div>
+      <p className="text-xs text-muted-foreground">
+        First deliverables will land here as the team ships. They’ll surface decisions when they need you — or give a directive below to nudge the work.
+      </p>
+    </section>
+  );
+}

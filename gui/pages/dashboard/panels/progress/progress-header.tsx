@@ -1,0 +1,31 @@
+// The sticky head of job progress: percent, the counts, the way back and the bar.
+
+import { useProject } from "../../../../core/store";
+import { useDashboardValues } from "../../dashboard-context";
+import { ProgressBar } from "../progress-bar";
+import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
+
+export function ProgressHeader() {
+  const { taskProgress: progress, openDecisions, pendingAssumptions, ownerLabel, openPanel } = useDashboardValues();
+  const project = useProject();
+  const queue = ownerQueueCount(openDecisions.length, pendingAssumptions.length);
+  return (
+    <header className="sticky top-0 z-10 border-b border-border/30 bg-background px-6 py-4">
+      <div className="flex items-start justify-between gap-4">
+        <div className="min-w-0">
+          <h2 className="text-lg font-medium">Job progress</h2>
+          <p className="mt-0.5 text-sm break-words" data-testid="progress-percent-line">
+            {progress.percent}% complete on <bdi>{project.name}</bdi>
+          </p>
+          <p className="mt-0.5 font-mono text-xs text-muted-foreground" data-testid="progress-header-line">
+            {progressHeaderLine(progress, queue, ownerLabel)}
+          </p>
+        </div>
+        <button type="button" className="shrink-0 rounded border border-border px-2.5 py-1 text-xs hover:bg-secondary" onClick={() => openPanel({ kind: "home" })}>
+          Back
+        </button>
+      </div>
+      <ProgressBar percent={progress.percent} waiting={progress.blockedRows.length} className="mt-3" />
+    </header>
+  );
+}

@@ -1,0 +1,101 @@
+// The Live page (also the dashboard's live panel): a readable trace of the Chief of Staff and
+// the specialists, by lane, newest first, following the newest item while the owner is at the top.
+
+import { useEffect, useMemo, useRef, useState } from "react";
+import {
+  storeSelectors, useChannel, useLiveAgentStatuses, useLiveMessages, useOperating, useOwnerAvatarStyle, usePersonas, useStore,
+} from "../../core/store";
+import { PageFrame } from "../../core/ui";
+import { FilterChips } from "./filter-chips";
+import { FOLLOWING, followAfterScroll, type FollowState } from "./follow-latest";
+import { LiveContext } from "./live-context";
+import { buildLiveFeed, laneItems } from "./live-feed";
+import { LiveFeedRow } from "./live-feed-row";
+import { LIVE_LANES, type LiveLaneId } from "./live-lanes";
+import { mentionNamesOf } from "./mentions";
+import { buildTeamStatusRows } from "./team-status";
+import { TeamStatusColumn } from "./team-status-column";
+
+function scrollToTop(element: HTMLElement | null) {
+  if (!element) return;
+  if (typeof element.scrollTo === "function") element.scrollTo({ top: 0, behavior: "smooth" });
+  else element.scrollTop = 0;
+}
+
+export function LivePage() {
+  const personas = usePersonas();
+  const avatarStyle = useOwnerAvatarStyle();
+  const liveMessages = useLiveMessages();
+  const statuses = useLiveAgentStatuses();
+  const channel = useChannel("all");
+  const operating = useOperating();
+  const nowMs = useStore(storeSelectors.nowMs);
+  const [lane, setLane] = useState<LiveLaneId>("all");
+  const [follow, setFollow] = useState<FollowState>(FOLLOWING);
+  const feedRef = useRef<HTMLDivElement>(null);
+
+  const feed = useMemo(
+    () => buildLiveFeed({ channel, liveMessages, operatingCommunication: operating.operatingCommunication, personas }),
+    [channel, liveMessages, operating.operatingCommunication, personas],
+  );
+  const shown = useMemo(() => laneItems(feed, lane), [feed, lane]);
+  const mentionNames = useMemo(() => mentionNamesOf(personas), [personas]);
+  const rows = useMemo(() => buildTeamStatusRows(statuses, personas), [statuses, personas]);
+  const emptyText = LIVE_LANES.find((l) => l.id === lane)?.emptyText ?? "";
+
+  useEffect(() => {
+    // Only a change of the feed moves the view; "↑ Latest" scrolls by itself.
+    if (follow.following) scrollToTop(feedRef.current);
+  }, [feed]);
+
+  return (
+    <PageFrame
+      eyebrow="// zelk live"
+      title="Team communication."
+      subtitle="Readable trace of Mirel and the specialists coordinating work, handoffs, blockers, assumptions, health checks, and deliverables."
+      actions={<FilterChips label="Lane" entries={LIVE_LANES} chosen={lane} onChoose={setLane} />}
+    >
+      <div className="@container">
+        <div className="grid gap-6 @3xl:grid-cols-[minmax(0,1fr)_260px]">
+          <div className="flex min-w-0 flex-col gap-4">
+            <LiveContext narrative={operating.contextNarrative} lanes={operating.operatingLanes} updateCount={feed.length} />
+            <div className="relative min-w-0">
+              {follow.showLatest && (
+                <button
+                  type="button"
+                  className="absolute left-1/2 top-2 z-[1] -translate-x-1/2 rounded-full border border-primary/50 bg-card px-3 py-1 text-xs text-primary shadow"
+                  onClick={() => {
+                    setFollow(FOLLOWING);
+                    scrollToTop(feedRef.current);
+                  }}
+                >
+                  ↑ Latest
+                </button>
+              )}
+              <div
+                ref={feedRef}
+                data-testid="live-page-feed"
+                className="max-h-[70vh] min-h-[240px] overflow-y-auto rounded-lg border border-border/60 bg-card/30 px-3"
+                onScroll={(event) => {
+                  const next = followAfterScroll(event.currentTarget.scrollTop);
+                  setFollow((present) => (present.following === next.following ? present : next));
+                }}
+              >
+                {shown.length === 0 ? (
+                  <p className="py-6 text-center text-sm text-muted-foreground">{emptyText}</p>
+                ) : (
+                  <ul>
+                    {shown.map((item) => (
+                      <LiveFeedRow key={item.id} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
+                    ))}
+                  </ul>
+                )}
+              </div>
+            </div>
+          </div>
+          <TeamStatusColumn rows={rows} avatarStyle={avatarStyle} />
+        </div>
+      </div>
+    </PageFrame>
+  );
+}

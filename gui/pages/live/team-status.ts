@@ -1,0 +1,52 @@
+// The Live page's "Team status" column: one row per agent, from the daemon's live statuses
+// when it has any, else from the personas.
+
+import type { LiveAgentStatus, Persona } from "../../core/store/records";
+
+export interface TeamStatusRow {
+  key: string;
+  name: string;
+  role: string;
+  framework: string;
+  working: boolean;
+  /** Shown while working; without one the row reads "Ready when needed". */
+  currentTask?: string;
+}
+
+function personaOf(status: LiveAgentStatus, personas: readonly Persona[]): Persona | undefined {
+  return personas.find(
+    (p) =>
+      (status.agentId !== undefined && p.roleCode === status.agentId) ||
+      (status.name !== undefined && p.name === status.name) ||
+      (status.role !== undefined && p.title === status.role),
+  );
+}
+
+export function buildTeamStatusRows(statuses: readonly LiveAgentStatus[], personas: readonly Persona[]): TeamStatusRow[] {
+  if (statuses.length > 0) {
+    return statuses.map((status, index) => {
+      const persona = personaOf(status, personas);
+      const currentTask = status.currentTask || persona?.currentTask?.summary || undefined;
+      return {
+        key: status.agentId || `${status.name ?? ""}:${index}`,
+        name: status.name || persona?.name || "",
+        role: status.role || persona?.title || "",
+        framework: status.framework || persona?.harness || "",
+        working: !!currentTask || persona?.status === "working",
+        currentTask,
+      };
+    });
+  }
+  return personas.map((persona) => ({
+    key: persona.roleCode,
+    name: persona.name,
+    role: persona.title ?? "",
+    framework: persona.harness ?? "",
+    working: persona.status !== "idle",
+    currentTask: persona.currentTask?.summary || undefined,
+  }));
+}
+
+export function teamStatusLine(row: TeamStatusRow): string {
+  return row.working && row.currentTask ? row.currentTask : "Ready when needed";
+}

@@ -1,0 +1,93 @@
+// One agent of the Team chart: who, what they are doing, their health trend, and controls to
+// open their full page or send them to the bench.
+
+import { Armchair, ExternalLink } from "lucide-react";
+import { useState } from "react";
+import { Link } from "react-router";
+import { errorMessageOf } from "../../core/api/error-message";
+import { controlRoomActions } from "../../core/store";
+import type { AvatarStyle, Persona } from "../../core/store/records";
+import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { agentPagePath, BENCH_REASON, identityLine, isChiefOfStaff, joinedLine, statusLineOf } from "./team-chart";
+
+const TONE_TEXT: Record<StatusTone, string> = {
+  primary: "text-primary",
+  destructive: "text-destructive",
+  muted: "text-muted-foreground",
+};
+
+export interface TeamMemberRowProps {
+  persona: Persona;
+  indent: boolean;
+  avatarStyle: AvatarStyle;
+  nowMs: number;
+  onClick: () => void;
+}
+
+export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: TeamMemberRowProps) {
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const tone = pickStatusTone(persona.status);
+  const status = statusLineOf(persona);
+  const chief = isChiefOfStaff(persona);
+
+  const bench = async () => {
+    setBusy(true);
+    setError(null);
+    try {
+      await controlRoomActions.benchTeamMember(persona.roleCode, BENCH_REASON);
+    } catch (reason) {
+      setError(errorMessageOf(reason, "Bench transfer failed"));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <li className={cn("group", indent && "ml-8")} data-testid="team-member-row" data-role-code={persona.roleCode}>
+      <div className="flex items-center gap-2 rounded-lg border border-border/50 bg-card/40 pr-2 hover:bg-secondary/50">
+        <button type="button" className="flex min-w-0 flex-1 items-center gap-3 px-3 py-2.5 text-left" onClick={onClick}>
+          <img
+            src={buildAvatarUrl(persona.name, avatarStyle)}
+            alt=""
+            className={cn("h-9 w-9 shrink-0 rounded-full bg-secondary", status.drifting && "bg-destructive/30 ring-2 ring-destructive/60")}
+          />
+          <span className="min-w-0 flex-1">
+            <bdi className="block truncate text-sm font-medium">{persona.name}</bdi>
+            <span className="block truncate text-[11px] text-muted-foreground">{identityLine(persona)}</span>
+            <span className={cn("block truncate text-xs", status.drifting ? "text-destructive" : "text-foreground/85")}>{status.text}</span>
+            <span className="block truncate text-[11px] text-muted-foreground">{joinedLine(persona, nowMs)}</span>
+          </span>
+          <span className={cn("flex shrink-0 items-center gap-2", TONE_TEXT[tone])}>
+            <HealthSparkline values={persona.healthSparkline ?? []} width={56} height={16} drifting={status.drifting} />
+            <span className="w-7 text-right font-mono text-xs tabular-nums">{persona.health ?? ""}</span>
+            <StatusDot tone={tone} pulse={status.drifting} />
+          </span>
+        </button>
+        <Link
+          to={agentPagePath(persona.roleCode)}
+          aria-label={`Open ${persona.name}'s page`}
+          title="Open full page"
+          className="shrink-0 rounded-md p-1.5 text-muted-foreground hover:bg-secondary hover:text-foreground"
+        >
+          <ExternalLink className="h-4 w-4" aria-hidden="true" />
+        </Link>
+        <button
+          type="button"
+          aria-label={chief ? "Chief of Staff stays active" : "Send to bench"}
+          title={chief ? "Chief of Staff stays active" : "Send to bench"}
+          disabled={chief || busy}
+          className="shrink-0 rounded-md p-1.5 text-muted-foreground opacity-0 transition-opacity hover:bg-secondary hover:text-foreground focus-visible:opacity-100 group-hover:opacity-100 disabled:cursor-not-allowed disabled:hover:bg-transparent"
+          onClick={bench}
+        >
+          <Armchair className="h-4 w-4" aria-hidden="true" />
+        </button>
+      </div>
+      {error && (
+        <p role="alert" className="mt-1 px-3 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+          {error}
+        </p>
+      )}
+    </li>
+  );
+}

@@ -1,0 +1,84 @@
+// One decision waiting on the owner. Choosing an action shows the choice at once and sends it
+// 600 ms later; when the daemon refuses it the buttons come back with the reason under them.
+
+import { Info } from "lucide-react";
+import { useState } from "react";
+import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
+import type { Decision, DecisionAction } from "../../core/store/records";
+import { buildAvatarUrl, cn } from "../../core/ui";
+import { buildInboxAction } from "../../onboarding/inbox-action";
+
+export const RESPOND_DELAY_MS = 600;
+
+export function DecisionCard({ decision }: { decision: Decision }) {
+  const persona = usePersona(decision.from ?? "");
+  const avatarStyle = useOwnerAvatarStyle();
+  const [chosen, setChosen] = useState<string | null>(null);
+  const [error, setError] = useState<string | null>(null);
+  const name = persona?.name || decision.from || "";
+  const card = buildInboxAction(decision, persona?.name);
+
+  const choose = (action: DecisionAction) => {
+    if (chosen !== null) return;
+    setChosen(action.label ?? "");
+    setError(null);
+    // The owner has chosen: the choice is sent even if the card goes away meanwhile.
+    setTimeout(async () => {
+      const outcome = await controlRoomActions.respondToDecision(decision.id, action.id);
+      if (!outcome.ok) {
+        setChosen(null);
+        setError(outcome.error);
+      }
+    }, RESPOND_DELAY_MS);
+  };
+
+  return (
+    <li
+      className={cn("rounded-lg border border-border/60 bg-card/50 p-4 transition-opacity", chosen !== null && "opacity-60")}
+      data-testid="decision-card"
+    >
+      <div className="flex items-start gap-3">
+        <img src={buildAvatarUrl(name || decision.from || "", avatarStyle)} alt="" className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
+        <div className="min-w-0 flex-1">
+          <div className="flex flex-wrap items-center gap-x-2 text-xs">
+            <bdi className="font-medium">{name}</bdi>
+            <span className="font-mono text-[10px] uppercase tracking-[0.18em] text-primary">{card.eyebrow}</span>
+            <span className="text-muted-foreground">{persona?.title || "Team"}</span>
+          </div>
+          <h3 className="mt-1 text-sm font-medium">{card.title}</h3>
+          <p className="mt-0.5 text-sm text-foreground/90 break-words [overflow-wrap:anywhere]">{card.detail}</p>
+          {decision.context && (
+            <p className="mt-1.5 flex gap-1.5 text-xs text-muted-foreground">
+              <Info className="mt-0.5 h-3.5 w-3.5 shrink-0" aria-hidden="true" />
+              <span className="min-w-0 break-words [overflow-wrap:anywhere]">{decision.context}</span>
+            </p>
+          )}
+        </div>
+      </div>
+      <div className="mt-3 flex flex-wrap items-center gap-2">
+        {chosen !== null ? (
+          <span className="text-xs text-muted-foreground">you chose: {chosen} · audit signed</span>
+        ) : (
+          (decision.actions ?? []).map((action, index) => (
+            <button
+              key={action.id}
+              type="button"
+              className={cn(
+                "rounded-md px-3 py-1.5 text-xs font-medium",
+                index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
+              )}
+              onClick={() => choose(action)}
+            >
+              {action.label}
+            </button>
+          ))
+        )}
+      </div>
+      {error && (
+        <p role="alert" className="mt-2 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+          {error}
+        </p>
+      )}
+    </li>
+  );
+}

@@ -1,0 +1,57 @@
+// The Today page's words and choices: the steward's lines, when all is clear, the receipt
+// marks of shipped work and which persona a running row belongs to.
+
+import type { Persona, TodayBrief } from "../../core/store/records";
+import { formatTimeAgo } from "../../core/ui/time";
+
+export interface TodayTexts {
+  eyebrow: string;
+  title: string;
+  subtitle: string;
+  lastAction: string;
+  allClearLine: string;
+}
+
+export function todayTexts(steward: string, today: TodayBrief, nowMs: number): TodayTexts {
+  const { counts, lastAction } = today;
+  return {
+    eyebrow: `// ${steward.toLowerCase()}'s daily brief`,
+    title: `${steward} has been running things for ${today.unattendedFor}.`,
+    subtitle: `${counts.shipped} shipped · ${counts.inFlight} in flight · ${counts.needsYou} needs you · ${counts.drifting} drifting.`,
+    lastAction: `last action ${formatTimeAgo(lastAction.at, nowMs)} by ${lastAction.byName} · ${lastAction.byTitle}`,
+    allClearLine: `${steward} has nothing for you. Last action ${today.unattendedFor} ago.`,
+  };
+}
+
+/** Nothing waits on the owner and nothing is running: the brief shows only its all-clear. */
+export function isAllClear(today: Pick<TodayBrief, "decisions" | "runningNow">): boolean {
+  return today.decisions.length === 0 && today.runningNow.length === 0;
+}
+
+export type ReceiptTone = "verified" | "partial" | "failed";
+
+export interface ReceiptMark {
+  tone: ReceiptTone;
+  tooltip: string;
+}
+
+export const RECEIPT_MARKS: Readonly<Record<ReceiptTone, ReceiptMark>> = {
+  verified: { tone: "verified", tooltip: "ULVEK verified" },
+  partial: { tone: "partial", tooltip: "Partial — needs review" },
+  failed: { tone: "failed", tooltip: "Verification failed" },
+};
+
+export function receiptMarkOf(status: string | undefined): ReceiptMark | undefined {
+  return status && Object.hasOwn(RECEIPT_MARKS, status) ? RECEIPT_MARKS[status as ReceiptTone] : undefined;
+}
+
+/** A partial or failed receipt asks for a review (the drift panel). */
+export function needsReview(status: string | undefined): boolean {
+  return status === "partial" || status === "failed";
+}
+
+/** The first persona whose name, or the first word of it, is exactly `byName`. */
+export function personaByName(personas: readonly Persona[], byName: string | undefined): Persona | undefined {
+  if (!byName) return undefined;
+  return personas.find((p) => p.name === byName || p.name.trim().split(/\s+/)[0] === byName);
+}
