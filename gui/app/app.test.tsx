@@ -35,7 +35,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  }, 15_000);
+  });
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
@@ -86,7 +86,7 @@ describe("App", () => {
     render(<App />);
     await act(settle);
     for (const [path, title] of [
-      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Import an agent session"],
+      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Run an ZELK import screen."],
     ]) {
       go(path);
       expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);

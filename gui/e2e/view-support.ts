@@ -98,6 +98,8 @@ export async function layoutFaultsAcross(page: Page, widths: readonly number[] =
   const found: string[] = [];
   for (const width of widths) {
     await page.setViewportSize({ width, height: size.height });
+    // The checker reads the boxes of the new width's layout, not the one being replaced.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null)))));
     const faults = await checkLayout(forPage(page));
     if (faults.length > 0) found.push(`at ${width} px:\n${formatFaults(faults)}`);
   }
