@@ -30,11 +30,24 @@ describe("Today page in the browser", () => {
     await page.screenshot({ path: join(views.current.shots, "today-panel.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
 
+    // The refusal comes back 600 ms after the choice, and a busy machine can take longer than that
+    // between two steps of a test: the card is watched from inside the page, every state it shows
+    // kept as its text and its number of buttons.
     const card = center.getByTestId("decision-card").first();
+    await card.evaluate((element) => {
+      const shown: { text: string; buttons: number }[] = [];
+      (window as unknown as { __cardStates: typeof shown }).__cardStates = shown;
+      new MutationObserver(() => shown.push({ text: element.textContent ?? "", buttons: element.querySelectorAll("button").length })).observe(
+        element,
+        { childList: true, subtree: true, characterData: true },
+      );
+    });
     await card.getByRole("button", { name: "Approve" }).click();
-    await card.getByText("you chose: Approve · audit signed").waitFor();
-    expect(await card.getByRole("button").count()).toBe(0);
     await card.getByRole("alert").waitFor();
+    const states = await page.evaluate(() => (window as unknown as { __cardStates: { text: string; buttons: number }[] }).__cardStates);
+    const whileChosen = states.filter((state) => state.text.includes("you chose:"));
+    expect(whileChosen.some((state) => state.text.includes("you chose: Approve · audit signed"))).toBe(true);
+    expect(whileChosen.filter((state) => state.buttons > 0)).toEqual([]);
     expect(await card.getByRole("alert").textContent()).toBe("decisions/resolve → 0 Unknown route: decisions/resolve");
     expect(await card.getByRole("button", { name: "Approve" }).isEnabled()).toBe(true);
     await page.screenshot({ path: join(views.current.shots, "today-refused.png") });

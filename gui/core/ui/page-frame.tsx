@@ -21,7 +21,7 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
           <h1 className="mt-1 text-[20px] font-medium leading-tight text-balance">{title}</h1>
           {subtitle && <p className="mt-1 text-[13px] leading-relaxed text-muted-foreground">{subtitle}</p>}
         </div>
-        {actions && <div className="flex shrink-0 items-end gap-2">{actions}</div>}
+        {actions && <div className="flex min-w-0 max-w-full items-end gap-2">{actions}</div>}
       </header>
       <div className="p-6">{children}</div>
     </div>

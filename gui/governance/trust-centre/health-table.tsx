@@ -13,7 +13,7 @@ function HealthBar({ health }: { health: number }) {
   const tone = healthTone(health);
   return (
     <span className="flex items-center gap-2">
-      <span className="h-1.5 w-16 overflow-hidden rounded-full bg-muted" aria-hidden="true">
+      <span className="h-1.5 w-16 overflow-hidden rounded-full bg-muted @max-2xl:hidden" aria-hidden="true">
         <span className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[tone])} style={{ width: `${Math.min(100, Math.max(0, health))}%` }} />
       </span>
       <span className={cn("font-mono", HEALTH_TEXT_CLASS[tone])}>{health}</span>
@@ -23,14 +23,17 @@ function HealthBar({ health }: { health: number }) {
 
 export function HealthTable({ data }: { data: TrustData }) {
   const averages = metricAveragesOf(data.profiles);
-  const cell = "px-2 py-1.5 whitespace-nowrap";
+  // In a narrow column (a small window beside the inbox) the bars and avatars give way and the
+  // names shorten, so every column stays in view.
+  const pad = "px-2 py-1.5 @max-2xl:px-1";
+  const cell = cn(pad, "whitespace-nowrap");
   return (
-    <div className="overflow-x-auto rounded-md border border-border/50">
+    <div className="@container overflow-x-auto rounded-md border border-border/50">
       <table className="w-full border-collapse text-left text-xs">
         <thead className="font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
           <tr>
             {COLUMNS.map((c) => (
-              <th key={c} scope="col" className="px-2 py-1.5 font-normal">{c}</th>
+              <th key={c} scope="col" className={cn(pad, "font-normal")}>{c}</th>
             ))}
           </tr>
         </thead>
@@ -46,12 +49,12 @@ export function HealthTable({ data }: { data: TrustData }) {
                 onClick={() => data.openAgent(persona.roleCode)}
                 className={cn("cursor-pointer border-t border-border/30 hover:bg-secondary/50", profile.status === "critical" && "bg-destructive/5")}
               >
-                <td className="px-2 py-1.5">
+                <td className={pad}>
                   <button type="button" className="flex min-w-0 items-center gap-2 text-left" onClick={() => data.openAgent(persona.roleCode)}>
-                    <img src={buildAvatarUrl(persona.name, data.avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+                    <img src={buildAvatarUrl(persona.name, data.avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary @max-2xl:hidden" />
                     <span className="min-w-0">
-                      <span className="block max-w-[12rem] truncate font-medium"><bdi>{persona.name}</bdi></span>
-                      <span className="block font-mono text-[10px] text-muted-foreground">
+                      <span className="block max-w-[12rem] truncate font-medium @max-2xl:max-w-[4.5rem]"><bdi>{persona.name}</bdi></span>
+                      <span className="block max-w-[12rem] truncate font-mono text-[10px] text-muted-foreground @max-2xl:max-w-[4.5rem]">
                         {persona.roleCode}
                         {persona.harness ? ` · ${persona.harness}` : ""}
                       </span>
@@ -70,7 +73,7 @@ export function HealthTable({ data }: { data: TrustData }) {
             );
           })}
           <tr className="border-t border-border/60 bg-card/60 font-medium" aria-label="Aggregate">
-            <td className="px-2 py-1.5">Aggregate</td>
+            <td className={pad}>Aggregate</td>
             <td className={cell}><HealthBar health={data.orgHealth} /></td>
             <td className={cn(cell, "font-mono", metricTone("baseline", averages.baseline))}>{formatMetric(averages.baseline)}</td>
             <td className={cn(cell, "font-mono", metricTone("scope", averages.scope))}>{formatMetric(averages.scope, "%")}</td>
