@@ -44,10 +44,12 @@ export function ObservationTable({ observations, categoryColors, observationHead
                 <td className={cn("px-2 py-1 font-mono", scoreTextClass(row.healthScore))}>{row.healthScore}</td>
                 <td className="px-2 py-1 font-mono whitespace-nowrap">{formatDelta(row.delta, zeroDelta)}</td>
                 <td className={cn("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>{categoryLabel(row.category)}</td>
-                <td className="min-w-[12rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
+                <td className="min-w-[6rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
                   <bdi>{row.note}</bdi>
                 </td>
-                <td className="px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground">{row.signature}</td>
+                <td className="max-w-[5rem] truncate px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground" title={row.signature}>
+                  {row.signature}
+                </td>
               </tr>
             ))}
           </tbody>
