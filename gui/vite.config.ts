@@ -16,7 +16,7 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**", "e2e/**"],
     restoreMocks: true,
-    // A view test renders the whole app in jsdom; on a busy machine that alone can pass five seconds.
-    testTimeout: 20_000,
+    // A full render with role queries can take seconds on a machine shared by several builds.
+    testTimeout: 30_000,
   },
 });

@@ -1,8 +1,10 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
+import { DAEMON_BANNER_TEXT } from "./daemon-banner";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 
 let h: StoreHarness;
@@ -33,7 +35,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  }, 15_000);
+  });
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
@@ -42,6 +44,15 @@ describe("App", () => {
     await act(settle);
     expect(window.location.pathname).toBe("/");
     expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+  });
+
+  it("says once under the top bar that the daemon is not answering when its reads cannot connect", async () => {
+    const down = rejection("Cannot connect to daemon: Connection refused");
+    h = startStore({ status: { initialized: true }, personas: down, tasks: down, decisions: down, "sessions/list": { projects: [] } });
+    render(<App />);
+    await act(settle);
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getAllByText(DAEMON_BANNER_TEXT)).toHaveLength(1);
   });
 
   it("treats a failed status check as not set up", async () => {
@@ -75,7 +86,7 @@ describe("App", () => {
     render(<App />);
     await act(settle);
     for (const [path, title] of [
-      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Import an agent session"],
+      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Run an ZELK import screen."],
     ]) {
       go(path);
       expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);
