@@ -67,7 +67,7 @@ function seedThreads(world, { cos, others, drifting, story, ago, after }) {
       "Postcode passes. The error copy still says 'Oops'.",
       "Replaced it with the brand wording. One more pass, please.",
     ]);
-    const supplier = talk(b, cos, "share_update", "open", ago(35), [
+    const supplier = talk(b, cos, "share_update", "open", ago(14), [
       "Sharing the palette with the print supplier so the mugs match.",
       "Can I email the supplier the brand kit directly?",
       "That is external communication; it needs the owner's approval first.",

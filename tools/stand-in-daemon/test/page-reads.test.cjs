@@ -5,7 +5,10 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { startStandIn, result } = require("./helpers.cjs");
+const { startStandIn, result, tempSession } = require("./helpers.cjs");
+const { World } = require("../world.cjs");
+const { METHODS } = require("../methods/index.cjs");
+const { MINUTE } = require("../util.cjs");
 
 const isText = (v) => typeof v === "string";
 const isNumber = (v) => typeof v === "number" && Number.isFinite(v);
@@ -242,4 +245,22 @@ test("the band can carry no trust profiles", async (t) => {
   const band = await result(daemon, "ulvek.band");
   assert.deepEqual(band.profiles, []);
   assert.ok(band.observedPersonas > 0);
+});
+
+test("the sample's compliance holds still through a long session", () => {
+  // A thread that goes stale a few minutes in would change the constitution's badge while an
+  // owner (or the real-window journey) is still looking at the team.
+  const start = Date.parse("2026-03-02T10:00:00Z");
+  let now = start;
+  const world = new World(tempSession(), { now: () => now });
+  const check = () => {
+    const { checked_at, ...report } = METHODS["steward.compliance.check"](world);
+    return report;
+  };
+  const first = check();
+  assert.deepEqual(first, { stale_conversations: ["conv_design_handoff"], unresolved_escalations: ["conv_pricing_research"], overloaded_agents: [] });
+  for (const minutes of [5, 10, 20]) {
+    now = start + minutes * MINUTE;
+    assert.deepEqual(check(), first, `${minutes} minutes in`);
+  }
 });
