@@ -1,11 +1,14 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 
 let h: StoreHarness;
+// The wizard is a chunk of its own, loaded when /onboarding first renders; on a busy machine
+// its first load in a fresh worker can outlast the wait for its heading, so it is loaded here.
+beforeAll(() => import("../onboarding/wizard"), 60_000);
 beforeEach(() => {
   window.history.replaceState(null, "", "/");
   localStorage.setItem(ONBOARDED_KEY, "1");
@@ -33,7 +36,7 @@ describe("App", () => {
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
     expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
-  }, 15_000);
+  });
 
   it("opens the dashboard when the window loads the page as /index.html", async () => {
     window.history.replaceState(null, "", "/index.html");
