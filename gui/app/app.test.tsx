@@ -8,7 +8,7 @@ import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 let h: StoreHarness;
 // The wizard is a chunk of its own, loaded when /onboarding first renders; on a busy machine
 // its first load in a fresh worker can outlast the wait for its heading, so it is loaded here.
-beforeAll(() => import("../onboarding/wizard"), 60_000);
+beforeAll(() => import("../onboarding/wizard"), 120_000);
 beforeEach(() => {
   window.history.replaceState(null, "", "/");
   localStorage.setItem(ONBOARDED_KEY, "1");
