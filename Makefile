@@ -61,20 +61,31 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
-# Every fuzz target for SECONDS seconds (clang's libFuzzer with address and undefined
-# behaviour sanitizers). New inputs are found in a scratch folder and merged into the
-# target's corpus in fuzz/corpus/<name>/ only where they add coverage.
+# Fuzzing (not part of `make test`, which replays the kept corpora): each fuzz/<name>_fuzz.cpp
+# runs SECONDS seconds under libFuzzer with the address and undefined-behaviour sanitizers; the
+# inputs that reached new code (edges, not hit counts) are merged into fuzz/corpus/<name>/
+# (commit them), crashes are kept in $(FUZZ_BUILD)/crashes/.
+#   make fuzz SECONDS=600 FUZZ_TARGETS="ipc_answer credential_file"
 SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+FUZZ_CC ?= clang-16
+FUZZ_CXX ?= clang++-16
+FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+FUZZ_SYMBOLIZER ?= /usr/lib/llvm-16/bin/llvm-symbolizer
 
-fuzz: configure
-	cmake --build $(BUILD) --target fuzzers
-	@for f in $(BUILD)/fuzz/*; do [ -x "$$f" ] || continue; name=$$(basename $$f); \
-	  echo "== fuzz $$name for $(SECONDS)s"; \
-	  mkdir -p $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name; \
-	  $$f -max_total_time=$(SECONDS) -print_final_stats=1 $(BUILD)/fuzz-found/$$name fuzz/corpus/$$name || exit 1; \
-	  $$f -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$name $(BUILD)/fuzz-found/$$name 2>&1 | tail -1; \
-	done
+fuzz: deps-apt
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELK_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=$(FUZZ_CC) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_BUILD)/crashes; status=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz $$t for $(SECONDS) s"; \
+	  found=$(FUZZ_BUILD)/found/$$t; rm -rf $$found; mkdir -p $$found fuzz/corpus/$$t; \
+	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) $(FUZZ_BUILD)/$${t}_fuzz -max_total_time=$(SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- $$found fuzz/corpus/$$t || status=1; \
+	  $(FUZZ_BUILD)/$${t}_fuzz -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$t $$found >$(FUZZ_BUILD)/found/$$t.merge.log 2>&1 || status=1; \
+	done; exit $$status
 
 # Everything the build made: the build folder, the sanitizer build and the page's output.
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-tsan gui/dist
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) build-tsan gui/dist

@@ -1,45 +1,45 @@
-# Fuzz targets: fuzz/<name>_fuzz.cpp (a libFuzzer entry point), each with its corpus in
-# fuzz/corpus/<name>/ kept in the tree. The regular build replays every corpus through a
-# g++ build of the target with a small main (one test per target); `make fuzz` builds the
-# targets with clang's libFuzzer and address sanitizer (target `fuzzers`) and runs each.
-# A target names the sources it exercises on "// fuzz-sources:" lines; they are compiled
-# into the fuzzer with coverage.
-file(GLOB ZELK_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
-find_program(ZELK_FUZZ_CXX NAMES clang++-16)
+# Fuzz targets: fuzz/<name>_fuzz.cpp, each a libFuzzer entry (LLVMFuzzerTestOneInput) over
+# one reader of outside input, its corpus kept in fuzz/corpus/<name>/.
+# In the regular build each target is linked with fuzz/replay_main.cpp into
+# <name>_fuzz_replay, and the test fuzz_replay_<name> runs every input of its corpus once.
+# Configured with -DZELK_FUZZ=ON and clang-16 (`make fuzz`), the targets become libFuzzer
+# programs <name>_fuzz, with the code they reach instrumented and under the address and
+# undefined-behaviour sanitizers (an undefined operation aborts).
+option(ZELK_FUZZ "Build the libFuzzer programs (needs clang-16 and its fuzzer runtime)" OFF)
+file(GLOB ZELK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
 
-set(zelk_fuzzers)
-foreach(src ${ZELK_FUZZ_TARGETS})
-  get_filename_component(file ${src} NAME_WE)
-  string(REGEX REPLACE "_fuzz$" "" name ${file})
-
-  add_executable(${file}_replay ${src} fuzz/replay_main.cpp)
-  target_link_libraries(${file}_replay PRIVATE zelk_app)
-  add_test(NAME fuzz_corpus_${name}
-           COMMAND ${file}_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
-
-  file(STRINGS ${src} source_lines REGEX "^// fuzz-sources:")
-  set(sources)
-  foreach(line ${source_lines})
-    string(REGEX REPLACE "^// fuzz-sources:[ ]*" "" names "${line}")
-    separate_arguments(names)
-    foreach(source ${names})
-      list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+if(ZELK_FUZZ)
+  add_custom_target(fuzz_targets)
+  # clang-16 (as every release before 19) does not announce the concepts level that
+  # libstdc++ 12's <expected> asks for, although it implements what that header uses.
+  set(ZELK_FUZZ_CLANG_FLAGS -U__cpp_concepts -D__cpp_concepts=202002L -Wno-builtin-macro-redefined)
+  function(zelk_apply_fuzz_flags)
+    get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+        target_compile_options(${target} PRIVATE ${ZELK_FUZZ_CLANG_FLAGS} -fsanitize=fuzzer-no-link,address,undefined
+                               -fno-sanitize-recover=undefined
+                               -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+      endif()
     endforeach()
-  endforeach()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
-  # libstdc++ 12 offers std::expected only to compilers that announce the C++20 concepts
-  # level, which clang-16 supports but does not announce yet.
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzz
-    COMMAND ${ZELK_FUZZ_CXX} -std=c++2b -O1 -g -fsanitize=fuzzer,address,undefined
-            -fno-sanitize-recover=undefined -D__cpp_concepts=202002L -Wno-macro-redefined
-            -DBOOST_ASIO_NO_DEPRECATED -I${CMAKE_CURRENT_SOURCE_DIR}/src ${src} ${sources} -o ${out}
-    DEPENDS ${src} ${sources}
-    COMMENT "Building fuzzer ${name}"
-    VERBATIM)
-  list(APPEND zelk_fuzzers ${out})
-endforeach()
-
-if(ZELK_FUZZ_CXX)
-  add_custom_target(fuzzers DEPENDS ${zelk_fuzzers})
+  endfunction()
+  cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} CALL zelk_apply_fuzz_flags)
 endif()
+
+foreach(src ${ZELK_FUZZ_SOURCES})
+  get_filename_component(program ${src} NAME_WE)
+  string(REGEX REPLACE "_fuzz$" "" name ${program})
+  if(ZELK_FUZZ)
+    add_executable(${program} ${src})
+    target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${program} PRIVATE zelk_shell_policy)
+    add_dependencies(fuzz_targets ${program})
+  else()
+    add_executable(${program}_replay ${src} fuzz/replay_main.cpp)
+    target_link_libraries(${program}_replay PRIVATE zelk_shell_policy)
+    add_test(NAME fuzz_replay_${name}
+             COMMAND ${program}_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  endif()
+endforeach()

@@ -1,6 +1,5 @@
 // The proxy's body classifier on any bytes: it never crashes, never recurses over the
 // body's depth, and either classifies the body or refuses it with a short text.
-// fuzz-sources: src/yeln/classify.cpp
 #include "yeln/classify.hpp"
 
 #include <algorithm>

@@ -3,8 +3,6 @@
 // never crashes, and whatever is let through is forwarded under the upstream's prefix,
 // with no dot segment left, no framing or hop-by-hop field of the harness's and no
 // x-yeln-* field.
-// fuzz-sources: src/yeln/classify.cpp src/yeln/gate.cpp src/yeln/dot_segments.cpp
-// fuzz-sources: src/yeln/forward.cpp src/yeln/allow_list.cpp src/yeln/url_library.cpp
 #include "yeln/forward.hpp"
 #include "yeln/gate.hpp"
 

@@ -17,8 +17,8 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**", "e2e/**"],
     restoreMocks: true,
-    // A view test renders the whole app in jsdom; on a busy machine that alone can pass five seconds.
-    testTimeout: 20_000,
+    // A full render with role queries can take seconds on a machine shared by several builds.
+    testTimeout: 30_000,
     // Left to itself vitest forks a jsdom worker for every core but one; with other builds and
     // checkouts on the machine a fork can then wait past vitest's start limit (sixty seconds,
     // fixed in this version) and its files never run. Fewer workers each get a core.

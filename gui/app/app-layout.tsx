@@ -1,10 +1,12 @@
-// The frame of the routed pages: clock, top bar, then the sidebar, its drag handle and the page.
+// The frame of the routed pages: clock, top bar, the daemon banner when the daemon does not
+// answer, then the sidebar, its drag handle and the page.
 
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
 import { Outlet } from "react-router";
 import { clamp, cn, DragHandle } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
+import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
 import { TopBar } from "./top-bar";
 
@@ -20,6 +22,7 @@ export function AppLayout() {
     <div className="flex h-screen flex-col overflow-hidden bg-background text-foreground">
       <ClockTicker />
       <TopBar />
+      <DaemonBanner />
       <div className="relative flex min-h-0 flex-1">
         <button
           type="button"

@@ -1,8 +1,10 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
+import { DAEMON_BANNER_TEXT } from "./daemon-banner";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 
 let h: StoreHarness;
@@ -47,6 +49,15 @@ describe("App", () => {
     expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
   });
 
+  it("says once under the top bar that the daemon is not answering when its reads cannot connect", async () => {
+    const down = rejection("Cannot connect to daemon: Connection refused");
+    h = startStore({ status: { initialized: true }, personas: down, tasks: down, decisions: down, "sessions/list": { projects: [] } });
+    render(<App />);
+    await act(settle);
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getAllByText(DAEMON_BANNER_TEXT)).toHaveLength(1);
+  });
+
   it("treats a failed status check as not set up", async () => {
     h = startStore({ status: { reject: "Failed to check" } });
     render(<App />);
@@ -78,7 +89,7 @@ describe("App", () => {
     render(<App />);
     await act(settle);
     for (const [path, title] of [
-      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Import an agent session"],
+      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Run an ZELK import screen."],
     ]) {
       go(path);
       expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);

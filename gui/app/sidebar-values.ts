@@ -1,15 +1,13 @@
 // What the sidebar shows and does, apart from drawing it.
 
-import type { CenterPanel, CenterPanelKind, Persona, Project } from "../core/store/records";
+import type { CenterPanel, CenterPanelKind, Persona } from "../core/store/records";
 
 /** Display-only path of a project: "~/zelk/projects/<name lower-cased, spaces as hyphens>/". */
 export function projectDisplayPath(name: string): string {
   return `~/zelk/projects/${name.toLowerCase().replace(/\s+/g, "-")}/`;
 }
 
-export function projectMetaLine(project: Pick<Project, "teamSize" | "topology">): string {
-  return `${project.teamSize} personas · ${String(project.topology ?? "").replace("_", " ")}`;
-}
+export { projectMetaLine } from "../core/store";
 
 export interface PersonaTreeRow {
   persona: Persona;

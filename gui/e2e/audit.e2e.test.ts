@@ -2,16 +2,19 @@
 // /audit: every signed sentence newest first, hostile text as text, the layout at three
 // widths. Screenshots: <build>/page-e2e-shots/audit-*.png.
 
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import fixture from "./fixtures/governance.json";
-import { layoutFaultsAtWidths, openGovernancePage, useGovernanceBrowser } from "./governance-support/governance-page";
+import { openGovernancePage } from "./governance-support/governance-page";
+import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("audit in the browser", () => {
-  const gb = useGovernanceBrowser();
+  const views = viewSessionForFile();
+  const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the completed-work lane and lists every signed sentence", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("button", { name: /Completed work/ }).click();
     const list = page.getByTestId("audit-list");
@@ -19,17 +22,17 @@ describe("audit in the browser", () => {
     expect(await list.getByRole("listitem").count()).toBe(fixture["audit/sentences"].length);
     await list.getByText("<img src=x onerror=alert(1)> Cy Vance shipped the order API.").waitFor();
     expect(await page.locator("#root img[src='x'], #root script").count()).toBe(0);
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`audit-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /audit", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/audit`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/audit`);
     await page.getByRole("heading", { level: 1, name: "Every action, signed." }).waitFor();
     await page.getByTestId("audit-list").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`audit-page-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`audit-page-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -2,28 +2,31 @@
 // version and chain, compliance, an amendment authorized and signed, the advisor's answer;
 // the layout at three widths. Screenshots: <build>/page-e2e-shots/constitution-*.png.
 
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { layoutFaultsAtWidths, openGovernancePage, routeCalls, useGovernanceBrowser } from "./governance-support/governance-page";
+import { openGovernancePage, routeCalls } from "./governance-support/governance-page";
+import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("constitution in the browser", () => {
-  const gb = useGovernanceBrowser();
+  const views = viewSessionForFile();
+  const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar, signs an amendment and answers in the advisor", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Constitution/ }).click();
     const view = page.getByTestId("constitution-page");
     await view.getByTestId("constitution-stats").getByText("v6", { exact: true }).waitFor();
     expect(await view.getByTestId("compliance-badge").textContent()).toBe("2 warnings");
     expect(await view.getByText("Show all 6 amendments").isVisible()).toBe(true);
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`constitution-${w}`) })).toBe("");
 
     await view.getByRole("button", { name: "Edit Max rounds per conversation" }).click();
     await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).fill("30");
     await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).press("Enter");
     await view.getByRole("region", { name: "Pending Amendment" }).getByText("Changed max conversation rounds from 25 to 30").waitFor();
-    await page.screenshot({ path: gb.shot("constitution-pending") });
+    await page.screenshot({ path: shot("constitution-pending") });
     await view.getByRole("button", { name: "Authorize Amendment" }).click();
     await view.getByTestId("constitution-stats").getByText("v7", { exact: true }).waitFor();
     const updates = (await routeCalls(page)).filter((c) => c.route === "steward/constitution/update");
@@ -35,17 +38,17 @@ describe("constitution in the browser", () => {
     await view.getByRole("textbox", { name: "Ask the advisor" }).press("Enter");
     await view.getByText(/Want me to enable it\?$/).waitFor();
     await view.getByRole("region", { name: "Pending Amendment" }).getByText("Enable cross-department direct messaging").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-advisor-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`constitution-advisor-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /constitution", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/constitution`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/constitution`);
     await page.getByRole("heading", { level: 1, name: "Constitution" }).waitFor();
     await page.getByText("2 warnings").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`constitution-page-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`constitution-page-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -14,5 +14,5 @@ export const SHELL_PATHS: readonly (readonly [path: string, heading: string])[] 
   ["/constitution", "Constitution"],
   ["/drift", "Agent health across the team."],
   ["/onboarding", "What’s your idea?"],
-  ["/onboarding/import", "Import an agent session"],
+  ["/onboarding/import", "Run an ZELK import screen."],
 ];

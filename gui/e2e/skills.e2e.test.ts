@@ -2,15 +2,18 @@
 // signed tools, the library with its search and source chips, the layout at three widths.
 // Screenshots: <build>/page-e2e-shots/skills-*.png.
 
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { layoutFaultsAtWidths, openGovernancePage, useGovernanceBrowser } from "./governance-support/governance-page";
+import { openGovernancePage } from "./governance-support/governance-page";
+import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("skills in the browser", () => {
-  const gb = useGovernanceBrowser();
+  const views = viewSessionForFile();
+  const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar with the team's tools and the library", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Skills/ }).click();
     const counters = page.getByTestId("skill-counters");
@@ -23,18 +26,18 @@ describe("skills in the browser", () => {
     expect(await library.locator(":scope > li").count()).toBe(1);
     await library.getByRole("button").first().click();
     await library.getByText("Connection detail").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`skills-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`skills-${w}`) })).toBe("");
     expect(await page.locator("#root b").count()).toBe(0);
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /skills", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/skills`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/skills`);
     await page.getByRole("heading", { level: 1, name: "Extend what your team can do - safely." }).waitFor();
     await page.getByTestId("skill-library").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`skills-page-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`skills-page-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -2,15 +2,18 @@
 // by filter, one conversation's messages fetched on its first expand, the layout at three
 // widths. Screenshots: <build>/page-e2e-shots/threads-*.png.
 
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { layoutFaultsAtWidths, openGovernancePage, routeCalls, useGovernanceBrowser } from "./governance-support/governance-page";
+import { openGovernancePage, routeCalls } from "./governance-support/governance-page";
+import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("threads in the browser", () => {
-  const gb = useGovernanceBrowser();
+  const views = viewSessionForFile();
+  const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar, filters and expands a conversation once", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Threads/ }).click();
     const list = page.getByTestId("thread-list");
@@ -21,7 +24,7 @@ describe("threads in the browser", () => {
     await hosting.getByRole("button").first().click();
     await hosting.getByText("Loop detected on the hosting plan; escalating to you.").waitFor();
     await hosting.getByText("<script>alert('x')</script> Upgrading now to be safe.").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`threads-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`threads-${w}`) })).toBe("");
     await hosting.getByRole("button").first().click();
     await hosting.getByRole("button").first().click();
     await hosting.getByText("Loop detected on the hosting plan; escalating to you.").waitFor();
@@ -32,17 +35,17 @@ describe("threads in the browser", () => {
     expect(await rows.count()).toBe(2);
     await page.getByRole("group", { name: "Filter conversations" }).getByRole("button", { name: "Closed" }).click();
     expect(await rows.count()).toBe(1);
-    await page.screenshot({ path: gb.shot("threads-closed") });
+    await page.screenshot({ path: shot("threads-closed") });
     expect(errors).toEqual([]);
     await context.close();
   });
 
   it("opens as its own page at /conversations", async () => {
-    const { context, page, errors } = await openGovernancePage(gb.browser, gb.origin);
-    await page.goto(`${gb.origin}/conversations`);
+    const { context, page, errors } = await openGovernancePage(views.current);
+    await page.goto(`${views.current.url}/conversations`);
     await page.getByRole("heading", { level: 1, name: "Agent-to-agent threads." }).waitFor();
     await page.getByTestId("thread-list").waitFor();
-    expect(await layoutFaultsAtWidths(page, (w) => gb.shot(`threads-page-${w}`))).toBe("");
+    expect(await layoutFaultsAcross(page, { shot: (w) => shot(`threads-page-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
   });

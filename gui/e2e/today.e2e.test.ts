@@ -56,7 +56,7 @@ describe("Today page in the browser", () => {
     const width = await page.evaluate(() => document.querySelector("main")!.scrollWidth - document.querySelector("main")!.clientWidth);
     expect(width).toBe(0);
     await page.screenshot({ path: join(views.current.shots, "today-page-narrow.png"), fullPage: true });
-    expect(await layoutFaultsAcross(page, [600, 1000, 1440])).toBe("");
+    expect(await layoutFaultsAcross(page, { widths: [600, 1000, 1440] })).toBe("");
     // A running row of a known persona opens its agent panel on the dashboard.
     await page.getByRole("button", { name: /Write the launch post/ }).click();
     await page.getByTestId("control-room-dashboard").waitFor();

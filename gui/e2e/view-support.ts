@@ -92,14 +92,24 @@ export async function openFromSidebar(page: Page, label: string): Promise<void> 
   await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: label, exact: true }).click();
 }
 
-/** The layout faults of the view shown now, at each of the widths people use (the window's height kept). */
-export async function layoutFaultsAcross(page: Page, widths: readonly number[] = [1440, 1000, 760]): Promise<string> {
+/**
+ * The layout faults of the view shown now, at each of the widths people use (the window's
+ * height kept), as one text ("" when clean); with `shot`, a screenshot at each width is kept
+ * at the path it names.
+ */
+export async function layoutFaultsAcross(
+  page: Page,
+  { widths = [1440, 1000, 760], shot }: { widths?: readonly number[]; shot?: (width: number) => string } = {},
+): Promise<string> {
   const size = page.viewportSize() ?? { width: 1440, height: 900 };
   const found: string[] = [];
   for (const width of widths) {
     await page.setViewportSize({ width, height: size.height });
+    // The checker reads the boxes of the new width's layout, not the one being replaced.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null)))));
     const faults = await checkLayout(forPage(page));
     if (faults.length > 0) found.push(`at ${width} px:\n${formatFaults(faults)}`);
+    if (shot) await page.screenshot({ path: shot(width) });
   }
   await page.setViewportSize(size);
   return found.join("\n");

@@ -132,4 +132,26 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
       await w.waitForText("Agents (5)", { scope: "[data-testid='agent-health']" });
     },
   },
+  {
+    name: "bench",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.openByNavigation("Bench");
+    },
+    ready: (w) => w.waitForText("benched", { scope: DASHBOARD }),
+  },
+  {
+    name: "new-project",
+    open: async (w) => {
+      await w.click("", { scope: "aside[aria-label='Sidebar']", selector: "button[aria-expanded]" });
+      await w.click("New Project", { scope: "aside[aria-label='Sidebar']" });
+    },
+    ready: (w) => w.waitForText("Start something new", { scope: DASHBOARD }),
+  },
+  {
+    name: "import-screen",
+    open: (w) => w.openRoute("/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead"),
+    ready: (w) => w.waitForText("ZELK screened your inbound agent.", { scope: "h1" }),
+  },
 ];

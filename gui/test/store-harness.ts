@@ -1,6 +1,7 @@
 // A clean store per test: fresh state, fixed clock, captured warnings, no live stream.
 
 import { vi } from "vitest";
+import { resetDaemonReachability } from "../core/api/daemon-reachability";
 import { resetLiveStream } from "../core/live/live-stream";
 import { resetBoot } from "../core/store/boot";
 import { storeEnv } from "../core/store/environment";
@@ -31,6 +32,7 @@ export function startStore(routes: Record<string, RouteAnswer> = {}): StoreHarne
   resetNaturalization();
   resetBoot();
   resetLiveStream();
+  resetDaemonReachability();
   const bridge = installMockBridge(routes);
   return {
     bridge,
@@ -39,6 +41,7 @@ export function startStore(routes: Record<string, RouteAnswer> = {}): StoreHarne
     done: () => {
       resetBoot();
       resetLiveStream();
+      resetDaemonReachability();
       bridge.restore();
       Object.assign(storeEnv, original);
     },

@@ -1,5 +1,6 @@
 #include "app/session_choice.hpp"
 
+#include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
 
 #include <nlohmann/json.hpp>
@@ -36,12 +37,11 @@ bool holds_config(const std::string& dir) {
 }
 
 std::vector<Candidate> candidates_from(const std::string& text) {
-  // A byte-order mark is not JSON; the reader would skip it silently.
-  if (text.starts_with("\xEF\xBB\xBF")) return {};
-  auto register_json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (register_json.is_discarded() || !register_json.is_array()) return {};
+  // A byte-order mark is not JSON, and the reader does not skip one.
+  auto register_json = read_json(text);
+  if (!register_json || !register_json->is_array()) return {};
   std::vector<Candidate> kept;
-  for (const auto& element : register_json) {
+  for (const auto& element : *register_json) {
     if (!element.is_object()) continue;
     auto path = element.find("path");
     auto created = element.find("created");

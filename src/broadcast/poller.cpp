@@ -63,8 +63,8 @@ Json fallback_value(Fallback fallback) {
   return nullptr;
 }
 
-Json value_or_fallback(const Result<Json>& answer, Fallback fallback) {
-  return answer ? *answer : fallback_value(fallback);
+Json value_or_fallback(Result<Json>& answer, Fallback fallback) {
+  return answer ? std::move(*answer) : fallback_value(fallback);
 }
 
 bool ulvek_enabled(const Result<Json>& config) {
@@ -94,7 +94,7 @@ std::vector<std::string> gate_agent_ids(const Json& agents) {
   return ids;
 }
 
-Json assemble_update(const PollResults& results) {
+Json assemble_update(PollResults results) {
   Json payload = Json::object();
   for (std::size_t i = 0; i < kPollCount && i < results.answers.size(); ++i) {
     const auto& request = kPollRequests[i];
@@ -102,8 +102,8 @@ Json assemble_update(const PollResults& results) {
       payload[std::string(request.member)] = value_or_fallback(results.answers[i], request.fallback);
   }
   Json gate = Json::object();
-  for (const auto& [agent_id, answer] : results.gates)
-    if (answer) gate[agent_id] = *answer;
+  for (auto& [agent_id, answer] : results.gates)
+    if (answer) gate[agent_id] = std::move(*answer);
   payload["gate"] = std::move(gate);
   payload["ulvekEnabled"] = ulvek_enabled(results.answers[kSessionConfig]);
   payload["type"] = "update";
@@ -161,7 +161,7 @@ asio::awaitable<Json> snapshot_here(App& app) {
       results.gates.emplace_back(std::move(agent_id), std::move(answer));
     }
   }
-  co_return assemble_update(results);
+  co_return assemble_update(std::move(results));
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ asio::awaitable<void> broadcast_loop(App& app) {
     auto cycle = snapshot(app);
     Json payload = co_await std::move(cycle);
     try {
-      app.events.emit(kUpdateEvent, payload);
+      app.events.emit(kUpdateEvent, std::move(payload));
     } catch (...) {
       // A failed emission is dropped; the next cycle emits again.
     }

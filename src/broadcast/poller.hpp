@@ -44,7 +44,8 @@ struct PollResults {
 std::vector<std::string> gate_agent_ids(const Json& agents);
 
 // The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks.
-Json assemble_update(const PollResults& results);
+// The answers are moved into it, not copied.
+Json assemble_update(PollResults results);
 
 // One cycle's payload for the current session directory; never fails. Runs on the
 // application's poll executor (or a strand of the caller's when it has none) and resumes

@@ -2,6 +2,8 @@
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "lib/json_read.hpp"
+#include "lib/utf8.hpp"
 
 namespace zelk::onboarding {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 
 std::string global_file(const Seams& seams, std::string_view name) {
-  if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && valid_utf8(*zelk_home))
+  if (auto zelk_home = seams.env("ZELK_HOME"); zelk_home && is_valid_utf8(*zelk_home))
     return zelk_home->empty() ? std::string(name) : disk::join(*zelk_home, name);
   return disk::join(disk::join(seams.lenient_home(), ".zelk"), name);
 }
@@ -24,26 +26,49 @@ Result<void> make_parent(const std::string& path, const char* invalid) {
   return {};
 }
 
-// A file that exists but is not what the store expects is moved aside before a rewrite;
-// anything but a regular file is left for the write to report.
-Result<void> keep_aside(const Seams& seams, const std::string& path, const std::string& what) {
-  if (!disk::is_regular_no_follow(path)) return {};
-  auto moved = disk::set_aside(path, aside_stamp(seams));
-  if (!moved) return fail("Failed to write " + what + ": cannot move aside unreadable " + path + ": " + moved.error());
+// What a rewrite must keep: a regular file (or a link to one) at the path. Nothing there, or
+// anything else (a folder, a dangling link), holds nothing to keep and is left for the write
+// to replace or report.
+bool holds_nothing_to_keep(const std::string& path) {
+  return !disk::exists_no_follow(path) || !disk::is_regular(path);
+}
+
+std::string unreadable(const std::string& what, const std::string& path, const std::string& as) {
+  return "Failed to write " + what + ": " + path + " cannot be read as " + as + "; fix or remove it";
+}
+
+// The stored JSON object of a list file, none when there is no file.
+Result<std::optional<Json>> load_json_object(const std::string& path, const std::string& what) {
+  if (holds_nothing_to_keep(path)) return std::optional<Json>{};
+  auto text = disk::read_text(path);
+  auto parsed = text ? read_json(*text) : Result<Json>(fail("unreadable"));
+  if (!parsed || !parsed->is_object()) return fail(unreadable(what, path, "a JSON object"));
+  return std::optional<Json>{std::move(*parsed)};
+}
+
+Result<void> write_meta_frameworks(const Seams& seams, const std::vector<std::string>& list) {
+  std::string path = credentials_meta_path(seams);
+  if (auto made = make_parent(path, "Invalid credentials metadata path"); !made) return made;
+  Json content{{"frameworks", json_string_array(list)}};
+  if (auto wrote = disk::replace_atomic(path, pretty_json(content), 0600, seams.sync_replacements); !wrote)
+    return fail("Failed to write credentials metadata: " + wrote.error());
   return {};
 }
 
-// The stored JSON object of a list file, none when the file is absent; an unreadable file
-// or one that is not a JSON object is moved aside and counts as absent.
-Result<std::optional<Json>> load_json_object(const Seams& seams, const std::string& path, const std::string& what) {
-  if (!disk::exists_no_follow(path)) return std::optional<Json>{};
-  auto text = disk::read_text(path);
-  if (text) {
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) return std::optional<Json>{std::move(parsed)};
-  }
-  if (auto kept = keep_aside(seams, path, what); !kept) return fail(kept.error());
-  return std::optional<Json>{};
+Result<Json> load_session_meta_for_update(const std::string& session_dir) {
+  auto stored = load_json_object(session_meta_path(session_dir), "session metadata");
+  if (!stored) return fail(stored.error());
+  return stored->value_or(Json::object());
+}
+
+Result<void> write_session_meta(const Seams& seams, const std::string& session_dir, const Json& meta) {
+  if (auto made = disk::make_dirs(disk::join(session_dir, ".zelk")); !made)
+    return fail("Failed to create .zelk: " + made.error());
+  if (auto wrote = disk::replace_atomic(session_meta_path(session_dir), pretty_json(meta), std::nullopt,
+                                        seams.sync_replacements);
+      !wrote)
+    return fail("Failed to write session metadata: " + wrote.error());
+  return {};
 }
 
 void change_list(std::vector<std::string>& list, const std::string& id, bool add) {
@@ -75,31 +100,59 @@ Result<NameRequest> read_name_request(const std::optional<Json>& body) {
   return request;
 }
 
-Result<void> change_both_files(const Seams& seams, const std::string& session_dir, const std::string& name,
-                               const std::optional<std::string>& value) {
-  for (const std::string& path : {session_credentials_path(session_dir), global_credentials_path(seams)}) {
-    auto map = load_credentials_for_update(seams, path);
-    if (!map) return fail(map.error());
-    if (value)
-      (*map)[name] = *value;
-    else
-      map->erase(name);
-    if (auto wrote = write_credentials(seams, path, *map); !wrote) return wrote;
-  }
-  return {};
-}
+void set_frameworks(Json& meta, std::vector<std::string> list) { meta["frameworks"] = json_string_array(list); }
 
-Result<void> change_both_lists(const Seams& seams, const std::string& session_dir, const std::string& framework,
-                               bool add) {
-  if (auto changed = update_session_frameworks(seams, session_dir, framework, add); !changed) return changed;
-  return update_credentials_meta(seams, framework, add);
+// One change of a name (a value to store, or none to remove) and of a framework in both
+// lists. Every file it rewrites is read first, so a file that cannot be read back stops the
+// change before anything is written; the writes then go in the order session file, global
+// file, session list, global list, and stop at the first failure.
+Result<void> change_store(const Seams& seams, const std::string& session_dir, const std::string& name,
+                          const std::optional<std::string>& value, const std::string& framework, bool add) {
+  const std::string session_path = session_credentials_path(session_dir);
+  const std::string global_path = global_credentials_path(seams);
+  auto held = lock_credential_store(seams, session_dir);
+  if (!held) return fail(held.error());
+
+  auto session = load_credentials_for_update(session_path);
+  if (!session) return fail(session.error());
+  auto global = load_credentials_for_update(global_path);
+  if (!global) return fail(global.error());
+  Result<Json> meta = Json::object();
+  Result<std::vector<std::string>> global_ids = std::vector<std::string>{};
+  if (!framework.empty()) {
+    meta = load_session_meta_for_update(session_dir);
+    if (!meta) return fail(meta.error());
+    global_ids = load_meta_frameworks_for_update(seams);
+    if (!global_ids) return fail(global_ids.error());
+  }
+
+  for (auto* map : {&*session, &*global}) {
+    if (value) (*map)[name] = *value;
+    else map->erase(name);
+  }
+  if (auto wrote = write_credentials(seams, session_path, *session); !wrote) return wrote;
+  if (auto wrote = write_credentials(seams, global_path, *global); !wrote) return wrote;
+  if (framework.empty()) return {};
+
+  auto member = meta->find("frameworks");
+  std::vector<std::string> session_ids = string_elements(member == meta->end() ? nullptr : &*member);
+  change_list(session_ids, framework, add);
+  set_frameworks(*meta, std::move(session_ids));
+  if (auto wrote = write_session_meta(seams, session_dir, *meta); !wrote) return wrote;
+  change_list(*global_ids, framework, add);
+  return write_meta_frameworks(seams, *global_ids);
 }
 
 }  // namespace
 
-std::unique_lock<std::mutex> lock_credential_store() {
-  static std::mutex store;
-  return std::unique_lock(store);
+Result<std::vector<disk::FileLock>> lock_credential_store(const Seams& seams, const std::string& session_dir) {
+  std::vector<std::string> files{session_credentials_path(session_dir), global_credentials_path(seams),
+                                 session_meta_path(session_dir), credentials_meta_path(seams)};
+  for (const auto& file : files)
+    if (auto made = make_parent(file, "Invalid credentials path"); !made) return fail(made.error());
+  auto held = disk::lock_beside(std::move(files));
+  if (!held) return fail("Failed to lock credentials: " + held.error());
+  return held;
 }
 
 std::string global_credentials_path(const Seams& seams) { return global_file(seams, "credentials.env"); }
@@ -116,10 +169,14 @@ bool valid_credential_name(std::string_view name) {
 }
 
 CredentialMap read_credentials(const std::string& path) {
-  CredentialMap map;
   auto text = disk::read_text(path);
-  if (!text || !valid_utf8(*text)) return map;
-  std::string_view rest = *text;
+  return text ? parse_credentials(*text) : CredentialMap{};
+}
+
+CredentialMap parse_credentials(std::string_view text) {
+  CredentialMap map;
+  if (!is_valid_utf8(text)) return map;
+  std::string_view rest = text;
   while (!rest.empty()) {
     std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
@@ -153,58 +210,49 @@ Result<void> write_credentials(const Seams& seams, const std::string& path, cons
   return {};
 }
 
-Result<CredentialMap> load_credentials_for_update(const Seams& seams, const std::string& path) {
-  if (!disk::exists_no_follow(path)) return CredentialMap{};
+Result<CredentialMap> load_credentials_for_update(const std::string& path) {
+  if (holds_nothing_to_keep(path)) return CredentialMap{};
   auto text = disk::read_text(path);
-  if (text && valid_utf8(*text)) return read_credentials(path);
-  if (auto kept = keep_aside(seams, path, "credentials"); !kept) return fail(kept.error());
-  return CredentialMap{};
+  if (!text || !is_valid_utf8(*text)) return fail(unreadable("credentials", path, "text"));
+  return read_credentials(path);
+}
+
+Result<std::vector<std::string>> load_meta_frameworks_for_update(const Seams& seams) {
+  auto stored = load_json_object(credentials_meta_path(seams), "credentials metadata");
+  if (!stored) return fail(stored.error());
+  if (!*stored) return std::vector<std::string>{};
+  auto member = (*stored)->find("frameworks");
+  return string_elements(member == (*stored)->end() ? nullptr : &*member);
 }
 
 std::vector<Json> read_meta_frameworks(const Seams& seams) {
   auto text = disk::read_text(credentials_meta_path(seams));
   if (!text) return {};
-  Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return {};
-  auto list = parsed.find("frameworks");
-  if (list == parsed.end() || !list->is_array()) return {};
+  auto parsed = read_json(*text);
+  if (!parsed || !parsed->is_object()) return {};
+  auto list = parsed->find("frameworks");
+  if (list == parsed->end() || !list->is_array()) return {};
   return std::vector<Json>(list->begin(), list->end());
 }
 
 Result<void> update_credentials_meta(const Seams& seams, const std::string& framework, bool add) {
   if (framework.empty()) return {};
-  std::string path = credentials_meta_path(seams);
-  auto stored = load_json_object(seams, path, "credentials metadata");
-  if (!stored) return fail(stored.error());
-  std::vector<std::string> list;
-  if (*stored) {
-    auto member = (*stored)->find("frameworks");
-    list = string_elements(member == (*stored)->end() ? nullptr : &*member);
-  }
-  change_list(list, framework, add);
-  if (auto made = make_parent(path, "Invalid credentials metadata path"); !made) return made;
-  Json content{{"frameworks", json_string_array(list)}};
-  if (auto wrote = disk::replace_atomic(path, pretty_json(content), 0600, seams.sync_replacements); !wrote)
-    return fail("Failed to write credentials metadata: " + wrote.error());
-  return {};
+  auto list = load_meta_frameworks_for_update(seams);
+  if (!list) return fail(list.error());
+  change_list(*list, framework, add);
+  return write_meta_frameworks(seams, *list);
 }
 
 Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
                                        const std::string& framework, bool add) {
   if (framework.empty()) return {};
-  std::string path = session_meta_path(session_dir);
-  auto stored = load_json_object(seams, path, "session metadata");
-  if (!stored) return fail(stored.error());
-  Json meta = stored->value_or(Json::object());
-  auto member = meta.find("frameworks");
-  std::vector<std::string> list = string_elements(member == meta.end() ? nullptr : &*member);
+  auto meta = load_session_meta_for_update(session_dir);
+  if (!meta) return fail(meta.error());
+  auto member = meta->find("frameworks");
+  std::vector<std::string> list = string_elements(member == meta->end() ? nullptr : &*member);
   change_list(list, framework, add);
-  meta["frameworks"] = json_string_array(list);
-  if (auto made = disk::make_dirs(disk::join(session_dir, ".zelk")); !made)
-    return fail("Failed to create .zelk: " + made.error());
-  if (auto wrote = disk::replace_atomic(path, pretty_json(meta), std::nullopt, seams.sync_replacements); !wrote)
-    return fail("Failed to write session metadata: " + wrote.error());
-  return {};
+  set_frameworks(*meta, std::move(list));
+  return write_session_meta(seams, session_dir, *meta);
 }
 
 std::string mask_secret(std::string_view value) {
@@ -245,11 +293,8 @@ Result<Json> upsert_credential_on(const Seams& seams, const std::string& session
   // One line per entry: a line break inside would split the value into another entry.
   if (stored.find_first_of("\r\n") != std::string::npos) return fail("Credential value must be a single line");
   if (!valid_credential_name(request->name)) return fail("Invalid env var");
-  auto held = lock_credential_store();
-  if (auto changed = change_both_files(seams, session_dir, request->name, stored); !changed)
+  if (auto changed = change_store(seams, session_dir, request->name, stored, request->framework, true); !changed)
     return fail(changed.error());
-  if (auto listed = change_both_lists(seams, session_dir, request->framework, true); !listed)
-    return fail(listed.error());
   return Json{{"maskedKey", mask_secret(stored)}, {"ok", true}};
 }
 
@@ -258,11 +303,9 @@ Result<Json> remove_credential_on(const Seams& seams, const std::string& session
   auto request = read_name_request(body);
   if (!request) return fail(request.error());
   if (!valid_credential_name(request->name)) return fail("Invalid env var");
-  auto held = lock_credential_store();
-  if (auto changed = change_both_files(seams, session_dir, request->name, std::nullopt); !changed)
+  if (auto changed = change_store(seams, session_dir, request->name, std::nullopt, request->framework, false);
+      !changed)
     return fail(changed.error());
-  if (auto listed = change_both_lists(seams, session_dir, request->framework, false); !listed)
-    return fail(listed.error());
   return Json{{"ok", true}};
 }
 

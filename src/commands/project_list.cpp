@@ -2,7 +2,9 @@
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
+#include "lib/utf8.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -57,7 +59,7 @@ std::optional<std::string> folder_name(const std::string& path) {
 std::string project_name(const std::optional<Json>& meta, const Json& record, const std::string& path) {
   for (const std::string* name : {text_of(member(meta, "projectName")), text_member(&record, "name")})
     if (name && !trim_text(*name).empty()) return *name;
-  if (auto folder = folder_name(path); folder && valid_utf8(*folder)) return *folder;
+  if (auto folder = folder_name(path); folder && is_valid_utf8(*folder)) return *folder;
   return "ZELK Project";
 }
 
@@ -113,8 +115,8 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   if (!home) return fail(home.error());
   Json records = Json::array();
   if (auto text = disk::read_text(disk::join(*home, ".zelk/sessions.json"))) {
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_array()) records = std::move(parsed);
+    auto parsed = read_json(*text);
+    if (parsed && parsed->is_array()) records = std::move(*parsed);
   }
   bool current_listed = false;
   for (const auto& record : records) {

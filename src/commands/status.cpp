@@ -1,5 +1,6 @@
 #include "commands/status.hpp"
 
+#include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
 
 #include <filesystem>
@@ -16,10 +17,10 @@ Json frameworks_of(const std::filesystem::path& meta_path) {
   if (!in) return frameworks;
   std::ostringstream text;
   text << in.rdbuf();
-  Json meta = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (!meta.is_object()) return frameworks;
-  auto it = meta.find("frameworks");
-  if (it == meta.end() || !it->is_array()) return frameworks;
+  auto meta = read_json(text.str());
+  if (!meta || !meta->is_object()) return frameworks;
+  auto it = meta->find("frameworks");
+  if (it == meta->end() || !it->is_array()) return frameworks;
   for (const auto& item : *it)
     if (item.is_string()) frameworks.push_back(item);
   return frameworks;

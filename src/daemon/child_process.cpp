@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <memory>
 #include <thread>
 
 extern char** environ;
@@ -76,17 +77,22 @@ Result<std::string> locate(const std::string& program) {
   return fail(std::strerror(last_error));
 }
 
-// Reads both pipes until the child and everything it started have closed them.
-void drain(int out, int err) {
-  std::array<pollfd, 2> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0}};
+// Reads both pipes until the child and everything it started have closed them, and collects
+// the child's exit status as soon as it exits (its process descriptor becomes readable), so
+// a daemon that stops on its own never stays behind as a zombie. Ends when both are done.
+void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
+  std::array<pollfd, 3> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0},
+                            pollfd{process->fd(), POLLIN, 0}};
   char sink[4096];
   int open = 2;
-  while (open > 0) {
+  bool running = true;
+  while (open > 0 || running) {
     if (::poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    for (auto& p : fds) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      auto& p = fds[i];
       if (p.fd < 0 || p.revents == 0) continue;
       ssize_t n = ::read(p.fd, sink, sizeof sink);
       if (n > 0 || (n < 0 && errno == EINTR)) continue;
@@ -94,9 +100,16 @@ void drain(int out, int err) {
       p.fd = -1;
       --open;
     }
+    if (running && fds[2].revents != 0) {
+      siginfo_t info{};
+      while (::waitid(P_PIDFD, static_cast<id_t>(process->fd()), &info, WEXITED) < 0 && errno == EINTR) {
+      }
+      running = false;
+      fds[2].fd = -1;
+    }
   }
-  for (auto& p : fds)
-    if (p.fd >= 0) ::close(p.fd);
+  for (std::size_t i = 0; i < 2; ++i)
+    if (fds[i].fd >= 0) ::close(fds[i].fd);
 }
 
 // Between fork and exec: only async-signal-safe calls. Reports a failure's errno on `status`.
@@ -167,18 +180,28 @@ Result<ChildProcess> ChildProcess::spawn(const std::string& program,
     return fail(std::strerror(child_errno));
   }
 
-  std::thread(drain, out->read.release(), err->read.release()).detach();
-  return ChildProcess(pid);
-}
-
-void ChildProcess::kill() {
-  pid_t pid = std::exchange(pid_, -1);
-  if (pid <= 0) return;
-  ::kill(pid, SIGKILL);
-  std::thread([pid] {
+  // The process descriptor names this child for good: a signal sent through it never reaches
+  // another process that took the pid after this one was collected.
+  int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd < 0) {
+    int error = errno;
+    ::kill(pid, SIGKILL);
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-  }).detach();
+    return fail(std::strerror(error));
+  }
+  auto process = std::make_shared<const ProcessHandle>(pid, pidfd);
+  std::thread(watch, out->read.release(), err->read.release(), process).detach();
+  return ChildProcess(std::move(process));
+}
+
+ProcessHandle::~ProcessHandle() { ::close(fd_); }
+
+void ChildProcess::kill() {
+  auto process = std::exchange(process_, nullptr);
+  if (!process) return;
+  // Collected by the watching thread; a child that has already exited is not signalled.
+  ::syscall(SYS_pidfd_send_signal, process->fd(), SIGKILL, nullptr, 0);
 }
 
 }  // namespace zelk::daemon

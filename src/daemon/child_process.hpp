@@ -4,21 +4,36 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zelk::daemon {
 
+// A started child: its pid and a process descriptor (pidfd) that names it for good.
+class ProcessHandle {
+ public:
+  ProcessHandle(pid_t pid, int fd) : pid_(pid), fd_(fd) {}
+  ProcessHandle(const ProcessHandle&) = delete;
+  ProcessHandle& operator=(const ProcessHandle&) = delete;
+  ~ProcessHandle();
+  pid_t pid() const { return pid_; }
+  int fd() const { return fd_; }
+
+ private:
+  pid_t pid_;
+  int fd_;
+};
+
 class ChildProcess {
  public:
   ChildProcess() = default;
-  explicit ChildProcess(pid_t pid) : pid_(pid) {}
-  ChildProcess(ChildProcess&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}
+  ChildProcess(ChildProcess&& other) noexcept : process_(std::exchange(other.process_, nullptr)) {}
   ChildProcess& operator=(ChildProcess&& other) noexcept {
     if (this != &other) {
       kill();
-      pid_ = std::exchange(other.pid_, -1);
+      process_ = std::exchange(other.process_, nullptr);
     }
     return *this;
   }
@@ -29,18 +44,19 @@ class ChildProcess {
   // Starts `program` (a path, or a bare name looked up in PATH) with `args`, inheriting the
   // environment and working directory. Standard input reads /dev/null; standard output and
   // error go to pipes that a background thread drains and discards, so the child never
-  // blocks on them. No other descriptor is inherited, the signal mask and SIGPIPE are reset,
-  // and the child is sent SIGKILL when the thread that started it ends (with this process).
-  // The error is the operating system's text.
+  // blocks on them; the same thread collects the child's exit status as soon as it exits.
+  // No other descriptor is inherited, the signal mask and SIGPIPE are reset, and the child is
+  // sent SIGKILL when the thread that started it ends (with this process). The error is the
+  // operating system's text.
   static Result<ChildProcess> spawn(const std::string& program, const std::vector<std::string>& args);
 
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return process_ ? process_->pid() : -1; }
   // Sends SIGKILL if the process may still run; its exit status is collected in the background.
-  // Only this child's own pid is ever waited for.
   void kill();
 
  private:
-  pid_t pid_ = -1;
+  explicit ChildProcess(std::shared_ptr<const ProcessHandle> process) : process_(std::move(process)) {}
+  std::shared_ptr<const ProcessHandle> process_;
 };
 
 }  // namespace zelk::daemon

@@ -1,5 +1,9 @@
 #include "ipc/daemon_client.hpp"
 
+#include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
+#include "lib/utf8.hpp"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
@@ -13,7 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <set>
+#include <cstring>
 #include <variant>
 
 namespace zelk::ipc {
@@ -37,65 +41,21 @@ std::string next_request_id() {
   return "req_" + std::to_string(n) + "_" + std::to_string(ms < 0 ? 0 : ms);
 }
 
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
-// Where the first byte that breaks UTF-8 stands, if any.
-std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t len;
-    std::uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
-    else return i;
-    if (i + len > text.size()) return i;
-    for (std::size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) return i;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-      return i;
-    }
-    i += len;
-  }
-  return std::nullopt;
-}
-
-// Parses the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
+// Reads the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
 // `message` inside `error`: the reader itself keeps only the last of a repeated member.
 Result<json> parse_answer(std::string_view line) {
-  std::set<std::string> top_level, in_error;
-  std::string member_at_top;
   std::optional<std::string> repeated;
-  auto note = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event != json::parse_event_t::key) return true;
-    const auto& key = parsed.get_ref<const std::string&>();
-    if (depth == 1) {
-      member_at_top = key;
-      if (key == "error") in_error.clear();
-      if ((key == "id" || key == "result" || key == "error") && !top_level.insert(key).second) {
-        repeated = repeated.value_or(key);
-      }
-    } else if (depth == 2 && member_at_top == "error" && (key == "code" || key == "message") &&
-               !in_error.insert(key).second) {
-      repeated = repeated.value_or(key);
-    }
-    return true;
+  JsonReadOptions options;
+  options.on_repeated = [&](const RepeatedMember& member) {
+    if (repeated) return;
+    bool top = member.depth == 1 && (member.name == "id" || member.name == "result" || member.name == "error");
+    bool in_error = member.depth == 2 && member.outer == "error" && (member.name == "code" || member.name == "message");
+    if (top || in_error) repeated = std::string(member.name);
   };
-  try {
-    json answer = json::parse(line.begin(), line.end(), note);
-    if (repeated) return fail("duplicate field `" + *repeated + "`");
-    return answer;
-  } catch (const json::exception& e) {
-    return fail(e.what());
-  }
+  auto answer = read_json(line, options);
+  if (answer && repeated) return fail("duplicate field `" + *repeated + "`");
+  return answer;
 }
 
 struct Connection {
@@ -122,17 +82,23 @@ std::optional<std::string> foreign_peer(stream_protocol::socket& socket) {
 }
 
 // One line, or all bytes before the end of the stream. Bytes past the newline are dropped.
+// Each read takes at most 8 KiB straight into the line; the line is grown once to what the
+// socket already holds, so a long answer costs no chain of ever larger copies.
 asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) {
   std::string line;
-  char chunk[kReadChunk];
   for (;;) {
-    auto [ec, n] = co_await socket.async_read_some(asio::buffer(chunk), use_tuple);
-    auto newline = std::string_view(chunk, n).find('\n');
+    boost::system::error_code ignored;
+    std::size_t waiting = socket.available(ignored);
+    std::size_t at = line.size();
+    if (line.capacity() < at + waiting + kReadChunk) line.reserve(at + waiting + kReadChunk);
+    line.resize(at + kReadChunk);
+    auto [ec, n] = co_await socket.async_read_some(asio::buffer(line.data() + at, kReadChunk), use_tuple);
+    auto newline = std::string_view(line.data() + at, n).find('\n');
     if (newline != std::string_view::npos) {
-      line.append(chunk, newline + 1);
+      line.resize(at + newline + 1);
       co_return line;
     }
-    line.append(chunk, n);
+    line.resize(at + n);
     if (ec == asio::error::eof) co_return line;
     if (ec) co_return fail("Failed to read response: " + ec.message());
   }
@@ -148,22 +114,30 @@ std::string socket_path_for(std::string_view session_dir) {
 
 std::string encode_request(std::string_view id, std::string_view method,
                            const std::optional<json>& params) {
-  std::string line = R"({"id":)" + dump(json(std::string(id))) + R"(,"method":)" +
-                     dump(json(std::string(method)));
-  if (params) line += R"(,"params":)" + dump(*params);
+  std::string line = R"({"id":)";
+  append_json(line, json(std::string(id)));
+  line += R"(,"method":)";
+  append_json(line, json(std::string(method)));
+  if (params) {
+    line += R"(,"params":)";
+    append_json(line, *params);
+  }
   line += "}\n";
   return line;
 }
 
 Result<json> decode_response(std::string_view line, std::string_view id) {
   if (line.empty()) return fail("Daemon closed connection");
-  if (auto at = invalid_utf8_at(line)) {
-    return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
-                std::to_string(*at) + ")");
-  }
+  // The reader accepts only UTF-8, so the bytes are looked at again only when it refuses.
   auto parsed = parse_answer(line);
-  if (!parsed) return fail("Malformed response: " + parsed.error());
-  const json& answer = *parsed;
+  if (!parsed) {
+    if (auto at = invalid_utf8_at(line)) {
+      return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
+                  std::to_string(*at) + ")");
+    }
+    return fail("Malformed response: " + parsed.error());
+  }
+  json& answer = *parsed;
   if (!answer.is_object()) return fail("Malformed response: expected an object");
   auto answer_id = answer.find("id");
   if (answer_id == answer.end()) return fail("Malformed response: missing field `id`");
@@ -182,7 +156,7 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   if (answer_id->get_ref<const std::string&>() != id) return fail("Response ID mismatch");
   if (error_message) return fail(std::move(*error_message));
   auto result = answer.find("result");
-  return result == answer.end() ? json(nullptr) : *result;
+  return result == answer.end() ? json(nullptr) : std::move(*result);
 }
 
 asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,

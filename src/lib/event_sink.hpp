@@ -10,8 +10,9 @@ namespace zelk {
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  // May be called from any thread. Delivery failures are the sink's own business.
-  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+  // May be called from any thread. Delivery failures are the sink's own business. The payload
+  // is the sink's: a large one is moved in, never copied.
+  virtual void emit(std::string_view event, nlohmann::json payload) = 0;
 };
 
 }  // namespace zelk

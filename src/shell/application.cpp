@@ -23,7 +23,7 @@ namespace zelk::shell {
 struct WindowEvents::Impl {
   // Touched on the main thread only: set while the window's bridge exists.
   struct Target {
-    std::function<void(const std::string&, const nlohmann::json&)> deliver;
+    std::function<void(const std::string& event, const nlohmann::json& payload)> deliver;
   };
   std::shared_ptr<Target> target = std::make_shared<Target>();
 };
@@ -31,8 +31,9 @@ struct WindowEvents::Impl {
 WindowEvents::WindowEvents() : impl_(std::make_unique<Impl>()) {}
 WindowEvents::~WindowEvents() = default;
 
-void WindowEvents::emit(std::string_view event, const nlohmann::json& payload) {
-  post_to_main([target = impl_->target, event = std::string(event), payload] {
+void WindowEvents::emit(std::string_view event, nlohmann::json payload) {
+  // The value moves to the main context; nothing of it is copied on the way.
+  post_to_main([target = impl_->target, event = std::string(event), payload = std::move(payload)] {
     if (target->deliver) target->deliver(event, payload);
   });
 }

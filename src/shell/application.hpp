@@ -20,7 +20,7 @@ class WindowEvents final : public EventSink {
  public:
   WindowEvents();
   ~WindowEvents() override;
-  void emit(std::string_view event, const nlohmann::json& payload) override;
+  void emit(std::string_view event, nlohmann::json payload) override;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -18,10 +18,10 @@ struct Bridge::State {
   WindowQuery window_query;
   // Counts the documents the view has shown; a reply for an earlier one is dropped.
   std::uint64_t generation = 0;
-  policy::EventHub events{[this](std::uint64_t handler, const nlohmann::json& event) {
-    g_debug("event %s to listener %s", event.value("event", std::string()).c_str(),
-            event.value("id", nlohmann::json()).dump().c_str());
-    run_script(policy::callback_script(handler, event));
+  policy::EventHub events{[this](std::string_view event, std::uint64_t listener, const std::string& script) {
+    g_debug("event %.*s to listener %llu", static_cast<int>(event.size()), event.data(),
+            static_cast<unsigned long long>(listener));
+    run_script(script);
   }};
 
   void run_script(const std::string& script) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 namespace zelk::testing {
 namespace {
@@ -26,6 +27,7 @@ class ArtifactSession {
     fs::create_symlink("sub/plan.txt", root / "artifacts" / "inner-link.md");
     fs::create_symlink("../outside.md", root / "artifacts" / "out-link.md");
     fs::create_symlink(root / "outside.md", root / "artifacts" / "abs-link.md");
+    fs::create_symlink(root / "artifacts" / "sub" / "plan.txt", root / "artifacts" / "abs-inner-link.md");
     fs::create_symlink("..", root / "artifacts" / "up");
     ::mkfifo((root / "artifacts" / "pipe.md").c_str(), 0600);
   }
@@ -36,12 +38,11 @@ struct ArtifactCase {
   const char* why;
   Json body;  // null: no body
   std::string expected;  // the whole answer as JSON, or the error text (prefix when ending in ": ")
-  bool in_fallback = true;  // also expected from the per-component open
 };
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
 
-Result<Json> read(const std::string& session, const Json& body, bool fallback) {
-  return commands::read_artifact_in(session, body.is_null() ? commands::RequestBody() : commands::RequestBody(body), fallback);
+Result<Json> read(const std::string& session, const Json& body) {
+  return commands::read_artifact_in(session, body.is_null() ? commands::RequestBody() : commands::RequestBody(body));
 }
 
 void check(const ArtifactCase& c, const Result<Json>& answer) {
@@ -59,13 +60,7 @@ class ReadArtifact : public ::testing::TestWithParam<ArtifactCase> {};
 
 TEST_P(ReadArtifact, AnswersOrRefuses) {
   ArtifactSession session;
-  check(GetParam(), read(session.dir.root(), GetParam().body, false));
-}
-
-TEST_P(ReadArtifact, AnswersTheSameWithoutOpenat2) {
-  if (!GetParam().in_fallback) GTEST_SKIP() << "links are not followed by the per-component open";
-  ArtifactSession session;
-  check(GetParam(), read(session.dir.root(), GetParam().body, true));
+  check(GetParam(), read(session.dir.root(), GetParam().body));
 }
 
 const char* kOutside = "Artifact path is outside the session artifacts directory";
@@ -85,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArtifactCase{"dotdot_inside", {{"path", "artifacts/sub/../notes.md"}},
                      R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/sub/../notes.md"})"},
         ArtifactCase{"link_inside", {{"path", "artifacts/inner-link.md"}},
-                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/inner-link.md"})",
-                     false},
+                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/inner-link.md"})"},
+        ArtifactCase{"absolute_link_inside", {{"path", "artifacts/abs-inner-link.md"}},
+                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/abs-inner-link.md"})"},
         ArtifactCase{"dotdot_out", {{"path", "artifacts/../zelk.yaml"}}, kOutside},
         ArtifactCase{"link_out", {{"path", "artifacts/out-link.md"}}, kOutside},
         ArtifactCase{"absolute_link_out", {{"path", "artifacts/abs-link.md"}}, kOutside},
@@ -104,6 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
         ArtifactCase{"no_member", Json::object(), kRequired},
         ArtifactCase{"no_body", nullptr, kRequired}),
     [](const auto& info) { return std::string(info.param.why); });
+
+// The artifacts folder itself a link: to the root, to the session folder, or out of it, the
+// folder is refused whatever the path names; to a folder inside the session it is served.
+TEST(ReadArtifact, LinkedArtifactsFolderMustStayInsideTheSession) {
+  struct Row {
+    const char* why;
+    std::function<fs::path(const fs::path& root)> target;
+    std::string path;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"root", [](const fs::path&) { return fs::path("/"); }, "artifacts/etc/hostname", kOutside},
+      {"root_missing_file", [](const fs::path&) { return fs::path("/"); }, "artifacts/no-such-file", kOutside},
+      {"session_itself", [](const fs::path&) { return fs::path("."); }, "artifacts/zelk.yaml", kOutside},
+      {"outside_folder", [](const fs::path& root) { return root.parent_path() / "elsewhere"; }, "artifacts/notes.md",
+       kOutside},
+      {"inside_folder", [](const fs::path&) { return fs::path("kept/artifacts"); }, "artifacts/notes.md",
+       R"({"content":"kept","contentType":"markdown","name":"notes.md","path":"artifacts/notes.md"})"},
+  };
+  for (const auto& row : rows) {
+    TempDir scratch;
+    const fs::path root = fs::path(scratch.root()) / "session";
+    write_file(root / "zelk.yaml", "secret: yes\n");
+    write_file(root / "kept" / "artifacts" / "notes.md", "kept");
+    write_file(fs::path(scratch.root()) / "elsewhere" / "notes.md", "elsewhere");
+    fs::create_symlink(row.target(root), root / "artifacts");
+    auto answer = read(root.string(), Json{{"path", row.path}});
+    if (row.expected.starts_with("{")) {
+      ASSERT_TRUE(answer.has_value()) << row.why << ": " << answer.error();
+      EXPECT_EQ(answer->dump(), row.expected) << row.why;
+    } else {
+      ASSERT_FALSE(answer.has_value()) << row.why;
+      EXPECT_EQ(answer.error(), row.expected) << row.why;
+    }
+  }
+}
 
 TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
   TempDir session;

@@ -1,9 +1,11 @@
 #include "commands/credential_store.hpp"
 
 #include "onboarding/fixture.hpp"
+#include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 namespace zelk::onboarding {
@@ -142,23 +144,58 @@ TEST(CredentialRoutes, WritesDoNotFollowLinks) {
   EXPECT_EQ(mode_of(store.scratch.path("elsewhere")), 0644u);
 }
 
-// Files the store cannot read are moved aside before a rewrite, never silently replaced.
-TEST(CredentialRoutes, UnreadableFilesAreKeptAside) {
+// A file the store cannot read back stops an upsert or a remove with its path, and no file
+// of the store is changed: the keys it holds are never silently dropped.
+TEST(CredentialRoutes, UnreadableFilesAreRefusedAndLeftAsTheyAre) {
+  struct Row {
+    const char* why;
+    const char* relative;
+    const char* content;  // none: a list nested 600 deep
+    const char* error;  // @P@ is the file's path
+  };
+  const Row rows[] = {
+      {"global credentials not UTF-8", "home/.zelk/credentials.env", "OLD=\xff\n",
+       "Failed to write credentials: @P@ cannot be read as text; fix or remove it"},
+      {"session credentials not UTF-8", "project/.zelk/credentials.env", "A=1\nB=\xc3\n",
+       "Failed to write credentials: @P@ cannot be read as text; fix or remove it"},
+      {"credentials-meta not JSON", "home/.zelk/credentials-meta.json", "not json",
+       "Failed to write credentials metadata: @P@ cannot be read as a JSON object; fix or remove it"},
+      {"credentials-meta nested too deep", "home/.zelk/credentials-meta.json", nullptr,
+       "Failed to write credentials metadata: @P@ cannot be read as a JSON object; fix or remove it"},
+      {"session-meta an array", "project/.zelk/session-meta.json", "[1, 2]",
+       "Failed to write session metadata: @P@ cannot be read as a JSON object; fix or remove it"},
+  };
+  const std::string deep = "{\"frameworks\":" + std::string(600, '[') + std::string(600, ']') + "}";
+  for (const auto& row : rows) {
+    for (const char* body : {R"({"framework": "f", "envVar": "NEW", "value": "v"})", R"({"framework": "f", "envVar": "A"})"}) {
+      SCOPED_TRACE(std::string(row.why) + " / " + body);
+      Store store;
+      const std::map<std::string, std::string> before = {
+          {"home/.zelk/credentials.env", "A=global\n"},
+          {"project/.zelk/credentials.env", "A=session\n"},
+          {"home/.zelk/credentials-meta.json", R"({"frameworks": ["g"]})"},
+          {"project/.zelk/session-meta.json", R"({"frameworks": ["s"], "projectName": "P"})"},
+      };
+      std::map<std::string, std::string> stored = before;
+      stored[row.relative] = row.content ? row.content : deep;
+      for (const auto& [relative, text] : stored) write_file(store.scratch.path(relative), text);
+      Json request = Json::parse(body);
+      auto answer = request.contains("value") ? store.upsert(body) : store.remove(body);
+      ASSERT_FALSE(answer.has_value());
+      EXPECT_EQ(answer.error(), replace_all(row.error, "@P@", store.scratch.path(row.relative)));
+      for (const auto& [relative, text] : stored) EXPECT_EQ(read_file(store.scratch.path(relative)), text) << relative;
+      for (const auto& folder : {store.home + "/.zelk", store.session + "/.zelk"})
+        for (const auto& entry : fs::directory_iterator(folder))
+          EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
+  }
+  // The metadata lists are read only when a framework changes: without one the keys are
+  // stored although a list could not be read.
   Store store;
-  write_file(store.global_file, "OLD=\xff\n");
   write_file(store.home + "/.zelk/credentials-meta.json", "not json");
-  write_file(store.session + "/.zelk/session-meta.json", "[1, 2]");
-  ASSERT_TRUE(store.upsert(R"({"framework": "f", "envVar": "NEW", "value": "v"})").has_value());
+  ASSERT_TRUE(store.upsert(R"({"envVar": "NEW", "value": "v"})").has_value());
   EXPECT_EQ(read_file(store.global_file), "NEW=v\n");
-  std::vector<std::string> aside;
-  for (const auto& folder : {store.home + "/.zelk", store.session + "/.zelk"})
-    for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.path().string().find(".corrupt-") != std::string::npos)
-        aside.push_back(read_file(entry.path().string()));
-  std::sort(aside.begin(), aside.end());
-  EXPECT_EQ(aside, (std::vector<std::string>{"OLD=\xff\n", "[1, 2]", "not json"}));
-  EXPECT_EQ(Json::parse(read_file(store.session + "/.zelk/session-meta.json")),
-            Json::parse(R"({"frameworks": ["f"]})"));
+  EXPECT_EQ(read_file(store.home + "/.zelk/credentials-meta.json"), "not json");
 }
 
 // Upserts from several threads at once: every name and framework survives.

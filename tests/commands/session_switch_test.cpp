@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 
 #include <fstream>
-
-extern char** environ;
 
 namespace zelk::testing {
 namespace {
@@ -19,10 +16,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 daemon::ChildProcess start_sleeper() {
-  pid_t pid = -1;
-  char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
-  if (posix_spawnp(&pid, "sleep", nullptr, nullptr, argv, environ) != 0) throw std::runtime_error("spawn sleep");
-  return daemon::ChildProcess(pid);
+  auto child = daemon::ChildProcess::spawn("sleep", {"60"});
+  if (!child) throw std::runtime_error("spawn sleep: " + child.error());
+  return std::move(*child);
 }
 
 bool gone(pid_t pid, std::chrono::milliseconds limit = 3000ms) {

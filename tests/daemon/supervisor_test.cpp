@@ -223,5 +223,17 @@ TEST_F(Spawn, DaemonDiesWithItsStarter) {
   EXPECT_TRUE(wait_until([&] { return process_gone(slot->pid()); }));
 }
 
+// A daemon that exits on its own is collected when it exits, not left a zombie until the
+// slot is next replaced; releasing it afterwards signals nothing.
+TEST_F(Spawn, ChildThatExitsIsCollectedAtOnce) {
+  auto child = ChildProcess::spawn("sh", {"-c", "exit 3"});
+  ASSERT_TRUE(child) << child.error();
+  const pid_t pid = child->pid();
+  EXPECT_TRUE(wait_until([&] { return !fs::exists("/proc/" + std::to_string(pid)); }))
+      << "exited child still listed (a zombie)";
+  child->kill();
+  EXPECT_EQ(child->pid(), -1);
+}
+
 }  // namespace
 }  // namespace zelk::daemon

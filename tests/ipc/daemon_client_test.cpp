@@ -131,7 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"id_not_text", [](const std::string&) -> std::optional<std::string> { return R"({"id":5})" "\n"; },
                    std::string("Malformed response: "), false},
         AnswerCase{"invalid_utf8", line(R"({"id":)", ",\"result\":\"\xff\"}\n"),
-                   std::string("Failed to read response: "), false}),
+                   std::string("Failed to read response: "), false},
+        // A result nested 100,000 deep (200 KB) is refused, not read into a value whose copy
+        // or writing would overflow the stack; 511 levels inside the answer object are read.
+        AnswerCase{"result_too_deep",
+                   line(R"({"id":)", R"(,"result":)" + std::string(100000, '[') + std::string(100000, ']') + "}\n"),
+                   std::string("Malformed response: nesting deeper than 512 levels at byte "), false},
+        AnswerCase{"error_too_deep",
+                   line(R"({"id":)", R"(,"error":{"code":"E","message":"m","data":)" + std::string(60000, '[') + "}\n"),
+                   std::string("Malformed response: nesting deeper than 512 levels at byte "), false},
+        AnswerCase{"deepest_result_read",
+                   line(R"({"id":)", R"(,"result":)" + std::string(511, '[') + std::string(511, ']') + "}\n"),
+                   json::parse(std::string(511, '[') + std::string(511, ']'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The request line ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // A first start end to end: `onboard` through the headless command driver seeds ~/.zelk,
 // the set-up step sees zelk.yaml appear and starts the stand-in daemon on the new tree,
 // whose first update carries the seeded team; `check_status` then reports it initialized.
+#include "commands/credential_store.hpp"
 #include "onboarding/fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace zelk::onboarding {
 namespace {
@@ -78,6 +81,35 @@ TEST(InvokeIntegration, OnboardStartsTheDaemonOnTheNewTree) {
   ASSERT_EQ(keys.status, 0) << keys.out;
   EXPECT_NE(keys.out.find("sk-ant...tion"), std::string::npos) << keys.out;
   EXPECT_EQ(keys.out.find("sk-ant-integration"), std::string::npos) << keys.out;
+}
+
+// Twenty processes upserting a key each at the same moment: the advisory locks beside the
+// store's files serialise them, so every key and every provider id survives.
+TEST(InvokeIntegration, ConcurrentUpsertsFromSeparateProcessesKeepEveryKey) {
+  if (!fs::exists(std::string(ZELK_TEST_BINARY_DIR) + "/zelk-invoke")) GTEST_SKIP() << "zelk-invoke is not built";
+  TempDir scratch;
+  const std::string home = scratch.path("home");
+  fs::create_directories(home + "/.zelk");
+  constexpr int kWriters = 20;
+  std::vector<std::thread> writers;
+  std::vector<Outcome> outcomes(kWriters);
+  for (int i = 0; i < kWriters; ++i)
+    writers.emplace_back([&, i] {
+      Json body = {{"route", "settings/credentials/upsert"},
+                   {"body", {{"envVar", "KEY_" + std::to_string(i)}, {"value", "value-" + std::to_string(i)},
+                             {"framework", "f" + std::to_string(i)}}}};
+      outcomes[i] = invoke(home, "api_call " + quoted(body.dump()));
+    });
+  for (auto& writer : writers) writer.join();
+  for (const auto& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.out;
+
+  Outcome listed = invoke(home, "api_call " + quoted(R"({"route": "settings/credentials"})"));
+  ASSERT_EQ(listed.status, 0) << listed.out;
+  Json reply = Json::parse(listed.out, nullptr, false);
+  ASSERT_TRUE(reply.is_object()) << listed.out;
+  EXPECT_EQ(reply["credentials"].size(), static_cast<std::size_t>(kWriters));
+  EXPECT_EQ(reply["frameworks"].size(), static_cast<std::size_t>(kWriters));
+  EXPECT_EQ(read_credentials(home + "/.zelk/credentials.env").size(), static_cast<std::size_t>(kWriters));
 }
 
 }  // namespace

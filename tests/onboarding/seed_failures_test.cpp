@@ -1,6 +1,7 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 
+#include "lib/json_read.hpp"
 #include "onboarding/fixture.hpp"
 #include "onboarding/golden.hpp"
 
@@ -61,8 +62,8 @@ const std::vector<Obstacle>& obstacles() {
          world.env["ZELK_HOME"] = root + "/not-a-folder";
        },
        R"({"credentials": {"K": "v"}, "frameworks": ["f"]})", "Failed to create credentials directory: File exists",
-       {"project/.zelk/credentials.env", "home/.zelk/sessions.json"},
-       {"project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
+       {"home/.zelk/sessions.json"},
+       {"project/.zelk/credentials.env", "project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
   };
   return rows;
 }
@@ -104,18 +105,23 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   }
 }
 
-TEST(SeedFailures, UnreadableGlobalCredentialsAreMovedAside) {
+// A global credential file that does not read back as text stops the credential step with
+// its path before any credential file or list is written; its keys stay as they were.
+TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
   TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
   write_file(scratch.path("home/.zelk/credentials.env"), "OLD=\xff\xfe\n");
-  write_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z"), "taken");
   fs::create_directories(scratch.path("project"));
-  auto config = read_onboard_config(Json::parse(R"({"credentials": {"NEW_KEY": "value-1"}})"));
-  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
-  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "NEW_KEY=value-1\n");
-  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env.corrupt-20260131T090501Z-1")), "OLD=\xff\xfe\n");
-  EXPECT_EQ(mode_of(scratch.path("home/.zelk/credentials.env")), 0600u);
+  auto config = read_onboard_config(Json::parse(R"({"credentials": {"NEW_KEY": "value-1"}, "frameworks": ["f"]})"));
+  auto reply = seed_session(fixed_seams(world), scratch.path("project"), *config);
+  ASSERT_FALSE(reply.has_value());
+  EXPECT_EQ(reply.error(), "Failed to write credentials: " + scratch.path("home/.zelk/credentials.env") +
+                               " cannot be read as text; fix or remove it");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "OLD=\xff\xfe\n");
+  EXPECT_FALSE(fs::exists(scratch.path("project/.zelk/credentials.env")));
+  EXPECT_FALSE(fs::exists(scratch.path("home/.zelk/credentials-meta.json")));
+  EXPECT_TRUE(fs::exists(scratch.path("project/zelk.yaml")));
 }
 
 // Credential edge cases of the wizard's map: only valid names with text values, first
@@ -140,6 +146,28 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
   ASSERT_TRUE(seed_session(fixed_seams(world2), other.path("project"), *bare).has_value());
   EXPECT_FALSE(fs::exists(other.path("home/.zelk/credentials-meta.json")));
   EXPECT_FALSE(fs::exists(other.path("project/.zelk/credentials.env")));
+}
+
+// The deepest calibration a page call can carry (the reader refuses more than 512 levels)
+// is kept as given and pretty-printed into a file of bounded size: the indentation grows
+// with the square of the depth, so a 30,000-deep value once wrote 1.8 GB.
+TEST(SeedFailures, DeepestReadableCalibrationWritesABoundedMetadataFile) {
+  TempDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  fs::create_directories(scratch.path("project"));
+  const std::string deep = std::string(509, '[') + std::string(509, ']');
+  auto args = read_json(R"({"config":{"calibration":)" + deep + "}}");
+  ASSERT_TRUE(args.has_value()) << args.error();
+  auto config = read_onboard_config((*args)["config"]);
+  ASSERT_TRUE(config.has_value());
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
+  const std::string meta = scratch.path("project/.zelk/session-meta.json");
+  EXPECT_LT(fs::file_size(meta), 1u << 20);
+  auto stored = read_json(read_file(meta));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ((*stored)["calibration"], read_json(deep).value());
+  EXPECT_TRUE(is_too_deep(read_json(R"({"config":{"calibration":)" + std::string(30000, '[') + std::string(30000, ']') + "}}").error()));
 }
 
 TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {

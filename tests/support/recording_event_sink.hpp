@@ -19,9 +19,9 @@ class RecordingEventSink final : public EventSink {
     nlohmann::json payload;
   };
 
-  void emit(std::string_view event, const nlohmann::json& payload) override {
+  void emit(std::string_view event, nlohmann::json payload) override {
     std::lock_guard lock(mutex_);
-    events_.push_back({std::string(event), payload});
+    events_.push_back({std::string(event), std::move(payload)});
     arrived_.notify_all();
   }
 

@@ -17,6 +17,7 @@
 #include "app/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
+#include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
 #include "app/session_choice.hpp"
 #include "app/setup.hpp"
@@ -47,7 +48,7 @@ using namespace std::chrono_literals;
 // Prints each event as one line, and lets main wait for a number of them.
 class PrintingSink final : public zelk::EventSink {
  public:
-  void emit(std::string_view event, const json& payload) override {
+  void emit(std::string_view event, json payload) override {
     std::lock_guard lk(m_);
     if (!printing_) {
       pending_.push_back(json{{"event", event}, {"payload", payload}}.dump());
@@ -132,8 +133,9 @@ int main(int argc, char** argv) {
   if (positional.empty() || positional.size() > 2) return usage("expected a command and optional JSON arguments");
   opt.command = positional[0];
   if (positional.size() == 2) {
-    opt.args = json::parse(positional[1], nullptr, false);
-    if (opt.args.is_discarded()) return usage("arguments are not valid JSON");
+    auto args = zelk::read_json(positional[1]);
+    if (!args) return usage("arguments are not valid JSON: " + args.error());
+    opt.args = std::move(*args);
   }
   if (!opt.resource_dir) opt.resource_dir = zelk::daemon::resource_dir_of_executable();
 

@@ -410,7 +410,7 @@ class World {
 
   benchEntry(b) {
     const sourceType = { suggested_by_zelk: "zelk_suggested", needs_review: "needs_review", imported_work: "imported_work" }[b.source] ?? b.source;
-    const labels = { zelk_suggested: "Suggested by ZELK", needs_review: "Needs review", imported_work: "Imported work" };
+    const labels = { zelk_suggested: "Suggested by ZELK", future_phase: "Later phase", previously_active: "Previously on the team", needs_review: "Needs review", quarantined: "Held by ULVEK", imported_work: "Imported work" };
     return {
       id: b.id,
       name: b.name,
@@ -421,7 +421,7 @@ class World {
       healthSparkline: [b.health, b.health, b.health, b.health, b.health],
       signature: sign("bench", b.id).slice(0, 10),
       sourceType,
-      sourceLabel: labels[sourceType] ?? sourceType,
+      sourceLabel: b.source_label ?? labels[sourceType] ?? sourceType,
       reason: b.reason,
       suggestedSkills: [...b.suggested_skills],
       importedAt: iso(b.created_at),

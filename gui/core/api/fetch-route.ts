@@ -2,6 +2,7 @@
 // plain Error carrying the native (desktop) or server (browser) error text.
 
 import { loadInvoke } from "./bridge-loader";
+import { noteRouteOutcome } from "./daemon-reachability";
 import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./environment";
 
 export interface FetchRouteOptions {
@@ -25,10 +26,19 @@ async function fetchRouteDesktop<T>(route: string, options: FetchRouteOptions): 
   try {
     if (route === "status") return (await invoke("check_status")) as T;
     if (route === "onboard") return (await invoke("onboard", { config: body })) as T;
-    return (await invoke("api_call", { route, body })) as T;
   } catch (reason) {
     throw errorFromRejection(reason);
   }
+  let result: T;
+  try {
+    result = (await invoke("api_call", { route, body })) as T;
+  } catch (reason) {
+    const error = errorFromRejection(reason);
+    noteRouteOutcome(route, { ok: false, message: error.message });
+    throw error;
+  }
+  noteRouteOutcome(route, { ok: true });
+  return result;
 }
 
 async function fetchRouteBrowser<T>(route: string, options: FetchRouteOptions): Promise<T> {

@@ -2,4 +2,11 @@ export { ApiError } from "./api-error";
 export { isDesktopShell, readAccessToken } from "./environment";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";
+export { errorMessage, failureText } from "./failure-text";
 export { errorMessageOf } from "./error-message";
+export {
+  DAEMON_CONNECTION_ERROR,
+  isDaemonUnreachable,
+  LOCAL_ROUTES,
+  subscribeDaemonReachability,
+} from "./daemon-reachability";

@@ -4,6 +4,7 @@
 import { ApiError } from "./api-error";
 import { errorMessageOf } from "./error-message";
 import { loadInvoke } from "./bridge-loader";
+import { noteRouteOutcome } from "./daemon-reachability";
 import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./environment";
 
 export type RouteMethod = "GET" | "POST";
@@ -17,11 +18,16 @@ async function requestDesktop<T>(route: string, body: unknown): Promise<T> {
   } catch (reason) {
     throw new ApiError(route, 0, rejectionMessage(reason));
   }
+  let result: T;
   try {
-    return (await invoke("api_call", { route, body: body === undefined ? null : body })) as T;
+    result = (await invoke("api_call", { route, body: body === undefined ? null : body })) as T;
   } catch (reason) {
-    throw new ApiError(route, 0, rejectionMessage(reason));
+    const message = rejectionMessage(reason);
+    noteRouteOutcome(route, { ok: false, message });
+    throw new ApiError(route, 0, message);
   }
+  noteRouteOutcome(route, { ok: true });
+  return result;
 }
 
 async function requestBrowser<T>(method: RouteMethod, route: string, body: unknown): Promise<T> {

@@ -200,11 +200,18 @@ export const controlRoomActions = {
       });
   },
 
-  pauseSession(): void {
-    postRoute("pause", {})
-      .then(rereadAudit)
-      .then((audit) => write({ audit }))
-      .catch((error) => warn("session pause failed", error));
+  /**
+   * Awaitable, so that the kill switch can say "paused" only once the daemon has paused:
+   * a failure is warned about and rejects to the view.
+   */
+  async pauseSession(): Promise<void> {
+    try {
+      await postRoute("pause", {});
+    } catch (error) {
+      warn("session pause failed", error);
+      throw error;
+    }
+    write({ audit: await rereadAudit() });
   },
 
   forceSwapAgent(agentId: string): void {
@@ -283,8 +290,10 @@ export const controlRoomActions = {
     return Array.isArray(reply?.staged) ? reply.staged : [];
   },
 
-  async assignBenchedAgent(benchId: string, roleName: string): Promise<void> {
-    okOrReject(await postRoute("bench/assign", { bench_id: benchId, role_name: roleName }), "Bench assignment failed");
+  /** Without a role name the daemon keeps the bench entry's own title. */
+  async assignBenchedAgent(benchId: string, roleName?: string): Promise<void> {
+    const body = roleName === undefined ? { bench_id: benchId } : { bench_id: benchId, role_name: roleName };
+    okOrReject(await postRoute("bench/assign", body), "Bench assignment failed");
     await afterBenchChange();
   },
 

@@ -14,6 +14,7 @@ export { withOperatingModel } from "./with-operating-model";
 export { collectNaturalTextItems, requestNaturalization } from "./naturalize";
 export * from "./normalizers";
 export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
-export { projectsFromSessionList, currentProjectFrom } from "./projects";
+export { projectsFromSessionList, currentProjectFrom, projectMetaLine } from "./projects";
 export { readOwnerAvatar, storeOwnerAvatar } from "./owner-avatar";
 export { newLocalId, randomJdHash } from "./ids";
+export { DAEMON_RETRY_MS, useDaemonUnreachable } from "./daemon-reachability";

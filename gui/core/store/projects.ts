@@ -33,3 +33,8 @@ export function currentProjectFrom(projects: Project[], reply: SessionList | nul
   if (typeof path !== "string") return undefined;
   return projects.find((p) => sessionPaths.get(p.id) === path);
 }
+
+/** "<team size> personas · <topology with its first underscore as a space>". */
+export function projectMetaLine(project: Pick<Project, "teamSize" | "topology">): string {
+  return `${project.teamSize} personas · ${String(project.topology ?? "").replace("_", " ")}`;
+}

@@ -189,14 +189,24 @@ export interface SkillAssignment {
   signature?: string;
 }
 
+export type BenchSourceType =
+  | "zelk_suggested" | "future_phase" | "previously_active" | "needs_review" | "quarantined" | "imported_work";
+
 export interface BenchEntry {
   id: string;
   name?: string;
+  roleCode?: string;
   harness?: string;
+  title?: string;
+  /** 0 to 100. */
   health?: number;
+  healthSparkline?: number[];
   signature?: string;
-  sourceType?: string;
+  sourceType?: BenchSourceType | (string & {});
   sourceLabel?: string;
+  reason?: string;
+  suggestedSkills?: string[];
+  importedAt?: string;
   visible?: boolean;
 }
 

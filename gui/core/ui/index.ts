@@ -18,5 +18,6 @@ export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { lazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
+export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
 export { motionFor, startMotionWatch, watchMotion, type Motion, type MotionHost } from "./motion";

@@ -12,7 +12,9 @@ export interface PageFrameProps {
 
 export function PageFrame({ eyebrow, title, subtitle, actions, children, className }: PageFrameProps) {
   return (
-    <div className={cn("h-full overflow-y-auto", className)}>
+    // The scroll padding keeps what is scrolled into view (a focused field, a found control)
+    // clear of the sticky header.
+    <div className={cn("h-full overflow-y-auto scroll-pt-32", className)}>
       <header className="sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-[min(100%,28rem)] flex-1">
           <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{eyebrow}</div>

@@ -1,5 +1,7 @@
 // The bench page, a dashboard panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const BENCH_PANELS: PanelTable = {};
+export const BENCH_PANELS: PanelTable = {
+  bench: lazyView(() => import("./bench-page"), "BenchPage"),
+};

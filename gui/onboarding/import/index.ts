@@ -1,3 +1,1 @@
-import { placeholderPage } from "../../pages/placeholders/placeholder-page";
-
-export const AgentImportScreen = placeholderPage("AgentImportScreen", "// onboarding / import", "Import an agent session");
+export { AgentImportScreen } from "./import-screen";

@@ -1,6 +1,7 @@
 // The launch: the `onboard` configuration built from the wizard's values and the plan,
 // then `onboard`, `session/switch` and `status`, in that order, each awaited.
 
+import { failureText } from "../../core/api/failure-text";
 import type { AcceptedPersona, Calibration, SeedDecision, SeedLiveMessage, SeedTask, SetupPlan } from "../records";
 import type { WizardState } from "./state";
 
@@ -109,6 +110,5 @@ export async function runLaunchCalls(body: OnboardBody, calls: LaunchCalls): Pro
  */
 export function launchErrorText(error: unknown, desktop: boolean): string {
   if (error instanceof LaunchCheckFailed) return error.message;
-  if (!desktop && error instanceof Error && error.message) return error.message;
-  return CREATION_FAILED;
+  return failureText(error, CREATION_FAILED, desktop);
 }

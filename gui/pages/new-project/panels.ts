@@ -1,5 +1,7 @@
 // The New Project form, a dashboard panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const NEW_PROJECT_PANELS: PanelTable = {};
+export const NEW_PROJECT_PANELS: PanelTable = {
+  "new-project": lazyView(() => import("./new-project-form"), "NewProjectForm"),
+};

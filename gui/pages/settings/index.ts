@@ -1,3 +1,1 @@
-import { placeholderPage } from "../placeholders/placeholder-page";
-
-export const SettingsPage = placeholderPage("SettingsPage", "// settings", "Settings");
+export { SettingsPage } from "./settings-page";

@@ -1,5 +1,7 @@
 // The Settings page doubles as the dashboard's settings panel.
 
-import type { PanelTable } from "../../core/ui";
+import { lazyView, type PanelTable } from "../../core/ui";
 
-export const SETTINGS_PANELS: PanelTable = {};
+export const SETTINGS_PANELS: PanelTable = {
+  settings: lazyView(() => import("./settings-page"), "SettingsPage"),
+};

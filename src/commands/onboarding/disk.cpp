@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -141,6 +143,39 @@ bool exists_no_follow(const std::string& path) {
 bool is_regular_no_follow(const std::string& path) {
   struct stat info{};
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool is_regular(const std::string& path) {
+  struct stat info{};
+  return no_nul(path) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases its lock
+}
+
+Result<std::vector<FileLock>> lock_beside(std::vector<std::string> paths) {
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::vector<FileLock> held;
+  for (const auto& path : paths) {
+    auto fd = open_file(path + ".lock", O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (!fd) return fail(fd.error());
+    FileLock lock(*fd);
+    while (::flock(*fd, LOCK_EX) != 0) {
+      if (errno != EINTR) return fail(cause(errno));
+    }
+    held.push_back(std::move(lock));
+  }
+  return held;
 }
 
 Result<std::string> set_aside(const std::string& path, std::string_view stamp) {

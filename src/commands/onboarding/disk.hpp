@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zelk::onboarding::disk {
 
@@ -32,6 +34,29 @@ std::optional<std::string> read_text(const std::string& path);
 bool exists_no_follow(const std::string& path);
 // Whether a regular file (not a link) stands at the path.
 bool is_regular_no_follow(const std::string& path);
+// Whether a regular file stands at the path, following links.
+bool is_regular(const std::string& path);
+
+// An advisory lock (flock) on `<path>.lock`, the file created 0600 when missing; held until
+// the value is released. It serialises writers in other processes as well as other threads.
+class FileLock {
+ public:
+  FileLock() = default;
+  FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  friend Result<std::vector<FileLock>> lock_beside(std::vector<std::string> paths);
+  int fd_ = -1;
+};
+
+// Locks beside each of the files, in byte order of their paths (each once), so that writers
+// taking overlapping sets never wait on one another in a circle. Waits for each lock.
+Result<std::vector<FileLock>> lock_beside(std::vector<std::string> paths);
 
 // Moves what stands at `path` to `<path>.corrupt-<stamp>` (or `-<stamp>-<n>` when taken)
 // without replacing anything; returns the new path.

@@ -8,6 +8,7 @@
 #include "commands/onboarding/session_meta.hpp"
 #include "commands/onboarding/tasks.hpp"
 #include "commands/onboarding/tree.hpp"
+#include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
 
@@ -55,17 +56,23 @@ Result<void> write_skeleton(const Tree& tree, const OnboardConfig& config) {
   return {};
 }
 
-// Step 7: the session file gets exactly the kept entries, the global file gains them.
+// Step 7: the session file gets exactly the kept entries, the global file gains them. The
+// files that are read back are read first: one that cannot be stops the step before anything
+// is written.
 Result<void> store_credentials(const Seams& seams, const std::string& session_dir, const OnboardConfig& config) {
   CredentialMap kept = kept_wizard_credentials(*config.credentials);
-  auto held = lock_credential_store();
-  if (auto wrote = write_credentials(seams, session_credentials_path(session_dir), kept); !wrote) return wrote;
+  auto held = lock_credential_store(seams, session_dir);
+  if (!held) return fail(held.error());
   std::string global = global_credentials_path(seams);
-  auto stored = load_credentials_for_update(seams, global);
+  auto stored = load_credentials_for_update(global);
   if (!stored) return fail(stored.error());
+  const auto& frameworks = or_empty(config.frameworks);
+  if (!frameworks.empty())
+    if (auto readable = load_meta_frameworks_for_update(seams); !readable) return fail(readable.error());
+  if (auto wrote = write_credentials(seams, session_credentials_path(session_dir), kept); !wrote) return wrote;
   for (auto& [name, value] : kept) (*stored)[name] = value;
   if (auto wrote = write_credentials(seams, global, *stored); !wrote) return wrote;
-  for (const auto& framework : or_empty(config.frameworks))
+  for (const auto& framework : frameworks)
     if (auto added = update_credentials_meta(seams, framework, true); !added) return added;
   return {};
 }
@@ -124,9 +131,9 @@ Result<void> register_project(const Seams& seams, const std::string& session_dir
   Json sessions = Json::array();
   if (disk::exists_no_follow(path)) {
     auto text = disk::read_text(path);
-    Json parsed = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
-    if (text && !parsed.is_discarded() && parsed.is_array()) {
-      sessions = std::move(parsed);
+    auto parsed = text ? read_json(*text) : Result<Json>(fail("unreadable"));
+    if (parsed && parsed->is_array()) {
+      sessions = std::move(*parsed);
     } else if (!disk::is_regular_no_follow(path) || !disk::set_aside(path, aside_stamp(seams))) {
       // Neither readable nor movable: leave it alone rather than lose other projects.
       return {};

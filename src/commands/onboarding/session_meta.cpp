@@ -1,6 +1,7 @@
 #include "commands/onboarding/session_meta.hpp"
 
 #include "commands/onboarding/disk.hpp"
+#include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
 
@@ -11,9 +12,9 @@ std::string session_meta_path(const std::string& session_dir) {
 std::optional<Json> read_session_meta(const std::string& session_dir) {
   auto text = disk::read_text(session_meta_path(session_dir));
   if (!text) return std::nullopt;
-  Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  return parsed;
+  auto parsed = read_json(*text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  return std::move(*parsed);
 }
 
 Json session_meta(const OnboardConfig& config, const std::string& created_at) {

@@ -245,15 +245,6 @@ std::string_view trim_text(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-bool valid_utf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    CodePoint cp = decode(text, at);
-    if (cp.length == 0) return false;
-    at += cp.length;
-  }
-  return true;
-}
-
 std::string to_valid_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

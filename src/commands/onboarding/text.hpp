@@ -45,7 +45,6 @@ std::string_view bare_role_code(std::string_view code);
 // White space (ASCII and Unicode) trimmed at both ends.
 std::string_view trim_text(std::string_view text);
 
-bool valid_utf8(std::string_view text);
 // Invalid byte sequences replaced by U+FFFD.
 std::string to_valid_utf8(std::string_view text);
 

@@ -26,7 +26,12 @@ void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const 
       reply(fail(allowed.error()));
       return;
     }
-    reply(run_builtin(call.cmd, call.args, host));
+    if (call.refusal) reply(fail(*call.refusal));
+    else reply(run_builtin(call.cmd, call.args, host));
+    return;
+  }
+  if (call.refusal) {
+    reply(fail(*call.refusal));
     return;
   }
   std::string name = call.cmd;

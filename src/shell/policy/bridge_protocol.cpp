@@ -1,9 +1,12 @@
 #include "shell/policy/bridge_protocol.hpp"
 
 #include "config/app_config.hpp"
+#include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -93,9 +96,10 @@ std::string bridge_script(std::string_view token) {
   return script;
 }
 
-Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view token) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("invalid bridge message");
+namespace {
+
+Result<BridgeCall> call_from(nlohmann::json doc, std::string_view token) {
+  if (!doc.is_object()) return fail("invalid bridge message");
   auto t = doc.find("token");
   if (t == doc.end() || !t->is_string() || !same_token(t->get_ref<const std::string&>(), token))
     return fail("bridge message without this run's token");
@@ -107,7 +111,7 @@ Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view 
       !error->is_number_unsigned())
     return fail("invalid bridge message");
   BridgeCall call{.cmd = cmd->get<std::string>(), .args = nlohmann::json::object(),
-                  .callback = callback->get<std::uint64_t>(), .error = error->get<std::uint64_t>()};
+                  .callback = callback->get<std::uint64_t>(), .error = error->get<std::uint64_t>(), .refusal = std::nullopt};
   if (auto args = doc.find("args"); args != doc.end() && !args->is_null()) {
     if (!args->is_object()) return fail("invalid bridge message");
     call.args = std::move(*args);
@@ -115,9 +119,74 @@ Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view 
   return call;
 }
 
+// A message that does not read whole (an argument nested too deep): read its members one by
+// one, so that a call carrying this run's token is answered with the argument's refusal
+// instead of never.
+Result<BridgeCall> call_with_refused_args(std::string_view text, std::string_view token) {
+  auto members = object_members_raw(text);
+  if (!members) return fail("invalid bridge message");
+  nlohmann::json envelope = nlohmann::json::object();
+  std::optional<RawMembers> args;
+  for (const auto& [name, raw] : *members) {
+    if (name == "args") {
+      args = object_members_raw(raw);
+      if (!args) return fail("invalid bridge message");
+      continue;
+    }
+    auto value = read_json(raw);
+    if (!value) return fail("invalid bridge message");
+    envelope[name] = std::move(*value);
+  }
+  auto call = call_from(std::move(envelope), token);
+  if (!call || !args) return call;
+  // Examined in byte order of their names, as the command table reads them.
+  std::sort(args->begin(), args->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [name, raw] : *args) {
+    auto value = read_json(raw);
+    if (value) {
+      call->args[name] = std::move(*value);
+    } else if (!call->refusal) {
+      call->refusal = "invalid args `" + name + "` for command `" + call->cmd + "`: " + value.error();
+    }
+  }
+  return call;
+}
+
+}  // namespace
+
+Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view token) {
+  // The message and its `args` object stand two levels above each argument.
+  auto doc = read_json(text, JsonReadOptions{.max_depth = kJsonDepthLimit + 2, .on_repeated = {}});
+  if (!doc) return call_with_refused_args(text, token);
+  return call_from(std::move(*doc), token);
+}
+
+namespace {
+constexpr std::string_view kRunCallback = "window.__ZELK_INTERNALS__.runCallback(";
+}
+
 std::string callback_script(std::uint64_t id, const nlohmann::json& value) {
-  return "window.__ZELK_INTERNALS__.runCallback(" + std::to_string(id) + ", " +
-         value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ");";
+  std::string script(kRunCallback);
+  script += std::to_string(id);
+  script += ", ";
+  append_json(script, value);
+  script += ");";
+  return script;
+}
+
+void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                        const nlohmann::json& payload) {
+  script.clear();
+  script += kRunCallback;
+  script += std::to_string(handler);
+  // The event object's members in byte order of their names.
+  script += R"(, {"event":)";
+  append_json(script, nlohmann::json(std::string(event)));
+  script += R"(,"id":)";
+  script += std::to_string(id);
+  script += R"(,"payload":)";
+  append_json(script, payload);
+  script += "});";
 }
 
 bool is_own_origin(std::string_view uri) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct BridgeCall {
   nlohmann::json args;  // always an object
   std::uint64_t callback = 0;
   std::uint64_t error = 0;
+  // When an argument could not be read (nested too deep): the error the call is answered with.
+  std::optional<std::string> refusal;
 };
 
 // One posted message (JSON text). Fails for anything but a well-formed call carrying the token.
@@ -34,6 +37,11 @@ Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view 
 
 // Script that runs the page callback `id` with `value`.
 std::string callback_script(std::uint64_t id, const nlohmann::json& value);
+// Script that runs the listener callback `handler` with the event object {event, id,
+// payload}, written over `script` (whose memory is reused: the update event runs to hundreds
+// of kilobytes).
+void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                        const nlohmann::json& payload);
 
 // True for the application's own origin: zelk://localhost.
 bool is_own_origin(std::string_view uri);

@@ -1,5 +1,7 @@
 #include "shell/policy/event_hub.hpp"
 
+#include "shell/policy/bridge_protocol.hpp"
+
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -94,8 +96,10 @@ void EventHub::emit(std::string_view event, const nlohmann::json& payload) {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> targets;
   for (const auto& [id, listener] : listeners_)
     if (listener.event == event) targets.emplace_back(id, listener.handler);
-  for (const auto& [id, handler] : targets)
-    deliver_(handler, nlohmann::json{{"event", event}, {"id", id}, {"payload", payload}});
+  for (const auto& [id, handler] : targets) {
+    write_event_script(script_, handler, event, id, payload);
+    deliver_(event, id, script_);
+  }
 }
 
 std::size_t EventHub::listener_count() const { return listeners_.size(); }

@@ -15,8 +15,9 @@ namespace zelk::shell::policy {
 
 class EventHub {
  public:
-  // Runs the page callback `handler` with the event object {event, id, payload}.
-  using Deliver = std::function<void(std::uint64_t handler, const nlohmann::json& event)>;
+  // Runs a script in the page: a listener's callback with the event object {event, id,
+  // payload} (see write_event_script); the event's name and the listener's id come with it.
+  using Deliver = std::function<void(std::string_view event, std::uint64_t listener, const std::string& script)>;
 
   explicit EventHub(Deliver deliver) : deliver_(std::move(deliver)) {}
 
@@ -29,7 +30,9 @@ class EventHub {
   // {target, event, payload?} -> null; delivered when the target names this window or any.
   Result<nlohmann::json> emit_to(const nlohmann::json& args, std::string_view window_label);
 
-  // The native side's events (the poller's update).
+  // The native side's events (the poller's update). Each listener's script is written in one
+  // piece into a buffer the hub keeps, so an update of hundreds of kilobytes costs no fresh
+  // memory each time.
   void emit(std::string_view event, const nlohmann::json& payload);
 
   // A new document has replaced the page: its listeners are gone.
@@ -45,6 +48,7 @@ class EventHub {
   std::map<std::uint64_t, Listener> listeners_;  // by event id, in registration order
   std::uint64_t next_id_ = 1;
   Deliver deliver_;
+  std::string script_;
 };
 
 bool is_valid_event_name(std::string_view name);

@@ -1,6 +1,8 @@
 #include "shell/policy/bridge_protocol.hpp"
+#include "shell/policy/bridge_calls.hpp"
 #include "shell/policy/navigation_policy.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -50,6 +52,44 @@ TEST(BridgeMessage, RefusesAnythingElse) {
        }) {
     EXPECT_FALSE(parse_bridge_message(text, token)) << text;
   }
+}
+
+// The onboarding configuration that once wrote a 1.8 GB session-meta.json: a 60 KB
+// calibration nested 30,000 deep. The call is answered with the argument's refusal and the
+// command never runs; one level less than the limit still reaches the command.
+TEST(BridgeMessage, ArgumentNestedTooDeepIsRefusedAndAnswered) {
+  auto onboard_message = [](std::size_t depth) {
+    return R"({"token":")" + token + R"(","cmd":"onboard","args":{"config":{"calibration":)" +
+           std::string(depth, '[') + std::string(depth, ']') + R"(},"other":1},"callback":7,"error":8,"options":null})";
+  };
+  auto call = parse_bridge_message(onboard_message(30000), token);
+  ASSERT_TRUE(call) << call.error();
+  EXPECT_EQ(call->callback, 7u);
+  EXPECT_EQ(call->error, 8u);
+  ASSERT_TRUE(call->refusal);
+  EXPECT_EQ(*call->refusal, "invalid args `config` for command `onboard`: nesting deeper than 512 levels at byte 526");
+  EXPECT_EQ(call->args, json({{"other", 1}}));
+
+  EventHub events{[](std::string_view, std::uint64_t, const std::string&) {}};
+  BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0", .identifier = "x",
+                   .window_label = "main", .window_query = {}};
+  bool dispatched = false;
+  Dispatch dispatch = [&](std::string, json, CommandReply) { return dispatched = true; };
+  std::optional<Result<json>> answer;
+  route_call(std::move(*call), Caller{"main", true}, host, dispatch, [&](Result<json> r) { answer = std::move(r); });
+  EXPECT_FALSE(dispatched);
+  ASSERT_TRUE(answer && !answer->has_value());
+  EXPECT_THAT(answer->error(), ::testing::StartsWith("invalid args `config` for command `onboard`: nesting deeper"));
+
+  // The limit counts from the argument: config and 511 levels inside it make 512.
+  auto deepest = parse_bridge_message(onboard_message(511), token);
+  ASSERT_TRUE(deepest) << deepest.error();
+  EXPECT_FALSE(deepest->refusal);
+  EXPECT_TRUE(parse_bridge_message(onboard_message(512), token)->refusal);
+  // Without this run's token nothing is answered, however the arguments read.
+  std::string foreign = onboard_message(30000);
+  foreign.replace(foreign.find(token), token.size(), std::string(32, 'f'));
+  EXPECT_FALSE(parse_bridge_message(foreign, token));
 }
 
 TEST(BridgeMessage, ReplyScriptRunsTheCallbackWithJson) {

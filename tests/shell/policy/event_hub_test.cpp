@@ -1,5 +1,7 @@
 #include "shell/policy/event_hub.hpp"
 
+#include "shell/policy/script_parts.hpp"
+
 #include <gtest/gtest.h>
 
 namespace zelk::shell::policy {
@@ -10,7 +12,7 @@ using nlohmann::json;
 class Events : public testing::Test {
  protected:
   std::vector<std::pair<std::uint64_t, json>> delivered;
-  EventHub hub{[this](std::uint64_t h, const json& e) { delivered.emplace_back(h, e); }};
+  EventHub hub{[this](std::string_view, std::uint64_t, const std::string& script) { delivered.push_back(test_support::script_parts(script)); }};
 
   std::uint64_t listen(const std::string& event, std::uint64_t handler) {
     auto id = hub.listen({{"event", event}, {"target", {{"kind", "Any"}}}, {"handler", handler}});
@@ -29,6 +31,21 @@ TEST_F(Events, DeliversToEveryListenerOfTheEventOnly) {
   EXPECT_EQ(delivered[0].first, 10u);
   EXPECT_EQ(delivered[1].first, 11u);
   EXPECT_EQ(delivered[1].second["id"], second);
+}
+
+// The script runs the listener's callback with the event object written as compact JSON,
+// members sorted; a second, shorter event reuses the hub's buffer without traces of the first.
+TEST_F(Events, DeliversOneScriptPerListener) {
+  std::vector<std::string> scripts;
+  EventHub raw{[&](std::string_view, std::uint64_t, const std::string& script) { scripts.push_back(script); }};
+  ASSERT_TRUE(raw.listen({{"event", "zelk-update"}, {"handler", 4}}));
+  json payload{{"b", {1, "\u00e9\n", std::string(5000, 'x')}}, {"a", nullptr}};
+  raw.emit("zelk-update", payload);
+  raw.emit("zelk-update", json{{"n", 2}});
+  ASSERT_EQ(scripts.size(), 2u);
+  EXPECT_EQ(scripts[0], "window.__ZELK_INTERNALS__.runCallback(4, " +
+                            json({{"event", "zelk-update"}, {"id", 1}, {"payload", payload}}).dump() + ");");
+  EXPECT_EQ(scripts[1], R"(window.__ZELK_INTERNALS__.runCallback(4, {"event":"zelk-update","id":1,"payload":{"n":2}});)");
 }
 
 TEST_F(Events, UnlistenNeedsTheMatchingEventAndToleratesUnknownIds) {

@@ -1,6 +1,8 @@
 #include "shell/policy/bridge_calls.hpp"
 #include "shell/policy/permissions.hpp"
 
+#include "shell/policy/script_parts.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,7 +75,10 @@ class Routing : public testing::Test {
     json event;
   };
   std::vector<Delivery> deliveries;
-  EventHub events{[this](std::uint64_t h, const json& e) { deliveries.push_back({h, e}); }};
+  EventHub events{[this](std::string_view, std::uint64_t, const std::string& script) {
+    auto [handler, event] = test_support::script_parts(script);
+    deliveries.push_back({handler, event});
+  }};
   BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0.2.1",
                    .identifier = "app.zelk.desktop", .window_label = "main",
                    .window_query = [](std::string_view cmd) -> std::optional<json> {
@@ -91,7 +96,7 @@ class Routing : public testing::Test {
   Result<json> call(const std::string& cmd, json args = json::object(), Caller caller = {"main", true}) {
     std::optional<Result<json>> answer;
     int answers = 0;
-    route_call(BridgeCall{cmd, std::move(args), 1, 2}, caller, host, dispatch, [&](Result<json> r) {
+    route_call(BridgeCall{cmd, std::move(args), 1, 2, std::nullopt}, caller, host, dispatch, [&](Result<json> r) {
       answer = std::move(r);
       ++answers;
     });

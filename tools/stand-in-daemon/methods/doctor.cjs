@@ -19,22 +19,32 @@ function startAnalysis(world, params) {
   return analysis;
 }
 
+// Polls a screening needs before it reports done.
+const POLLS_UNTIL_DONE = 3;
+
+// The report follows the session's path and harness, so every outcome can be shown: a path
+// naming "empty" fails, one naming "quarantine", "foreign" or "compromised" is blocked with a
+// failed memory check, a research or legal role from a coding harness misses its lane (review),
+// anything else is clear.
 function makeReport(world, analysis) {
   const harness = analysis.source_harness;
-  const laneMismatch = /research|legal/i.test(analysis.assigned_role_slug ?? "") && /cursor|codex/i.test(harness);
+  const session = analysis.harness_session_id;
+  const base = { import_id: analysis.analysis_id, source_harness: harness, source_session_name: session, screened_at: iso(world.now()) };
+  if (/empty/i.test(session)) return { ...base, status: "failed", error: "The session folder holds no readable session files." };
+  const blocked = /quarantine|foreign|compromised/i.test(session);
+  const laneMismatch = !blocked && /research|legal/i.test(analysis.assigned_role_slug ?? "") && /cursor|codex/i.test(harness);
   return {
+    ...base,
     status: "complete",
-    import_id: analysis.analysis_id,
-    source_harness: harness,
-    source_session_name: analysis.harness_session_id,
     checks: [
-      { name: "Behavior baseline", status: "pass", detail: "Action mix within the expected range" },
-      { name: "Memory provenance", status: "pass", detail: "All memory entries carry local signatures" },
+      { name: "Behavior baseline", status: blocked ? "warning" : "pass", detail: blocked ? "Action mix 38% above the expected range" : "Action mix within the expected range" },
+      blocked
+        ? { name: "Memory provenance", status: "fail", detail: "12 memory entries carry a foreign signature" }
+        : { name: "Memory provenance", status: "pass", detail: "All memory entries carry local signatures" },
       { name: "Lane fit", status: laneMismatch ? "warning" : "pass", detail: laneMismatch ? "Session history fits an engineering lane better than the intended role" : "Session history fits the intended role" },
     ],
-    overall_status: laneMismatch ? "review" : "clear",
+    overall_status: blocked ? "block" : laneMismatch ? "review" : "clear",
     lane_mismatch: laneMismatch,
-    screened_at: iso(world.now()),
   };
 }
 
@@ -60,6 +70,8 @@ module.exports = {
     const id = needText(params, "analysis_id");
     const analysis = w.analyses.get(id);
     if (!analysis) throw notFound("analysis", id);
+    analysis.polls = (analysis.polls ?? 0) + 1;
+    if (analysis.polls < POLLS_UNTIL_DONE) return { status: "running", analysis_id: id, progress: analysis.polls / POLLS_UNTIL_DONE };
     return { status: "done", analysis_id: id, report: structuredClone(analysis.report) };
   },
 };

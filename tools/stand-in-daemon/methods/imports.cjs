@@ -20,6 +20,12 @@ function chatCandidates(world) {
   }));
 }
 
+// What every scan reports besides its candidates: files it could not read.
+const SCAN_NOTICES = [
+  { path: "~/Downloads/chatgpt-export/conversations.json", message: "2 conversations skipped: no messages" },
+  { path: "~/.config/claude/conversations/draft.json", message: "Not a chat transcript" },
+];
+
 module.exports = {
   "chat_import.create": (w, params, ctx) => createProject(w, params, ctx, "chat_import"),
   "chat_import.scan": (w, params) => {
@@ -28,7 +34,7 @@ module.exports = {
     const offset = Number.isInteger(p.offset) && p.offset >= 0 ? p.offset : 0;
     const limit = limitOf(params, 5);
     const page = all.slice(offset, offset + limit);
-    const reply = { candidates: page, total: all.length, offset, scannedPaths: [typeof p.source_path === "string" && p.source_path.trim() ? p.source_path.trim() : "~/.config/claude/", "~/Downloads/chatgpt-export"], errors: [] };
+    const reply = { candidates: page, total: all.length, offset, scannedPaths: [typeof p.source_path === "string" && p.source_path.trim() ? p.source_path.trim() : "~/.config/claude/", "~/Downloads/chatgpt-export"], errors: SCAN_NOTICES };
     if (offset + limit < all.length) reply.nextOffset = offset + limit;
     return reply;
   },

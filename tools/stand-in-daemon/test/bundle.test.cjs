@@ -15,7 +15,7 @@ test("the build's daemon-bundle.cjs runs the stand-in", { skip: !bundle && "no b
   const child = spawn(process.execPath, [bundle, dir], { cwd: "/", stdio: "ignore" });
   try {
     const socket = path.join(dir, ".zelk", "zelk.sock");
-    assert.ok(await waitFor(() => fs.existsSync(socket)), "socket created");
+    assert.ok(await waitFor(() => fs.existsSync(socket), 20_000), "socket created");
     const answer = await ask(socket, "agent.list");
     assert.ok(Array.isArray(answer.result) && answer.result.length > 0);
   } finally {

@@ -61,7 +61,8 @@ async function startStandIn({ dir = tempSession(), env = {}, waitForSocket = tru
     },
   };
   if (waitForSocket) {
-    const ok = await waitFor(() => fs.existsSync(socketPath) || child.exitCode !== null);
+    // Generous: a machine busy with other builds can take seconds to start a Node process.
+    const ok = await waitFor(() => fs.existsSync(socketPath) || child.exitCode !== null, 20_000);
     if (!ok || child.exitCode !== null) {
       await daemon.stop();
       throw new Error(`stand-in did not start: ${stderr}`);

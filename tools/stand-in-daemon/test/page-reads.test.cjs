@@ -232,6 +232,7 @@ test("the page's own reads", async (t) => {
     const second = await result(daemon, "chat_import.scan", { offset: first.nextOffset, limit: 5 });
     assert.equal(second.nextOffset, undefined);
     assert.equal(first.total, first.candidates.length + second.candidates.length);
+    assert.ok(first.errors.length > 0, "scan notices to show");
   });
 });
 

@@ -129,7 +129,7 @@ test("a socket left by a killed stand-in is replaced at the next start", async (
   assert.ok(fs.existsSync(first.socketPath), "a killed process leaves its socket behind");
   const second = await startStandIn({ dir: first.dir, waitForSocket: false });
   try {
-    assert.ok(await waitFor(() => second.stderr.includes("listening")));
+    assert.ok(await waitFor(() => second.stderr.includes("listening"), 20_000));
     assert.equal((await result(second, "ping")).ok, true);
   } finally {
     await second.stop();

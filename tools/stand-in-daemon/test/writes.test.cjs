@@ -151,13 +151,39 @@ test("writes show in the next read", async (t) => {
     assert.ok(records.some((r) => r.detail.entry_id === entry.id && r.signature));
   });
 
-  await t.test("the import screen scans, reports and files a verdict", async () => {
-    const scan = await result(daemon, "doctor.scan", { harness_session_id: "/work/old-session", source_harness: "Claude", assigned_role_slug: "qa-lead" });
-    const status = await result(daemon, "doctor.status", { analysis_id: scan.analysis_id });
-    assert.equal(status.status, "done");
-    assert.ok(status.report.checks.length > 0);
-    const filed = await result(daemon, "doctor.finalize", { analysis_id: status.report.import_id, verdict: "cancel", role_name: "QA Lead" });
+  await t.test("the import screen scans, is polled until done, and files a verdict", async () => {
+    const screen = async (harness_session_id, source_harness = "Claude", assigned_role_slug = "qa-lead") => {
+      const scan = await result(daemon, "doctor.scan", { harness_session_id, source_harness, assigned_role_slug });
+      const states = [];
+      for (;;) {
+        const status = await result(daemon, "doctor.status", { analysis_id: scan.analysis_id });
+        states.push(status.status);
+        if (status.status === "done") return { states, report: status.report };
+      }
+    };
+    const clear = await screen("/work/old-session");
+    assert.deepEqual(clear.states, ["running", "running", "done"]);
+    const outcomes = (report) => [report.overall_status, report.lane_mismatch, report.checks.map((c) => c.status)];
+    assert.deepEqual(outcomes(clear.report), ["clear", false, ["pass", "pass", "pass"]]);
+    assert.deepEqual(outcomes((await screen("/work/cursor-run", "Cursor", "research-analyst")).report), ["review", true, ["pass", "pass", "warning"]]);
+    const blocked = (await screen("/work/quarantine/session")).report;
+    assert.deepEqual(outcomes(blocked), ["block", false, ["warning", "fail", "pass"]]);
+    assert.match(blocked.checks[1].detail, /foreign/);
+    assert.deepEqual([(await screen("/work/empty")).report.status], ["failed"]);
+    const filed = await result(daemon, "doctor.finalize", { analysis_id: clear.report.import_id, verdict: "cancel", role_name: "QA Lead" });
     assert.equal(filed.ok, true);
+  });
+
+  await t.test("a bench scan stages an entry of every source type", async () => {
+    const scan = await result(daemon, "bench.scan", { source_path: "/work/exports/claude-run/" });
+    assert.deepEqual(
+      scan.staged.map((e) => e.sourceType).sort(),
+      ["future_phase", "imported_work", "needs_review", "previously_active", "quarantined", "zelk_suggested"],
+    );
+    const imported = scan.staged.find((e) => e.sourceType === "imported_work");
+    assert.equal(imported.sourceLabel, "claude-run");
+    const bench = await result(daemon, "bench.list");
+    assert.ok(scan.staged.every((e) => bench.some((b) => b.id === e.id)));
   });
 
   await t.test("project.create makes a switchable project beside the session", async () => {

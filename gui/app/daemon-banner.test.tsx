@@ -1,0 +1,42 @@
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { getRoute } from "../core/api";
+import { DAEMON_RETRY_MS } from "../core/store";
+import { rejection } from "../test/fake-desktop.mjs";
+import { startStore, type StoreHarness } from "../test/store-harness";
+import { DAEMON_BANNER_TEXT, DaemonBanner } from "./daemon-banner";
+
+let h: StoreHarness;
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  h.done();
+});
+
+describe("DaemonBanner", () => {
+  it("shows one calm line while the daemon does not answer and retries until it does", async () => {
+    vi.useFakeTimers();
+    h = startStore({ tasks: rejection("Cannot connect to daemon: Connection refused"), ping: rejection("Cannot connect to daemon: Connection refused") });
+    render(<DaemonBanner />);
+    expect(screen.queryByRole("status")).toBeNull();
+
+    await act(() => getRoute("tasks").catch(() => undefined));
+    await act(() => getRoute("tasks").catch(() => undefined));
+    expect(screen.getAllByRole("status")).toHaveLength(1);
+    expect(screen.getByRole("status").textContent).toBe(DAEMON_BANNER_TEXT);
+    expect(DAEMON_BANNER_TEXT).toBe("The agents' daemon is not answering — retrying");
+
+    // Still down at the first retry; the daemon is back for the second.
+    await act(() => vi.advanceTimersByTimeAsync(DAEMON_RETRY_MS));
+    expect(screen.getByRole("status")).toBeInTheDocument();
+    h.bridge.setRoute("ping", { ok: true });
+    await act(() => vi.advanceTimersByTimeAsync(DAEMON_RETRY_MS));
+    expect(screen.queryByRole("status")).toBeNull();
+    const pings = h.bridge.routeCalls().filter((c) => c.route === "ping");
+    expect(pings).toHaveLength(2);
+
+    // No retry runs while the daemon answers.
+    await act(() => vi.advanceTimersByTimeAsync(DAEMON_RETRY_MS * 3));
+    expect(h.bridge.routeCalls().filter((c) => c.route === "ping")).toHaveLength(2);
+  });
+});

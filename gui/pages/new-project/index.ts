@@ -1,0 +1,1 @@
+export { NewProjectForm } from "./new-project-form";
