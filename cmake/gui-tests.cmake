@@ -2,4 +2,6 @@
 find_program(NPM_EXECUTABLE npm REQUIRED)
 add_test(NAME gui_unit COMMAND ${NPM_EXECUTABLE} test --silent
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-set_tests_properties(gui_unit PROPERTIES TIMEOUT 900)
+# Its files run on half the cores; on a machine busy with other builds the run has taken
+# nine minutes, so it gets the browser tests' half hour.
+set_tests_properties(gui_unit PROPERTIES TIMEOUT 1800)

@@ -1,6 +1,7 @@
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
+import { filesAtOnce } from "./test/files-at-once";
 
 export default defineConfig({
   plugins: [react(), tailwindcss()],
@@ -18,5 +19,9 @@ export default defineConfig({
     restoreMocks: true,
     // A full render with role queries can take seconds on a machine shared by several builds.
     testTimeout: 30_000,
+    // Left to itself vitest forks a jsdom worker for every core but one; with other builds and
+    // checkouts on the machine a fork can then wait past vitest's start limit (sixty seconds,
+    // fixed in this version) and its files never run. Fewer workers each get a core.
+    maxWorkers: filesAtOnce(),
   },
 });

@@ -1,10 +1,9 @@
 // Browser tests: the built page in headless Chromium. Run by `npm run e2e`, not by `npm test`.
-import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
+import { filesAtOnce } from "./test/files-at-once";
 
-// Each file has its own server and Chromium; files run side by side on half the machine's
-// cores (at most four), so a two-core machine runs them one at a time.
-const FILES_AT_ONCE = Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2)));
+// Each file has its own server and Chromium.
+const FILES_AT_ONCE = filesAtOnce();
 
 export default defineConfig({
   test: {

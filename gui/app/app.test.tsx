@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
@@ -8,6 +8,9 @@ import { DAEMON_BANNER_TEXT } from "./daemon-banner";
 import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
 
 let h: StoreHarness;
+// The wizard is a chunk of its own, loaded when /onboarding first renders; on a busy machine
+// its first load in a fresh worker can outlast the wait for its heading, so it is loaded here.
+beforeAll(() => import("../onboarding/wizard"), 120_000);
 beforeEach(() => {
   window.history.replaceState(null, "", "/");
   localStorage.setItem(ONBOARDED_KEY, "1");

@@ -74,7 +74,7 @@ async function ask(question: string) {
 }
 
 // A large page rendered twice under StrictMode: room for a loaded machine.
-describe("ConstitutionPage", { timeout: 15_000 }, () => {
+describe("ConstitutionPage", () => {
   it("loads once and shows version, chain, compliance with its real count and the history", async () => {
     const { container } = await open();
     for (const route of ["steward/constitution/get", "steward/constitution/history", "steward/compliance/check"]) {

@@ -24,7 +24,7 @@ function open(skills: Skill[], skillAssignments: SkillAssignment[], personas = P
 
 const counters = () => screen.getByTestId("skill-counters").textContent;
 
-describe("SkillsPage", { timeout: 15_000 }, () => {
+describe("SkillsPage", () => {
   it("with no skills: counters 0, every persona without skills, the library's empty text", () => {
     open([], []);
     expect(counters()).toBe("0 available0 assignments0 unassigned0 sources");

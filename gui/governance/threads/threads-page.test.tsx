@@ -55,7 +55,7 @@ async function open(routes: Record<string, RouteAnswer>) {
 const calls = (route: string) => h.bridge.routeCalls().filter((c) => c.route === route);
 const rows = () => within(screen.getByTestId("thread-list")).getAllByRole("listitem").filter((li) => li.parentElement === screen.getByTestId("thread-list"));
 
-describe("ThreadsPage", { timeout: 15_000 }, () => {
+describe("ThreadsPage", () => {
   it("loads the list once, newest first, with rounds, loop, held and harness tags", async () => {
     await open({ "steward/conversation/list": LIST });
     expect(screen.getByText("loading conversations...")).toBeInTheDocument();

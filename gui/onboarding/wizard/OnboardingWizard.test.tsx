@@ -1,16 +1,26 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
+import { HANDOFF_DELAY_MS } from "./controller";
 import { DRAFT_KEY } from "./draft";
 import { OnboardingWizard } from "./OnboardingWizard";
 
 let bridge: MockBridge | undefined;
-beforeEach(() => void vi.spyOn(console, "warn").mockImplementation(() => {}));
+beforeEach(() => {
+  vi.spyOn(console, "warn").mockImplementation(() => {});
+  vi.useFakeTimers();
+});
 afterEach(() => {
+  vi.useRealTimers();
   bridge?.restore();
   localStorage.clear();
 });
+
+/** Moves the wizard's clock on and lets the replies it was waiting for arrive. */
+async function elapse(ms: number) {
+  await act(() => vi.advanceTimersByTimeAsync(ms));
+}
 
 function renderAt(path: string) {
   return render(
@@ -28,7 +38,10 @@ describe("OnboardingWizard in the desktop", () => {
     localStorage.setItem(DRAFT_KEY, JSON.stringify({ currentStepIndex: 9, projectName: "Robots", userName: "Bea" }));
     bridge = installMockBridge({ onboard: rejection("Failed to create session directory: denied") });
     renderAt("/onboarding");
-    await waitFor(() => expect(screen.getByText("Session creation failed.")).toBeInTheDocument(), { timeout: 5000 });
+    await elapse(HANDOFF_DELAY_MS - 1);
+    expect(bridge.calls.filter((c) => c.cmd === "onboard")).toHaveLength(0);
+    await elapse(1);
+    expect(screen.getByText("Session creation failed.")).toBeInTheDocument();
     expect(screen.getByText("The dashboard is not ready yet.")).toBeInTheDocument();
     expect(localStorage.getItem(DRAFT_KEY)).not.toBeNull();
 
@@ -36,11 +49,12 @@ describe("OnboardingWizard in the desktop", () => {
     bridge.setRoute("session/switch", { success: true });
     bridge.setRoute("status", { initialized: true });
     fireEvent.click(screen.getByRole("button", { name: "Try again" }));
-    await waitFor(() => expect(screen.getByText("Control Room")).toBeInTheDocument());
+    await elapse(0);
+    expect(screen.getByText("Control Room")).toBeInTheDocument();
     const names = bridge.calls.map((c) => (c.cmd === "api_call" ? String(c.args.route) : c.cmd));
     expect(names.slice(-3)).toEqual(["onboard", "session/switch", "check_status"]);
     expect(bridge.calls.filter((c) => c.cmd === "onboard")).toHaveLength(2);
     expect(localStorage.getItem("zelk:onboarded")).toBe("1");
     expect(localStorage.getItem(DRAFT_KEY)).toBeNull();
-  }, 10_000);
+  });
 });
