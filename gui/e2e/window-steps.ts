@@ -145,7 +145,8 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     name: "new-project",
     open: async (w) => {
       await w.click("", { scope: "aside[aria-label='Sidebar']", selector: "button[aria-expanded]" });
-      await w.click("New Project", { scope: "aside[aria-label='Sidebar']" });
+      // The switcher's list opens in the floating layer above the page, not inside the sidebar.
+      await w.click("New Project", { scope: "[data-floating-layer]" });
     },
     ready: (w) => w.waitForText("Start something new", { scope: DASHBOARD }),
   },
