@@ -10,7 +10,7 @@ export const LAYOUT_EXCEPTIONS = [
   {
     check: "overflow",
     selector: "[data-scrolls-sideways]",
-    reason: "a strip built to scroll sideways when the window is narrow (the top bar's figures)",
+    reason: "a strip or log built to scroll sideways when its panel is narrow (the top bar's figures, the observation log's proof column)",
   },
   {
     check: "glued",

@@ -27,7 +27,7 @@ export function ObservationTable({ observations, categoryColors, observationHead
   const { shown, toggle } = observationWindow(observations, showAll);
   return (
     <div>
-      <div className="max-h-[400px] overflow-auto rounded-md border border-border/50">
+      <div className="max-h-[400px] overflow-auto rounded-md border border-border/50" data-scrolls-sideways>
         <table className="w-full border-collapse text-left text-[11px]">
           <thead className="sticky top-0 bg-card font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
             <tr>
