@@ -337,9 +337,24 @@ export function forPage(page) {
 export function forSession(session) {
   return {
     evaluate: (fn, arg) => session.executeAsync(fn, arg),
-    hoverTrigger: async (index) => session.hover((await session.findAll("[data-tooltip-trigger]"))[index]),
-    unhover: async () => session.hover(await session.find("body")),
+    hoverTrigger: (index) => againIfStale(async () => session.hover((await session.findAll("[data-tooltip-trigger]"))[index])),
+    unhover: () => againIfStale(async () => session.hover(await session.find("body"))),
   };
+}
+
+/**
+ * Runs `step` again (a few times) when the driver reports a stale element: the page redraws
+ * on every state update, so a node found a moment ago may have been replaced.
+ */
+async function againIfStale(step, tries = 4) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await step();
+    } catch (error) {
+      if (error?.error !== "stale element reference" || attempt >= tries) throw error;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
 }
 
 /**

@@ -338,7 +338,8 @@ function readTree(sessionDir, now = Date.now()) {
   const { channel, live } = readChannel(sessionDir, agents, now);
   return {
     source: "tree",
-    hasMeta: isObject(metaFile),
+    // The credential store keeps the harnesses of saved keys there too: that alone is not onboarding.
+    hasMeta: isObject(metaFile) && Object.keys(metaFile).some((key) => key !== "frameworks"),
     meta,
     config,
     agents,

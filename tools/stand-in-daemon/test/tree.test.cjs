@@ -116,11 +116,14 @@ test("without a roster the agents come from the registry", async () => {
   }
 });
 
-test("an onboarded project without a team answers with empty lists; zelk.yaml alone keeps the sample", async () => {
+test("an onboarded project without a team answers with empty lists; zelk.yaml or a saved key alone keeps the sample", async () => {
   const dir = tempSession();
   write(dir, "zelk.yaml", 'session:\n  name: "x"\n');
   const daemon = await startStandIn({ dir });
   try {
+    assert.ok((await result(daemon, "persona.list")).some((p) => p.name === "Mirel"));
+    // Saving an own key records its harness in the metadata file; that is not onboarding.
+    write(dir, ".zelk/session-meta.json", { frameworks: ["claude"] });
     assert.ok((await result(daemon, "persona.list")).some((p) => p.name === "Mirel"));
     write(dir, ".zelk/session-meta.json", { projectName: "Only Meta", projectType: "general" });
     assert.equal((await result(daemon, "session.meta")).projectName, "Only Meta");
