@@ -75,21 +75,27 @@ std::optional<std::string> foreign_peer(stream_protocol::socket& socket) {
   if (::getsockopt(socket.native_handle(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
     return std::string("cannot identify the socket's owner");
   }
-  if (peer.uid != ::geteuid()) {
+  static const uid_t self = ::geteuid();
+  if (peer.uid != self) {
     return "socket belongs to another user (uid " + std::to_string(peer.uid) + ")";
   }
   return std::nullopt;
 }
 
 // One line, or all bytes before the end of the stream. Bytes past the newline are dropped.
-// Each read takes at most 8 KiB straight into the line; the line is grown once to what the
-// socket already holds, so a long answer costs no chain of ever larger copies.
+// Each read takes at most 8 KiB straight into the line. Once a read has filled its chunk the
+// answer is a long one: the line is grown to what the socket already holds, so it costs no
+// chain of ever larger copies (a short answer is read without asking).
 asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) {
   std::string line;
+  bool long_answer = false;
   for (;;) {
-    boost::system::error_code ignored;
-    std::size_t waiting = socket.available(ignored);
     std::size_t at = line.size();
+    std::size_t waiting = 0;
+    if (long_answer) {
+      boost::system::error_code ignored;
+      waiting = socket.available(ignored);
+    }
     if (line.capacity() < at + waiting + kReadChunk) line.reserve(at + waiting + kReadChunk);
     line.resize(at + kReadChunk);
     auto [ec, n] = co_await socket.async_read_some(asio::buffer(line.data() + at, kReadChunk), use_tuple);
@@ -99,6 +105,7 @@ asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) 
       co_return line;
     }
     line.resize(at + n);
+    long_answer = n == kReadChunk;
     if (ec == asio::error::eof) co_return line;
     if (ec) co_return fail("Failed to read response: " + ec.message());
   }
