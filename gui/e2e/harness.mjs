@@ -93,12 +93,16 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, headless: true });
 }
 
-/** Runs in the page: the time from navigation to the dashboard's first render, for the benchmark. */
+/**
+ * Runs in the page, for the benchmark: the time from navigation to the dashboard's first
+ * render, and to the end of the first frame drawn after it.
+ */
 function recordFirstRender() {
   new MutationObserver((_records, observer) => {
     if (document.querySelector("[data-testid='control-room-dashboard']")) {
       window.__ZELK_FIRST_RENDER_MS__ = performance.now();
       observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => (window.__ZELK_FIRST_FRAME_MS__ = performance.now())));
     }
   }).observe(document, { childList: true, subtree: true });
 }

@@ -54,7 +54,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 /** Times from navigation to the page's mark, and to the end of its scripts' evaluation. */
 async function measure(browser, origin, init) {
-  const times = { render: [], scripts: [] };
+  const times = { render: [], scripts: [], frame: [] };
   for (let i = 0; i < RUNS; i++) {
     const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
     await keepOffline(context, origin);
@@ -62,12 +62,15 @@ async function measure(browser, origin, init) {
     const page = await context.newPage();
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => typeof window.__ZELK_FIRST_RENDER_MS__ === "number", null, { timeout: 30_000 });
-    const [render, scripts] = await page.evaluate(() => [
+    if (init) await page.waitForFunction(() => typeof window.__ZELK_FIRST_FRAME_MS__ === "number", null, { timeout: 30_000 });
+    const [render, scripts, frame] = await page.evaluate(() => [
       window.__ZELK_FIRST_RENDER_MS__,
       performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+      window.__ZELK_FIRST_FRAME_MS__,
     ]);
     times.render.push(render);
     times.scripts.push(scripts);
+    times.frame.push(frame);
     await context.close();
   }
   return times;
@@ -82,7 +85,11 @@ try {
   const first = await measure(browser, server.url, mockBridgeScript(sample));
   reference = await measure(browser, referenceServer.url);
   const second = await measure(browser, server.url, mockBridgeScript(sample));
-  page = { render: [...first.render, ...second.render], scripts: [...first.scripts, ...second.scripts] };
+  page = {
+    render: [...first.render, ...second.render],
+    scripts: [...first.scripts, ...second.scripts],
+    frame: [...first.frame, ...second.frame],
+  };
 } finally {
   await browser.close();
   await server.close();
@@ -91,6 +98,7 @@ try {
 const ms = (values) => values.map((t) => t.toFixed(0)).join(", ");
 console.log(`first render (ms): ${ms(page.render)}`);
 console.log(`page scripts evaluated (DOMContentLoaded) median ${median(page.scripts).toFixed(0)} ms`);
+console.log(`first frame drawn after the first render: median ${median(page.frame).toFixed(0)} ms`);
 console.log(`reference: blank page with one module script, median ${median(reference.render).toFixed(0)} ms (${ms(reference.render)})`);
 console.log(
   `first render median ${median(page.render).toFixed(0)} ms, ${(median(page.render) - median(reference.render)).toFixed(0)} ms over the reference (goal < ${GOALS.firstRenderMs} ms)`,

@@ -97,6 +97,16 @@ describe("ControlRoomDashboard", () => {
     expect(h.bridge.routeCalls().find((c) => c.route === "channel/post")?.body).toMatchObject({ content: "\u2192 @[CTO]: Looks good" });
   });
 
+  it("opens another centre panel at its top; other changes leave the scroll position alone", async () => {
+    await mount();
+    const scroller = () => screen.getByTestId("center-panel").querySelector<HTMLElement>('[class*="overflow-y-auto"]')!;
+    scroller().scrollTop = 120;
+    fireEvent.click(screen.getByRole("button", { name: "Dismiss action banner item" }));
+    expect(scroller().scrollTop).toBe(120);
+    act(() => controlRoomActions.setCenterPanel({ kind: "artifact", name: "orders.ts" }));
+    expect(scroller().scrollTop).toBe(0);
+  });
+
   it("shows nothing in the centre for an agent panel of an unknown role", async () => {
     await mount();
     act(() => controlRoomActions.setCenterPanel({ kind: "agent", roleCode: "[NOPE]" }));

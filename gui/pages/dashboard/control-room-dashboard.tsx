@@ -66,7 +66,12 @@ export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboar
 
   const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
 
+  // Another panel opens at its top. The first one already does, and touching its scroll
+  // position would lay out the whole window before the first frame.
+  const shownPanel = useRef(centerPanel);
   useEffect(() => {
+    if (shownPanel.current === centerPanel) return;
+    shownPanel.current = centerPanel;
     const scroller = panelScroll.current?.querySelector<HTMLElement>('[class*="overflow-y-auto"]');
     if (scroller) scroller.scrollTop = 0;
   }, [centerPanel]);
