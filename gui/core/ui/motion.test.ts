@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { motionFor, startMotionWatch, watchMotion, type MotionHost } from "./motion";
+import { motionFor, moveEndlessAnimations, startMotionWatch, watchMotion, type MotionHost, type TickClock } from "./motion";
 
 describe("motionFor", () => {
   it.each([
@@ -59,6 +59,51 @@ describe("watchMotion", () => {
     state.focused = false;
     win.dispatchEvent(new Event("blur"));
     expect(root.dataset.motion).toBe("paused");
+    stop();
+  });
+});
+
+function fakeAnimation(iterations: number, duration: number, playState: AnimationPlayState) {
+  return { playState, currentTime: null as number | null, effect: { getComputedTiming: () => ({ iterations, duration }) } };
+}
+
+describe("the endless animations' ticker", () => {
+  it("sets each held endless animation to the document clock's place in its period", () => {
+    const pulse = fakeAnimation(Infinity, 2400, "paused");
+    const entrance = fakeAnimation(1, 350, "paused");
+    const free = fakeAnimation(Infinity, 1000, "running");
+    const doc = { timeline: { currentTime: 5000 }, getAnimations: () => [pulse, entrance, free] };
+    moveEndlessAnimations(doc as unknown as Parameters<typeof moveEndlessAnimations>[0]);
+    expect([pulse.currentTime, entrance.currentTime, free.currentTime]).toEqual([200, null, null]);
+  });
+
+  it("moves them five times a second on the clock's fifths while motion runs, and not while it rests", () => {
+    const { host, state, win } = fakeHost();
+    const ping = fakeAnimation(Infinity, 1000, "paused");
+    let now = 1234;
+    Object.assign(host.document, { timeline: { get currentTime() { return now; } }, getAnimations: () => [ping] });
+    let pending: { at: number; run: () => void } | null = null;
+    const clock: TickClock = {
+      now: () => now,
+      setTimeout: (run, ms) => ((pending = { at: now + ms, run }), 1),
+      clearTimeout: () => (pending = null),
+    };
+    const next = () => {
+      const due = pending!;
+      pending = null;
+      now = due.at;
+      due.run();
+    };
+    const stop = startMotionWatch(host, clock);
+    expect(ping.currentTime).toBe(234);
+    next();
+    expect([now, ping.currentTime]).toEqual([1400, 400]);
+    next();
+    expect(ping.currentTime).toBe(600);
+
+    state.focused = false;
+    win.dispatchEvent(new Event("blur"));
+    expect(pending).toBeNull();
     stop();
   });
 });

@@ -1,7 +1,12 @@
 // Endless animations (pulsing dots, pings, the live feed's drift) move only while someone
 // can see them and wants them: they rest while the window is hidden or unfocused, and
-// whenever the owner asks the system for reduced motion. The style sheet reads the state
-// from the root element's data-motion; scripted motion follows it with its own watch.
+// whenever the owner asks the system for reduced motion. The root element's data-motion
+// tells the state; scripted motion follows it with its own watch.
+//
+// While they move, they move together, five times a second on the document's clock: the
+// style sheet holds every endless animation and one ticker sets each to where the clock
+// says it stands. A web view drawing without the GPU then draws five frames a second for
+// all of them together, rather than a frame whenever any one of them changes.
 
 export type Motion = "running" | "paused";
 
@@ -12,7 +17,8 @@ export function motionFor(hidden: boolean, focused: boolean, reducedMotion: bool
 }
 
 export interface MotionHost {
-  document: Pick<Document, "hidden" | "hasFocus" | "addEventListener" | "removeEventListener" | "documentElement">;
+  document: Pick<Document, "hidden" | "hasFocus" | "addEventListener" | "removeEventListener" | "documentElement"> &
+    Partial<AnimatedDocument>;
   window: Pick<Window, "addEventListener" | "removeEventListener" | "matchMedia">;
 }
 
@@ -42,9 +48,61 @@ export function watchMotion(onChange: (motion: Motion) => void, host: MotionHost
   };
 }
 
-/** Keeps the root element's data-motion current, which the style sheet reads. */
-export function startMotionWatch(host: MotionHost = browserHost()): () => void {
-  return watchMotion((motion) => {
+/** How often, in ms, the endless animations and the feed's drift move. */
+export const MOTION_TICK_MS = 200;
+
+/** How long from `now` to the next tick of the document clock. */
+export function msToNextTick(now: number): number {
+  return Math.max(1, MOTION_TICK_MS - (((now % MOTION_TICK_MS) + MOTION_TICK_MS) % MOTION_TICK_MS));
+}
+
+export type AnimatedDocument = Pick<Document, "getAnimations"> & { timeline: { currentTime: CSSNumberish | null } };
+
+/** Sets every held endless animation to where the document's clock says it stands. */
+export function moveEndlessAnimations(doc: AnimatedDocument): void {
+  const now = doc.timeline.currentTime;
+  if (typeof now !== "number") return;
+  for (const animation of doc.getAnimations()) {
+    const timing = animation.effect?.getComputedTiming();
+    const period = Number(timing?.duration);
+    if (timing?.iterations !== Infinity || !(period > 0) || animation.playState !== "paused") continue;
+    animation.currentTime = now % period;
+  }
+}
+
+export interface TickClock {
+  now(): number;
+  setTimeout(run: () => void, ms: number): number;
+  clearTimeout(id: number): void;
+}
+
+export const browserTickClock = (): TickClock => ({
+  now: () => performance.now(),
+  setTimeout: (run, ms) => window.setTimeout(run, ms),
+  clearTimeout: (id) => window.clearTimeout(id),
+});
+
+/** Keeps the root element's data-motion current and, while motion runs, moves the endless
+ *  animations at each tick. */
+export function startMotionWatch(host: MotionHost = browserHost(), clock: TickClock = browserTickClock()): () => void {
+  const doc = host.document as Partial<AnimatedDocument>;
+  const animated = typeof doc.getAnimations === "function" && doc.timeline != null;
+  let timer: number | null = null;
+  const tick = () => {
+    moveEndlessAnimations(doc as AnimatedDocument);
+    timer = clock.setTimeout(tick, msToNextTick(clock.now()));
+  };
+  const rest = () => {
+    if (timer !== null) clock.clearTimeout(timer);
+    timer = null;
+  };
+  const stopWatching = watchMotion((motion) => {
     host.document.documentElement.dataset.motion = motion;
+    if (motion !== "running") rest();
+    else if (animated && timer === null) tick();
   }, host);
+  return () => {
+    stopWatching();
+    rest();
+  };
 }

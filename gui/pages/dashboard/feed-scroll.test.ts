@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
-import type { Motion } from "../../core/ui";
-import { msToNextPixel, nextAutoScroll, startAutoScroll, type ScrollClock } from "./feed-scroll";
+import type { Motion, TickClock } from "../../core/ui";
+import { msToNextTick } from "../../core/ui";
+import { nextAutoScroll, startAutoScroll } from "./feed-scroll";
 
 describe("nextAutoScroll", () => {
   it.each([
@@ -12,9 +13,10 @@ describe("nextAutoScroll", () => {
     expect(nextAutoScroll(top, height, client, elapsed)).toBeCloseTo(next);
   });
 
-  it("waits until the drift reaches the next whole pixel", () => {
-    expect(msToNextPixel(10)).toBeCloseTo(53.33);
-    expect(msToNextPixel(10.7)).toBeCloseTo(16);
+  it("moves on the document clock's fifths of a second", () => {
+    expect(msToNextTick(0)).toBe(200);
+    expect(msToNextTick(1234.5)).toBeCloseTo(165.5);
+    expect(msToNextTick(1399.9995)).toBe(1);
   });
 });
 
@@ -22,7 +24,7 @@ function fakeClock() {
   let now = 0;
   let pending: { at: number; run: () => void; id: number } | null = null;
   let nextId = 1;
-  const clock: ScrollClock = {
+  const clock: TickClock = {
     now: () => now,
     setTimeout: (run, ms) => {
       pending = { at: now + ms, run, id: nextId++ };
@@ -46,7 +48,7 @@ function fakeClock() {
 }
 
 describe("startAutoScroll", () => {
-  it("writes whole-pixel steps at the drift's pace, rests while motion is paused and stops for good", () => {
+  it("moves at the drift's pace, rests while motion is paused and stops for good", () => {
     const el = { scrollTop: 0, scrollHeight: 500, clientHeight: 100 } as HTMLElement;
     const { clock, advance, hasPending } = fakeClock();
     let tell: (motion: Motion) => void = () => {};
@@ -57,8 +59,8 @@ describe("startAutoScroll", () => {
       return () => (watching = false);
     });
 
-    advance(1000); // 1000 ms ÷ 16 × 0.3 = 18.75 px, written in whole-pixel steps
-    expect(el.scrollTop).toBeCloseTo(18, 6);
+    advance(1000); // 1000 ms ÷ 16 × 0.3 = 18.75 px, written five times a second
+    expect(el.scrollTop).toBeCloseTo(18.75, 6);
 
     tell("paused");
     const atPause = el.scrollTop;

@@ -1,6 +1,6 @@
 // The live feed scrolls itself slowly and starts again from the top at the bottom.
 
-import { watchMotion, type Motion } from "../../core/ui";
+import { browserTickClock, msToNextTick, watchMotion, type Motion, type TickClock } from "../../core/ui";
 
 export const AUTO_SCROLL_PX_PER_16MS = 0.3;
 
@@ -11,31 +11,13 @@ export function nextAutoScroll(scrollTop: number, scrollHeight: number, clientHe
   return next >= bottom ? 0 : next;
 }
 
-/** How long the drift takes from `position` to the next whole pixel. */
-export function msToNextPixel(position: number): number {
-  const rest = Math.floor(position) + 1 - position;
-  return Math.max(1, (rest / AUTO_SCROLL_PX_PER_16MS) * 16);
-}
-
-export interface ScrollClock {
-  now(): number;
-  setTimeout(run: () => void, ms: number): number;
-  clearTimeout(id: number): void;
-}
-
-const browserClock: ScrollClock = {
-  now: () => performance.now(),
-  setTimeout: (run, ms) => window.setTimeout(run, ms),
-  clearTimeout: (id) => window.clearTimeout(id),
-};
-
 /** Runs the drift on an element until the returned stop is called. The position grows by
- *  the rule above and is written each time it reaches a whole pixel: the web view keeps
- *  scroll positions in whole pixels, so writing it on every frame would show nothing more and
- *  keep the page drawing 60 frames a second. The drift rests while motion is paused. */
+ *  the rule above and is written at each tick: writing it on every frame would keep the page
+ *  drawing 60 frames a second, and it moves at the ticks of the page's endless animations
+ *  (core/ui/motion), so one frame draws both. The drift rests while motion is paused. */
 export function startAutoScroll(
   element: () => HTMLElement | null,
-  clock: ScrollClock = browserClock,
+  clock: TickClock = browserTickClock(),
   watch: (onChange: (motion: Motion) => void) => () => void = watchMotion,
 ): () => void {
   let last: number | null = null;
@@ -51,7 +33,7 @@ export function startAutoScroll(
       el.scrollTop = position;
     }
     last = now;
-    timer = clock.setTimeout(step, msToNextPixel(position));
+    timer = clock.setTimeout(step, msToNextTick(now));
   };
   const rest = () => {
     if (timer !== null) clock.clearTimeout(timer);
