@@ -1,5 +1,5 @@
 import type { AvatarStyle, Persona } from "../../core/store";
-import { buildAvatarUrl } from "../../core/ui";
+import { Avatar } from "../../core/ui";
 import { shortenHash } from "./derive";
 import { SectionCard } from "./section-card";
 import { SECTION_TEXTS } from "./texts";
@@ -13,7 +13,7 @@ export function ScopeCard({ personas, avatarStyle }: { personas: readonly Person
           const hash = shortenHash(persona.activeJdHash);
           return (
             <li key={persona.roleCode} className="flex min-w-0 items-start gap-2.5 rounded-lg border border-border/40 p-2.5">
-              <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="size-7 shrink-0 rounded-full bg-muted" />
+              <Avatar seed={persona.name} style={avatarStyle} className="size-7 shrink-0 rounded-full bg-muted" />
               <div className="min-w-0 text-xs">
                 <div className="flex flex-wrap items-baseline gap-x-2">
                   <bdi className="font-medium break-words [overflow-wrap:anywhere]">{persona.name}</bdi>

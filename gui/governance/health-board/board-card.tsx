@@ -5,7 +5,7 @@ import { useMemoryFor } from "../../core/store";
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand } from "../../core/tables/health";
 import { contextTone, HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, thresholdHealthTone } from "../../core/tables/team-health";
-import { buildAvatarUrl, cn, HealthSparkline, StatusDot } from "../../core/ui";
+import { Avatar, cn, HealthSparkline, StatusDot } from "../../core/ui";
 import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
 import { healthTrend, personaState, statusText, TREND_LABEL, ulvekDotTone } from "./board-values";
 
@@ -45,7 +45,7 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
       )}
     >
       <div className="flex items-center gap-3">
-        <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={persona.name} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="truncate text-sm">
             <bdi className="font-medium">{persona.name}</bdi>

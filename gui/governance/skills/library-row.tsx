@@ -1,6 +1,6 @@
 import { Wrench } from "lucide-react";
 import type { AvatarStyle, Persona, Skill, SkillAssignment } from "../../core/store";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn } from "../../core/ui";
 import { formatShortDate, harnessBadgeStyle } from "./skills";
 import { SourceBadge } from "./source-badge";
 import { SKILLS_TEXTS } from "./texts";
@@ -62,7 +62,7 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <ul className="mt-1 flex flex-wrap gap-1.5" data-testid="assigned-to">
               {holders.map((persona, i) => (
                 <li key={`${persona.roleCode}-${i}`} className="inline-flex min-w-0 items-center gap-1.5 rounded-full border border-border/60 py-0.5 pl-0.5 pr-2">
-                  <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="size-5 rounded-full bg-muted" />
+                  <Avatar seed={persona.name} style={avatarStyle} className="size-5 rounded-full bg-muted" />
                   <bdi className="break-words [overflow-wrap:anywhere]">{persona.name}</bdi>
                   <span className="text-muted-foreground">{persona.harness}</span>
                 </li>

@@ -1,6 +1,6 @@
 import { ShieldCheck } from "lucide-react";
 import type { AvatarStyle } from "../../core/store";
-import { buildAvatarUrl, pickStatusTone, StatusDot } from "../../core/ui";
+import { Avatar, pickStatusTone, StatusDot } from "../../core/ui";
 import { formatShortDate, type TeamSkillsRow } from "./skills";
 import { SourceBadge } from "./source-badge";
 import { SKILLS_TEXTS } from "./texts";
@@ -18,7 +18,7 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
   return (
     <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
       <button type="button" aria-expanded={expanded} onClick={onToggle} className="flex w-full min-w-0 items-center gap-3 px-3 py-2.5 text-left">
-        <img src={buildAvatarUrl(row.name, avatarStyle)} alt="" className="size-8 shrink-0 rounded-full bg-muted" />
+        <Avatar seed={row.name} style={avatarStyle} className="size-8 shrink-0 rounded-full bg-muted" />
         <span className="min-w-0 flex-1">
           <span className="block text-sm break-words [overflow-wrap:anywhere]">
             <bdi>{row.name}</bdi>

@@ -6,7 +6,7 @@ import type { AutoSwapEntry } from "../../core/store/records";
 import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { healthTone, HEALTH_TEXT_CLASS } from "../../core/tables/team-health";
-import { buildAvatarUrl, cn, formatTimeAgo } from "../../core/ui";
+import { Avatar, cn, formatTimeAgo } from "../../core/ui";
 import { SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../ulvek";
 import type { TrustData } from "./use-trust-data";
 
@@ -34,7 +34,7 @@ export function AutoswapCard({ data, entry, nowMs }: { data: TrustData; entry: A
   return (
     <article aria-label={`Swap of ${name}`} className="flex flex-col gap-3 rounded-lg border border-orange-400/40 bg-orange-400/5 p-4">
       <div className="flex items-center gap-2">
-        <img src={buildAvatarUrl(persona?.name ?? roleCode, data.avatarStyle)} alt="" className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={persona?.name ?? roleCode} style={data.avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="truncate text-sm font-medium"><bdi>{name}</bdi></div>
           <div className="font-mono text-[10px] text-muted-foreground">

@@ -7,7 +7,7 @@ import type { Persona } from "../../core/store/records";
 import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
-import { buildAvatarUrl, HealthSparkline } from "../../core/ui";
+import { Avatar, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
 import { DriftCausesPanel, ObservationLogPanel, ULVEK_CATEGORY_COLORS } from "../ulvek";
 import { SignalRows } from "./signal-rows";
@@ -33,7 +33,7 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
   return (
     <article aria-label={`Critical: ${persona.name}`} className="flex flex-col gap-4 rounded-lg border border-destructive/50 bg-destructive/5 p-4">
       <div className="flex flex-wrap items-center gap-3">
-        <img src={buildAvatarUrl(persona.name, data.avatarStyle)} alt="" className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={persona.name} style={data.avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="truncate text-sm font-medium"><bdi>{persona.name}</bdi></div>
           <div className="truncate font-mono text-[10px] text-muted-foreground">

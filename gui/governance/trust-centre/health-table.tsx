@@ -3,7 +3,7 @@
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, healthTone } from "../../core/tables/team-health";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn } from "../../core/ui";
 import { formatThousands, metricAveragesOf, metricTone } from "./trust-values";
 import type { TrustData } from "./use-trust-data";
 
@@ -51,7 +51,7 @@ export function HealthTable({ data }: { data: TrustData }) {
               >
                 <td className={pad}>
                   <button type="button" className="flex min-w-0 items-center gap-2 text-left" onClick={() => data.openAgent(persona.roleCode)}>
-                    <img src={buildAvatarUrl(persona.name, data.avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary @max-2xl:hidden" />
+                    <Avatar seed={persona.name} style={data.avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary @max-2xl:hidden" />
                     <span className="min-w-0">
                       <span className="block max-w-[12rem] truncate font-medium @max-2xl:max-w-[4.5rem]"><bdi>{persona.name}</bdi></span>
                       <span className="block max-w-[12rem] truncate font-mono text-[10px] text-muted-foreground @max-2xl:max-w-[4.5rem]">

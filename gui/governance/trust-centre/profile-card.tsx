@@ -4,7 +4,7 @@
 import type { Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
-import { buildAvatarUrl, cn, HealthSparkline } from "../../core/ui";
+import { Avatar, cn, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
 import { baselineCaption, contextCaption, metricTone, scopeCaption } from "./trust-values";
 
@@ -40,7 +40,7 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
       )}
     >
       <div className="flex items-center gap-2">
-        <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={persona.name} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="truncate text-sm font-medium"><bdi>{persona.name}</bdi></div>
           <div className="truncate font-mono text-[10px] text-muted-foreground">

@@ -5,7 +5,7 @@ import { AlertTriangle } from "lucide-react";
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import type { DriftCause } from "../../core/tables/drift";
 import { formatMetric, pickMetricTextClass } from "../../core/tables/metrics";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn } from "../../core/ui";
 import { CategoryLegend } from "./category-legend";
 import { CauseList } from "./cause-list";
 import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "./display";
@@ -43,7 +43,7 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
   return (
     <section aria-label="Drift Detected" className="flex flex-col gap-4 rounded-lg border border-destructive/50 bg-destructive/5 p-4">
       <div className="flex flex-wrap items-center gap-3">
-        <img src={buildAvatarUrl(agent.name, ownerAvatarStyle)} alt="" className="h-8 w-8 rounded-full border border-destructive/60 bg-secondary" />
+        <Avatar seed={agent.name} style={ownerAvatarStyle} className="h-8 w-8 rounded-full border border-destructive/60 bg-secondary" />
         <AlertTriangle className="h-4 w-4 animate-pulse text-destructive" aria-hidden="true" />
         <h3 className="min-w-0 flex-1 text-sm font-medium break-words">
           <span className="text-destructive">Drift Detected.</span> <bdi>{agent.name}</bdi>

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { errorMessage } from "../../core/api";
 import { controlRoomActions, storeSelectors, useOwnerAvatarStyle, useProject, useStore } from "../../core/store";
 import type { BenchEntry } from "../../core/store/records";
-import { buildAvatarUrl, ErrorNote, HealthSparkline, StatusDot } from "../../core/ui";
+import { Avatar, ErrorNote, HealthSparkline, StatusDot } from "../../core/ui";
 import { ProjectPicker } from "./project-picker";
 import { benchTone, isSuggested, sourceLine } from "./bench-values";
 
@@ -47,7 +47,7 @@ export function BenchCard({ entry }: { entry: BenchEntry }) {
   return (
     <li className="flex min-w-0 flex-col gap-2 rounded-lg border border-border bg-card/40 p-3" data-bench-id={entry.id}>
       <div className="flex min-w-0 items-start gap-3">
-        <img src={buildAvatarUrl(name, style)} alt="" className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={name} style={style} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="flex min-w-0 flex-wrap items-baseline gap-x-2">
             <span className="font-medium [overflow-wrap:anywhere]">

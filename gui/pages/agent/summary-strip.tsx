@@ -2,7 +2,7 @@
 
 import type { ReactNode } from "react";
 import type { AvatarStyle, JdVersion, MemoryEntry, Persona } from "../../core/store/records";
-import { buildAvatarUrl, cn, labelPersonaStatus, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, cn, labelPersonaStatus, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { activeJdLabel, memoryCellLines } from "./agent-texts";
 import { HealthPopover } from "./health-popover";
 
@@ -35,7 +35,7 @@ export function SummaryStrip({ persona, avatarStyle, memory, activeJd }: Summary
   return (
     <div className="grid grid-cols-2 rounded-lg border border-border/60 bg-card/40 md:grid-cols-3 xl:grid-cols-6" data-testid="summary-strip">
       <Cell label="status">
-        <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
         <StatusDot tone={tone} />
         <span className={cn("truncate rounded-full px-2 py-0.5 text-[11px]", PILL[tone])}>{labelPersonaStatus(persona.status) ?? persona.status}</span>
       </Cell>

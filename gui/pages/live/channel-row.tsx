@@ -1,7 +1,7 @@
 // One message of the work log; an escalation carries an accent bar and stronger text.
 
 import type { AvatarStyle, ChannelMessage, Persona } from "../../core/store/records";
-import { buildAvatarUrl, cn, formatClockTime } from "../../core/ui";
+import { Avatar, cn, formatClockTime } from "../../core/ui";
 
 export interface ChannelRowProps {
   message: ChannelMessage;
@@ -20,7 +20,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
       )}
       data-kind={message.kind}
     >
-      <img src={buildAvatarUrl(name, avatarStyle)} alt="" className="mt-0.5 h-7 w-7 shrink-0 rounded-full bg-secondary" />
+      <Avatar seed={name} style={avatarStyle} className="mt-0.5 h-7 w-7 shrink-0 rounded-full bg-secondary" />
       <div className="min-w-0 flex-1">
         <div className="flex flex-wrap items-center gap-x-2 gap-y-0.5 text-xs">
           <bdi className="max-w-full truncate font-medium">{name}</bdi>

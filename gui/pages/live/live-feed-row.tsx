@@ -2,7 +2,7 @@
 // for a peer report, whom it is about.
 
 import type { AvatarStyle } from "../../core/store/records";
-import { buildAvatarUrl, formatTimeAgo, StatusDot } from "../../core/ui";
+import { Avatar, formatTimeAgo, StatusDot } from "../../core/ui";
 import { classifyLiveLane, laneDotOf, laneTagOf, rewriteLiveFinishedLine, type FeedItem } from "./live-lanes";
 import { splitMentions } from "./mentions";
 
@@ -19,7 +19,7 @@ export function LiveFeedRow({ item, mentionNames, avatarStyle, nowMs }: LiveFeed
   const sender = item.fromName ?? "";
   return (
     <li className="flex gap-3 border-b border-border/40 px-1 py-3 last:border-b-0" data-lane={lane}>
-      <img src={buildAvatarUrl(sender, avatarStyle)} alt="" className="mt-0.5 h-7 w-7 shrink-0 rounded-full bg-secondary" />
+      <Avatar seed={sender} style={avatarStyle} className="mt-0.5 h-7 w-7 shrink-0 rounded-full bg-secondary" />
       <div className="min-w-0 flex-1">
         <div className="flex flex-wrap items-center gap-x-2 gap-y-0.5 text-xs">
           <bdi className="max-w-full truncate font-medium text-foreground">{sender}</bdi>
@@ -30,7 +30,7 @@ export function LiveFeedRow({ item, mentionNames, avatarStyle, nowMs }: LiveFeed
           <span className="text-[11px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
           {item.type === "peer_report" && item.toName && (
             <span className="inline-flex max-w-full items-center gap-1 rounded-full bg-destructive/10 px-2 py-px text-[11px] text-destructive">
-              <img src={buildAvatarUrl(item.toName, avatarStyle)} alt="" className="h-3.5 w-3.5 rounded-full bg-secondary" />
+              <Avatar seed={item.toName} style={avatarStyle} className="h-3.5 w-3.5 rounded-full bg-secondary" />
               <span className="truncate">
                 re: <bdi>{item.toName}</bdi>
               </span>

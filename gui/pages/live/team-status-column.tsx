@@ -1,7 +1,7 @@
 // "Team status": who is working on what, and who is ready when needed.
 
 import type { AvatarStyle } from "../../core/store/records";
-import { buildAvatarUrl, StatusDot } from "../../core/ui";
+import { Avatar, StatusDot } from "../../core/ui";
 import { teamStatusLine, type TeamStatusRow } from "./team-status";
 
 export function TeamStatusColumn({ rows, avatarStyle }: { rows: readonly TeamStatusRow[]; avatarStyle: AvatarStyle }) {
@@ -11,7 +11,7 @@ export function TeamStatusColumn({ rows, avatarStyle }: { rows: readonly TeamSta
       <ul className="mt-2 flex flex-col gap-2.5">
         {rows.map((row) => (
           <li key={row.key} className="flex min-w-0 items-start gap-2">
-            <img src={buildAvatarUrl(row.name, avatarStyle)} alt="" className="mt-0.5 h-6 w-6 shrink-0 rounded-full bg-secondary" />
+            <Avatar seed={row.name} style={avatarStyle} className="mt-0.5 h-6 w-6 shrink-0 rounded-full bg-secondary" />
             <div className="min-w-0 flex-1">
               <div className="flex items-center gap-1.5 text-xs">
                 <bdi className="truncate font-medium">{row.name}</bdi>

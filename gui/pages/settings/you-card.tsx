@@ -4,7 +4,7 @@ import { useEffect, useState } from "react";
 import {
   controlRoomActions, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
 } from "../../core/store";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn } from "../../core/ui";
 import { SettingsRow, SettingsSection } from "./settings-kit";
 import { AVATAR_PREVIEW_STYLES, ownerSeedChoices, ownerTitleLabel, previewAvatars, type PreviewStyle } from "./settings-values";
 
@@ -67,7 +67,7 @@ export function YouCard() {
                 className={cn("h-10 w-10 shrink-0 rounded-full p-0.5 ring-offset-background", seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border")}
                 onClick={() => controlRoomActions.setOwnerAvatar(seed, preview)}
               >
-                <img src={buildAvatarUrl(seed, preview)} alt="" className="h-full w-full rounded-full bg-secondary" />
+                <Avatar seed={seed} style={preview} className="h-full w-full rounded-full bg-secondary" />
               </button>
             ))}
           </div>

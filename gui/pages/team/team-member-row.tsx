@@ -7,7 +7,7 @@ import { Link } from "react-router";
 import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
-import { buildAvatarUrl, cn, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, cn, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { agentPagePath, BENCH_REASON, identityLine, isChiefOfStaff, joinedLine, statusLineOf } from "./team-chart";
 
 const TONE_TEXT: Record<StatusTone, string> = {
@@ -47,9 +47,9 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
     <li className={cn("group", indent && "ml-8")} data-testid="team-member-row" data-role-code={persona.roleCode}>
       <div className="flex items-center gap-2 rounded-lg border border-border/50 bg-card/40 pr-2 hover:bg-secondary/50">
         <button type="button" className="flex min-w-0 flex-1 items-center gap-3 px-3 py-2.5 text-left" onClick={onClick}>
-          <img
-            src={buildAvatarUrl(persona.name, avatarStyle)}
-            alt=""
+          <Avatar
+            seed={persona.name}
+            style={avatarStyle}
             className={cn("h-9 w-9 shrink-0 rounded-full bg-secondary", status.drifting && "bg-destructive/30 ring-2 ring-destructive/60")}
           />
           <span className="min-w-0 flex-1">

@@ -5,7 +5,7 @@ import { Info } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
-import { buildAvatarUrl, cn } from "../../core/ui";
+import { Avatar, cn } from "../../core/ui";
 import { buildInboxAction } from "../../onboarding/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
@@ -38,7 +38,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
       data-testid="decision-card"
     >
       <div className="flex items-start gap-3">
-        <img src={buildAvatarUrl(name || decision.from || "", avatarStyle)} alt="" className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={name || decision.from || ""} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="flex flex-wrap items-center gap-x-2 text-xs">
             <bdi className="font-medium">{name}</bdi>

@@ -2,7 +2,7 @@
 // meanwhile says so.
 
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
-import { buildAvatarUrl, formatTimeAgo, type PanelViewProps } from "../../../core/ui";
+import { Avatar, formatTimeAgo, type PanelViewProps } from "../../../core/ui";
 import { buildInboxAction } from "../../../onboarding/inbox-action";
 import { useDashboardValues } from "../dashboard-context";
 import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON, PanelShell } from "./panel-shell";
@@ -43,7 +43,7 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
     <PanelShell testId="inbox-item-panel" title="Action" actions={back}>
       <section className="flex flex-col gap-3 rounded-lg border border-primary/30 bg-primary/5 p-4" aria-label="Decision">
         <div className="flex items-center gap-3">
-          <img src={buildAvatarUrl(senderName, avatarStyle)} alt="" className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
+          <Avatar seed={senderName} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
             <p className="text-sm font-medium break-words [overflow-wrap:anywhere]"><bdi>{senderName}</bdi></p>
             <p className="text-[11px] text-muted-foreground"><bdi>{sender?.title || "Team"}</bdi> · {when}</p>

@@ -2,7 +2,7 @@
 
 import { Brain } from "lucide-react";
 import { useAllMemory, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import { buildAvatarUrl, cn, type PanelViewProps } from "../../../core/ui";
+import { Avatar, cn, type PanelViewProps } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { groupMemory, memoryLine, plural } from "./reading/memory-values";
@@ -39,7 +39,7 @@ export function MemoryPanel(_props: PanelViewProps) {
                   className="flex w-full items-center gap-3 px-3 py-2 text-left enabled:hover:bg-secondary"
                   onClick={() => persona && openPanel({ kind: "agent", roleCode: persona.roleCode })}
                 >
-                  <img src={buildAvatarUrl(persona?.name || group.roleCode, avatarStyle)} alt="" className="h-7 w-7 shrink-0 rounded-full bg-secondary" />
+                  <Avatar seed={persona?.name || group.roleCode} style={avatarStyle} className="h-7 w-7 shrink-0 rounded-full bg-secondary" />
                   <span className="min-w-0 flex-1">
                     <span className="block text-sm font-medium break-words"><bdi>{persona?.name || group.roleCode}</bdi></span>
                     <span className="block text-[11px] text-muted-foreground">

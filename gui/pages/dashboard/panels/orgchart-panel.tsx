@@ -3,7 +3,7 @@
 import { Printer } from "lucide-react";
 import { useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject } from "../../../core/store";
 import type { Persona } from "../../../core/store/records";
-import { buildAvatarUrl, pickStatusTone, StatusDot, type PanelViewProps } from "../../../core/ui";
+import { Avatar, type PanelViewProps, pickStatusTone, StatusDot } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PANEL_BUTTON, PanelShell } from "./panel-shell";
 import { buildOrgChart } from "./reading/org-chart";
@@ -17,7 +17,7 @@ function PersonaNode({ persona, avatarStyle, onOpen }: { persona: Persona; avata
       onClick={onOpen}
     >
       <span className="relative shrink-0">
-        <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-8 w-8 rounded-full bg-secondary" />
+        <Avatar seed={persona.name} style={avatarStyle} className="h-8 w-8 rounded-full bg-secondary" />
         <StatusDot tone={tone} pulse={persona.status === "drifting"} className="absolute -right-0.5 -bottom-0.5" size={8} label={persona.status} />
       </span>
       <span className="min-w-0 flex-1">
@@ -52,7 +52,7 @@ export function OrgChartPanel(_props: PanelViewProps) {
       }
     >
       <div className="flex flex-col items-center gap-1" aria-label="Owner">
-        <img src={buildAvatarUrl(ownerSeed || ownerLabel, avatarStyle)} alt="" className="h-12 w-12 rounded-full border-2 border-primary bg-secondary" />
+        <Avatar seed={ownerSeed || ownerLabel} style={avatarStyle} className="h-12 w-12 rounded-full border-2 border-primary bg-secondary" />
         <p className="text-sm font-medium"><bdi>{ownerName || ownerLabel}</bdi></p>
         <p className="text-[11px] text-muted-foreground">CEO</p>
       </div>

@@ -1,7 +1,7 @@
 // A persona beside a row: avatar, name and a second line (its title by default).
 
 import type { Persona } from "../../../core/store/records";
-import { buildAvatarUrl } from "../../../core/ui";
+import { Avatar } from "../../../core/ui";
 
 export interface PersonaChipProps {
   persona?: Pick<Persona, "name" | "title">;
@@ -15,7 +15,7 @@ export function PersonaChip({ persona, avatarStyle, name, detail }: PersonaChipP
   if (!persona) return <span className="shrink-0 text-[11px] text-muted-foreground">Unassigned</span>;
   return (
     <span className="flex max-w-[45%] shrink-0 items-center gap-2">
-      <img src={buildAvatarUrl(persona.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+      <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
       <span className="min-w-0 text-right">
         <span className="block truncate text-[11px] font-medium"><bdi>{name ?? persona.name}</bdi></span>
         <span className="block truncate text-[10px] text-muted-foreground"><bdi>{detail ?? persona.title ?? ""}</bdi></span>

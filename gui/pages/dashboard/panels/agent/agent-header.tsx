@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { controlRoomActions, storeSelectors, useStore } from "../../../../core/store";
 import type { Persona } from "../../../../core/store/records";
-import { buildAvatarUrl, cn, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
+import { Avatar, cn, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
 import { contextBarClass, contextLabel, contextTextClass } from "./agent-values";
 import { RenameDialog } from "./rename-dialog";
 
@@ -25,9 +25,9 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
   const button = "rounded border px-2.5 py-1 text-xs disabled:cursor-not-allowed disabled:opacity-50";
   return (
     <header className="flex flex-wrap items-start gap-4">
-      <img
-        src={buildAvatarUrl(persona.name, avatarStyle)}
-        alt=""
+      <Avatar
+        seed={persona.name}
+        style={avatarStyle}
         className={cn("h-14 w-14 shrink-0 rounded-full border-2 bg-secondary", drifting ? "border-destructive" : "border-border")}
       />
       <div className="min-w-0 flex-1">

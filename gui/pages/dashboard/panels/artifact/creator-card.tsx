@@ -3,7 +3,7 @@
 import { SendHorizontal } from "lucide-react";
 import { useState } from "react";
 import type { Persona } from "../../../../core/store/records";
-import { buildAvatarUrl } from "../../../../core/ui";
+import { Avatar } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 
 export interface CreatorCardProps {
@@ -29,7 +29,7 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
     <section aria-label="Creator" className="flex flex-col gap-3 rounded-lg border border-border/50 bg-card/30 p-4">
       {(creator || by) && (
         <div className="flex items-start gap-3">
-          <img src={buildAvatarUrl(name ?? "", avatarStyle)} alt="" className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
+          <Avatar seed={name ?? ""} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
             <p className="text-sm font-medium break-words"><bdi>{name}</bdi></p>
             <p className="text-[11px] text-muted-foreground">

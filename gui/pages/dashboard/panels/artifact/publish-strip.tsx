@@ -2,7 +2,7 @@
 // publishing action and Download, the tip, and "Not ready to publish?" with its two requests
 // to the creator.
 
-import { buildAvatarUrl } from "../../../../core/ui";
+import { Avatar } from "../../../../core/ui";
 import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON } from "../panel-shell";
 import { ARTIFACT_REQUESTS, type ArtifactActions } from "./artifact-actions";
 
@@ -24,7 +24,7 @@ export function PublishStrip({ name, actions, creatorName, chiefOfStaffName, ava
   return (
     <>
       <section aria-label="Publish" className="flex gap-3 rounded-lg border border-primary/30 bg-primary/5 p-4">
-        <img src={buildAvatarUrl(chiefOfStaffName, avatarStyle)} alt="" className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
+        <Avatar seed={chiefOfStaffName} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="flex min-w-0 flex-1 flex-col gap-2">
           <p className="text-xs font-medium"><bdi>{chiefOfStaffName}</bdi></p>
           <p className="text-sm break-words [overflow-wrap:anywhere]">{actions.prompt(creatorName)}</p>

@@ -3,7 +3,7 @@
 import { Check } from "lucide-react";
 import { count } from "../../../../core/operating/text";
 import type { Persona, Project } from "../../../../core/store/records";
-import { buildAvatarUrl } from "../../../../core/ui";
+import { Avatar } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 import { workingOnLine } from "../progress-lines";
 import { SectionTitle } from "./section-title";
@@ -35,7 +35,7 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
         <ul className="flex flex-col gap-1.5">
           {personas.map((p) => (
             <li key={p.roleCode} className="flex items-center gap-2 text-xs">
-              <img src={buildAvatarUrl(p.name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+              <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
               <span className="min-w-0 break-words [overflow-wrap:anywhere]">
                 <bdi className="font-medium">{p.name}</bdi> <span className="text-muted-foreground"><bdi>{p.title}</bdi></span>
                 {p.currentTask?.summary && <span className="text-muted-foreground"> · starting on <bdi>{p.currentTask.summary}</bdi></span>}

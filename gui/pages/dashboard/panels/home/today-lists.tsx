@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import type { Persona, TodayBrief } from "../../../../core/store/records";
 import { storeSelectors, useStore } from "../../../../core/store";
-import { buildAvatarUrl, formatTimeAgo } from "../../../../core/ui";
+import { Avatar, formatTimeAgo } from "../../../../core/ui";
 import { personaByName } from "../../prompt";
 import { ReceiptMark } from "../receipt-mark";
 import { SectionTitle } from "./section-title";
@@ -19,7 +19,7 @@ function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: 
   const title = personaByName(personas, name)?.title;
   return (
     <>
-      <img src={buildAvatarUrl(name, avatarStyle)} alt="" className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+      <Avatar seed={name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
       <span className="shrink-0 text-xs font-medium"><bdi>{name}</bdi></span>
       {title && <span className="shrink-0 text-[11px] text-muted-foreground"><bdi>{title}</bdi></span>}
       <span className="shrink-0 text-muted-foreground" aria-hidden="true">→</span>
