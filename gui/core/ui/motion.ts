@@ -85,7 +85,7 @@ export const browserTickClock = (): TickClock => ({
 /** Keeps the root element's data-motion current and, while motion runs, moves the endless
  *  animations at each tick. */
 export function startMotionWatch(host: MotionHost = browserHost(), clock: TickClock = browserTickClock()): () => void {
-  const doc = host.document as Partial<AnimatedDocument>;
+  const doc = host.document;
   const animated = typeof doc.getAnimations === "function" && doc.timeline != null;
   let timer: number | null = null;
   const tick = () => {

@@ -10,7 +10,7 @@ import type {
   RuleValue,
   StewardConstitution,
 } from "./records";
-import { ruleSpec, shownValue, type NumberSpec, type SwitchSpec } from "./rule-specs";
+import { ruleDefinition, shownValue, type NumberDefinition, type SwitchDefinition } from "./rule-definitions";
 import { ADVISOR_TEXTS } from "./texts";
 
 /**
@@ -18,43 +18,43 @@ import { ADVISOR_TEXTS } from "./texts";
  * shows its old value again): only a whole number above 0 that differs from the current one.
  */
 export function proposeNumber(rules: ConstitutionRules, field: RuleField, typed: string): PendingAmendment | null {
-  const spec = ruleSpec(field);
-  if (spec.kind !== "number") return null;
+  const definition = ruleDefinition(field);
+  if (definition.kind !== "number") return null;
   const trimmed = typed.trim();
   const entered = trimmed === "" ? Number.NaN : Number(trimmed);
   if (!Number.isSafeInteger(entered) || entered <= 0) return null;
-  const current = shownValue(rules, spec);
+  const current = shownValue(rules, definition);
   if (entered === current) return null;
   return {
     field,
     oldValue: rules[field] as number,
-    newValue: spec.minutes ? entered * 60 : entered,
-    description: spec.change(current, entered),
+    newValue: definition.minutes ? entered * 60 : entered,
+    description: definition.change(current, entered),
   };
 }
 
 /** A switch proposes its opposite value at once. */
 export function proposeSwitch(rules: ConstitutionRules, field: RuleField): PendingAmendment | null {
-  const spec = ruleSpec(field);
-  if (spec.kind !== "switch") return null;
+  const definition = ruleDefinition(field);
+  if (definition.kind !== "switch") return null;
   const current = rules[field] as boolean;
-  return { field, oldValue: current, newValue: !current, description: current ? spec.disabled : spec.enabled };
+  return { field, oldValue: current, newValue: !current, description: current ? definition.disabled : definition.enabled };
 }
 
-/** A number rule's spec, for views that know they hold one. */
-export const numberSpec = (field: RuleField) => ruleSpec(field) as NumberSpec;
-export const switchSpec = (field: RuleField) => ruleSpec(field) as SwitchSpec;
+/** A number rule's definition, for views that know they hold one. */
+export const numberDefinition = (field: RuleField) => ruleDefinition(field) as NumberDefinition;
+export const switchDefinition = (field: RuleField) => ruleDefinition(field) as SwitchDefinition;
 
 /**
  * The body of the update: one member, the section that holds the field, with the current
  * section's members and that one replaced. Null for a setting the live constitution cannot hold.
  */
 export function buildSectionUpdate(raw: StewardConstitution, field: RuleField, value: RuleValue): Record<string, unknown> | null {
-  const spec = ruleSpec(field);
-  if (!spec.daemon) return null;
-  const { section, member } = spec.daemon;
+  const definition = ruleDefinition(field);
+  if (!definition.daemon) return null;
+  const { section, member } = definition.daemon;
   const current = typeof raw[section] === "object" && raw[section] !== null ? raw[section] : {};
-  return { [section]: { ...current, [member]: spec.kind === "number" ? Number(value) : Boolean(value) } };
+  return { [section]: { ...current, [member]: definition.kind === "number" ? Number(value) : Boolean(value) } };
 }
 
 export type AuthorizeOutcome =

@@ -12,7 +12,7 @@ import {
   signerLabel,
 } from "./derive";
 import { DEFAULT_RULES, type StewardConstitution } from "./records";
-import { RULE_SPECS } from "./rule-specs";
+import { RULE_DEFINITIONS } from "./rule-definitions";
 import { ADVISOR_TEXTS } from "./texts";
 
 const RAW: StewardConstitution = {
@@ -29,8 +29,8 @@ const RAW: StewardConstitution = {
 
 describe("the rule table", () => {
   it("holds twelve tunable rules, ten of them kept by the steward", () => {
-    expect(RULE_SPECS).toHaveLength(12);
-    expect(RULE_SPECS.filter((s) => s.daemon)).toHaveLength(10);
+    expect(RULE_DEFINITIONS).toHaveLength(12);
+    expect(RULE_DEFINITIONS.filter((s) => s.daemon)).toHaveLength(10);
     expect(ADVISOR_RULES).toHaveLength(9);
   });
 });

@@ -11,7 +11,7 @@ import {
   type ConstitutionVersion,
   type StewardConstitution,
 } from "./records";
-import { RULE_SPECS, daemonValueOf } from "./rule-specs";
+import { RULE_DEFINITIONS, daemonValueOf } from "./rule-definitions";
 
 const text = (value: unknown): string => (typeof value === "string" ? value : "");
 
@@ -64,9 +64,9 @@ export function constitutionMetaFrom(raw: StewardConstitution): ConstitutionMeta
 /** The defaults, overwritten by each daemon member the constitution holds with the right type. */
 export function constitutionRulesFrom(raw: StewardConstitution): ConstitutionRules {
   const rules: ConstitutionRules = { ...DEFAULT_RULES };
-  for (const spec of RULE_SPECS) {
-    const value = daemonValueOf(raw, spec);
-    if (value !== undefined) (rules as unknown as Record<string, unknown>)[spec.field] = value;
+  for (const definition of RULE_DEFINITIONS) {
+    const value = daemonValueOf(raw, definition);
+    if (value !== undefined) (rules as unknown as Record<string, unknown>)[definition.field] = value;
   }
   return rules;
 }

@@ -4,9 +4,9 @@
 import { Check, Pencil, X } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
 import { cn } from "../../core/ui";
-import { numberSpec, proposeNumber, proposeSwitch, switchSpec } from "./amendments";
+import { numberDefinition, proposeNumber, proposeSwitch, switchDefinition } from "./amendments";
 import type { ConstitutionRules, PendingAmendment, RuleField } from "./records";
-import { shownValue } from "./rule-specs";
+import { shownValue } from "./rule-definitions";
 import { FieldRow } from "./section-card";
 
 export interface RuleRowProps {
@@ -16,8 +16,8 @@ export interface RuleRowProps {
 }
 
 export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
-  const spec = numberSpec(field);
-  const current = shownValue(rules, spec);
+  const definition = numberDefinition(field);
+  const current = shownValue(rules, definition);
   const [typed, setTyped] = useState<string | null>(null);
   const confirm = () => {
     if (typed === null) return;
@@ -31,12 +31,12 @@ export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
   // The buttons keep the field focused, so leaving the field does not confirm first.
   const keepFocus = (event: { preventDefault(): void }) => event.preventDefault();
   return (
-    <FieldRow label={spec.label}>
+    <FieldRow label={definition.label}>
       {typed === null ? (
         <button
           type="button"
           className="inline-flex items-center gap-1.5 font-mono text-foreground hover:text-primary"
-          aria-label={`Edit ${spec.label}`}
+          aria-label={`Edit ${definition.label}`}
           onClick={() => setTyped(String(current))}
         >
           {current}
@@ -49,7 +49,7 @@ export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
             min={1}
             step={1}
             autoFocus
-            aria-label={spec.label}
+            aria-label={definition.label}
             className="w-20 rounded border border-border bg-background px-1.5 py-0.5 text-right font-mono text-xs"
             value={typed}
             onChange={(event) => setTyped(event.target.value)}
@@ -69,15 +69,15 @@ export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
 }
 
 export function SwitchRule({ field, rules, onPropose }: RuleRowProps) {
-  const spec = switchSpec(field);
+  const definition = switchDefinition(field);
   const on = rules[field] as boolean;
   return (
-    <FieldRow label={spec.label}>
+    <FieldRow label={definition.label}>
       <button
         type="button"
         role="switch"
         aria-checked={on}
-        aria-label={spec.label}
+        aria-label={definition.label}
         onClick={() => onPropose(proposeSwitch(rules, field))}
         className={cn("relative inline-flex h-4 w-7 shrink-0 rounded-full transition-colors", on ? "bg-primary" : "bg-muted")}
       >

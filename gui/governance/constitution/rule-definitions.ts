@@ -6,29 +6,29 @@ import type { ConstitutionRules, RuleField, RuleValue, StewardConstitution } fro
 
 export type SectionName = "communication" | "escalation" | "operational";
 
-interface BaseSpec {
+interface BaseDefinition {
   field: RuleField;
   label: string;
   /** The steward's section and member; absent when the live constitution has no place for it. */
   daemon?: { section: SectionName; member: string };
 }
 
-export interface NumberSpec extends BaseSpec {
+export interface NumberDefinition extends BaseDefinition {
   kind: "number";
   /** Kept in seconds, shown and entered in minutes. */
   minutes?: boolean;
   change(from: number, to: number): string;
 }
 
-export interface SwitchSpec extends BaseSpec {
+export interface SwitchDefinition extends BaseDefinition {
   kind: "switch";
   enabled: string;
   disabled: string;
 }
 
-export type RuleSpec = NumberSpec | SwitchSpec;
+export type RuleDefinition = NumberDefinition | SwitchDefinition;
 
-export const RULE_SPECS: readonly RuleSpec[] = [
+export const RULE_DEFINITIONS: readonly RuleDefinition[] = [
   {
     field: "maxRoundsPerConversation",
     label: "Max rounds per conversation",
@@ -119,26 +119,26 @@ export const RULE_SPECS: readonly RuleSpec[] = [
   },
 ];
 
-const BY_FIELD = new Map<RuleField, RuleSpec>(RULE_SPECS.map((spec) => [spec.field, spec]));
+const BY_FIELD = new Map<RuleField, RuleDefinition>(RULE_DEFINITIONS.map((definition) => [definition.field, definition]));
 
-export function ruleSpec(field: RuleField): RuleSpec {
-  const spec = BY_FIELD.get(field);
-  if (!spec) throw new Error(`no rule ${field}`);
-  return spec;
+export function ruleDefinition(field: RuleField): RuleDefinition {
+  const definition = BY_FIELD.get(field);
+  if (!definition) throw new Error(`no rule ${field}`);
+  return definition;
 }
 
 /** The daemon's value of a rule when the constitution holds one of the right type. */
-export function daemonValueOf(raw: StewardConstitution, spec: RuleSpec): RuleValue | undefined {
-  if (!spec.daemon) return undefined;
-  const section = raw[spec.daemon.section];
+export function daemonValueOf(raw: StewardConstitution, definition: RuleDefinition): RuleValue | undefined {
+  if (!definition.daemon) return undefined;
+  const section = raw[definition.daemon.section];
   if (typeof section !== "object" || section === null) return undefined;
-  const value = (section as Record<string, unknown>)[spec.daemon.member];
-  if (spec.kind === "switch") return typeof value === "boolean" ? value : undefined;
+  const value = (section as Record<string, unknown>)[definition.daemon.member];
+  if (definition.kind === "switch") return typeof value === "boolean" ? value : undefined;
   return typeof value === "number" && Number.isFinite(value) ? value : undefined;
 }
 
 /** The value as the page shows it: minutes for the stale timeout, the rule's own unit otherwise. */
-export function shownValue(rules: ConstitutionRules, spec: NumberSpec): number {
-  const value = rules[spec.field] as number;
-  return spec.minutes ? Math.round((value / 60) * 100) / 100 : value;
+export function shownValue(rules: ConstitutionRules, definition: NumberDefinition): number {
+  const value = rules[definition.field] as number;
+  return definition.minutes ? Math.round((value / 60) * 100) / 100 : value;
 }
