@@ -5,6 +5,7 @@
 #include <boost/json/src.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -74,14 +75,21 @@ class Builder {
     number_.clear();
     return add(json(u));
   }
-  // The number is read again from its text so that every double is the nearest one.
-  bool on_double(double, bj::string_view s, bj::error_code& ec) {
+  // The number is read again from its text so that every double is the nearest one. A
+  // number too small for any double other than zero reads as zero (of its sign), the nearest
+  // double; only one too large for any double is refused.
+  bool on_double(double rough, bj::string_view s, bj::error_code& ec) {
     number_.append(s.data(), s.size());
     double d = 0;
     auto [end, err] = std::from_chars(number_.data(), number_.data() + number_.size(), d);
-    bool whole = err == std::errc() && end == number_.data() + number_.size();
+    bool whole = end == number_.data() + number_.size();
+    bool negative = !number_.empty() && number_.front() == '-';
     number_.clear();
-    if (!whole) {
+    if (whole && err == std::errc::result_out_of_range && std::fabs(rough) < 1) {
+      d = negative ? -0.0 : 0.0;
+      err = std::errc();
+    }
+    if (!whole || err != std::errc()) {
       ec = bj::error::exponent_overflow;
       return false;
     }

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"byte_order_mark", "\xEF\xBB\xBF{}", "syntax error at byte 0", false},
         ReadCase{"invalid_utf8_in_text", "\"\xff\"", "syntax error", false},
         ReadCase{"number_out_of_range", "1e400", "number out of range", false},
+        ReadCase{"too_large_below_one_exponent", "1" + std::string(400, '0') + "e-10", "number out of range", false},
+        ReadCase{"underflow_is_nearest_double", "[1e-400,2e-324,-1e-400,0." + std::string(400, '0') + "1]",
+                 "[0.0,0.0,-0.0,0.0]", true},
+        ReadCase{"smallest_subnormal_kept", "[4e-324,3e-324]", "[5e-324,5e-324]", true},
+        ReadCase{"underflow_inside_a_register", R"([{"path":"/p","created":"x","weight":1e-400}])",
+                 R"([{"created":"x","path":"/p","weight":0.0}])", true},
         ReadCase{"trailing_comma", "[1,]", "syntax error at byte 3", false}),
     [](const auto& info) { return std::string(info.param.why); });
 
