@@ -1,5 +1,6 @@
 #include "app/session_choice.hpp"
 
+#include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
 
@@ -7,10 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace zelk {
@@ -22,15 +20,6 @@ struct Candidate {
   std::string path;
   std::string created;
 };
-
-std::optional<std::string> read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
-}
 
 bool holds_config(const std::string& dir) {
   return path_exists(fs::path(dir) / "zelk.yaml");
@@ -57,7 +46,9 @@ std::vector<Candidate> candidates_from(const std::string& text) {
 
 std::string choose_session_dir(const std::string& home) {
   const fs::path global = fs::path(home) / ".zelk";
-  auto text = read_text(global / "sessions.json");
+  // Runs on the window's main thread: a FIFO or a device in the register's place must
+  // neither block nor be read without end; it counts as no register.
+  auto text = read_stored_file((global / "sessions.json").string());
   if (!text) return global.string();
   auto kept = candidates_from(*text);
   if (kept.empty()) return global.string();

@@ -2,6 +2,7 @@
 
 #include "commands/onboarding/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 #include "lib/utf8.hpp"
 
@@ -37,11 +38,17 @@ std::string unreadable(const std::string& what, const std::string& path, const s
   return "Failed to write " + what + ": " + path + " cannot be read as " + as + "; fix or remove it";
 }
 
+// A file that could not be read at all (the reader's text names it and why).
+std::string unread(const std::string& what, const std::string& read_error) {
+  return "Failed to write " + what + ": " + read_error + "; fix or remove it";
+}
+
 // The stored JSON object of a list file, none when there is no file.
 Result<std::optional<Json>> load_json_object(const std::string& path, const std::string& what) {
   if (holds_nothing_to_keep(path)) return std::optional<Json>{};
-  auto text = disk::read_text(path);
-  auto parsed = text ? read_json(*text) : Result<Json>(fail("unreadable"));
+  auto text = read_stored_file(path);
+  if (!text) return fail(unread(what, text.error()));
+  auto parsed = read_json(*text);
   if (!parsed || !parsed->is_object()) return fail(unreadable(what, path, "a JSON object"));
   return std::optional<Json>{std::move(*parsed)};
 }
@@ -212,9 +219,10 @@ Result<void> write_credentials(const Seams& seams, const std::string& path, cons
 
 Result<CredentialMap> load_credentials_for_update(const std::string& path) {
   if (holds_nothing_to_keep(path)) return CredentialMap{};
-  auto text = disk::read_text(path);
-  if (!text || !is_valid_utf8(*text)) return fail(unreadable("credentials", path, "text"));
-  return read_credentials(path);
+  auto text = read_stored_file(path);
+  if (!text) return fail(unread("credentials", text.error()));
+  if (!is_valid_utf8(*text)) return fail(unreadable("credentials", path, "text"));
+  return parse_credentials(*text);
 }
 
 Result<std::vector<std::string>> load_meta_frameworks_for_update(const Seams& seams) {

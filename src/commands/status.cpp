@@ -1,11 +1,10 @@
 #include "commands/status.hpp"
 
+#include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace zelk::commands {
 
@@ -13,11 +12,9 @@ namespace {
 
 Json frameworks_of(const std::filesystem::path& meta_path) {
   Json frameworks = Json::array();
-  std::ifstream in(meta_path, std::ios::binary);
-  if (!in) return frameworks;
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto meta = read_json(text.str());
+  auto text = read_stored_file(meta_path.string());
+  if (!text) return frameworks;
+  auto meta = read_json(*text);
   if (!meta || !meta->is_object()) return frameworks;
   auto it = meta->find("frameworks");
   if (it == meta->end() || !it->is_array()) return frameworks;

@@ -1,5 +1,6 @@
 #include "app/session_choice.hpp"
 
+#include "support/stuck_reader.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"prefix_sorts_older", "[" + entry("@A", "2026-01-02T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Zz") + "]",
              all, "@B"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The choice runs on the window's main thread before the window shows: a register that is no
+// regular file (a FIFO waits for a writer, a device never ends) counts as no register.
+TEST(ChooseSessionDirHome, ARegisterThatIsNoFileFallsBackAtOnce) {
+  for (const char* kind : {"fifo", "endless device"}) {
+    SCOPED_TRACE(kind);
+    TempDir tmp;
+    tmp.mkdir("home/.zelk");
+    const std::string file = tmp.path("home/.zelk/sessions.json");
+    if (std::string(kind) == "fifo") testing::make_fifo(file);
+    else fs::create_symlink("/dev/zero", file);
+    std::string chosen;
+    ASSERT_TRUE(testing::returns_without_a_writer({file}, [&] { chosen = choose_session_dir(tmp.path("home")); }));
+    EXPECT_EQ(chosen, tmp.path("home/.zelk"));
+  }
+}
 
 TEST(ChooseSessionDirHome, RelativeHomeGivesRelativeFallback) {
   EXPECT_EQ(choose_session_dir("."), "./.zelk");
