@@ -7,6 +7,7 @@ namespace zelk::commands {
 
 CommandTask onboard(App& app, Json config) {
   // The configuration is read in full before anything touches the disk.
+  if (auto sized = onboarding::check_config_size(config); !sized) co_return fail(sized.error());
   auto read = onboarding::read_onboard_config(config);
   if (!read) co_return fail(onboarding::invalid_config_text(read.error()));
   std::string session_dir = co_await app.state.session_dir.copy();

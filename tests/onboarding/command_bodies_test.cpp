@@ -2,6 +2,7 @@
 #include "commands/onboard.hpp"
 #include "commands/session_list.hpp"
 
+#include "commands/onboarding/config.hpp"
 #include "onboarding/fixture.hpp"
 #include "support/recording_event_sink.hpp"
 
@@ -55,6 +56,22 @@ TEST_F(CommandBodies, RefusedConfigWritesNothing) {
             "invalid args `config` for command `onboard`: invalid type: string \"x\", expected struct OnboardConfig");
   EXPECT_TRUE(std::filesystem::is_empty(project_));
   EXPECT_FALSE(std::filesystem::exists(scratch_.path("home")));
+}
+
+// A configuration past the size one onboarding accepts is refused before anything is read
+// or written; the same text one byte under the limit seeds the project.
+TEST_F(CommandBodies, OversizedConfigWritesNothing) {
+  const std::string frame = R"({"projectDescription":""})";
+  auto sized = [&](std::size_t total) {
+    return Json{{"projectDescription", std::string(total - frame.size(), 'x')}};
+  };
+  auto refused = run(onboard(app_, sized(onboarding::kOnboardConfigLimit + 1)));
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), "Onboarding configuration is larger than 1 MiB");
+  EXPECT_TRUE(std::filesystem::is_empty(project_));
+  EXPECT_FALSE(std::filesystem::exists(scratch_.path("home")));
+  auto accepted = run(onboard(app_, sized(onboarding::kOnboardConfigLimit)));
+  ASSERT_TRUE(accepted.has_value()) << accepted.error();
 }
 
 TEST_F(CommandBodies, OnboardThenListAndKeys) {

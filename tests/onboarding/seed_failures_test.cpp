@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
+#include <map>
 
 namespace zelk::onboarding {
 namespace {
@@ -18,58 +25,144 @@ using namespace testing;
 struct Obstacle {
   const char* why;
   std::function<void(const std::string& root, FixedWorld& world)> arrange;
-  const char* config;
-  const char* error;                   // @S@ is the session directory
-  std::vector<const char*> left;       // relative to the scratch root: must exist afterwards
-  std::vector<const char*> not_left;   // must not exist afterwards
+  std::string config;
+  const char* error;                   // @S@ is the session directory, @R@ the scratch root
+  std::vector<const char*> not_left;   // relative to the scratch root: must not exist afterwards
 };
+
+const char* const kOnePersona =
+    R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})";
+
+void link_out(const std::string& root, const std::string& relative) {
+  fs::create_directories(root + "/outside");
+  fs::create_directories(fs::path(root + "/project/" + relative).parent_path());
+  fs::create_symlink(root + "/outside", root + "/project/" + relative);
+}
+
+// Lists below 500 levels, each a kilobyte of input and half a megabyte pretty-printed.
+std::string deep_calibration(std::size_t lists) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < lists; ++i) text += (i ? "," : "") + std::string(500, '[') + std::string(500, ']');
+  return R"({"calibration": )" + text + "]}";
+}
 
 const std::vector<Obstacle>& obstacles() {
   static const std::vector<Obstacle> rows = {
       {"a file where a skeleton folder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/agents", "x"); },
-       "{}", "Failed to create @S@/agents: File exists", {"project/.zelk"}, {"project/registry", "project/zelk.yaml"}},
+       "{}", "Failed to create @S@/agents: File exists", {"project/.zelk", "project/registry", "project/zelk.yaml"}},
       {"a file where an ancestor goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk", "x"); },
-       "{}", "Failed to create @S@/.zelk: File exists", {}, {"project/agents", "project/zelk.yaml"}},
+       "{}", "Failed to create @S@/.zelk: File exists", {"project/agents", "project/zelk.yaml"}},
+      {"a file where the session folder goes",
+       [](const std::string& root, FixedWorld&) {
+         fs::remove(root + "/project");
+         write_file(root + "/project", "x");
+       },
+       "{}", "Failed to create @S@/.zelk: Not a directory", {"home/.zelk/sessions.json"}},
       {"a file where the protocol folder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp", "x"); },
-       "{}", "Failed to create ACP directory: File exists", {"project/.zelk/receipts"}, {"project/zelk.yaml"}},
+       "{}", "Failed to create ACP directory: File exists", {"project/.zelk/receipts", "project/zelk.yaml"}},
       {"a file where a protocol subfolder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp/handoffs", "x"); },
-       "{}", "Failed to create ACP subdirectory: File exists", {"project/.zelk/acp/leases"},
-       {"project/.zelk/acp/blockers", "project/zelk.yaml"}},
+       "{}", "Failed to create ACP subdirectory: File exists",
+       {"project/.zelk/acp/leases", "project/.zelk/acp/blockers", "project/zelk.yaml"}},
       {"a folder where zelk.yaml goes",
        [](const std::string& root, FixedWorld&) { fs::create_directories(root + "/project/zelk.yaml"); },
-       "{}", "Failed to write zelk.yaml: Is a directory", {"project/.zelk/acp/protocol-guard.jsonl"},
-       {"home/.zelk/sessions.json"}},
+       "{}", "Failed to write zelk.yaml: Is a directory",
+       {"project/.zelk/acp/protocol-guard.jsonl", "home/.zelk/sessions.json"}},
       {"no home directory",
        [](const std::string&, FixedWorld& world) {
          world.env.erase("HOME");
          world.user_home = std::nullopt;
        },
-       R"({"credentials": {"K": "v"}})", "Cannot resolve home directory", {"project/zelk.yaml"},
-       {"project/.zelk/session-meta.json", "project/.zelk/credentials.env"}},
+       R"({"credentials": {"K": "v"}})", "Cannot resolve home directory",
+       {"project/zelk.yaml", "project/.zelk/session-meta.json", "project/.zelk/credentials.env"}},
       {"HOME empty and the user database's home empty",
        [](const std::string&, FixedWorld& world) {
          world.env["HOME"] = "";
          world.user_home = "";
        },
-       "{}", "Cannot resolve home directory", {"project/zelk.yaml"}, {"project/.zelk/session-meta.json"}},
+       "{}", "Cannot resolve home directory", {"project/zelk.yaml", "project/.zelk"}},
       {"ZELK_HOME pointing at a file",
        [](const std::string& root, FixedWorld& world) {
          write_file(root + "/not-a-folder", "x");
          world.env["ZELK_HOME"] = root + "/not-a-folder";
        },
        R"({"credentials": {"K": "v"}, "frameworks": ["f"]})", "Failed to create credentials directory: File exists",
-       {"home/.zelk/sessions.json"},
-       {"project/.zelk/credentials.env", "project/.zelk/session-meta.json", "home/.zelk/credentials-meta.json"}},
+       {"home/.zelk/sessions.json", "project/zelk.yaml", "project/.zelk/credentials.env",
+        "home/.zelk/credentials-meta.json"}},
+      {"global credentials past the reader's limit",
+       [](const std::string& root, FixedWorld&) {
+         fs::create_directories(root + "/home/.zelk");
+         std::ofstream(root + "/home/.zelk/credentials.env").close();
+         fs::resize_file(root + "/home/.zelk/credentials.env", std::uintmax_t{17} << 20);
+       },
+       R"({"credentials": {"K": "v"}})",
+       "Failed to write credentials: @R@/home/.zelk/credentials.env is larger than 16 MiB; fix or remove it",
+       {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env"}},
+      // Links planted inside the session folder: writing through them would land outside.
+      {"a link where the roles folder goes", [](const std::string& root, FixedWorld&) { link_out(root, "roles"); },
+       kOnePersona, "Failed to create @S@/roles: @S@/roles is a symbolic link; onboarding writes only inside the session folder",
+       {"project/.zelk", "project/zelk.yaml"}},
+      {"a link where the agents folder goes", [](const std::string& root, FixedWorld&) { link_out(root, "agents"); },
+       kOnePersona, "Failed to create @S@/agents: @S@/agents is a symbolic link; onboarding writes only inside the session folder",
+       {"project/.zelk", "project/zelk.yaml"}},
+      {"a link at zelk.yaml",
+       [](const std::string& root, FixedWorld&) {
+         write_file(root + "/outside.yaml", "kept\n");
+         fs::create_symlink(root + "/outside.yaml", root + "/project/zelk.yaml");
+       },
+       "{}", "Failed to write zelk.yaml: @S@/zelk.yaml is a symbolic link; onboarding writes only inside the session folder",
+       {"project/.zelk", "home/.zelk/sessions.json"}},
+      {"a link at the session metadata",
+       [](const std::string& root, FixedWorld&) {
+         write_file(root + "/outside.json", "{}");
+         fs::create_directories(root + "/project/.zelk");
+         fs::create_symlink(root + "/outside.json", root + "/project/.zelk/session-meta.json");
+       },
+       "{}",
+       "Failed to write .zelk/session-meta.json: @S@/.zelk/session-meta.json is a symbolic link; onboarding writes "
+       "only inside the session folder",
+       {"project/zelk.yaml", "project/agents", "home/.zelk/sessions.json"}},
+      {"a link where a persona's role folder goes",
+       [](const std::string& root, FixedWorld&) { link_out(root, "roles/t-a"); }, kOnePersona,
+       "Failed to write roles/t-a: @S@/roles/t-a is a symbolic link; onboarding writes only inside the session folder",
+       {"project/zelk.yaml", "project/agents"}},
+      {"a link at the protocol event log",
+       [](const std::string& root, FixedWorld&) {
+         write_file(root + "/outside.jsonl", "");
+         fs::create_directories(root + "/project/.zelk/acp");
+         fs::create_symlink(root + "/outside.jsonl", root + "/project/.zelk/acp/events.jsonl");
+       },
+       kOnePersona,
+       "Failed to write .zelk/acp/events.jsonl: @S@/.zelk/acp/events.jsonl is a symbolic link; onboarding writes "
+       "only inside the session folder",
+       {"project/zelk.yaml"}},
+      // A kilobyte of deep lists pretty-prints to half a megabyte: 0.2 MB would write 100 MB.
+      {"a calibration that pretty-prints past the write limit", [](const std::string&, FixedWorld&) {},
+       deep_calibration(200), "Onboarding would write more than 16 MiB",
+       {"project/zelk.yaml", "project/.zelk", "home/.zelk/sessions.json"}},
   };
   return rows;
 }
 
-// Each obstacle stops the run with its text; what was written before it stays.
-TEST(SeedFailures, FatalStepsStopWithTheirText) {
+// Every file below a folder with its content, to compare a folder before and after.
+std::map<std::string, std::string> contents_of(const std::string& folder) {
+  std::map<std::string, std::string> seen;
+  if (!fs::is_directory(folder)) return seen;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    if (entry.is_symlink()) seen[path] = "-> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file()) seen[path] = fs::file_size(entry.path()) > (1u << 20) ? "big" : read_file(path);
+    else seen[path] = "folder";
+  }
+  return seen;
+}
+
+// Each obstacle stops the run with its text before anything is written: the session folder,
+// the home folder and whatever lies outside stay as they were.
+TEST(SeedFailures, FatalStepsStopWithTheirTextBeforeWriting) {
   for (const auto& row : obstacles()) {
     SCOPED_TRACE(row.why);
     TempDir scratch;
@@ -78,13 +171,61 @@ TEST(SeedFailures, FatalStepsStopWithTheirText) {
     fs::create_directories(scratch.path("home"));
     fs::create_directories(scratch.path("project"));
     row.arrange(scratch.root(), *world);
-    auto config = read_onboard_config(Json::parse(row.config));
+    const auto before = contents_of(scratch.root());
+    auto args = read_json(row.config);
+    ASSERT_TRUE(args.has_value()) << args.error();
+    auto config = read_onboard_config(*args);
     ASSERT_TRUE(config.has_value());
     auto reply = seed_session(fixed_seams(world), scratch.path("project"), *config);
     ASSERT_FALSE(reply.has_value());
-    EXPECT_EQ(reply.error(), replace_all(row.error, "@S@", scratch.path("project")));
-    for (const char* path : row.left) EXPECT_TRUE(fs::exists(scratch.path(path))) << path;
-    for (const char* path : row.not_left) EXPECT_FALSE(fs::exists(scratch.path(path))) << path;
+    EXPECT_EQ(reply.error(),
+              replace_all(replace_all(row.error, "@S@", scratch.path("project")), "@R@", scratch.root()));
+    for (const char* path : row.not_left) EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.path(path)))) << path;
+    EXPECT_EQ(contents_of(scratch.root()), before);
+  }
+}
+
+// A write that fails half-way (a full disk; here the process's file size limit) leaves the
+// file that was to be replaced as it stood: every file onboarding rewrites is written beside
+// it and renamed into place. The run goes on in a child process, which carries the limit.
+TEST(SeedFailures, ACutOffRewriteLeavesTheOldFile) {
+  struct Row {
+    const char* file;     // relative to the session folder
+    rlim_t limit;         // bytes any one file may reach in the child
+    const char* config;
+  };
+  const std::string long_text(3000, 'd');
+  const Row rows[] = {
+      {"zelk.yaml", 100, "{}"},
+      {".zelk/session-meta.json", 1500, "{\"projectDescription\": \"@LONG@\"}"},
+      {".zelk/decisions.json", 1500,
+       "{\"firstDecisions\": [{\"from\": \"[A]\", \"proposal\": \"@LONG@\", \"actions\": []}]}"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    TempDir scratch;
+    auto world = std::make_shared<FixedWorld>();
+    world->env["HOME"] = scratch.path("home");
+    const std::string old_text = "old content that must survive\n";
+    write_file(scratch.path("project/") + row.file, old_text);
+    auto config = read_onboard_config(Json::parse(replace_all(row.config, "@LONG@", long_text)));
+    ASSERT_TRUE(config.has_value());
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      struct rlimit limit{row.limit, row.limit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      (void)seed_session(fixed_seams(world), scratch.path("project"), *config);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(read_file(scratch.path("project/") + row.file), old_text);
+    for (const auto& entry : fs::directory_iterator(fs::path(scratch.path("project/") + row.file).parent_path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
   }
 }
 
@@ -105,8 +246,25 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   }
 }
 
-// A global credential file that does not read back as text stops the credential step with
-// its path before any credential file or list is written; its keys stay as they were.
+// Numbers too small for any double but zero read as zero: a hand-edited register holding
+// one keeps its projects, nothing is moved aside.
+TEST(SeedFailures, RegisterWithUnderflowingNumbersIsKept) {
+  TempDir scratch;
+  auto world = std::make_shared<FixedWorld>();
+  world->env["HOME"] = scratch.path("home");
+  const std::string stored = R"([{"path": "/elsewhere", "created": "2026-01-01T00:00:00Z", "weight": 1e-400, "w2": 2e-324}])";
+  write_file(scratch.path("home/.zelk/sessions.json"), stored);
+  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), OnboardConfig{}).has_value());
+  auto sessions = Json::parse(read_file(scratch.path("home/.zelk/sessions.json")));
+  ASSERT_EQ(sessions.size(), 2u);
+  EXPECT_EQ(sessions[0]["path"], "/elsewhere");
+  EXPECT_EQ(sessions[1]["path"], scratch.path("project"));
+  for (const auto& entry : fs::directory_iterator(scratch.path("home/.zelk")))
+    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+// A global credential file that does not read back as text stops the run with its path
+// before anything is written (no skeleton, no register entry); its keys stay as they were.
 TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
   TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
@@ -121,7 +279,8 @@ TEST(SeedFailures, UnreadableGlobalCredentialsStopTheStepAndStay) {
   EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "OLD=\xff\xfe\n");
   EXPECT_FALSE(fs::exists(scratch.path("project/.zelk/credentials.env")));
   EXPECT_FALSE(fs::exists(scratch.path("home/.zelk/credentials-meta.json")));
-  EXPECT_TRUE(fs::exists(scratch.path("project/zelk.yaml")));
+  EXPECT_FALSE(fs::exists(scratch.path("project/zelk.yaml")));
+  EXPECT_FALSE(fs::exists(scratch.path("home/.zelk/sessions.json")));
 }
 
 // Credential edge cases of the wizard's map: only valid names with text values, first

@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <set>
+#include <vector>
 
 namespace zelk::onboarding {
 namespace {
@@ -159,6 +160,17 @@ TEST(TrimText, UnicodeWhiteSpace) {
   EXPECT_EQ(trim_text(" \t\u00A0key\u3000\r\n"), "key");
   EXPECT_EQ(trim_text("\u2003"), "");
   EXPECT_EQ(trim_text("a b"), "a b");
+}
+
+// The size counted without writing is the size written, for every kind of value and depth.
+TEST(PrettyJsonSize, CountsWhatPrettyJsonWrites) {
+  const std::string deep = std::string(300, '[') + "{\"k\":[1,{}]}" + std::string(300, ']');
+  for (const std::string& text : std::vector<std::string>{"null", "[]", "{}", "\"t\\u00e9\\n\\u0001\"", "-1.5e-7", "[1,[2,[3]],{}]",
+                                  R"({"b":{"a\"q":[true,false,null]},"a":[[],{}],"c":18446744073709551615})", deep}) {
+    SCOPED_TRACE(text);
+    Json value = Json::parse(text);
+    EXPECT_EQ(pretty_json_size(value), pretty_json(value).size());
+  }
 }
 
 }  // namespace

@@ -123,12 +123,12 @@ Json acp_message(const SeedLiveMessage& message, const RoleEntry& sender, const 
 void seed_channel(const Tree& tree, const std::vector<SeedLiveMessage>& messages, const RoleIndex& index) {
   if (messages.empty()) return;
   const std::string channel = ".zelk/channel.jsonl";
-  if (!disk::append_text(tree.path(channel), "")) return;  // no channel, no mailbox copies
+  if (!tree.append(channel, "")) return;  // no channel, no mailbox copies
   for (const auto& message : messages) {
     const RoleEntry* sender = find_sender(message, index);
     std::string at = message.at ? *message.at : tree.now();
     std::string id = message.id ? *message.id : tree.id("msg");
-    (void)disk::append_text(tree.path(channel), compact_json(channel_line(message, sender, id, at)) + "\n");
+    (void)tree.append(channel, compact_json(channel_line(message, sender, id, at)) + "\n");
     if (!sender) continue;
     std::size_t sent = 0;
     for (const auto& [code, recipient] : index) {

@@ -1,5 +1,7 @@
 #include "commands/onboarding/config.hpp"
 
+#include "lib/json_write.hpp"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -262,6 +264,12 @@ Result<OnboardConfig> read_onboard_config(const nlohmann::json& value) {
 
 std::string invalid_config_text(const std::string& message) {
   return "invalid args `config` for command `onboard`: " + message;
+}
+
+Result<void> check_config_size(const Json& value) {
+  if (write_json(value).size() > kOnboardConfigLimit)
+    return fail("Onboarding configuration is larger than " + std::to_string(kOnboardConfigLimit >> 20) + " MiB");
+  return {};
 }
 
 }  // namespace zelk::onboarding

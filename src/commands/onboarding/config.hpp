@@ -54,6 +54,12 @@ struct OnboardConfig {
   std::optional<std::vector<SeedDecision>> first_decisions;
 };
 
+// What one configuration may hold, as compact JSON text: far above any wizard's (a team of
+// dozens with long job descriptions stays under a tenth of it).
+inline constexpr std::size_t kOnboardConfigLimit = std::size_t{1} << 20;
+// "Onboarding configuration is larger than 1 MiB" when the value's compact text is longer.
+Result<void> check_config_size(const nlohmann::json& value);
+
 // The reader's own message ("missing field `jd`", "invalid type: null, expected a string").
 Result<OnboardConfig> read_onboard_config(const nlohmann::json& value);
 

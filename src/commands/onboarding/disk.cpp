@@ -1,5 +1,7 @@
 #include "commands/onboarding/disk.hpp"
 
+#include "lib/file_read.hpp"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -117,22 +119,9 @@ Result<void> append_text(const std::string& path, std::string_view text) {
 }
 
 std::optional<std::string> read_text(const std::string& path) {
-  auto fd = open_file(path, O_RDONLY, 0);
-  if (!fd) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  while (true) {
-    ssize_t got = ::read(*fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(*fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(*fd);
-  return text;
+  auto text = read_stored_file(path);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 bool exists_no_follow(const std::string& path) {
@@ -187,6 +176,224 @@ Result<std::string> set_aside(const std::string& path, std::string_view stamp) {
     if (errno != EEXIST) return fail(cause(errno));
   }
   return fail(cause(EEXIST));
+}
+
+namespace {
+
+std::string link_refusal(const std::string& path) {
+  return path + " is a symbolic link; onboarding writes only inside the session folder";
+}
+
+// The names of a relative path; none when one of them is "." or "..".
+std::optional<std::vector<std::string>> names_of(std::string_view relative) {
+  std::vector<std::string> names;
+  while (!relative.empty()) {
+    std::size_t slash = relative.find('/');
+    std::string_view name = relative.substr(0, slash);
+    relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+    if (name.empty()) continue;
+    if (name == "." || name == "..") return std::nullopt;
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool is_link_at(int folder, const std::string& name) {
+  struct stat info{};
+  return ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+Result<int> open_at(int folder, const std::string& name, int flags, mode_t mode) {
+  if (!no_nul(name)) return fail(cause(EINVAL));
+  int fd;
+  do {
+    fd = ::openat(folder, name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return fail(cause(errno));
+  return fd;
+}
+
+// The folder at `names` below `root` (the first `count` names), opened one name at a time
+// and never through a link; missing folders are made when `create`.
+Result<Fd> open_folder(int root, const std::string& root_path, const std::vector<std::string>& names,
+                       std::size_t count, bool create) {
+  Fd at(::dup(root));
+  if (at.get() < 0) return fail(cause(errno));
+  std::string path = root_path;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& name = names[i];
+    path = join(path, name);
+    if (!no_nul(name)) return fail(cause(EINVAL));
+    if (create && ::mkdirat(at.get(), name.c_str(), 0777) != 0 && errno != EEXIST) return fail(cause(errno));
+    auto next = open_at(at.get(), name, O_RDONLY | O_DIRECTORY, 0);
+    if (!next) {
+      if (is_link_at(at.get(), name)) return fail(link_refusal(path));
+      if (create && next.error() == cause(ENOTDIR) && i + 1 == count) return fail(cause(EEXIST));
+      return fail(next.error());
+    }
+    at = Fd(*next);
+  }
+  return at;
+}
+
+struct Place {
+  Fd folder;
+  std::string name;
+  std::string path;  // the whole path, for the link refusal
+};
+
+Result<Place> place_of(int root, const std::string& root_path, std::string_view relative) {
+  auto names = names_of(relative);
+  if (!names || names->empty()) return fail(cause(EINVAL));
+  auto folder = open_folder(root, root_path, *names, names->size() - 1, false);
+  if (!folder) return fail(folder.error());
+  return Place{std::move(*folder), names->back(), join(root_path, relative)};
+}
+
+// Looks along the path without changing anything: the first name that is a link, or that
+// stands where a folder must be and is not one.
+std::optional<std::string> obstacle(const std::string& root, std::string_view relative, bool as_folder) {
+  auto names = names_of(relative);
+  if (!names) return cause(EINVAL);
+  std::string path = root;
+  for (std::size_t i = 0; i < names->size(); ++i) {
+    path = join(path, (*names)[i]);
+    struct stat info{};
+    if (!no_nul(path) || ::lstat(path.c_str(), &info) != 0) return std::nullopt;  // the rest is made
+    bool last = i + 1 == names->size();
+    if (S_ISLNK(info.st_mode)) return link_refusal(path);
+    if (last && !as_folder) return S_ISDIR(info.st_mode) ? std::optional(cause(EISDIR)) : std::nullopt;
+    if (!S_ISDIR(info.st_mode)) return last ? cause(EEXIST) : cause(ENOTDIR);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result<Beneath> Beneath::open(const std::string& folder) {
+  auto fd = open_file(folder, O_RDONLY | O_DIRECTORY, 0);
+  if (!fd) return fail(fd.error());
+  return Beneath(folder, *fd);
+}
+
+Beneath::~Beneath() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Result<void> Beneath::make_dirs(std::string_view relative) const {
+  auto names = names_of(relative);
+  if (!names) return fail(cause(EINVAL));
+  auto folder = open_folder(fd_, root_, *names, names->size(), true);
+  if (!folder) return fail(folder.error());
+  return {};
+}
+
+Result<void> Beneath::create_if_absent(std::string_view relative, std::string_view text, mode_t mode) const {
+  auto place = place_of(fd_, root_, relative);
+  if (!place) return fail(place.error());
+  auto fd = open_at(place->folder.get(), place->name, O_WRONLY | O_CREAT | O_EXCL, mode);
+  if (!fd) {
+    struct stat info{};
+    if (::fstatat(place->folder.get(), place->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return {};
+    return fail(fd.error());
+  }
+  return write_and_close(*fd, text);
+}
+
+Result<void> Beneath::replace_atomic(std::string_view relative, std::string_view text, bool sync) const {
+  static std::atomic<unsigned> counter{0};
+  auto place = place_of(fd_, root_, relative);
+  if (!place) return fail(place.error());
+  const int folder = place->folder.get();
+  std::optional<mode_t> mode;
+  struct stat old{};
+  if (::fstatat(folder, place->name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISLNK(old.st_mode)) return fail(link_refusal(place->path));
+    if (S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+  }
+  std::string temp = "." + place->name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  auto fd = open_at(folder, temp, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+  if (!fd) return fail(fd.error());
+  auto wrote = write_all(*fd, text);
+  if (wrote && mode && ::fchmod(*fd, *mode) != 0) wrote = fail(cause(errno));
+  if (wrote && sync && ::fsync(*fd) != 0) wrote = fail(cause(errno));
+  if (::close(*fd) != 0 && wrote) wrote = fail(cause(errno));
+  if (wrote && ::renameat(folder, temp.c_str(), folder, place->name.c_str()) != 0) wrote = fail(cause(errno));
+  if (!wrote) ::unlinkat(folder, temp.c_str(), 0);
+  return wrote;
+}
+
+Result<void> Beneath::append_text(std::string_view relative, std::string_view text) const {
+  auto place = place_of(fd_, root_, relative);
+  if (!place) return fail(place.error());
+  // Not blocking: a FIFO in a log's place is refused below instead of waited on.
+  auto fd = open_at(place->folder.get(), place->name, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK, 0666);
+  if (!fd) {
+    if (is_link_at(place->folder.get(), place->name)) return fail(link_refusal(place->path));
+    return fail(fd.error());
+  }
+  struct stat info{};
+  if (::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(*fd);
+    return fail(place->path + " is not a regular file");
+  }
+  return write_and_close(*fd, text);
+}
+
+std::optional<std::string> folder_obstacle(const std::string& root, std::string_view relative) {
+  return obstacle(root, relative, true);
+}
+
+std::optional<std::string> file_obstacle(const std::string& root, std::string_view relative) {
+  return obstacle(root, relative, false);
+}
+
+std::optional<std::string> link_obstacle(const std::string& root, std::string_view relative) {
+  auto names = names_of(relative);
+  if (!names) return std::nullopt;
+  std::string path = root;
+  for (const auto& name : *names) {
+    path = join(path, name);
+    struct stat info{};
+    if (!no_nul(path) || ::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    if (S_ISLNK(info.st_mode)) return link_refusal(path);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> dirs_obstacle(const std::string& path) {
+  if (!no_nul(path)) return cause(EINVAL);
+  std::size_t at = 0;
+  while (true) {
+    std::size_t slash = path.find('/', at);
+    std::string prefix = path.substr(0, slash);
+    struct stat info{};
+    if (!prefix.empty()) {
+      if (::stat(prefix.c_str(), &info) != 0) return std::nullopt;
+      if (!S_ISDIR(info.st_mode)) return slash == std::string::npos ? cause(EEXIST) : cause(ENOTDIR);
+    }
+    if (slash == std::string::npos) return std::nullopt;
+    at = slash + 1;
+  }
 }
 
 std::optional<std::string> parent_of(const std::string& path) {

@@ -28,7 +28,8 @@ Result<void> replace_atomic(const std::string& path, std::string_view text,
 // Opens for appending (created 0666 less the umask) and writes the line in one write.
 Result<void> append_text(const std::string& path, std::string_view text);
 
-// The whole file, or none when it cannot be read.
+// The whole file, or none when it cannot be read: read_stored_file's rules (no FIFO or device,
+// at most its limit), without the reason.
 std::optional<std::string> read_text(const std::string& path);
 // Whether anything (a link included) stands at the path.
 bool exists_no_follow(const std::string& path);
@@ -61,6 +62,48 @@ Result<std::vector<FileLock>> lock_beside(std::vector<std::string> paths);
 // Moves what stands at `path` to `<path>.corrupt-<stamp>` (or `-<stamp>-<n>` when taken)
 // without replacing anything; returns the new path.
 Result<std::string> set_aside(const std::string& path, std::string_view stamp);
+
+// A folder opened once, below which every write is resolved one name at a time without
+// following a symbolic link: nothing written through it lands outside the folder, whatever
+// links were planted inside. A link on the way is refused with "<path> is a symbolic link;
+// onboarding writes only inside the session folder", naming it. Paths are relative to the
+// folder; "." and ".." are refused as names.
+class Beneath {
+ public:
+  // The folder itself may be reached through links (it is the owner's path).
+  static Result<Beneath> open(const std::string& folder);
+  Beneath(Beneath&& other) noexcept : root_(std::move(other.root_)), fd_(std::exchange(other.fd_, -1)) {}
+  Beneath(const Beneath&) = delete;
+  Beneath& operator=(const Beneath&) = delete;
+  Beneath& operator=(Beneath&&) = delete;
+  ~Beneath();
+
+  // As make_dirs, below the folder.
+  Result<void> make_dirs(std::string_view relative) const;
+  // As create_if_absent; the parent folder must exist.
+  Result<void> create_if_absent(std::string_view relative, std::string_view text, mode_t mode) const;
+  // As replace_atomic (the old file's mode kept, else 0666 less the umask); a link at the
+  // name is refused, not replaced. The parent folder must exist.
+  Result<void> replace_atomic(std::string_view relative, std::string_view text, bool sync) const;
+  // As append_text; only a regular file is appended to. The parent folder must exist.
+  Result<void> append_text(std::string_view relative, std::string_view text) const;
+
+ private:
+  Beneath(std::string root, int fd) : root_(std::move(root)), fd_(fd) {}
+  std::string root_;
+  int fd_ = -1;
+};
+
+// What stands in the way of creating `relative` below `root` as a folder (make_dirs) or of
+// writing it as a file, looked at without changing anything: the text the write would fail
+// with ("File exists", "Not a directory", "Is a directory", the link refusal), or none.
+std::optional<std::string> folder_obstacle(const std::string& root, std::string_view relative);
+std::optional<std::string> file_obstacle(const std::string& root, std::string_view relative);
+// Only the link refusal of the first link on the way to `relative` (itself included).
+std::optional<std::string> link_obstacle(const std::string& root, std::string_view relative);
+// What make_dirs(path) would fail with because something other than a folder stands at the
+// path or an ancestor (links followed), or none.
+std::optional<std::string> dirs_obstacle(const std::string& path);
 
 // The parent folder of a path, or none ("credentials.env" has none).
 std::optional<std::string> parent_of(const std::string& path);

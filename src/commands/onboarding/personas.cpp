@@ -253,10 +253,10 @@ RoleIndex seed_personas_first_pass(const Tree& tree, const std::vector<AcceptedP
     tree.empty_if_absent(agent + "/acp/outbox.jsonl");
 
     tree.folder(".zelk/agent-tokens");
-    std::string token_path = tree.path(".zelk/agent-tokens/" + who.agent_id + ".token");
-    if (!disk::exists_no_follow(token_path)) {
+    std::string token_path = ".zelk/agent-tokens/" + who.agent_id + ".token";
+    if (!disk::exists_no_follow(tree.path(token_path))) {
       std::string token = uuid_simple(tree.seams) + uuid_simple(tree.seams);
-      (void)disk::create_if_absent(token_path, token, 0600);
+      (void)tree.create(token_path, token, 0600);
     }
 
     who.framework = to_slug(persona.harness);

@@ -8,6 +8,7 @@
 #include "commands/onboarding/session_meta.hpp"
 #include "commands/onboarding/tasks.hpp"
 #include "commands/onboarding/tree.hpp"
+#include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
@@ -37,22 +38,75 @@ std::size_t count(const std::optional<std::vector<T>>& list) {
 
 // Steps 2-5: everything the daemon's start depends on; any failure stops the run.
 Result<void> write_skeleton(const Tree& tree, const OnboardConfig& config) {
-  for (auto folder : kSkeletonFolders) {
-    std::string path = tree.path(folder);
-    if (auto made = disk::make_dirs(path); !made) return fail("Failed to create " + path + ": " + made.error());
-  }
-  if (auto made = disk::make_dirs(tree.path(".zelk/acp")); !made)
-    return fail("Failed to create ACP directory: " + made.error());
+  const disk::Beneath& under = tree.under;
+  for (auto folder : kSkeletonFolders)
+    if (auto made = under.make_dirs(folder); !made)
+      return fail("Failed to create " + tree.path(folder) + ": " + made.error());
+  if (auto made = under.make_dirs(".zelk/acp"); !made) return fail("Failed to create ACP directory: " + made.error());
   for (auto folder : kAcpSubfolders)
-    if (auto made = disk::make_dirs(tree.path(folder)); !made)
+    if (auto made = under.make_dirs(folder); !made)
       return fail("Failed to create ACP subdirectory: " + made.error());
-  for (auto log : kProtocolLogs) {
-    std::string path = tree.path(log);
-    if (auto made = disk::create_if_absent(path, "", 0666); !made)
-      return fail("Failed to create " + path + ": " + made.error());
-  }
-  if (auto wrote = disk::write_text(tree.path("zelk.yaml"), zelk_yaml(config)); !wrote)
+  for (auto log : kProtocolLogs)
+    if (auto made = under.create_if_absent(log, "", 0666); !made)
+      return fail("Failed to create " + tree.path(log) + ": " + made.error());
+  if (auto wrote = tree.replace("zelk.yaml", zelk_yaml(config)); !wrote)
     return fail("Failed to write zelk.yaml: " + wrote.error());
+  return {};
+}
+
+// The files outside the skeleton that the run writes at a fixed place; a link at one (or on
+// the way to it) is refused before anything is written, since writing through it would put
+// the file outside the session folder.
+std::vector<std::string> fixed_places(const Seams& seams, const OnboardConfig& config) {
+  std::vector<std::string> places = {".zelk/session-meta.json"};
+  if (config.credentials) places.emplace_back(".zelk/credentials.env");
+  const auto& personas = or_empty(config.accepted);
+  if (!personas.empty() || !or_empty(config.live_messages).empty()) places.emplace_back(".zelk/channel.jsonl");
+  if (!or_empty(config.first_decisions).empty()) places.emplace_back(".zelk/decisions.json");
+  if (personas.empty()) return places;
+  for (auto file : {".zelk/agent-tokens", ".zelk/acp/events.jsonl", ".zelk/acp/team-roster.json", ".zelk/acp/bench.json",
+                    ".zelk/acp/org-state.json", "roles/_shared/operating-state.md"})
+    places.emplace_back(file);
+  // The role folders the personas will write into; a slug left to chance is a new folder.
+  Seams no_chance = seams;
+  no_chance.random = [] { return Uuid{}; };
+  for (const auto& persona : personas)
+    places.push_back("roles/" + make_role_slug(no_chance, persona.title, persona.initials));
+  return places;
+}
+
+// Everything that would stop the run, looked at before anything is written, so that a
+// refusal leaves the session folder, the register and the store as they were: what one run
+// may write, the home directory, what stands in the way of the skeleton and zelk.yaml, links
+// on the way to the files the run writes, and the store files the credential step reads back.
+Result<void> check_before_writing(const Seams& seams, const std::string& session_dir, const OnboardConfig& config) {
+  Json meta = session_meta(config, "");
+  if (pretty_json_size(meta) > kOnboardWriteLimit) return fail(write_limit_text());
+  if (auto home = seams.home(); !home) return fail(home.error());
+  if (auto in_the_way = disk::dirs_obstacle(session_dir))
+    return fail("Failed to create " + disk::join(session_dir, ".zelk") + ": " + *in_the_way);
+  for (auto folder : kSkeletonFolders)
+    if (auto in_the_way = disk::folder_obstacle(session_dir, folder))
+      return fail("Failed to create " + disk::join(session_dir, folder) + ": " + *in_the_way);
+  if (auto in_the_way = disk::folder_obstacle(session_dir, ".zelk/acp"))
+    return fail("Failed to create ACP directory: " + *in_the_way);
+  for (auto folder : kAcpSubfolders)
+    if (auto in_the_way = disk::folder_obstacle(session_dir, folder))
+      return fail("Failed to create ACP subdirectory: " + *in_the_way);
+  if (auto in_the_way = disk::file_obstacle(session_dir, "zelk.yaml"))
+    return fail("Failed to write zelk.yaml: " + *in_the_way);
+  for (const auto& place : fixed_places(seams, config))
+    if (auto link = disk::link_obstacle(session_dir, place)) return fail("Failed to write " + place + ": " + *link);
+
+  if (!config.credentials) return {};
+  for (const auto& file : {global_credentials_path(seams), credentials_meta_path(seams)})
+    if (auto parent = disk::parent_of(file))
+      if (auto in_the_way = disk::dirs_obstacle(*parent))
+        return fail("Failed to create credentials directory: " + *in_the_way);
+  if (auto readable = load_credentials_for_update(global_credentials_path(seams)); !readable)
+    return fail(readable.error());
+  if (!or_empty(config.frameworks).empty())
+    if (auto readable = load_meta_frameworks_for_update(seams); !readable) return fail(readable.error());
   return {};
 }
 
@@ -130,8 +184,11 @@ Result<void> register_project(const Seams& seams, const std::string& session_dir
 
   Json sessions = Json::array();
   if (disk::exists_no_follow(path)) {
-    auto text = disk::read_text(path);
-    auto parsed = text ? read_json(*text) : Result<Json>(fail("unreadable"));
+    // A register that cannot be read at all (a FIFO, a device, one past the reader's limit)
+    // is left alone: only text that reads as something other than an array is moved aside.
+    auto text = read_stored_file(path);
+    if (!text) return {};
+    auto parsed = read_json(*text);
     if (parsed && parsed->is_array()) {
       sessions = std::move(*parsed);
     } else if (!disk::is_regular_no_follow(path) || !disk::set_aside(path, aside_stamp(seams))) {
@@ -157,7 +214,13 @@ Json onboard_result(const OnboardConfig& config, const std::string& session_dir)
 }
 
 Result<Json> seed_session(const Seams& seams, const std::string& session_dir, const OnboardConfig& config) {
-  const Tree tree{session_dir, seams};
+  if (auto checked = check_before_writing(seams, session_dir, config); !checked) return fail(checked.error());
+  if (auto made = disk::make_dirs(session_dir); !made)
+    return fail("Failed to create " + disk::join(session_dir, ".zelk") + ": " + made.error());
+  auto under = disk::Beneath::open(session_dir);
+  if (!under) return fail("Failed to create " + disk::join(session_dir, ".zelk") + ": " + under.error());
+  WriteBudget budget;
+  const Tree tree{session_dir, seams, *under, &budget};
   if (auto written = write_skeleton(tree, config); !written) return fail(written.error());
   if (auto registered = register_project(seams, session_dir); !registered) return fail(registered.error());
   if (config.credentials)
@@ -187,9 +250,9 @@ Result<Json> seed_session(const Seams& seams, const std::string& session_dir, co
 
   if (!or_empty(config.first_decisions).empty()) {
     Json decisions = build_decisions(seams, *config.first_decisions, index, personas);
-    (void)disk::replace_atomic(tree.path(".zelk/decisions.json"), pretty_json(decisions), std::nullopt,
-                               seams.sync_replacements);
+    (void)tree.replace(".zelk/decisions.json", pretty_json(decisions));
   }
+  if (budget.exceeded) return fail(write_limit_text());
   return onboard_result(config, session_dir);
 }
 
