@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { getRoute } from "../core/api";
 import { DAEMON_RETRY_MS } from "../core/store";
 import { rejection } from "../test/fake-desktop.mjs";
-import { startStore, type StoreHarness } from "../test/store-harness";
+import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { DAEMON_BANNER_TEXT, DaemonBanner } from "./daemon-banner";
 
 let h: StoreHarness;
@@ -38,5 +38,24 @@ describe("DaemonBanner", () => {
     // No retry runs while the daemon answers.
     await act(() => vi.advanceTimersByTimeAsync(DAEMON_RETRY_MS * 3));
     expect(h.bridge.routeCalls().filter((c) => c.route === "ping")).toHaveLength(2);
+  });
+
+  // The native poller's updates say whether the daemon answered: stopped (its requests time
+  // out), killed, or its folder gone, every poll comes back with nothing answered.
+  it("shows after two polls the daemon answered nothing of and clears on the next it answers", async () => {
+    h = startStore({ ping: { ok: true } });
+    render(<DaemonBanner />);
+    await act(settle);
+    expect(h.bridge.listenerCount("zelk-update")).toBeGreaterThan(0);
+    const poll = (daemonAnswered: boolean) => act(() => h.bridge.emit("zelk-update", { agents: [], daemonAnswered }));
+
+    await poll(false);
+    expect(screen.queryByRole("status")).toBeNull();
+    await poll(false);
+    expect(screen.getByRole("status").textContent).toBe(DAEMON_BANNER_TEXT);
+    await poll(false);
+    expect(screen.getAllByRole("status")).toHaveLength(1);
+    await poll(true);
+    expect(screen.queryByRole("status")).toBeNull();
   });
 });
