@@ -1,7 +1,7 @@
 import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getRoute } from "../core/api";
-import { DAEMON_RETRY_MS } from "../core/store";
+import { DAEMON_RETRY_MS, POLL_OVERDUE_MS } from "../core/store";
 import { rejection } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { DAEMON_BANNER_TEXT, DaemonBanner } from "./daemon-banner";
@@ -56,6 +56,24 @@ describe("DaemonBanner", () => {
     await poll(false);
     expect(screen.getAllByRole("status")).toHaveLength(1);
     await poll(true);
+    expect(screen.queryByRole("status")).toBeNull();
+  });
+
+  // A stopped daemon holds the poll under way until its requests time out: no update comes.
+  it("counts a poll that does not come back in time as failed, once the poller has run", async () => {
+    vi.useFakeTimers();
+    h = startStore({ ping: { ok: true } });
+    render(<DaemonBanner />);
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    await act(() => vi.advanceTimersByTimeAsync(POLL_OVERDUE_MS * 3));
+    expect(screen.queryByRole("status")).toBeNull();
+
+    await act(() => h.bridge.emit("zelk-update", { daemonAnswered: true }));
+    await act(() => vi.advanceTimersByTimeAsync(POLL_OVERDUE_MS + 100));
+    expect(screen.queryByRole("status")).toBeNull();
+    await act(() => vi.advanceTimersByTimeAsync(POLL_OVERDUE_MS));
+    expect(screen.getByRole("status").textContent).toBe(DAEMON_BANNER_TEXT);
+    await act(() => h.bridge.emit("zelk-update", { daemonAnswered: true }));
     expect(screen.queryByRole("status")).toBeNull();
   });
 });

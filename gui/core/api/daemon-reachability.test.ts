@@ -4,6 +4,7 @@ import {
   isDaemonUnreachable,
   LOCAL_ROUTES,
   notePollOutcome,
+  notePollOverdue,
   resetDaemonReachability,
   subscribeDaemonReachability,
 } from "./daemon-reachability";
@@ -63,6 +64,7 @@ describe("daemon reachability from the page's own calls", () => {
 describe("daemon reachability from the native state poll", () => {
   const answered = () => ({ type: "update", daemonAnswered: true, agents: [] });
   const silent = () => ({ type: "update", daemonAnswered: false, agents: [] });
+  const OVERDUE = Symbol("no update came in time");
 
   // Each row: the updates in order (a fresh object each), and whether the daemon counts as
   // unreachable after them.
@@ -76,15 +78,21 @@ describe("daemon reachability from the native state poll", () => {
     ["an update without the flag says nothing", [silent(), { type: "update" }, silent()], true],
     ["nor does a flag of another type", [silent(), { daemonAnswered: "no" }, { daemonAnswered: null }], false],
     ["nor what is no object", [null, "down", 0, silent()], false],
+    ["a poll that does not come back counts as failed", [answered(), OVERDUE, OVERDUE], true],
+    ["so with one silent poll before it", [silent(), OVERDUE], true],
+    ["and the next answered poll clears that too", [OVERDUE, OVERDUE, answered()], false],
   ])("%s", (_why, updates, unreachable) => {
-    for (const update of updates) notePollOutcome(update);
+    for (const update of updates) {
+      if (update === OVERDUE) notePollOverdue();
+      else notePollOutcome(update);
+    }
     expect(isDaemonUnreachable()).toBe(unreachable);
   });
 
   it("counts one update once however many listeners pass it on", () => {
     const update = silent();
-    notePollOutcome(update);
-    notePollOutcome(update);
+    expect(notePollOutcome(update)).toBe(true);
+    expect(notePollOutcome(update)).toBe(false);
     expect(isDaemonUnreachable()).toBe(false);
   });
 

@@ -1,7 +1,7 @@
 // Whether the agents' daemon answers, as the page's own calls and the native state poll
 // tell it: a call that fails with the daemon client's connection error marks the daemon
 // unreachable, and so do two polls in a row that the daemon answered nothing of (whatever the
-// error: refused, timed out, its folder gone); the next call to a daemon route that succeeds,
+// error: refused, timed out, its folder gone) or that did not come back in time; the next call to a daemon route that succeeds,
 // or the next poll it answered, marks it reachable again. The routes the native side answers
 // itself say nothing either way (they succeed with the daemon down).
 
@@ -45,20 +45,30 @@ export function noteRouteOutcome(route: string, outcome: CallOutcome): void {
 }
 
 /**
- * Called with every state update the native poller sends. Its `daemonAnswered` member says
- * whether the daemon answered any of the poll's requests; an update without that boolean (from
- * elsewhere than the native poller) says nothing, and one update counts once however many
- * listeners pass it on.
+ * Called with every state update. The native poller's carry `daemonAnswered`: whether the
+ * daemon answered any of the poll's requests. An update without that boolean (from elsewhere
+ * than the native poller) says nothing, and one update counts once however many listeners
+ * pass it on. True when it was a poll's update, counted now.
  */
-export function notePollOutcome(update: unknown): void {
-  if (!update || typeof update !== "object" || update === lastPoll) return;
-  lastPoll = update;
+export function notePollOutcome(update: unknown): boolean {
+  if (!update || typeof update !== "object" || update === lastPoll) return false;
   const answered = (update as { daemonAnswered?: unknown }).daemonAnswered;
-  if (typeof answered !== "boolean") return;
-  if (answered) {
-    set(false);
-    return;
-  }
+  if (typeof answered !== "boolean") return false;
+  lastPoll = update;
+  if (answered) set(false);
+  else notePollFailed();
+  return true;
+}
+
+/**
+ * Called when no poll's update has come for far longer than a poll takes: the poll under way
+ * waits on a daemon that does not answer (stopped, say), and counts as one that failed.
+ */
+export function notePollOverdue(): void {
+  notePollFailed();
+}
+
+function notePollFailed(): void {
   failedPollsInARow += 1;
   if (failedPollsInARow >= FAILED_POLLS_BEFORE_UNREACHABLE) set(true);
 }

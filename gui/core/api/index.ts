@@ -10,5 +10,6 @@ export {
   isDaemonUnreachable,
   LOCAL_ROUTES,
   notePollOutcome,
+  notePollOverdue,
   subscribeDaemonReachability,
 } from "./daemon-reachability";
