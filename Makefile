@@ -52,7 +52,10 @@ bench: build
 # behaviour by default, `make sanitize SANITIZE=thread SANITIZE_BUILD=build-tsan` for races.
 SANITIZE ?= address,undefined
 SANITIZE_BUILD ?= build-asan
-SANITIZE_SKIP ?= gui_unit|stand_in_daemon|xvfb|browser
+# Left out besides the page's tests: the proxy run out of descriptors on purpose, where the
+# sanitizers' own runtime (not the code under test) fails for want of a descriptor of its own;
+# `make test` runs it.
+SANITIZE_SKIP ?= gui_unit|stand_in_daemon|xvfb|browser|YelnAcceptLoop\.WaitsWhileOutOfDescriptors
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DZELK_SANITIZE=$(SANITIZE)

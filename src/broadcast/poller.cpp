@@ -10,6 +10,8 @@
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <algorithm>
+
 namespace zelk::broadcast {
 
 namespace asio = boost::asio;
@@ -96,6 +98,9 @@ std::vector<std::string> gate_agent_ids(const Json& agents) {
 
 Json assemble_update(PollResults results) {
   Json payload = Json::object();
+  // Whether the daemon answered at all: the page tells the owner when it stops doing so.
+  payload["daemonAnswered"] =
+      std::ranges::any_of(results.answers, [](const Result<Json>& answer) { return answer.has_value(); });
   for (std::size_t i = 0; i < kPollCount && i < results.answers.size(); ++i) {
     const auto& request = kPollRequests[i];
     if (!request.member.empty())

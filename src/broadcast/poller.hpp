@@ -43,8 +43,9 @@ struct PollResults {
 // The agent ids that get a gate request, in order, from the agent.list value.
 std::vector<std::string> gate_agent_ids(const Json& agents);
 
-// The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks.
-// The answers are moved into it, not copied.
+// The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks,
+// and "daemonAnswered": whether any of the fixed requests was answered. The answers are
+// moved into it, not copied.
 Json assemble_update(PollResults results);
 
 // One cycle's payload for the current session directory; never fails. Runs on the

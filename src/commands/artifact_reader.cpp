@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -120,6 +121,8 @@ Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody&
   auto session_real = real_path_of(session->fd);
   if (!session_real) return fail("Artifacts directory not available: " + session_real.error());
   auto folder = open_path(session->fd, "artifacts", O_DIRECTORY);
+  // A plain file of that name resolves; it is what lies below it that does not.
+  if (!folder && folder.error() == cause(ENOTDIR)) return fail("Artifact not found: " + folder.error());
   if (!folder) return fail("Artifacts directory not available: " + folder.error());
   auto folder_real = real_path_of(folder->fd);
   if (!folder_real) return fail("Artifacts directory not available: " + folder_real.error());
@@ -129,7 +132,8 @@ Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody&
     return fail("Artifact path is outside the session artifacts directory");
 
   if (path.find('\0') != std::string::npos) return fail("Artifact not found: path contains a NUL byte");
-  std::string relative = path.substr(kPrefix.size());
+  // Further slashes after the folder's name are steps inside it, not an absolute path.
+  std::string relative = path.substr(std::min(path.find_first_not_of('/', kPrefix.size()), path.size()));
   auto file = open_path(folder->fd, relative.empty() ? "." : relative, 0);
   if (!file) return fail("Artifact not found: " + file.error());
   auto file_real = real_path_of(file->fd);

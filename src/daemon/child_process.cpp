@@ -77,20 +77,20 @@ Result<std::string> locate(const std::string& program) {
   return fail(std::strerror(last_error));
 }
 
-// Reads both pipes until the child and everything it started have closed them, and collects
-// the child's exit status as soon as it exits (its process descriptor becomes readable), so
-// a daemon that stops on its own never stays behind as a zombie. Ends when both are done.
+// Reads both pipes (discarding what comes) until the child exits, which its process
+// descriptor tells; then ends what is left of its group and collects it, so a daemon that
+// stops on its own never stays behind as a zombie. Pipes that close before are dropped; pipes
+// that a process of the child's keeps open are not read any further.
 void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
   std::array<pollfd, 3> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0},
                             pollfd{process->fd(), POLLIN, 0}};
   char sink[4096];
-  int open = 2;
-  bool running = true;
-  while (open > 0 || running) {
+  while (true) {
     if (::poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
+    if (fds[2].revents != 0) break;
     for (std::size_t i = 0; i < 2; ++i) {
       auto& p = fds[i];
       if (p.fd < 0 || p.revents == 0) continue;
@@ -98,16 +98,9 @@ void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
       if (n > 0 || (n < 0 && errno == EINTR)) continue;
       ::close(p.fd);
       p.fd = -1;
-      --open;
-    }
-    if (running && fds[2].revents != 0) {
-      siginfo_t info{};
-      while (::waitid(P_PIDFD, static_cast<id_t>(process->fd()), &info, WEXITED) < 0 && errno == EINTR) {
-      }
-      running = false;
-      fds[2].fd = -1;
     }
   }
+  process->collect();
   for (std::size_t i = 0; i < 2; ++i)
     if (fds[i].fd >= 0) ::close(fds[i].fd);
 }
@@ -122,6 +115,8 @@ void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
   };
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) give_up();
   if (::getppid() != parent) ::_exit(127);  // the parent is already gone
+  // Its own group, so that what it starts can be ended with it.
+  if (::setpgid(0, 0) != 0) give_up();
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -197,11 +192,34 @@ Result<ChildProcess> ChildProcess::spawn(const std::string& program,
 
 ProcessHandle::~ProcessHandle() { ::close(fd_); }
 
+void ProcessHandle::kill_group() const {
+  std::lock_guard held(lock_);
+  if (collected_) return;
+  // The child itself through its descriptor (it may have left its group), then the group.
+  ::syscall(SYS_pidfd_send_signal, fd_, SIGKILL, nullptr, 0);
+  ::kill(-pid_, SIGKILL);
+}
+
+void ProcessHandle::collect() const {
+  // Waits for the exit without collecting it (at once when it has happened), so the lock is
+  // never held while the child runs.
+  siginfo_t exited{};
+  while (::waitid(P_PIDFD, static_cast<id_t>(fd_), &exited, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  std::lock_guard held(lock_);
+  if (collected_) return;
+  ::kill(-pid_, SIGKILL);
+  siginfo_t info{};
+  while (::waitid(P_PIDFD, static_cast<id_t>(fd_), &info, WEXITED) < 0 && errno == EINTR) {
+  }
+  collected_ = true;
+}
+
 void ChildProcess::kill() {
   auto process = std::exchange(process_, nullptr);
   if (!process) return;
-  // Collected by the watching thread; a child that has already exited is not signalled.
-  ::syscall(SYS_pidfd_send_signal, process->fd(), SIGKILL, nullptr, 0);
+  // Collected by the watching thread; a child that has already been collected is not signalled.
+  process->kill_group();
 }
 
 }  // namespace zelk::daemon

@@ -20,8 +20,10 @@ struct SocketWait {
 };
 
 // Holds the daemon field's lock throughout: stops the daemon in it (its exit is collected
-// in the background) and removes the socket left at `socket_path`, starts `node <script>
-// <session_dir>` in its place, then waits for `socket_path` to appear. The spawn's error text, else whether the socket appeared.
+// in the background), finds the script and Node.js, removes a socket left at `socket_path`
+// (only a socket, and only once both were found), starts `node <script> <session_dir>` in its
+// place, then waits for `socket_path` to appear. The spawn's error text, else whether the
+// socket appeared.
 boost::asio::awaitable<Result<bool>> start_daemon_and_wait(Guarded<std::optional<ChildProcess>>& daemon,
                                                            std::string session_dir,
                                                            std::optional<std::string> resource_dir,

@@ -140,18 +140,30 @@ Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& 
   return spawn_daemon(slot, session_dir, resource_dir, build_source_dir, system_node_probes());
 }
 
-Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
-                          const std::optional<std::string>& resource_dir,
-                          const std::string& build_source_dir, const NodeProbes& probes) {
+Result<DaemonCommand> find_daemon_command(const std::optional<std::string>& resource_dir,
+                                          const std::string& build_source_dir, const NodeProbes& probes) {
   auto script = find_daemon_script(resource_dir, build_source_dir);
   if (!script) return fail("Cannot locate daemon-bundle.cjs. Ensure Node.js packages are built.");
   auto node = find_node(probes);
   if (!node) return fail("Node.js not found. Install Node.js 20+ to run the ZELK daemon.");
-  auto child = ChildProcess::spawn(*node, {*script, session_dir});
+  return DaemonCommand{std::move(*node), std::move(*script)};
+}
+
+Result<void> start_daemon_command(std::optional<ChildProcess>& slot, const DaemonCommand& command,
+                                  const std::string& session_dir) {
+  auto child = ChildProcess::spawn(command.node, {command.script, session_dir});
   if (!child) return fail("Failed to spawn daemon: " + child.error());
   slot.reset();
   slot.emplace(std::move(*child));
   return {};
+}
+
+Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
+                          const std::optional<std::string>& resource_dir,
+                          const std::string& build_source_dir, const NodeProbes& probes) {
+  auto command = find_daemon_command(resource_dir, build_source_dir, probes);
+  if (!command) return fail(command.error());
+  return start_daemon_command(slot, *command, session_dir);
 }
 
 std::optional<std::string> resource_dir_of_executable() {

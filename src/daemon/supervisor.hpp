@@ -29,7 +29,22 @@ std::optional<std::string> find_daemon_script(const std::optional<std::string>& 
 // `node` on the PATH, the two fixed install folders, then `which node`. None: nullopt.
 std::optional<std::string> find_node(const NodeProbes& probes);
 
-// The caller holds the daemon field's lock. On error the slot is left as it was.
+// What a daemon start runs: `node <script> <session directory>`.
+struct DaemonCommand {
+  std::string node;
+  std::string script;
+};
+
+// The script, then the Node.js to run it; the spawn's error text when either is missing.
+Result<DaemonCommand> find_daemon_command(const std::optional<std::string>& resource_dir,
+                                          const std::string& build_source_dir, const NodeProbes& probes);
+
+// Starts `command` for `session_dir` and puts the child into the slot, releasing the one
+// before. On error the slot is left as it was.
+Result<void> start_daemon_command(std::optional<ChildProcess>& slot, const DaemonCommand& command,
+                                  const std::string& session_dir);
+
+// Both steps in one. The caller holds the daemon field's lock. On error the slot is left as it was.
 Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
                           const std::optional<std::string>& resource_dir,
                           const std::string& build_source_dir);

@@ -1,9 +1,12 @@
 #include "broadcast/fallback_payload.hpp"
 #include "broadcast/poller.hpp"
 #include "commands/command_harness.hpp"
+#include "daemon/child_process.hpp"
 #include "ipc/daemon_client.hpp"
+#include "support/async.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <boost/asio/detached.hpp>
 
@@ -95,6 +98,54 @@ TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
   EXPECT_EQ(after.back().payload["digest"], "B");
   EXPECT_GE(daemon_b.requests().size(), 23u);
 }
+
+// How a running daemon stops answering the poll.
+struct Fault {
+  const char* name;
+  std::function<void(pid_t daemon, const std::string& session)> apply;
+  std::function<void(pid_t daemon)> undo;  // empty: it stays down
+};
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
+class PollerFault : public ::testing::TestWithParam<Fault> {};
+
+// A real daemon process, then the fault: the payload says the daemon answered nothing, every
+// cycle, whatever the client's error (a time-out, a refused connection, a socket gone with
+// its folder); once it answers again, the payload says so.
+TEST_P(PollerFault, ThePayloadSaysTheDaemonAnsweredNothing) {
+  const Fault& fault = GetParam();
+  TempDir tmp;
+  const std::string session = tmp.mkdir("session");
+  auto daemon = daemon::ChildProcess::spawn("node", {ZELK_TEST_SOURCE_DIR "/tests/support/fixtures/socket-daemon.cjs", session});
+  ASSERT_TRUE(daemon) << daemon.error();
+  ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(ipc::socket_path_for(session)); }));
+  TestApp t(session);
+  t.app.timings.ipc_reply_limit = 300ms;
+  auto answered = [&] { return t.run(broadcast::snapshot(t.app))["daemonAnswered"]; };
+  ASSERT_TRUE(wait_until([&] { return answered() == true; })) << "the daemon never answered";
+
+  fault.apply(daemon->pid(), session);
+  EXPECT_EQ(answered(), false);
+  EXPECT_EQ(answered(), false);
+  if (fault.undo) {
+    fault.undo(daemon->pid());
+    EXPECT_EQ(answered(), true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PollerFault,
+    ::testing::Values(
+        Fault{"stopped", [](pid_t pid, const std::string&) { ::kill(pid, SIGSTOP); },
+              [](pid_t pid) { ::kill(pid, SIGCONT); }},
+        Fault{"killed",
+              [](pid_t pid, const std::string&) {
+                ::kill(pid, SIGKILL);
+                wait_until([pid] { return ::kill(pid, 0) != 0; });
+              },
+              {}},
+        Fault{"folder_deleted", [](pid_t, const std::string& session) { std::filesystem::remove_all(session); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelk::testing

@@ -34,8 +34,18 @@ TEST(UpdatePayload, AnswersAreTakenAsTheyAre) {
   EXPECT_TRUE(payload["tasks"].is_null());
   EXPECT_EQ(payload["unreadNotifications"], (Json{{"count", 3}}));
   EXPECT_EQ(payload["gate"], (Json{{"a", {{"open", false}}}}));
-  EXPECT_EQ(payload.size(), 25u);
+  EXPECT_EQ(payload.size(), 26u);
   EXPECT_FALSE(payload.contains("sessionConfig"));
+}
+
+// One answer of any kind (a null included) is enough; an error answer or a time-out is none.
+TEST(UpdatePayload, SaysWhetherTheDaemonAnsweredAnything) {
+  EXPECT_EQ(assemble_update(all_failed())["daemonAnswered"], false);
+  for (std::size_t i : {std::size_t{0}, kPollCount - 1}) {
+    auto results = all_failed();
+    results.answers[i] = Json(nullptr);
+    EXPECT_EQ(assemble_update(results)["daemonAnswered"], true) << poll_requests()[i].method;
+  }
 }
 
 struct UlvekCase {

@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArtifactCase{"plain", {{"path", "artifacts/notes.md"}}, kNotes},
         ArtifactCase{"one_slash", {{"path", "/artifacts/notes.md"}}, kNotes},
         ArtifactCase{"two_slashes", {{"path", "//artifacts/notes.md"}}, kNotes},
+        // Slashes after the folder's name are steps inside it, never the start of an absolute path.
+        ArtifactCase{"slash_after_folder", {{"path", "artifacts//notes.md"}},
+                     R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts//notes.md"})"},
+        ArtifactCase{"slashes_after_folder", {{"path", "/artifacts///sub//plan.txt"}},
+                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts///sub//plan.txt"})"},
+        ArtifactCase{"absolute_after_folder", {{"path", "artifacts//etc/passwd"}}, "Artifact not found: No such file or directory"},
+        ArtifactCase{"folder_itself_two_slashes", {{"path", "artifacts//"}}, "Failed to read artifact: "},
         ArtifactCase{"upper_md", {{"path", "artifacts/notes.MD"}},
                      R"({"content":"upper","contentType":"text","name":"notes.MD","path":"artifacts/notes.MD"})"},
         ArtifactCase{"subfolder", {{"path", "artifacts/sub/plan.txt"}},
@@ -142,6 +149,17 @@ TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
   auto answer = commands::read_artifact_in(session.root(), Json{{"path", "artifacts/notes.md"}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_TRUE(answer.error().starts_with("Artifacts directory not available: ")) << answer.error();
+}
+
+// A plain file where the folder should be: the folder's name resolves, the file below it not.
+TEST(ReadArtifact, PlainFileNamedArtifacts) {
+  TempDir session;
+  session.write("artifacts", "not a folder\n");
+  for (const char* path : {"artifacts/notes.md", "artifacts/", "artifacts//x"}) {
+    auto answer = commands::read_artifact_in(session.root(), Json{{"path", path}});
+    ASSERT_FALSE(answer.has_value()) << path;
+    EXPECT_EQ(answer.error(), "Artifact not found: Not a directory") << path;
+  }
 }
 
 TEST(ReadArtifact, RouteReadsFromTheCurrentSession) {

@@ -235,5 +235,56 @@ TEST_F(Spawn, ChildThatExitsIsCollectedAtOnce) {
   EXPECT_EQ(child->pid(), -1);
 }
 
+// Entries of a /proc folder of this process (its threads, its open descriptors).
+std::size_t count_entries(const std::string& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+std::vector<pid_t> pids_listed_in(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<pid_t> pids;
+  for (pid_t pid; in >> pid;) pids.push_back(pid);
+  return pids;
+}
+
+// A daemon whose own child shares its output pipes: replacing it (as each project switch
+// does) and releasing the last one ends both, and the app keeps no thread or descriptor for
+// them, although nothing but the daemon itself has exited when the app stops reading.
+TEST_F(Spawn, ReplacingEndsWhatTheDaemonStartedAndLeavesNothingBehind) {
+  constexpr int kCycles = 8;
+  auto res = resources_with("parent-daemon.cjs");
+  const std::string children = session + "/.zelk/children";
+  const std::size_t threads = count_entries("/proc/self/task");
+  const std::size_t descriptors = count_entries("/proc/self/fd");
+
+  std::optional<ChildProcess> slot;
+  for (int cycle = 1; cycle <= kCycles; ++cycle) {
+    ASSERT_EQ(spawn_daemon(slot, session, res, empty_source()), Result<void>());
+    ASSERT_TRUE(wait_until([&] { return pids_listed_in(children).size() == static_cast<std::size_t>(cycle); }))
+        << "daemon " << cycle << " did not start its child";
+  }
+  slot.reset();
+
+  auto started = pids_listed_in(children);
+  for (pid_t child : started)
+    EXPECT_TRUE(wait_until([&] { return process_gone(child); })) << "the daemon's child " << child << " still runs";
+  EXPECT_TRUE(wait_until([&] { return count_entries("/proc/self/task") <= threads; }))
+      << count_entries("/proc/self/task") << " threads, " << threads << " before";
+  EXPECT_TRUE(wait_until([&] { return count_entries("/proc/self/fd") <= descriptors; }))
+      << count_entries("/proc/self/fd") << " descriptors, " << descriptors << " before";
+}
+
+// A daemon that exits on its own takes its group with it and is not read any further.
+TEST_F(Spawn, ADaemonThatExitsTakesItsGroupAlong) {
+  const std::string pid_file = tmp.path("child.pid");
+  const std::size_t threads = count_entries("/proc/self/task");
+  auto child = ChildProcess::spawn("sh", {"-c", "sleep 1000 & echo $! > " + pid_file + "; exec sleep 0.2"});
+  ASSERT_TRUE(child) << child.error();
+  ASSERT_TRUE(wait_until([&] { return pids_listed_in(pid_file).size() == 1; }));
+  const pid_t grandchild = pids_listed_in(pid_file)[0];
+  EXPECT_TRUE(wait_until([&] { return process_gone(grandchild); })) << "the daemon's child still runs";
+  EXPECT_TRUE(wait_until([&] { return count_entries("/proc/self/task") <= threads; }));
+}
+
 }  // namespace
 }  // namespace zelk::daemon

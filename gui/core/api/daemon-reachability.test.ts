@@ -1,6 +1,13 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
-import { isDaemonUnreachable, LOCAL_ROUTES, resetDaemonReachability, subscribeDaemonReachability } from "./daemon-reachability";
+import {
+  isDaemonUnreachable,
+  LOCAL_ROUTES,
+  notePollOutcome,
+  notePollOverdue,
+  resetDaemonReachability,
+  subscribeDaemonReachability,
+} from "./daemon-reachability";
 import { fetchRoute } from "./fetch-route";
 import { getRoute, postRoute } from "./request-route";
 
@@ -51,5 +58,57 @@ describe("daemon reachability from the page's own calls", () => {
     for (const route of ["tasks", "tasks", "ping", "ping", "tasks"]) await quietly(getRoute(route));
     stop();
     expect(told).toBe(3);
+  });
+});
+
+describe("daemon reachability from the native state poll", () => {
+  const answered = () => ({ type: "update", daemonAnswered: true, agents: [] });
+  const silent = () => ({ type: "update", daemonAnswered: false, agents: [] });
+  const OVERDUE = Symbol("no update came in time");
+
+  // Each row: the updates in order (a fresh object each), and whether the daemon counts as
+  // unreachable after them.
+  it.each<[string, unknown[], boolean]>([
+    ["one silent poll is not enough", [silent()], false],
+    ["two silent polls in a row are", [silent(), silent()], true],
+    ["and stay so while it keeps silent", [silent(), silent(), silent(), silent()], true],
+    ["the next answered poll clears it", [silent(), silent(), answered()], false],
+    ["an answer between them breaks the row", [silent(), answered(), silent()], false],
+    ["the row starts again after an answer", [silent(), silent(), answered(), silent(), silent()], true],
+    ["an update without the flag says nothing", [silent(), { type: "update" }, silent()], true],
+    ["nor does a flag of another type", [silent(), { daemonAnswered: "no" }, { daemonAnswered: null }], false],
+    ["nor what is no object", [null, "down", 0, silent()], false],
+    ["a poll that does not come back counts as failed", [answered(), OVERDUE, OVERDUE], true],
+    ["so with one silent poll before it", [silent(), OVERDUE], true],
+    ["and the next answered poll clears that too", [OVERDUE, OVERDUE, answered()], false],
+  ])("%s", (_why, updates, unreachable) => {
+    for (const update of updates) {
+      if (update === OVERDUE) notePollOverdue();
+      else notePollOutcome(update);
+    }
+    expect(isDaemonUnreachable()).toBe(unreachable);
+  });
+
+  it("counts one update once however many listeners pass it on", () => {
+    const update = silent();
+    expect(notePollOutcome(update)).toBe(true);
+    expect(notePollOutcome(update)).toBe(false);
+    expect(isDaemonUnreachable()).toBe(false);
+  });
+
+  it("clears what a failed call set on the next answered poll, and a daemon call clears the polls", async () => {
+    bridge = installMockBridge({ tasks: DOWN, ping: { ok: true } });
+    await quietly(getRoute("tasks"));
+    expect(isDaemonUnreachable()).toBe(true);
+    notePollOutcome(answered());
+    expect(isDaemonUnreachable()).toBe(false);
+
+    notePollOutcome(silent());
+    notePollOutcome(silent());
+    expect(isDaemonUnreachable()).toBe(true);
+    await quietly(getRoute("ping"));
+    expect(isDaemonUnreachable()).toBe(false);
+    notePollOutcome(silent());
+    expect(isDaemonUnreachable()).toBe(false);
   });
 });

@@ -6,7 +6,10 @@ export { errorMessage, failureText } from "./failure-text";
 export { errorMessageOf } from "./error-message";
 export {
   DAEMON_CONNECTION_ERROR,
+  FAILED_POLLS_BEFORE_UNREACHABLE,
   isDaemonUnreachable,
   LOCAL_ROUTES,
+  notePollOutcome,
+  notePollOverdue,
   subscribeDaemonReachability,
 } from "./daemon-reachability";
