@@ -10,13 +10,13 @@ import { loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";
 import { normalizePersonas, recountToday, settingsFromHealthConfig } from "./normalizers";
 import { sessionPathFor } from "./projects";
-import { getListOf, getOr, isRecord } from "./reads";
+import { getListOf, getOr, getRead, isRecord } from "./reads";
 import {
-  readAssumption, readAudit, readBench, readChannelMessage, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages, readPersonas, readTasks,
+  readAssumption, readAudit, readBench, readChannelMessage, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages, readPersonas, readRoleRecords, readTasks,
   readUlvekBand,
 } from "./read-records";
 import type {
-  AuditEntry, AvatarStyle, CenterPanel, ControlRoomSettings, Persona, RoleRecord,
+  AuditEntry, AvatarStyle, CenterPanel, ControlRoomSettings, Persona,
 } from "./records";
 import { resolveRoleSlug } from "./role-slugs";
 import { storeOwnerAvatar } from "./owner-avatar";
@@ -117,7 +117,7 @@ export const controlRoomActions = {
     }
     if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return { ok: true };
     try {
-      const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
+      const roles = await getRead("roles", readRoleRecords);
       const slug = await resolveRoleSlug(decision.from ?? "");
       const role = roles.find((r) => r.role_slug === slug);
       if (role?.current_agent_id) {

@@ -8,12 +8,12 @@ import { loadMemory } from "./memory";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, settingsFromHealthConfig } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList } from "./projects";
-import { getList, getOr, getRead, isRecord } from "./reads";
+import { getOr, getRead, isRecord } from "./reads";
 import {
   readAssumptions, readAudit, readBench, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages,
-  readPersonas, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
+  readPersonas, readRoleRecords, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
 } from "./read-records";
-import type { Project, RoleRecord, SessionList, SessionMeta } from "./records";
+import type { Project, SessionList, SessionMeta } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -51,7 +51,7 @@ export async function hydrateControlRoom(): Promise<void> {
       getRead("audit/sentences", readAudit),
       getRead("live/recent", readLiveMessages),
       getRead("live/agents_status", readLiveAgentStatuses),
-      getList<RoleRecord>("roles"),
+      getRead("roles", readRoleRecords),
       getRead("session/meta", readSessionMeta),
       getRead("skills", readSkills),
       getOr<unknown>("health/config", null),

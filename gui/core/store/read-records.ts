@@ -2,13 +2,13 @@
 // goes through these readers, and the views read only what they give back. A member is kept
 // only in its declared type; a list drops null and non-object items.
 
-import { isRecord } from "../guards";
+import { isRecord, isText } from "../guards";
 import { flag, listOf, number, numbers, orElse, readList, record, shape, text, texts, type Reader } from "../read-shape";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import type {
   Assumption, AuditEntry, AutoSwapEntry, BenchEntry, ChannelMessage, CurrentTask, Decision, DecisionAction, JdVersion,
-  LiveAgentStatus, LiveMessage, Persona, SessionMeta, Skill, SkillAssignment, Task, TaskReceipt, TodayBrief,
+  LiveAgentStatus, LiveMessage, Persona, RoleRecord, SessionMeta, Skill, SkillAssignment, Task, TaskReceipt, TodayBrief,
   TrustProfileRecord, UlvekBand, UlvekCapability,
 } from "./records";
 
@@ -282,3 +282,15 @@ export const readAcpTask = shape<AcpTask>({
   depends_on: texts,
   updated_at: text,
 });
+
+const ROLE_TEXT_MEMBERS = ["role_slug", "title", "display_name", "current_agent_id"] as const;
+
+/** A role of the `roles` reply: its other members stay as sent; the ones read here are texts or absent. */
+export function readRoleRecord(raw: unknown): RoleRecord | undefined {
+  if (!isRecord(raw)) return undefined;
+  const role: RoleRecord = { ...raw };
+  for (const key of ROLE_TEXT_MEMBERS) if (!isText(raw[key])) delete role[key];
+  return role;
+}
+
+export const readRoleRecords = readList(readRoleRecord);
