@@ -1,6 +1,7 @@
 // The six content-blind drift factors, their weights and texts, and what is built from a
 // sweep entry: signal bars, bands and the causes shown for a drifting agent.
 
+import { isNumber } from "../guards";
 import { ROLE_CODE_KEYWORDS } from "../store/role-codes";
 import type { RoleRecord } from "../store/records";
 import type { DriftSweepEntry, PeerReport, UlvekScore } from "./types";
@@ -67,10 +68,6 @@ const PEER_DETAIL =
 export function clampUnit(value: number): number {
   if (!Number.isFinite(value)) return 0;
   return Math.min(1, Math.max(0, value));
-}
-
-function isNumber(value: unknown): value is number {
-  return typeof value === "number" && Number.isFinite(value);
 }
 
 /** A factor's raw signal as a fraction of its weight (a missing weight counts as 1). */
