@@ -138,7 +138,7 @@ export function buildDriftCauses(entry: DriftSweepEntry | null | undefined): Dri
   }));
   const reports = entry.recentReports ?? [];
   if (reports.length > 0) {
-    const highest = Math.max(...reports.map((r) => (isNumber(r.severity) ? r.severity : 0)));
+    const highest = reports.reduce((top, r) => (isNumber(r.severity) && r.severity > top ? r.severity : top), 0);
     causes.push({
       label: "Peer Reports",
       severity: severityOfSignal(highest),
