@@ -1,18 +1,21 @@
 // The sample team with one daemon answer changed at a time: each view still draws, throws no
 // error and shows no daemon text as markup.
 
-import { act, cleanup, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../e2e/fixtures/sample-team.json";
 import { hydrateControlRoom, setState, type CenterPanel } from "../core/store";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
+import { AgentHealthPage } from "../governance/agent-health";
 import { ControlRoomDashboard } from "../pages/dashboard/control-room-dashboard";
 import { CENTER_PANELS } from "./center-panels";
 
 type Routes = Record<string, unknown> & typeof sample;
-type Row = [string, (routes: Routes) => void, CenterPanel["kind"], Partial<CenterPanel>?];
+/** The agent health page (a routed page, not a centre panel), with its first agent opened. */
+const AGENT_HEALTH = "agent-health";
+type Row = [string, (routes: Routes) => void, CenterPanel["kind"] | typeof AGENT_HEALTH, Partial<CenterPanel>?];
 
 const OBJECT = { text: "<b>bold</b>" };
 const persona = (routes: Routes, code: string) => routes.personas.find((p) => p.roleCode === code) as Record<string, unknown>;
@@ -30,7 +33,7 @@ const CASES: Row[] = [
     delete persona(r, "[CTO]").name;
     r["steward/conversation/list"] = [{ conversation_id: "cv1", participants: ["Cy"], messages: [{ from: "Cy", content: "hi" }] }];
   }, "threads"],
-  ["model/usage with a null bucket", (r) => void (r["model/usage"] = { ...r["model/usage"], by_purpose: { runtime_work: null } }), "tokens"],
+  ["model/usage with a null bucket", (r) => void (r["model/usage"] = { ...r["model/usage"], by_purpose: { runtime_work: null as never } }), "tokens"],
   ["a decision whose actions are [null]", (r) => void (r.decisions[0] = { ...r.decisions[0], actions: [null] as never }), "home"],
   ["a decision whose actions are text", (r) => void (r.decisions[0] = { ...r.decisions[0], actions: "approve" as never }), "inbox-item", { id: "d_budget" }],
   ["bench answering [null]", (r) => void (r.bench = [null] as never), "bench"],
@@ -41,23 +44,21 @@ const CASES: Row[] = [
   ["null channel items", (r) => void (r.channel = [null, ...r.channel] as never), "channel"],
   ["healthSparkline as text", (r) => void (persona(r, "[CTO]").healthSparkline = "90,80"), "team"],
   ["a 200,000-sample sparkline", (r) => void (persona(r, "[CTO]").healthSparkline = Array.from({ length: 200_000 }, (_, i) => i % 100)), "agent", { roleCode: "[CTO]" }],
-  ["object-valued summary, proposal and reason", (r) => {
-    r.tasks[0] = { ...r.tasks[0], summary: OBJECT as never };
-    r.decisions[0] = { ...r.decisions[0], proposal: OBJECT as never };
-    r["acp/assumptions"][0] = { ...r["acp/assumptions"][0], reason: OBJECT as never };
-  }, "home"],
+  ["an object-valued task summary", (r) => void (r.tasks[0] = { ...r.tasks[0], summary: OBJECT as never }), "agent", { roleCode: "[COS]" }],
+  ["an object-valued proposal", (r) => void (r.decisions[0] = { ...r.decisions[0], proposal: OBJECT as never }), "inbox-item", { id: "d_budget" }],
+  ["an object-valued assumption reason", (r) => void (r["acp/assumptions"][0] = { ...r["acp/assumptions"][0], reason: OBJECT as never }), "progress"],
   ["object-valued name, title and status", (r) => Object.assign(persona(r, "[CTO]"), { name: OBJECT, title: OBJECT, status: OBJECT }), "team"],
   ["an object-valued sentence", (r) => void (r["audit/sentences"][0] = { ...r["audit/sentences"][0], sentence: OBJECT as never }), "audit"],
   ["a persona whose harness is a number", (r) => void (persona(r, "[CTO]").harness = 7), "agent", { roleCode: "[CTO]" }],
-  ["a sweep entry whose agentId is a number, and a null entry", (r) => void (r["drift/sweep"] = [null, { ...r["drift/sweep"][0], agentId: 7 }] as never), "drift"],
-  ["ulvekScore.severity an object", (r) => void (r["drift/sweep"][0].ulvekScore = { ...r["drift/sweep"][0].ulvekScore, severity: OBJECT as never }), "ulvek"],
+  ["a sweep entry whose agentId is a number, and a null entry", (r) => void (r["drift/sweep"] = [null, { ...r["drift/sweep"][0], agentId: 7 }] as never), AGENT_HEALTH],
+  ["ulvekScore.severity an object", (r) => void (r["drift/sweep"][0].ulvekScore = { ...r["drift/sweep"][0].ulvekScore, severity: OBJECT as never }), AGENT_HEALTH],
   ["drift/history and receipt/history containing null", (r) => {
     r["drift/history"] = [null, ...r["drift/history"]] as never;
     r["receipt/history"] = [null, ...r["receipt/history"]] as never;
   }, "agent", { roleCode: "[CMO]" }],
-  ["recentReports as text", (r) => void (r["drift/sweep"][0].recentReports = "one" as never), "drift"],
+  ["recentReports as text", (r) => void (r["drift/sweep"][0].recentReports = "one" as never), AGENT_HEALTH],
   ["recentReports [null]", (r) => void (r["drift/sweep"][0].recentReports = [null] as never), "ulvek"],
-  ["drift/rate.direction an object", (r) => void (r["drift/rate"] = { direction: OBJECT, slope: 0.1 }), "drift"],
+  ["drift/rate.direction an object", (r) => void (r["drift/rate"] = { direction: OBJECT, slope: 0.1 }), AGENT_HEALTH],
   ["participants as text, null in messages", (r) => {
     r["steward/conversation/list"] = [{ conversation_id: "cv1", participants: "Cy, Mirel", messages: [null, { from: "Cy", content: "hi" }] }];
   }, "threads"],
@@ -92,6 +93,17 @@ describe("odd daemon answers", () => {
     change(routes);
     h = startStore(routes as unknown as Record<string, RouteAnswer>);
     await hydrateControlRoom();
+    if (kind === AGENT_HEALTH) {
+      const { container } = render(<MemoryRouter><AgentHealthPage /></MemoryRouter>);
+      await act(settle);
+      const card = container.querySelector<HTMLElement>("[data-testid='agent-health'] button");
+      if (card) fireEvent.click(card);
+      await act(settle);
+      expect(errors).toEqual([]);
+      expect(screen.getByTestId("agent-health").textContent?.trim().length ?? 0).toBeGreaterThan(20);
+      expect(container.querySelector("b")).toBeNull();
+      return;
+    }
     setState((s) => ({ ...s, centerPanel: { kind, ...extra } }));
     const { container } = render(
       <MemoryRouter>
