@@ -46,7 +46,7 @@ const CASES: Row[] = [
   ["a 200,000-sample sparkline", (r) => void (persona(r, "[CTO]").healthSparkline = Array.from({ length: 200_000 }, (_, i) => i % 100)), "agent", { roleCode: "[CTO]" }],
   ["an object-valued task summary", (r) => void (r.tasks[0] = { ...r.tasks[0], summary: OBJECT as never }), "agent", { roleCode: "[COS]" }],
   ["an object-valued proposal", (r) => void (r.decisions[0] = { ...r.decisions[0], proposal: OBJECT as never }), "inbox-item", { id: "d_budget" }],
-  ["an object-valued assumption reason", (r) => void (r["acp/assumptions"][0] = { ...r["acp/assumptions"][0], reason: OBJECT as never }), "progress"],
+  ["an object-valued peer report reason", (r) => void (r["drift/sweep"][0].recentReports = [{ reporterId: "ag_cto", severity: 0.7, reason: OBJECT as never }]), AGENT_HEALTH],
   ["object-valued name, title and status", (r) => Object.assign(persona(r, "[CTO]"), { name: OBJECT, title: OBJECT, status: OBJECT }), "team"],
   ["an object-valued sentence", (r) => void (r["audit/sentences"][0] = { ...r["audit/sentences"][0], sentence: OBJECT as never }), "audit"],
   ["a persona whose harness is a number", (r) => void (persona(r, "[CTO]").harness = 7), "agent", { roleCode: "[CTO]" }],
