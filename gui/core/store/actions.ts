@@ -10,10 +10,13 @@ import { loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";
 import { normalizePersonas, recountToday, settingsFromHealthConfig } from "./normalizers";
 import { sessionPathFor } from "./projects";
-import { getList, getOr, isRecord } from "./reads";
+import { getListOf, getOr, getRead, isRecord } from "./reads";
+import {
+  readAssumption, readAudit, readBench, readChannelMessage, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages, readPersonas, readRoleRecords, readTasks,
+  readUlvekBand,
+} from "./read-records";
 import type {
-  Assumption, AuditEntry, AvatarStyle, BenchEntry, CenterPanel, ChannelMessage, ControlRoomSettings, Decision,
-  LiveAgentStatus, LiveMessage, Persona, RoleRecord, Task, UlvekBand,
+  AuditEntry, AvatarStyle, CenterPanel, ControlRoomSettings, Persona,
 } from "./records";
 import { resolveRoleSlug } from "./role-slugs";
 import { storeOwnerAvatar } from "./owner-avatar";
@@ -24,11 +27,11 @@ const warn = (phrase: string, error?: unknown) => storeEnv.warn(`[control-room] 
 const present = getControlRoomState;
 
 function rereadAudit(): Promise<AuditEntry[]> {
-  return getList<AuditEntry>("audit/sentences", present().audit);
+  return getListOf("audit/sentences", readAudit, present().audit);
 }
 
 async function rereadPersonas(): Promise<Persona[]> {
-  return normalizePersonas(await getList<Persona>("personas", present().personas));
+  return normalizePersonas(await getListOf("personas", readPersonas, present().personas));
 }
 
 function write(patch: Partial<ControlRoomState>, recount = false): void {
@@ -55,7 +58,7 @@ function decisionReplyText(verb: string | undefined, speaker: string, owner: str
 }
 
 async function afterBenchChange(): Promise<void> {
-  const [personas, bench, audit] = await Promise.all([rereadPersonas(), getList<BenchEntry>("bench", present().bench), rereadAudit()]);
+  const [personas, bench, audit] = await Promise.all([rereadPersonas(), getListOf("bench", readBench, present().bench), rereadAudit()]);
   write({ personas, bench, audit }, true);
 }
 
@@ -114,7 +117,7 @@ export const controlRoomActions = {
     }
     if (!resolved || (isRecord(resolved) && Object.keys(resolved).length === 0)) return { ok: true };
     try {
-      const roles = await getOr<RoleRecord[]>("roles", [], Array.isArray);
+      const roles = await getRead("roles", readRoleRecords);
       const slug = await resolveRoleSlug(decision.from ?? "");
       const role = roles.find((r) => r.role_slug === slug);
       if (role?.current_agent_id) {
@@ -139,10 +142,10 @@ export const controlRoomActions = {
       }).catch((error) => warn("decision channel/post failed", error));
       const now = present();
       const [decisions, tasks, personas, channel, audit, memory] = await Promise.all([
-        getList<Decision>("decisions", now.decisions),
-        getList<Task>("tasks", now.tasks),
+        getListOf("decisions", readDecisions, now.decisions),
+        getListOf("tasks", readTasks, now.tasks),
         rereadPersonas(),
-        getList<ChannelMessage>("channel", now.channel),
+        getListOf("channel", readChannel, now.channel),
         rereadAudit(),
         loadMemory(roles).catch(() => now.memory),
       ]);
@@ -222,10 +225,10 @@ export const controlRoomActions = {
         const s = present();
         const [personas, ulvek, audit, liveMessages, liveAgentStatuses] = await Promise.all([
           rereadPersonas(),
-          getOr<UlvekBand>("ulvek/band", s.ulvek, isRecord),
+          getOr<unknown>("ulvek/band", undefined, isRecord).then((raw) => (raw === undefined ? s.ulvek : readUlvekBand(raw))),
           rereadAudit(),
-          getList<LiveMessage>("live/recent", s.liveMessages),
-          getList<LiveAgentStatus>("live/agents_status", s.liveAgentStatuses),
+          getListOf("live/recent", readLiveMessages, s.liveMessages),
+          getListOf("live/agents_status", readLiveAgentStatuses, s.liveAgentStatuses),
         ]);
         write({ personas, ulvek, audit, liveMessages, liveAgentStatuses }, true);
       } catch (error) {
@@ -251,7 +254,7 @@ export const controlRoomActions = {
 
   messagePersona(roleCode: string, text: string): void {
     const s = present();
-    postRoute<ChannelMessage>("channel/post", {
+    postRoute<unknown>("channel/post", {
       kind: "escalation",
       category: "general",
       from_role_slug: "owner",
@@ -260,7 +263,8 @@ export const controlRoomActions = {
       content: `\u2192 @${roleCode}: ${text}`,
     })
       .then((message) => {
-        if (isRecord(message)) setState((st) => ({ ...st, channel: [message, ...st.channel] }));
+        const read = readChannelMessage(message);
+        if (read) setState((st) => ({ ...st, channel: [read, ...st.channel] }));
       })
       .catch((error) => warn("channel/post failed", error));
   },
@@ -268,8 +272,8 @@ export const controlRoomActions = {
   messageTeam(text: string): void {
     postRoute<{ channelMessages?: unknown; liveMessages?: unknown } | null>("messages/route", { target: "team", content: text })
       .then((reply) => {
-        const channelMessages = Array.isArray(reply?.channelMessages) ? (reply.channelMessages as ChannelMessage[]) : [];
-        const liveMessages = Array.isArray(reply?.liveMessages) ? (reply.liveMessages as LiveMessage[]) : [];
+        const channelMessages = readChannel(reply?.channelMessages);
+        const liveMessages = readLiveMessages(reply?.liveMessages);
         const ids = new Set(channelMessages.map((m) => m.id));
         setState((s) => ({
           ...s,
@@ -285,7 +289,7 @@ export const controlRoomActions = {
 
   async scanBench(sourcePath?: string): Promise<unknown[]> {
     const reply = await postRoute<{ staged?: unknown; errors?: unknown } | null>("bench/scan", sourcePath ? { source_path: sourcePath } : {});
-    write({ bench: await getList<BenchEntry>("bench", present().bench) });
+    write({ bench: await getListOf("bench", readBench, present().bench) });
     if (Array.isArray(reply?.errors) && reply.errors.length > 0) warn("bench scan warnings", reply.errors);
     return Array.isArray(reply?.staged) ? reply.staged : [];
   },
@@ -304,8 +308,9 @@ export const controlRoomActions = {
   },
 
   async reviewAssumption(assumptionId: string, status: string, ownerNote: string): Promise<void> {
-    const reply = await postRoute<Assumption | null>("acp/assumptions/review", { assumption_id: assumptionId, status, owner_note: ownerNote });
-    if (isRecord(reply) && Object.keys(reply).length > 0) {
+    const raw = await postRoute<unknown>("acp/assumptions/review", { assumption_id: assumptionId, status, owner_note: ownerNote });
+    const reply = isRecord(raw) && Object.keys(raw).length > 0 ? readAssumption(raw) : undefined;
+    if (reply) {
       setState((s) => ({ ...s, assumptions: s.assumptions.map((a) => (a.id === assumptionId ? reply : a)) }));
     }
   },

@@ -2,18 +2,18 @@
 // then one write.
 
 import type { AcpStatus } from "../operating/protocol";
-import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import { storeEnv } from "./environment";
 import { loadJdHistory, loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, settingsFromHealthConfig } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList } from "./projects";
-import { getList, getOr, isRecord } from "./reads";
-import type {
-  Assumption, AuditEntry, BenchEntry, ChannelMessage, Decision, LiveAgentStatus, LiveMessage, Persona, Project,
-  RoleRecord, SessionList, SessionMeta, Skill, Task, TodayBrief, UlvekBand,
-} from "./records";
+import { getOr, getRead, isRecord } from "./reads";
+import {
+  readAssumptions, readAudit, readBench, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages,
+  readPersonas, readRoleRecords, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
+} from "./read-records";
+import type { Project, SessionList, SessionMeta } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -42,21 +42,21 @@ export async function hydrateControlRoom(): Promise<void> {
       personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
       skills, healthConfig, bench, assumptions, acpStatus, sessionList,
     ] = await Promise.all([
-      getList<Persona>("personas"),
-      getList<Task>("tasks"),
-      getList<Decision>("decisions"),
-      getList<ChannelMessage>("channel"),
-      getOr<TodayBrief>("today", defaultTodayBrief(now), isRecord),
-      getOr<UlvekBand>("ulvek/band", defaultUlvekBand(), isRecord),
-      getList<AuditEntry>("audit/sentences"),
-      getList<LiveMessage>("live/recent"),
-      getList<LiveAgentStatus>("live/agents_status"),
-      getList<RoleRecord>("roles"),
-      getOr<SessionMeta>("session/meta", {}, isRecord),
-      getList<Skill>("skills"),
+      getRead("personas", readPersonas),
+      getRead("tasks", readTasks),
+      getRead("decisions", readDecisions),
+      getRead("channel", readChannel),
+      getRead("today", (raw) => readTodayBrief(raw, now)),
+      getRead("ulvek/band", readUlvekBand),
+      getRead("audit/sentences", readAudit),
+      getRead("live/recent", readLiveMessages),
+      getRead("live/agents_status", readLiveAgentStatuses),
+      getRead("roles", readRoleRecords),
+      getRead("session/meta", readSessionMeta),
+      getRead("skills", readSkills),
       getOr<unknown>("health/config", null),
-      getList<BenchEntry>("bench"),
-      getList<Assumption>("acp/assumptions"),
+      getRead("bench", readBench),
+      getRead("acp/assumptions", readAssumptions),
       getOr<AcpStatus | null>("acp/status", null, isRecord),
       getOr<SessionList | null>("sessions/list", null, isRecord),
     ]);

@@ -7,33 +7,57 @@ import { hydrateControlRoom, ownerFromMeta } from "./hydrate";
 import { loadJdHistory } from "./loaders";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday } from "./normalizers";
-import { getList, isList, isRecord } from "./reads";
+import { getListOf, isList, isRecord } from "./reads";
+import {
+  readAssumptions, readAudit, readBench, readChannel, readChannelMessage, readDecisions, readLiveAgentStatuses,
+  readLiveMessage, readLiveMessages, readPersonas, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
+} from "./read-records";
 import { readRoles } from "./role-slugs";
-import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";
+import type { ChannelMessage, LiveMessage } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
 
 export const LIVE_MESSAGE_LIMIT = 500;
 
-const REPLACED_LISTS = ["bench", "assumptions", "skills", "decisions", "channel", "audit", "liveMessages", "liveAgentStatuses"] as const;
+/** The lists an update replaces, each read through the same reader as at hydration. */
+const REPLACED_LISTS = {
+  bench: readBench,
+  assumptions: readAssumptions,
+  skills: readSkills,
+  decisions: readDecisions,
+  channel: readChannel,
+  audit: readAudit,
+  liveMessages: readLiveMessages,
+  liveAgentStatuses: readLiveAgentStatuses,
+} as const satisfies { [K in keyof ControlRoomState]?: (raw: unknown) => ControlRoomState[K] };
+
+type ReplacedList = keyof typeof REPLACED_LISTS;
+
+function replacedLists(payload: Record<string, unknown>): Partial<Pick<ControlRoomState, ReplacedList>> {
+  const out: Record<string, unknown> = {};
+  for (const key of Object.keys(REPLACED_LISTS) as ReplacedList[]) {
+    if (isList(payload[key])) out[key] = REPLACED_LISTS[key](payload[key]);
+  }
+  return out;
+}
 
 /**
  * One update payload merged into the state. A list member replaces its list (so a failed
  * list request, sent as [], empties it); a missing, null or wrongly typed member keeps
- * the present value.
+ * the present value. Every member taken is read into its record types first.
  */
 export function mergeUpdate(state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
   const acp = isRecord(payload.acpStatus) ? (payload.acpStatus as AcpStatus) : undefined;
   const merged = mergeAcpIntoTeam(
     acp,
-    isList(payload.personas) ? normalizePersonas(payload.personas as Persona[]) : state.personas,
-    isList(payload.tasks) ? (payload.tasks as Task[]) : state.tasks,
+    isList(payload.personas) ? normalizePersonas(readPersonas(payload.personas)) : state.personas,
+    isList(payload.tasks) ? readTasks(payload.tasks) : state.tasks,
     nowMs,
   );
   const personas = normalizePersonas(merged.personas);
   const metaTaken = isRecord(payload.sessionMeta);
-  const meta = metaTaken ? (payload.sessionMeta as SessionMeta) : state.sessionMeta;
+  const meta = metaTaken ? readSessionMeta(payload.sessionMeta) : state.sessionMeta;
   const project = metaTaken
     ? {
         ...projectFromSessionMeta(meta, personas.length, nowMs),
@@ -45,15 +69,14 @@ export function mergeUpdate(state: ControlRoomState, payload: Record<string, unk
   const next: ControlRoomState = {
     ...state,
     ...ownerFromMeta(state, meta, false),
+    ...replacedLists(payload),
     personas,
     tasks: merged.tasks,
     sessionMeta: meta,
     project,
   };
-  const lists = next as unknown as Record<string, unknown>;
-  for (const key of REPLACED_LISTS) if (isList(payload[key])) lists[key] = payload[key];
-  if (isRecord(payload.today)) next.today = payload.today as unknown as TodayBrief;
-  if (isRecord(payload.ulvek)) next.ulvek = payload.ulvek as unknown as UlvekBand;
+  if (isRecord(payload.today)) next.today = readTodayBrief(payload.today, nowMs);
+  if (isRecord(payload.ulvek)) next.ulvek = readUlvekBand(payload.ulvek);
   return withOperatingModel(recountToday(next), acp, nowMs);
 }
 
@@ -70,7 +93,7 @@ async function refreshJd(): Promise<void> {
     const present = getControlRoomState();
     // Without the role list the present history stays: an empty map would wipe it.
     const [personas, jdHistory] = await Promise.all([
-      getList<Persona>("personas", present.personas),
+      getListOf("personas", readPersonas, present.personas),
       readRoles().then((roles) => (roles ? loadJdHistory(roles) : present.jdHistory)),
     ]);
     setState((s) => ({ ...s, personas: normalizePersonas(personas), jdHistory }));
@@ -93,10 +116,12 @@ export function subscribeLiveUpdates(): () => void {
   const stops = [
     stream.subscribeSnapshot(onSnapshot),
     stream.subscribe("live.message", (e) => {
-      if (isRecord(payloadOf(e))) setState((s) => appendLiveMessage(s, payloadOf(e) as unknown as LiveMessage));
+      const message = readLiveMessage(payloadOf(e));
+      if (message) setState((s) => appendLiveMessage(s, message));
     }),
     stream.subscribe("channel.message", (e) => {
-      if (isRecord(payloadOf(e))) setState((s) => prependChannelMessage(s, payloadOf(e) as unknown as ChannelMessage));
+      const message = readChannelMessage(payloadOf(e));
+      if (message) setState((s) => prependChannelMessage(s, message));
     }),
     stream.subscribe("jd.published", () => void refreshJd()),
     stream.subscribe("constitution.updated", () => undefined),

@@ -1,7 +1,9 @@
 // Per-role loaders: job-description history and skill assignments.
 
 import { postRoute } from "../api/request-route";
+import { isRecord } from "../guards";
 import { storeEnv } from "./environment";
+import { readJdVersion, readJdVersions, readSkillAssignments } from "./read-records";
 import type { JdVersion, RoleRecord, SkillAssignment } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
 
@@ -12,12 +14,11 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
   const lists = await Promise.all(
     coded.map(async ({ slug, code }) => {
       try {
-        const reply = (await postRoute<{ versions?: unknown; active?: unknown } | null>("jd", { role_slug: slug })) ?? {};
-        const versions = Array.isArray(reply.versions) && reply.versions.length > 0
-          ? (reply.versions as JdVersion[])
-          : reply.active && typeof reply.active === "object"
-            ? [reply.active as JdVersion]
-            : [];
+        const raw = await postRoute<unknown>("jd", { role_slug: slug });
+        const reply = isRecord(raw) ? raw : {};
+        const listed = readJdVersions(reply.versions);
+        const active = readJdVersion(reply.active);
+        const versions = listed.length > 0 ? listed : active ? [active] : [];
         return versions
           .map((v) => ({ ...v, roleCode: code }))
           .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
@@ -41,7 +42,7 @@ export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillA
     codeRoles(list).map(async ({ slug }) => {
       try {
         const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
-        return Array.isArray(reply) ? (reply as SkillAssignment[]) : [];
+        return readSkillAssignments(reply);
       } catch (error) {
         storeEnv.warn("[control-room] skills/assigned failed", error);
         return [];

@@ -2,6 +2,7 @@
 // canon, each shown only when a signed audit record vouches for it.
 
 import { getRoute, postRoute } from "../api/request-route";
+import { readList, shape, text, texts, type Reader } from "../read-shape";
 import type { MemoryEntry, RoleRecord } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
 
@@ -11,7 +12,7 @@ interface AuditRecord {
   actor?: string;
   subject?: string;
   signature?: string;
-  detail?: { kind?: unknown; entry_id?: unknown; role_slug?: unknown };
+  detail?: { kind?: string; entry_id?: string; role_slug?: string };
 }
 
 interface CanonEntry {
@@ -59,14 +60,37 @@ function hex(signature: string): string {
   return signature.startsWith("0x") ? signature : `0x${signature}`;
 }
 
-function text(value: unknown): string | undefined {
-  return typeof value === "string" ? value : undefined;
-}
+const readAuditRecord = shape<AuditRecord>({
+  timestamp: text,
+  action: text,
+  actor: text,
+  subject: text,
+  signature: text,
+  detail: shape<NonNullable<AuditRecord["detail"]>>({ kind: text, entry_id: text, role_slug: text }),
+});
+const readCanonEntry = shape<CanonEntry>({ id: text, status: text, type: text, content: text, created_at: text });
+const readJournalEntry = shape<JournalEntry>({
+  role_slug: text,
+  agent_id: text,
+  timestamp: text,
+  summary: text,
+  decisions_made: texts,
+  open_questions: texts,
+});
+const readSharedEntry = shape<SharedEntry>({
+  id: text,
+  status: text,
+  topic: text,
+  content: text,
+  contributed_by: texts,
+  created_at: text,
+  updated_at: text,
+});
 
-async function listOr<T>(request: Promise<unknown>): Promise<T[]> {
+/** A list reply read item by item; a failed request or a reply that is no list is empty. */
+async function listOr<T>(request: Promise<unknown>, read: Reader<T>): Promise<T[]> {
   try {
-    const reply = await request;
-    return Array.isArray(reply) ? (reply as T[]) : [];
+    return readList(read)(await request);
   } catch {
     return [];
   }
@@ -83,22 +107,22 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
   const codeBySlug = new Map<string, string>();
   for (const { slug, code } of coded) if (!codeBySlug.has(slug)) codeBySlug.set(slug, code);
 
-  const audit = (await listOr<AuditRecord>(postRoute("audit/query", { action: "canon.written", limit: 1000 }))).filter(
+  const audit = (await listOr(postRoute("audit/query", { action: "canon.written", limit: 1000 }), readAuditRecord)).filter(
     (r) => r && typeof r.signature === "string" && r.signature !== "",
   );
   const journalRecords: AuditRecord[] = [];
   const index = new Map<string, AuditRecord>();
   for (const record of audit) {
-    const kind = text(record.detail?.kind);
-    const entryId = text(record.detail?.entry_id);
+    const kind = record.detail?.kind;
+    const entryId = record.detail?.entry_id;
     if (kind === "journal") journalRecords.push(record);
     else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
   }
 
   const perRole = await Promise.all(
     coded.map(async ({ slug }) => ({
-      canon: await listOr<CanonEntry>(postRoute("canon", { role_slug: slug })),
-      journal: await listOr<JournalEntry>(postRoute("canon/journal", { role_slug: slug })),
+      canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
+      journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
     })),
   );
 
@@ -151,7 +175,7 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     }
   });
 
-  for (const shared of await listOr<SharedEntry>(getRoute("canon/shared"))) {
+  for (const shared of await listOr(getRoute("canon/shared"), readSharedEntry)) {
     if (!shared || shared.status !== "active") continue;
     const record = index.get(`shared:${shared.id}`);
     const contributor = (Array.isArray(shared.contributed_by) ? shared.contributed_by : []).find((slug) => codeBySlug.has(slug));

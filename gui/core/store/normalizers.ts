@@ -1,7 +1,10 @@
 // Pure functions that turn daemon replies into the store's records.
 
-import { listOf, type AcpAgent, type AcpStatus, type AcpTask } from "../operating/protocol";
+import { isRecord } from "../guards";
+import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
+import { readList } from "../read-shape";
 import { isoAt } from "./defaults";
+import { readAcpAgent, readAcpTask } from "./read-records";
 import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, Topology } from "./records";
 import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 import type { ControlRoomState } from "./state";
@@ -55,11 +58,11 @@ export function taskStateFromAcp(task: AcpTask): TaskState {
 }
 
 function agentsOf(acp: AcpStatus | null | undefined): AcpAgent[] {
-  return listOf<AcpAgent>(acp?.quorvant?.agents).filter((a) => a && typeof a === "object");
+  return readList(readAcpAgent)(isRecord(acp?.quorvant) ? acp.quorvant.agents : undefined);
 }
 
 function tasksOf(acp: AcpStatus | null | undefined): AcpTask[] {
-  return listOf<AcpTask>(acp?.quorvant?.tasks).filter((t) => t && typeof t === "object");
+  return readList(readAcpTask)(isRecord(acp?.quorvant) ? acp.quorvant.tasks : undefined);
 }
 
 export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number = Date.now()): Persona[] {

@@ -1,10 +1,9 @@
 // Reads with a fallback: a failed request or a reply of the wrong shape gives the fallback.
 
 import { getRoute, postRoute } from "../api/request-route";
+import { isList } from "../guards";
 
-export const isList = (value: unknown): value is unknown[] => Array.isArray(value);
-export const isRecord = (value: unknown): value is Record<string, unknown> =>
-  value !== null && typeof value === "object" && !Array.isArray(value);
+export { isList, isRecord } from "../guards";
 const isAny = (_value: unknown): _value is unknown => true;
 
 export async function getOr<T>(route: string, fallback: T, accept: (value: unknown) => boolean = isAny): Promise<T> {
@@ -27,4 +26,21 @@ export async function postOr<T>(route: string, body: unknown, fallback: T, accep
 
 export function getList<T>(route: string, fallback: T[] = []): Promise<T[]> {
   return getOr<T[]>(route, fallback, isList);
+}
+
+/** A reply read through its reader; a failed request reads as no reply (the reader's default). */
+export async function getRead<T>(route: string, read: (raw: unknown) => T): Promise<T> {
+  let raw: unknown;
+  try {
+    raw = await getRoute<unknown>(route);
+  } catch {
+    raw = undefined;
+  }
+  return read(raw);
+}
+
+/** A list reply read through its reader; a failed request or a reply that is no list gives the fallback. */
+export async function getListOf<T>(route: string, read: (raw: unknown) => T[], fallback: T[] = []): Promise<T[]> {
+  const raw = await getOr<unknown>(route, undefined, isList);
+  return raw === undefined ? fallback : read(raw);
 }

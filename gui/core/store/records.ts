@@ -129,6 +129,23 @@ export interface UlvekCapability {
   count?: number;
 }
 
+/** A trust profile as the band sends it (the dashboard derives its own when there is none). */
+export interface TrustProfileRecord {
+  roleCode: string;
+  agentId?: string;
+  totalObservations?: number | null;
+  behavioralBaseline?: number | null;
+  scopeAdherence?: number | null;
+  contextWindowPct?: number | null;
+  signedActions?: number;
+  hashVerifications?: number;
+  peerReportsReceived?: number;
+  peerReportsFiled?: number;
+  activeAlerts?: number;
+  status?: string;
+  signals?: Record<string, unknown>[];
+}
+
 export interface UlvekBand {
   observedPersonas: number;
   signedActionsToday: number;
@@ -136,7 +153,7 @@ export interface UlvekBand {
   contentBlind: boolean;
   online: boolean;
   /** Trust profiles, read by the dashboard and the trust centre. */
-  profiles?: Record<string, unknown>[];
+  profiles?: TrustProfileRecord[];
   capabilities?: UlvekCapability[];
 }
 

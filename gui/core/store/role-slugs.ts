@@ -2,6 +2,7 @@
 
 import { getRoute } from "../api/request-route";
 import { storeEnv } from "./environment";
+import { readRoleRecords } from "./read-records";
 import type { RoleRecord } from "./records";
 import { roleCodeFor } from "./role-codes";
 
@@ -33,7 +34,7 @@ export function codeRoles(roles: RoleRecord[]): CodedRole[] {
 export async function readRoles(): Promise<RoleRecord[] | undefined> {
   try {
     const roles = await getRoute<unknown>("roles");
-    return Array.isArray(roles) ? (roles as RoleRecord[]) : [];
+    return readRoleRecords(roles);
   } catch (error) {
     storeEnv.warn("[control-room] roles lookup failed", error);
     return undefined;

@@ -1,6 +1,7 @@
 // The six content-blind drift factors, their weights and texts, and what is built from a
 // sweep entry: signal bars, bands and the causes shown for a drifting agent.
 
+import { isNumber } from "../guards";
 import { ROLE_CODE_KEYWORDS } from "../store/role-codes";
 import type { RoleRecord } from "../store/records";
 import type { DriftSweepEntry, PeerReport, UlvekScore } from "./types";
@@ -67,10 +68,6 @@ const PEER_DETAIL =
 export function clampUnit(value: number): number {
   if (!Number.isFinite(value)) return 0;
   return Math.min(1, Math.max(0, value));
-}
-
-function isNumber(value: unknown): value is number {
-  return typeof value === "number" && Number.isFinite(value);
 }
 
 /** A factor's raw signal as a fraction of its weight (a missing weight counts as 1). */
@@ -141,7 +138,7 @@ export function buildDriftCauses(entry: DriftSweepEntry | null | undefined): Dri
   }));
   const reports = entry.recentReports ?? [];
   if (reports.length > 0) {
-    const highest = Math.max(...reports.map((r) => (isNumber(r.severity) ? r.severity : 0)));
+    const highest = reports.reduce((top, r) => (isNumber(r.severity) && r.severity > top ? r.severity : top), 0);
     causes.push({
       label: "Peer Reports",
       severity: severityOfSignal(highest),

@@ -27,6 +27,13 @@ export interface DriftSweepEntry {
   criticalCount?: number;
 }
 
+/** The `drift/rate` reply: which way an agent's drift is heading. */
+export interface DriftRate {
+  direction?: "rising" | "falling" | "stable" | (string & {});
+  slope?: number;
+  samples?: number;
+}
+
 export interface DriftSample {
   timestamp: number;
   score: number;

@@ -7,8 +7,13 @@ export interface SparklinePoint {
 
 export function sparklinePoints(values: readonly number[], width: number, height: number): SparklinePoint[] {
   if (values.length === 0) return [];
-  const min = Math.min(...values);
-  const max = Math.max(...values);
+  // A loop, not Math.min(...values): spreading a long list overflows the call stack.
+  let min = values[0];
+  let max = values[0];
+  for (const value of values) {
+    if (value < min) min = value;
+    if (value > max) max = value;
+  }
   const range = max - min || 1;
   const n = values.length;
   return values.map((value, i) => ({

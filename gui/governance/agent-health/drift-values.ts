@@ -2,18 +2,13 @@
 // the cards, and how slopes, signals, severities and peer reports read.
 
 import { BEHAVIOUR_FACTORS, bandOfDriftScore, normaliseSignal, reporterIdOf, type DriftBand } from "../../core/tables/drift";
+import { isNumber } from "../../core/guards";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import type { StatusTone } from "../../core/ui";
 
 export const DRIFT_SWEEP_INTERVAL_MS = 30_000;
 
-export interface DriftRate {
-  direction?: "rising" | "falling" | "stable" | (string & {});
-  slope?: number;
-  samples?: number;
-}
-
-const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
+export type { DriftRate } from "../../core/tables/types";
 
 export function scoreOf(entry: DriftSweepEntry): number {
   return isNumber(entry.compositeDriftScore) ? entry.compositeDriftScore : 0;

@@ -2,9 +2,9 @@
 // agent changes; a failed history is empty, a failed rate is none.
 
 import { useEffect, useState } from "react";
-import type { DriftSample } from "../../core/tables/types";
+import { readDriftHistory, readDriftRate } from "../../core/tables/read-replies";
+import type { DriftRate, DriftSample } from "../../core/tables/types";
 import type { RouteFetcher } from "../../pages/dashboard/polls";
-import type { DriftRate } from "./drift-values";
 import { routeFetcher } from "./use-drift-sweep";
 
 export interface AgentDrift {
@@ -14,10 +14,6 @@ export interface AgentDrift {
 
 const NONE: AgentDrift = { history: [], rate: null };
 
-function asRate(value: unknown): DriftRate | null {
-  return value && typeof value === "object" && !Array.isArray(value) ? (value as DriftRate) : null;
-}
-
 export function useAgentDrift(agentId: string | undefined, fetcher: RouteFetcher = routeFetcher): AgentDrift {
   const [drift, setDrift] = useState<AgentDrift>(NONE);
   useEffect(() => {
@@ -26,11 +22,11 @@ export function useAgentDrift(agentId: string | undefined, fetcher: RouteFetcher
     let live = true;
     const post = (route: string) => fetcher(route, { method: "POST", body: JSON.stringify({ agent_id: agentId }) });
     post("drift/history").then(
-      (value) => live && setDrift((d) => ({ ...d, history: Array.isArray(value) ? (value as DriftSample[]) : [] })),
+      (value) => live && setDrift((d) => ({ ...d, history: readDriftHistory(value) })),
       () => live && setDrift((d) => ({ ...d, history: [] })),
     );
     post("drift/rate").then(
-      (value) => live && setDrift((d) => ({ ...d, rate: asRate(value) })),
+      (value) => live && setDrift((d) => ({ ...d, rate: readDriftRate(value) })),
       () => live && setDrift((d) => ({ ...d, rate: null })),
     );
     return () => {

@@ -4,6 +4,7 @@
 
 import { useEffect, useState } from "react";
 import { fetchRoute } from "../../core/api";
+import { readDriftSweep } from "../../core/tables/read-replies";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { startPolling, type RouteFetcher } from "../../pages/dashboard/polls";
 import { DRIFT_SWEEP_INTERVAL_MS } from "./drift-values";
@@ -19,7 +20,7 @@ export const routeFetcher: RouteFetcher = (route, options) => fetchRoute(route, 
 async function readSweep(fetcher: RouteFetcher): Promise<DriftSweepEntry[]> {
   const reply = await fetcher("drift/sweep");
   if (!Array.isArray(reply)) throw new Error("drift/sweep answered with something other than a list");
-  return reply as DriftSweepEntry[];
+  return readDriftSweep(reply);
 }
 
 export function useDriftSweep(fetcher: RouteFetcher = routeFetcher, now: () => number = Date.now): DriftSweep {

@@ -1,6 +1,7 @@
 // The page's models derived from the steward's records, and the small formatting rules the
 // constitution page uses (signer, hashes, "minutes ago", the compliance badge).
 
+import { isText } from "../../core/guards";
 import {
   DEFAULT_RULES,
   type AmendmentRecord,
@@ -13,7 +14,7 @@ import {
 } from "./records";
 import { RULE_DEFINITIONS, daemonValueOf } from "./rule-definitions";
 
-const text = (value: unknown): string => (typeof value === "string" ? value : "");
+const text = (value: unknown): string => (isText(value) ? value : "");
 
 /** A hash with its "0x" prefix; an empty hash stays empty. */
 export function withHexPrefix(hash: unknown): string {
@@ -28,8 +29,8 @@ export function signerLabel(signer: unknown): string {
   return value.toLowerCase() === "ulvek" ? "ZELK" : value;
 }
 
-export function shortenHash(hash?: string | null): string {
-  const value = hash ?? "";
+export function shortenHash(hash?: unknown): string {
+  const value = text(hash);
   return value.length <= 16 ? value : `${value.slice(0, 8)}…${value.slice(-6)}`;
 }
 
@@ -85,7 +86,7 @@ export function amendmentHistoryFrom(list: readonly ConstitutionVersion[]): Amen
     }));
 }
 
-const list = (value: unknown): string[] => (Array.isArray(value) ? value.map(String) : []);
+const list = (value: unknown): string[] => (Array.isArray(value) ? value.filter(isText) : []);
 
 export function complianceSummaryFrom(report: ComplianceReport): ComplianceSummary {
   const checks = [

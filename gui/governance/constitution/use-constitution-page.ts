@@ -3,6 +3,7 @@
 
 import { useCallback, useRef, useState } from "react";
 import { getRoute, postRoute } from "../../core/api";
+import { isRecord } from "../../core/guards";
 import { useOnceOnOpen } from "../../core/ui";
 import { askAdvisor } from "./advisor";
 import { authorizeAmendment, withRecord } from "./amendments";
@@ -30,9 +31,6 @@ interface Signed {
 }
 
 const UNSIGNED: Signed = { raw: null, meta: EMPTY_META, rules: DEFAULT_RULES };
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 function signedFrom(raw: StewardConstitution): Signed {
   return { raw, meta: constitutionMetaFrom(raw), rules: constitutionRulesFrom(raw) };

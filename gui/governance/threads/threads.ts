@@ -1,6 +1,7 @@
 // The steward's agent-to-agent conversations as the threads page shows them: the filters,
 // newest first, messages in sequence, harness tags and the tones of a row.
 
+import { flag, listOf, number, readList, shape, text, texts } from "../../core/read-shape";
 import type { Persona } from "../../core/store";
 
 export interface StewardMessage {
@@ -37,13 +38,38 @@ export const THREAD_FILTERS = [
 
 export type ThreadFilter = (typeof THREAD_FILTERS)[number]["id"];
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
+const readMessage = shape<StewardMessage>({
+  message_id: text,
+  sequence: number,
+  from: text,
+  to: text,
+  content: text,
+  timestamp: text,
+  intent: text,
+  steward_action: text,
+});
 
-/** The list reply's conversations; anything that is not a list counts as none. */
+const conversationFields = {
+  status: text,
+  participants: texts,
+  intent: text,
+  round_count: number,
+  started_at: text,
+  loop_detected: flag,
+  held_messages: listOf((value: unknown) => value ?? undefined),
+  escalation_target: text,
+  outcome: text,
+  messages: listOf(readMessage),
+};
+
+/** A conversation's details (the `get` reply), each member in its type or absent. */
+export const readConversationDetail = shape<Omit<StewardConversation, "conversation_id">>(conversationFields);
+
+const readConversation = shape<Partial<StewardConversation>>({ conversation_id: text, ...conversationFields });
+
+/** The list reply's conversations (those with an id); anything that is not a list counts as none. */
 export function conversationsFrom(reply: unknown): StewardConversation[] {
-  if (!Array.isArray(reply)) return [];
-  return reply.filter((c): c is StewardConversation => isRecord(c) && typeof c.conversation_id === "string");
+  return readList(readConversation)(reply).filter((c): c is StewardConversation => c.conversation_id !== undefined);
 }
 
 /** The conversations of a filter, the newer `started_at` text first. */

@@ -4,7 +4,7 @@
 import { useCallback, useRef, useState } from "react";
 import { fetchRoute } from "../../core/api";
 import { useOnceOnOpen } from "../../core/ui";
-import { conversationsFrom, hasMessages, type StewardConversation, type ThreadFilter } from "./threads";
+import { conversationsFrom, hasMessages, readConversationDetail, type StewardConversation, type ThreadFilter } from "./threads";
 
 export function useThreads() {
   const [list, setList] = useState<StewardConversation[]>([]);
@@ -35,9 +35,8 @@ export function useThreads() {
       fetchRoute<unknown>("steward/conversation/get", { method: "POST", body }).then(
         (reply) => {
           if (!isOpen.current()) return;
-          if (typeof reply === "object" && reply !== null && !Array.isArray(reply)) {
-            setList((all) => all.map((c) => (c.conversation_id === id ? { ...c, ...(reply as object), conversation_id: id } : c)));
-          }
+          const detail = readConversationDetail(reply);
+          if (detail) setList((all) => all.map((c) => (c.conversation_id === id ? { ...c, ...detail, conversation_id: id } : c)));
           setExpanded(id);
         },
         () => {

@@ -1,6 +1,7 @@
 // The trust centre's figures, computed from the dashboard's trust profiles and the store's
 // personas, audit list and settings on every rendering.
 
+import { isNumber } from "../../core/guards";
 import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
 import { bandOfDriftScore, type DriftBand } from "../../core/tables/drift";
 import type { HealthState } from "../../core/tables/health";
@@ -8,7 +9,6 @@ import { healthTone, orgHealth, type HealthTone } from "../../core/tables/team-h
 import type { ScopeViolation } from "../ulvek";
 import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
 
-const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 const countOf = (value: unknown): number => (isNumber(value) ? value : 0);
 
 export function criticalProfiles(profiles: readonly AgentTrustProfile[]): AgentTrustProfile[] {

@@ -1,6 +1,7 @@
 // Display rules of the trust layer's panels: category colours, severity chips, the paging of
 // the observation table, deltas, score colours, clock times and the health trend.
 
+import { isNumber } from "../../core/guards";
 import type { ActionCategory } from "../../core/tables/health";
 
 export type ObservationCategory = ActionCategory;
@@ -67,7 +68,6 @@ export function observationWindow<T>(rows: readonly T[], showAll: boolean): { sh
   };
 }
 
-const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
 /** "+d" for a rise, the negative number for a fall, `zero` for no change, a dash when absent. */
 export function formatDelta(delta: number | undefined, zero: "0" | "—"): string {

@@ -2,6 +2,8 @@
 // health check the daemon runs and is polled for, the view of its report with ZELK's
 // recommendation, and the owner's filed verdict.
 
+import { listOf, shape, text } from "../../core/read-shape";
+
 export interface ImportForm {
   sourcePath: string;
   sourceHarness: string;
@@ -26,6 +28,17 @@ export interface HealthReport {
   overall_status?: string;
   lane_mismatch?: unknown;
 }
+
+const readHealthReport = shape<HealthReport>({
+  status: text,
+  error: text,
+  import_id: text,
+  source_harness: text,
+  source_session_name: text,
+  checks: listOf(shape<HealthCheck>({ name: text, status: text, detail: text })),
+  overall_status: text,
+  lane_mismatch: (value) => value,
+});
 
 export type Finding = "behavior_baseline_ok" | "foreign_signature" | "memory_provenance_ok" | "lane_mismatch" | "compromised";
 export type Recommendation = "approve" | "approve_with_warning" | "transfer_work" | "cancel";
@@ -92,8 +105,8 @@ export async function runScreening(form: ImportForm, calls: ScreeningCalls): Pro
     if (poll > 0) await calls.sleep(POLL_WAIT_MS);
     const reply = (await calls.post("doctor/status", { analysis_id: analysisId })) as { status?: unknown; report?: unknown } | null;
     if (reply?.status !== "done") continue;
-    const report = reply.report as HealthReport | null | undefined;
-    if (!report || typeof report !== "object") throw new Error(NO_REPORT);
+    const report = readHealthReport(reply.report);
+    if (!report) throw new Error(NO_REPORT);
     if (report.status === "failed") throw new Error(typeof report.error === "string" && report.error ? report.error : NO_REPORT);
     return report;
   }

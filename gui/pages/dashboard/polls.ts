@@ -2,8 +2,9 @@
 // model-usage ledger. Every failed read falls back quietly.
 
 import { roleCodeForRole } from "../../core/tables/drift";
-import type { DriftRecords, DriftSample, DriftSweepEntry, ModelUsageReport, SignedReceipt } from "../../core/tables/types";
-import type { RoleRecord } from "../../core/store/records";
+import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../../core/tables/read-replies";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
+import { readRoleRecords } from "../../core/store/read-records";
 
 export const POLL_INTERVAL_MS = 30_000;
 
@@ -15,10 +16,10 @@ export interface DriftPollResult {
   driftRecordsByAgent: Record<string, DriftRecords>;
 }
 
-async function listOr<T>(read: Promise<unknown>): Promise<T[]> {
+/** A list reply through its reader; a failed request or a reply that is no list is empty. */
+async function listOr<T>(request: Promise<unknown>, read: (raw: unknown) => T[]): Promise<T[]> {
   try {
-    const value = await read;
-    return Array.isArray(value) ? (value as T[]) : [];
+    return read(await request);
   } catch {
     return [];
   }
@@ -26,12 +27,12 @@ async function listOr<T>(read: Promise<unknown>): Promise<T[]> {
 
 export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollResult> {
   const [roles, sweep] = await Promise.all([
-    listOr<RoleRecord>(fetchRoute("roles")),
-    listOr<DriftSweepEntry>(fetchRoute("drift/sweep")),
+    listOr(fetchRoute("roles"), readRoleRecords),
+    listOr(fetchRoute("drift/sweep"), readDriftSweep),
   ]);
   const agentIdByRoleCode: Record<string, string> = {};
   for (const role of roles) {
-    if (role && typeof role.current_agent_id === "string" && role.current_agent_id) {
+    if (role.current_agent_id) {
       agentIdByRoleCode[roleCodeForRole(role, roles)] = role.current_agent_id;
     }
   }
@@ -41,8 +42,8 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
   const records = await Promise.all(
     agentIds.map(async (agentId) => {
       const [history, receipts] = await Promise.all([
-        listOr<DriftSample>(post("drift/history", agentId)),
-        listOr<SignedReceipt>(post("receipt/history", agentId)),
+        listOr(post("drift/history", agentId), readDriftHistory),
+        listOr(post("receipt/history", agentId), readReceiptHistory),
       ]);
       return [agentId, { history, receipts }] as const;
     }),
@@ -52,8 +53,7 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
 
 export async function runUsagePoll(fetchRoute: RouteFetcher): Promise<ModelUsageReport | null> {
   try {
-    const value = await fetchRoute("model/usage");
-    return value && typeof value === "object" ? (value as ModelUsageReport) : null;
+    return readUsageReport(await fetchRoute("model/usage"));
   } catch {
     return null;
   }

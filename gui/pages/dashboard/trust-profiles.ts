@@ -5,7 +5,7 @@
 import { buildSignalBars, reporterIdOf, type SignalBar } from "../../core/tables/drift";
 import { classifyAgentHealth, healthFromDriftScore, type HealthState } from "../../core/tables/health";
 import type { DriftSweepEntry } from "../../core/tables/types";
-import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
+import type { AuditEntry, ControlRoomSettings, Persona, TrustProfileRecord, UlvekBand } from "../../core/store/records";
 
 export interface AgentTrustProfile {
   roleCode: string;
@@ -33,20 +33,28 @@ export interface TrustInputs {
   sweepEntries: readonly DriftSweepEntry[];
 }
 
-const PROFILE_FIELDS = [
-  "roleCode", "agentId", "totalObservations", "behavioralBaseline", "scopeAdherence", "contextWindowPct", "signedActions",
-  "hashVerifications", "peerReportsReceived", "peerReportsFiled", "activeAlerts", "status", "signals",
-] as const;
-
-function copyBandProfile(profile: Record<string, unknown>): AgentTrustProfile {
-  const copy: Record<string, unknown> = {};
-  for (const field of PROFILE_FIELDS) copy[field] = profile[field];
-  return copy as unknown as AgentTrustProfile;
+/** The band's profile (already read into its types), with its missing figures as not known. */
+function copyBandProfile(profile: TrustProfileRecord, persona: Persona, settings: ControlRoomSettings): AgentTrustProfile {
+  return {
+    roleCode: profile.roleCode,
+    agentId: profile.agentId,
+    totalObservations: profile.totalObservations ?? null,
+    behavioralBaseline: profile.behavioralBaseline ?? null,
+    scopeAdherence: profile.scopeAdherence ?? null,
+    contextWindowPct: profile.contextWindowPct ?? null,
+    signedActions: profile.signedActions ?? 0,
+    hashVerifications: profile.hashVerifications ?? 0,
+    peerReportsReceived: profile.peerReportsReceived ?? 0,
+    peerReportsFiled: profile.peerReportsFiled ?? 0,
+    activeAlerts: profile.activeAlerts ?? 0,
+    status: profile.status ?? classifyAgentHealth(persona, undefined, settings),
+    signals: profile.signals ?? [],
+  };
 }
 
-function fromBand(persona: Persona, profiles: readonly Record<string, unknown>[], settings: ControlRoomSettings): AgentTrustProfile {
+function fromBand(persona: Persona, profiles: readonly TrustProfileRecord[], settings: ControlRoomSettings): AgentTrustProfile {
   const found = profiles.find((p) => p.roleCode === persona.roleCode);
-  if (found) return copyBandProfile(found);
+  if (found) return copyBandProfile(found, persona, settings);
   return {
     roleCode: persona.roleCode,
     totalObservations: null,

@@ -2,6 +2,7 @@
 // the task list's limits, which job description to show, the deliverable sweep and the
 // quality receipts.
 
+import { isNumber } from "../../../../core/guards";
 import { count } from "../../../../core/operating/text";
 import type { JdVersion, Task, TaskReceipt, TodayBrief } from "../../../../core/store/records";
 import { stripProjectContext } from "../../../../core/tables/feeds";
@@ -16,7 +17,6 @@ export function agentSectionKey(roleCode: string, section: AgentSection): string
   return `${roleCode}:${section}`;
 }
 
-const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
 // ---- context use ----------------------------------------------------------------------
 
