@@ -3,9 +3,10 @@ import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary } from "./view-failed";
 
-let errors: ReturnType<typeof vi.spyOn<Console, "error">>;
+let errors: ReturnType<typeof spyOnErrors>;
+const spyOnErrors = () => vi.spyOn(console, "error").mockImplementation(() => {});
 beforeEach(() => {
-  errors = vi.spyOn(console, "error").mockImplementation(() => {});
+  errors = spyOnErrors();
 });
 afterEach(cleanup);
 
