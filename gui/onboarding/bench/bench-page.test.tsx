@@ -59,6 +59,17 @@ describe("BenchPage", () => {
     expect(card("r1").textContent).toContain("Needs review · Label · 1h ago");
   });
 
+  it.each([
+    [79.6, "80", "text-muted-foreground"],
+    [69.5, "70", "text-destructive"],
+    [80, "80", "text-primary"],
+  ])("tones health %s by its value, not by the %s it shows", async (health, shown, tone) => {
+    await mount({}, [entry("x1", "imported_work", health)]);
+    const figure = within(card("x1")).getByTestId("bench-health");
+    expect(figure.textContent).toBe(shown);
+    expect(figure.parentElement).toHaveClass(tone);
+  });
+
   it("says so when the bench is empty", async () => {
     await mount({}, []);
     expect(screen.getByText("No bench roles yet. ZELK will add future-phase roles here as the project evolves.")).toBeInTheDocument();
