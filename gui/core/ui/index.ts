@@ -4,7 +4,7 @@ export { BrandLockup, BrandMark, PUBLIC_NAME, type BrandLockupProps, type BrandS
 export { InfoTooltip, type InfoTooltipProps } from "./info-tooltip";
 export { HealthSparkline, type HealthSparklineProps } from "./health-sparkline";
 export { sparklinePoints, formatPoints } from "./sparkline";
-export { formatClockTime, formatTimeAgo } from "./time";
+export { formatClockTime, formatTimeAgo, readTime } from "./time";
 export { labelPersonaStatus, pickStatusTone, type StatusTone } from "./status";
 export { buildAvatarUrl, avatarSettings } from "./avatar";
 export { Avatar, DrawnAvatar, type AvatarProps } from "./avatar-picture";
