@@ -3,8 +3,8 @@
 
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
-import { Outlet } from "react-router";
-import { clamp, cn, DragHandle } from "../core/ui";
+import { Outlet, useLocation } from "react-router";
+import { clamp, cn, DragHandle, ViewBoundary } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
@@ -17,6 +17,7 @@ export function AppLayout() {
   const [collapsed, setCollapsed] = useState(false);
   const [drawerOpen, setDrawerOpen] = useState(false);
   const closeDrawer = useCallback(() => setDrawerOpen(false), []);
+  const { pathname } = useLocation();
 
   return (
     <div className="flex h-screen flex-col overflow-hidden bg-background text-foreground">
@@ -65,9 +66,11 @@ export function AppLayout() {
           />
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">
-          <Suspense fallback={null}>
-            <Outlet />
-          </Suspense>
+          <ViewBoundary name={`page ${pathname}`} resetKeys={[pathname]}>
+            <Suspense fallback={null}>
+              <Outlet />
+            </Suspense>
+          </ViewBoundary>
         </main>
       </div>
     </div>

@@ -4,6 +4,7 @@
 import { Suspense, useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
 import { bootControlRoom } from "../core/store";
+import { ViewBoundary } from "../core/ui";
 import { AppLayout } from "./app-layout";
 import { normalizeEntryPath } from "./entry-path";
 import { SHELL_ROUTES } from "./routes";
@@ -70,9 +71,11 @@ export function App() {
             key={path}
             path={path}
             element={
-              <Suspense fallback={<SplashScreen />}>
-                <Page />
-              </Suspense>
+              <ViewBoundary name={`page /${path}`}>
+                <Suspense fallback={<SplashScreen />}>
+                  <Page />
+                </Suspense>
+              </ViewBoundary>
             }
           />
         ))}

@@ -52,7 +52,7 @@ describe("home, job progress and agent panels in the browser", () => {
     await panel.waitFor();
     const drift = panel.getByRole("region", { name: "Drift Detected" });
     await drift.getByRole("button", { name: "Show all 28 observations" }).waitFor();
-    expect(await drift.getByTestId("health-trend").textContent()).toBe("92 → 64 (\u221228)");
+    expect(await drift.getByTestId("health-trend").textContent()).toBe("92 → 64 (-28)");
     await page.screenshot({ path: shot("top") });
 
     for (const name of ["Job Description", "Skills", "Deliverables", "Quality Receipts", "Health & ULVEK"]) {

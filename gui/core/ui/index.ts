@@ -4,7 +4,7 @@ export { BrandLockup, BrandMark, PUBLIC_NAME, type BrandLockupProps, type BrandS
 export { InfoTooltip, type InfoTooltipProps } from "./info-tooltip";
 export { HealthSparkline, type HealthSparklineProps } from "./health-sparkline";
 export { sparklinePoints, formatPoints } from "./sparkline";
-export { formatClockTime, formatTimeAgo } from "./time";
+export { formatClockTime, formatTimeAgo, readTime } from "./time";
 export { labelPersonaStatus, pickStatusTone, type StatusTone } from "./status";
 export { buildAvatarUrl, avatarSettings } from "./avatar";
 export { Avatar, DrawnAvatar, type AvatarProps } from "./avatar-picture";
@@ -21,3 +21,4 @@ export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
 export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, type Motion, type MotionHost, type TickClock } from "./motion";
+export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";

@@ -4,7 +4,7 @@
 import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
-import type { PanelViewProps } from "../../core/ui";
+import { ViewBoundary, type PanelViewProps } from "../../core/ui";
 import { useDashboardValues } from "../../pages/dashboard/dashboard-context";
 import { BoardCard } from "./board-card";
 import { BoardHeader } from "./board-header";
@@ -20,20 +20,25 @@ export function HealthBoard(_props: PanelViewProps) {
   return (
     <div className="h-full overflow-y-auto" data-testid="health-board">
       <div className="mx-auto flex max-w-5xl flex-col gap-4 p-6">
-        <BoardHeader health={orgHealth(personas)} agents={personas.length} counts={statusCounts(trustProfiles)} settings={settings} />
+        <ViewBoundary name="health board header">
+          <BoardHeader health={orgHealth(personas)} agents={personas.length} counts={statusCounts(trustProfiles)} settings={settings} />
+        </ViewBoundary>
         <div className="grid grid-cols-[repeat(auto-fill,minmax(320px,1fr))] gap-3">
           {sorted.map((persona) => (
-            <BoardCard
-              key={persona.roleCode}
-              persona={persona}
-              profile={trustProfileByRoleCode.get(persona.roleCode)}
-              settings={settings}
-              avatarStyle={avatarStyle}
-              onOpen={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
-            />
+            <ViewBoundary key={persona.roleCode} name={`health board card ${persona.roleCode}`}>
+              <BoardCard
+                persona={persona}
+                profile={trustProfileByRoleCode.get(persona.roleCode)}
+                settings={settings}
+                avatarStyle={avatarStyle}
+                onOpen={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
+              />
+            </ViewBoundary>
           ))}
         </div>
-        <HealthLegend settings={settings} />
+        <ViewBoundary name="health board legend">
+          <HealthLegend settings={settings} />
+        </ViewBoundary>
       </div>
     </div>
   );

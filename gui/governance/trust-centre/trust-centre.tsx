@@ -1,7 +1,7 @@
 // The dashboard's ulvek panel: the trust layer's overview of the team, or one focused view
 // chosen by the centre panel's focus.
 
-import type { PanelViewProps } from "../../core/ui";
+import { ViewBoundary, type PanelViewProps } from "../../core/ui";
 import { AutoswapView } from "./autoswap-view";
 import { ContentBlindView } from "./content-blind-view";
 import { CriticalView } from "./critical-view";
@@ -28,7 +28,13 @@ export function TrustCentre({ panel }: PanelViewProps) {
   return (
     <div className="h-full overflow-y-auto" data-testid="trust-centre" data-focus={focus ?? "overview"}>
       <div className="mx-auto flex max-w-5xl flex-col gap-4 p-6">
-        <View data={data} />
+        {View === TrustOverview ? (
+          <View data={data} />
+        ) : (
+          <ViewBoundary name={`trust centre ${focus}`} resetKeys={[focus]}>
+            <View data={data} />
+          </ViewBoundary>
+        )}
       </div>
     </div>
   );

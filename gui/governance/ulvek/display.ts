@@ -99,11 +99,11 @@ export function formatLocaleTime(at: string | number | undefined, withSeconds = 
 /** The fixed starting point of the health trend. */
 export const HEALTH_BASELINE = 92;
 
-/** "(−22)" for 70, "(+3)" for 95, "(0)" for 92: the signed change from the baseline. */
+/** "(-22)" for 70, "(+3)" for 95, "(0)" for 92: the signed change from the baseline, with a plain hyphen-minus. */
 export function healthTrendChange(health: number): string {
   const change = Math.round(health) - HEALTH_BASELINE;
   if (change > 0) return `(+${change})`;
-  if (change < 0) return `(\u2212${-change})`;
+  if (change < 0) return `(-${-change})`;
   return "(0)";
 }
 

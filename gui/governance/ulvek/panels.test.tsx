@@ -120,7 +120,7 @@ describe("DriftDetectedPanel", { timeout: 30_000 }, () => {
 
   it("shows the trend from 92, the figures and the empty forms", () => {
     panel(85);
-    expect(screen.getByTestId("health-trend").textContent).toBe("92 → 70 (\u221222)");
+    expect(screen.getByTestId("health-trend").textContent).toBe("92 → 70 (-22)");
     expect(screen.getByTestId("context-window")).toHaveTextContent("85%");
     expect(screen.getByTestId("context-window")).toHaveClass("text-destructive");
     expect(screen.getByText(`${(1234).toLocaleString()} observations · 30 signed actions`)).toBeInTheDocument();

@@ -18,7 +18,8 @@ export function BenchCard({ entry }: { entry: BenchEntry }) {
   const [error, setError] = useState<string | null>(null);
   const [picking, setPicking] = useState(false);
   const health = Math.round(entry.health ?? 0);
-  const tone = benchTone(health);
+  // The tone follows the value itself: 79.6 shows as 80 but is below the bound.
+  const tone = benchTone(entry.health ?? 0);
   const suggested = isSuggested(entry);
   const name = entry.name ?? "";
 

@@ -5,6 +5,7 @@ import type { BenchEntry } from "../../core/store/records";
 import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { BenchPage } from "./bench-page";
+import { VALUES_CHANGED_NOTE } from "../open-project";
 import { ChatImportPanel } from "./chat-import-panel";
 
 let h: StoreHarness;
@@ -57,6 +58,17 @@ describe("BenchPage", () => {
     expect(within(card("i1")).getByText('<img src=x onerror="alert(1)">')).toBeInTheDocument();
     expect(document.querySelector("img[src='x']")).toBeNull();
     expect(card("r1").textContent).toContain("Needs review · Label · 1h ago");
+  });
+
+  it.each([
+    [79.6, "80", "text-muted-foreground"],
+    [69.5, "70", "text-destructive"],
+    [80, "80", "text-primary"],
+  ])("tones health %s by its value, not by the %s it shows", async (health, shown, tone) => {
+    await mount({}, [entry("x1", "imported_work", health)]);
+    const figure = within(card("x1")).getByTestId("bench-health");
+    expect(figure.textContent).toBe(shown);
+    expect(figure.parentElement).toHaveClass(tone);
   });
 
   it("says so when the bench is empty", async () => {
@@ -212,6 +224,29 @@ describe("chat import", () => {
     expect(create.project_name).toBe("Chat 0");
     expect(h.bridge.routeCalls().at(-1)).toEqual({ route: "session/switch", body: { session_path: "/p/chat" } });
     expect(effects.loadRoot).toHaveBeenCalled();
+  });
+
+  it.each([
+    ["the same chats", [0], ["chat-import/create", "session/switch", "session/switch"], false],
+    ["other chats", [1], ["chat-import/create", "session/switch", "chat-import/create", "session/switch"], true],
+  ])("after a failed switch, creating again from %s", async (_why, alsoPick, expected, noted) => {
+    let switches = 0;
+    await mountChat({
+      "chat-import/scan": { candidates: chats(0, 2), total: 2, offset: 0, scannedPaths: [], errors: [] },
+      "chat-import/create": { sessionPath: "/p/chat" },
+      "session/switch": () => (++switches === 1 ? rejection("Daemon socket did not appear") : { ok: true }),
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Find Past Chats" }));
+    await act(settle);
+    fireEvent.click(screen.getByRole("button", { name: /Chat 0 / }));
+    fireEvent.click(screen.getByRole("button", { name: "Create project from selected" }));
+    await act(settle);
+    // Picking the same chat again leaves it picked; another one changes what is sent.
+    for (const id of alsoPick) if (id !== 0) fireEvent.click(screen.getByRole("button", { name: new RegExp(`Chat ${id} `) }));
+    fireEvent.click(screen.getByRole("button", { name: "Create project from selected" }));
+    await act(settle);
+    expect(routes().filter((r) => r !== "chat-import/scan")).toEqual(expected);
+    expect(screen.queryByRole("status")?.textContent === VALUES_CHANGED_NOTE).toBe(noted);
   });
 
   it("scans a typed path and says so when nothing is found", async () => {

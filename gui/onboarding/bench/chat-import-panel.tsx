@@ -25,6 +25,11 @@ export function ChatImportPanel({ effects }: { effects?: Pick<OpenProjectCalls, 
         value={chat.path}
         onChange={(e) => chat.setPath(e.target.value)}
       />
+      {chat.note && (
+        <p role="status" className="rounded-md border border-border bg-card/40 px-3 py-2 text-xs text-muted-foreground">
+          {chat.note}
+        </p>
+      )}
       <ErrorNote text={chat.error} />
       <div className="flex flex-wrap items-center gap-2">
         <button type="button" className={cn(PRIMARY_BUTTON, "flex items-center gap-1.5")} disabled={chat.scanning} onClick={chat.scanFirst}>

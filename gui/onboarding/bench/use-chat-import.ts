@@ -4,7 +4,7 @@
 import { useRef, useState } from "react";
 import { errorMessage, postRoute } from "../../core/api";
 import { getInstallId } from "../first-work";
-import { ProjectOpener, windowEffects, type OpenProjectCalls } from "../open-project";
+import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../open-project";
 import { buildChatImportBody, PAGE_SIZE, readScanReply, toggleSelection, type ChatCandidate, type ChatScanReply } from "./chat-import";
 
 export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEvent" | "loadRoot"> = windowEffects) {
@@ -14,6 +14,7 @@ export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEve
   const [scanning, setScanning] = useState(false);
   const [creating, setCreating] = useState(false);
   const [error, setError] = useState<string | null>(null);
+  const [note, setNote] = useState<string | null>(null);
   const opener = useRef(new ProjectOpener());
 
   const scan = async (offset: number) => {
@@ -34,9 +35,10 @@ export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEve
     setCreating(true);
     setError(null);
     try {
-      await opener.current.open(() => buildChatImportBody(selected, getInstallId()), {
+      await opener.current.open(JSON.stringify(selected), () => buildChatImportBody(selected, getInstallId()), {
         create: (body) => postRoute("chat-import/create", body),
         switchSession: (sessionPath) => postRoute("session/switch", { session_path: sessionPath }),
+        valuesChanged: () => setNote(VALUES_CHANGED_NOTE),
         ...effects,
       });
     } catch (failure) {
@@ -46,7 +48,7 @@ export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEve
   };
 
   return {
-    path, setPath, reply, selected, scanning, creating, error,
+    path, setPath, reply, selected, scanning, creating, error, note,
     scanFirst: () => void scan(0),
     scanNext: () => reply?.nextOffset !== undefined && void scan(reply.nextOffset),
     toggle: (candidate: ChatCandidate) => setSelected((s) => toggleSelection(s, candidate)),

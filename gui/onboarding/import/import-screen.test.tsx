@@ -7,7 +7,7 @@ import { AgentImportScreen } from "./import-screen";
 
 let h: StoreHarness;
 const later = vi.fn();
-const TIMERS = { sleep: async () => {}, later };
+const TIMERS: { sleep: (ms: number) => Promise<void>; later: typeof later } = { sleep: async () => {}, later };
 
 const REPORT = {
   status: "complete",
@@ -103,5 +103,63 @@ describe("AgentImportScreen", () => {
       later.mock.calls[0][0]();
     });
     expect(router.state.location.pathname).toBe("/audit");
+  });
+
+  it.each([
+    ["checks as text", { ...REPORT, checks: "all good" }],
+    ["a null check", { ...REPORT, checks: [null] }],
+    ["a check that is a number", { ...REPORT, checks: [7] }],
+  ])("shows the fixed failure text, not a script error, for a report with %s", async (_why, report) => {
+    mount("/onboarding/import?path=/s", { "doctor/status": { status: "done", report } });
+    await act(settle);
+    const shown = screen.queryByRole("alert")?.textContent ?? screen.getByRole("heading", { level: 1 }).textContent;
+    expect(shown).not.toMatch(/is not a function|Cannot read|undefined|null/);
+    if (screen.queryByRole("alert")) expect(shown).toBe("Health check finished without a report.");
+  });
+
+  it("screens a query that arrives while another runs, shows only its report and files what it shows", async () => {
+    let release = () => {};
+    const gate = new Promise<void>((resolve) => (release = resolve));
+    const reportFor = (path: string) => ({ ...REPORT, import_id: `imp_${path.slice(1)}`, source_session_name: path, checks: [] });
+    let firstDone = false;
+    // The first screening waits between its polls until released.
+    TIMERS.sleep = () => gate;
+    const router = mount("/onboarding/import?path=/alpha&title=Alpha", {
+      "doctor/scan": (body) => ({ analysis_id: `an_${(body as { harness_session_id: string }).harness_session_id.slice(1)}` }),
+      "doctor/status": (body) => {
+        const id = (body as { analysis_id: string }).analysis_id;
+        if (id === "an_alpha" && !firstDone) return { status: "running" };
+        return { status: "done", report: reportFor(id === "an_alpha" ? "/alpha" : "/beta") };
+      },
+    });
+    try {
+      await act(settle);
+      await act(() => router.navigate("/onboarding/import?path=/beta&title=Beta"));
+      await act(settle);
+      firstDone = true;
+      TIMERS.sleep = async () => {};
+      release();
+      await act(settle);
+      await act(settle);
+    } finally {
+      TIMERS.sleep = async () => {};
+    }
+    expect(calls("doctor/scan").map((c) => (c.body as { harness_session_id: string }).harness_session_id)).toEqual(["/alpha", "/beta"]);
+    expect(document.body.textContent).toContain('Importing Claude session "beta" as Beta ([IN]).');
+    fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
+    fireEvent.click(screen.getByRole("button", { name: "Confirm cancellation" }));
+    await act(settle);
+    expect(calls("doctor/finalize").map((c) => c.body)).toEqual([
+      { analysis_id: "imp_beta", verdict: "cancel", role_slug: "beta", source_path: "/beta", role_name: "Beta" },
+    ]);
+  });
+
+  it("files the values the report was screened with, not later edits of the form", async () => {
+    mount("/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead");
+    await act(settle);
+    fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
+    fireEvent.click(screen.getByRole("button", { name: "Confirm cancellation" }));
+    await act(settle);
+    expect(calls("doctor/finalize")[0].body).toMatchObject({ analysis_id: "imp_report", source_path: "/work/sessions/qa-lead/", role_name: "QA Lead" });
   });
 });

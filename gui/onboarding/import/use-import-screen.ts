@@ -5,9 +5,18 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { errorMessage, postRoute } from "../../core/api";
 import {
-  FILED_REDIRECT_MS, finalizeBody, formFromQuery, roleSlug, runScreening, screenView, type HealthReport, type ImportForm,
+  FILED_REDIRECT_MS, finalizeBody, formFromQuery, NO_REPORT, roleSlug, runScreening, screenView, type HealthReport, type ImportForm,
   type ScreenView, type Verdict,
 } from "./screening";
+
+/** The view of a report, or the fixed failure text when the report cannot be read. */
+function viewOfReport(report: HealthReport, values: ImportForm): ScreenView {
+  try {
+    return screenView(report, values);
+  } catch {
+    throw new Error(NO_REPORT);
+  }
+}
 
 export interface ImportScreenTimers {
   sleep(ms: number): Promise<void>;
@@ -26,12 +35,17 @@ export function useImportScreen(timers: ImportScreenTimers = realTimers) {
   const [screening, setScreening] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [report, setReport] = useState<HealthReport | null>(null);
+  // The form's values the shown report was screened with: filing sends these, not later edits.
+  const [screened, setScreened] = useState<ImportForm | null>(null);
   const [view, setView] = useState<ScreenView | null>(null);
   const [verdict, setVerdict] = useState<Verdict | null>(null);
   const [filing, setFiling] = useState(false);
   const [filed, setFiled] = useState(false);
   const [fileError, setFileError] = useState<string | null>(null);
   const running = useRef(false);
+  // A query that arrived while another one was being screened: screened next, and the running
+  // one's report, which belongs to the older query, is dropped.
+  const waiting = useRef<ImportForm | null>(null);
   const screenedQuery = useRef<string | null>(null);
   const live = useRef(true);
   useEffect(() => {
@@ -43,25 +57,37 @@ export function useImportScreen(timers: ImportScreenTimers = realTimers) {
 
   const screen = useCallback(
     async (values: ImportForm) => {
-      if (running.current || values.sourcePath.trim() === "") return;
+      if (values.sourcePath.trim() === "") return;
+      if (running.current) {
+        waiting.current = values;
+        return;
+      }
       running.current = true;
       setScreening(true);
       setError(null);
       setView(null);
       setReport(null);
+      setScreened(null);
       setVerdict(null);
       setFiled(false);
       setFileError(null);
       try {
         const done = await runScreening(values, { post: (route, body) => postRoute(route, body), sleep: timers.sleep });
-        if (!live.current) return;
+        if (!live.current || waiting.current) return;
+        const shown = viewOfReport(done, values);
         setReport(done);
-        setView(screenView(done, values));
+        setScreened(values);
+        setView(shown);
       } catch (failure) {
-        if (live.current) setError(errorMessage(failure));
+        if (live.current && !waiting.current) setError(errorMessage(failure));
       } finally {
         running.current = false;
-        if (live.current) setScreening(false);
+        const next = waiting.current;
+        waiting.current = null;
+        if (live.current) {
+          setScreening(false);
+          if (next) void screen(next);
+        }
       }
     },
     [timers],
@@ -78,11 +104,11 @@ export function useImportScreen(timers: ImportScreenTimers = realTimers) {
   }, [search, screen]);
 
   const file = async () => {
-    if (!verdict || !report || !view || filing || filed) return;
+    if (!verdict || !report || !view || !screened || filing || filed) return;
     setFiling(true);
     setFileError(null);
     try {
-      await postRoute("doctor/finalize", finalizeBody(report, verdict, form, view));
+      await postRoute("doctor/finalize", finalizeBody(report, verdict, screened, view));
       setFiled(true);
       timers.later(() => navigate("/audit"), FILED_REDIRECT_MS);
     } catch (failure) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { activeJdLabel, AGENT_PAGE_TABS, agentFrameTexts, auditMetaLine, canInvokeLine, memoryCellLines } from "./agent-texts";
+import { activeJdLabel, AGENT_PAGE_TABS, agentFrameTexts, agentNameOf, auditMetaLine, canInvokeLine, memoryCellLines } from "./agent-texts";
 import { healthObservations, observationNote } from "./health-observations";
 import { parseJdSections, splitTitleSection } from "./jd-sections";
 import { normalizeRoleCodeParam, notFoundNotice } from "./role-code-param";
@@ -35,6 +35,22 @@ describe("agent texts", () => {
       subtitle: "ChatGPT · joined Feb 1 · signing key —",
     });
     expect(agentFrameTexts({ ...persona, signingKey: "0xfeed" }, "en-US").subtitle).toBe("ChatGPT · joined Feb 1 · signing key 0xfeed");
+  });
+
+  it.each([
+    ["no name", { title: "CTO" }, "CTO", "CTO"],
+    ["a blank name", { name: "  ", title: "CTO" }, "CTO", "CTO"],
+    ["neither name nor title", {}, "[CTO]", "[CTO]"],
+    ["a name of another type", { name: 7, title: "CTO" }, "CTO", "CTO"],
+  ])("stands the role in for %s", (_why, patch, title, name) => {
+    const persona = { roleCode: "[CTO]", harness: "ChatGPT", ...patch } as never;
+    expect(agentFrameTexts(persona, "en-US").title).toBe(title);
+    expect(agentNameOf(persona)).toBe(name);
+  });
+
+  it.each([["an unreadable time", "soon"], ["none", undefined]])("reads no memory time from %s", (_why, writtenAt) => {
+    const entry = { id: "m", kind: "canon", title: "t", inherited: false, signature: "0x1", writtenAt } as never;
+    expect(memoryCellLines([entry]).last).toBeUndefined();
   });
 
   it.each([

@@ -12,7 +12,7 @@ import { AgentJdTab } from "./agent-jd-tab";
 import { AgentMemoryTab } from "./agent-memory-tab";
 import { AgentOverviewTab } from "./agent-overview-tab";
 import { AgentSkillsTab } from "./agent-skills-tab";
-import { AGENT_PAGE_TABS, agentFrameTexts, type AgentTabId } from "./agent-texts";
+import { AGENT_PAGE_TABS, agentFrameTexts, agentNameOf, type AgentTabId } from "./agent-texts";
 import { MessagePersonaButton } from "./message-persona-button";
 import { SummaryStrip } from "./summary-strip";
 
@@ -38,7 +38,7 @@ export function AgentPage({ roleCode }: { roleCode: string }) {
       eyebrow={texts.eyebrow}
       title={texts.title}
       subtitle={texts.subtitle}
-      actions={<MessagePersonaButton roleCode={roleCode} name={persona.name} />}
+      actions={<MessagePersonaButton roleCode={roleCode} name={agentNameOf(persona)} />}
     >
       <div className="flex flex-col gap-5">
         <SummaryStrip persona={persona} avatarStyle={avatarStyle} memory={memory} activeJd={activeJd} />

@@ -22,10 +22,19 @@ export function shortMonthDay(time: string | undefined, locale?: string): string
   return new Date(ms).toLocaleDateString(locale, { month: "short", day: "numeric" });
 }
 
+const shown = (text: unknown): text is string => typeof text === "string" && text.trim() !== "";
+
+/** What the page calls the agent: its name, else its role's title, else its role code. */
+export function agentNameOf(persona: Pick<Persona, "roleCode" | "title"> & { name?: unknown }): string {
+  if (shown(persona.name)) return persona.name;
+  return shown(persona.title) ? persona.title : persona.roleCode;
+}
+
 export function agentFrameTexts(persona: Persona, locale?: string) {
   return {
     eyebrow: `// team / ${persona.roleCode}`,
-    title: `${persona.name} · ${persona.title ?? ""}`,
+    // Without a name the role stands for it once ("CTO", not "CTO · CTO").
+    title: shown(persona.name) ? `${persona.name} · ${persona.title ?? ""}` : agentNameOf(persona),
     subtitle: `${persona.harness ?? ""} · joined ${shortMonthDay(persona.joinedAt, locale)} · signing key ${persona.signingKey || "—"}`,
   };
 }
@@ -38,7 +47,7 @@ export function memoryCellLines(memory: readonly MemoryEntry[]): { count: string
   const first = memory[0];
   return {
     count: `${memory.length} entries`,
-    last: first?.writtenAt ? `last ${formatClockTime(first.writtenAt)}` : undefined,
+    last: first?.writtenAt && formatClockTime(first.writtenAt) ? `last ${formatClockTime(first.writtenAt)}` : undefined,
   };
 }
 

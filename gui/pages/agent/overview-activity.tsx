@@ -44,7 +44,7 @@ export function SourceActivity({ audit, harness }: { audit: readonly AuditEntry[
         <>
           <span className={cn("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")} aria-hidden="true" />
           <span className="min-w-0 flex-1">
-            <span className="text-[11px] text-muted-foreground">{harness} </span>
+            <span className={cn("text-[11px] text-muted-foreground", WRAP)}>{harness} </span>
             <span className={WRAP}>{entry.sentence}</span>
             {entry.signature && <span className="block font-mono text-[10px] text-muted-foreground">sig {entry.signature}</span>}
           </span>

@@ -3,7 +3,7 @@
 
 import { Suspense, type ComponentType } from "react";
 import type { CenterPanel as Panel, Persona } from "../../core/store/records";
-import type { PanelTable } from "../../core/ui";
+import { ViewBoundary, type PanelTable } from "../../core/ui";
 
 export interface CenterPanelProps {
   panel: Panel;
@@ -15,10 +15,16 @@ export interface CenterPanelProps {
 export function CenterPanelView({ panel, personas, table, Home }: CenterPanelProps) {
   if (panel.kind === "agent" && !personas.some((p) => p.roleCode === panel.roleCode)) return null;
   const View = Object.hasOwn(table, panel.kind) ? table[panel.kind] : undefined;
-  if (!View) return <Home />;
+  // Keyed by the panel itself: opening any panel, even the same kind again, draws it afresh.
   return (
-    <Suspense fallback={<p className="p-6 text-xs text-muted-foreground">Loading…</p>}>
-      <View panel={panel} />
-    </Suspense>
+    <ViewBoundary name={`centre panel ${View ? panel.kind : "home"}`} resetKeys={[panel]}>
+      {View ? (
+        <Suspense fallback={<p className="p-6 text-xs text-muted-foreground">Loading…</p>}>
+          <View panel={panel} />
+        </Suspense>
+      ) : (
+        <Home />
+      )}
+    </ViewBoundary>
   );
 }

@@ -129,4 +129,20 @@ describe("ControlRoomDashboard", () => {
     act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
     expect(screen.getByTestId("probe").textContent).toBe("25 1 ag_cmo 1 critical usage");
   });
+
+  it("keeps the window when a centre panel throws, and opening another panel draws it", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    function Broken(): never {
+      throw new TypeError("x.map is not a function");
+    }
+    await mount({ tokens: Broken });
+    act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
+    const centre = screen.getByTestId("center-panel");
+    expect(within(centre).getByRole("alert").textContent).toContain("This view could not be shown.");
+    expect(screen.getByRole("region", { name: "Dana's Inbox" })).toBeInTheDocument();
+    expect(screen.getByRole("textbox", { name: "Prompt" })).toBeInTheDocument();
+    expect(errors.mock.calls.filter(([first]) => first === "[centre panel tokens] view failed:")).toHaveLength(1);
+    act(() => controlRoomActions.setCenterPanel({ kind: "home" }));
+    expect(screen.getByTestId("home-panel")).toBeInTheDocument();
+  });
 });

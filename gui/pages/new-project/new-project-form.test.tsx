@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { VALUES_CHANGED_NOTE } from "../../onboarding/open-project";
 import { NewProjectForm } from "./new-project-form";
 
 let h: StoreHarness;
@@ -81,6 +82,25 @@ describe("NewProjectForm", () => {
     await submit();
     expect(routes()).toEqual(["project/create", "session/switch", "session/switch"]);
     expect(h.bridge.routeCalls()[2].body).toEqual({ session_path: "/p/harbor-2" });
+    expect(effects.loadRoot).toHaveBeenCalledTimes(1);
+  });
+
+  it("after a failed switch and an edit, says so and creates the project from the new values", async () => {
+    let creates = 0;
+    let switches = 0;
+    mount({
+      "project/create": () => ({ sessionPath: `/p/project-${++creates}` }),
+      "session/switch": () => (++switches === 1 ? rejection("Daemon socket did not appear") : { ok: true }),
+    });
+    fill("Harbor 2", "software");
+    await submit();
+    expect(screen.queryByRole("status")).toBeNull();
+    fireEvent.change(screen.getByPlaceholderText(/Marketing site/), { target: { value: "Harbor 3" } });
+    await submit();
+    expect(routes()).toEqual(["project/create", "session/switch", "project/create", "session/switch"]);
+    expect(JSON.stringify(h.bridge.routeCalls()[2].body)).toContain("Harbor 3");
+    expect(h.bridge.routeCalls()[3].body).toEqual({ session_path: "/p/project-2" });
+    expect(screen.getByRole("status").textContent).toBe(VALUES_CHANGED_NOTE);
     expect(effects.loadRoot).toHaveBeenCalledTimes(1);
   });
 

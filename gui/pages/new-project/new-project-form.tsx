@@ -7,7 +7,7 @@ import { failureText, fetchRoute } from "../../core/api";
 import { controlRoomActions, useOwnerName, useOwnerTitle } from "../../core/store";
 import { cn, ErrorNote, type PanelViewProps } from "../../core/ui";
 import { getInstallId } from "../../onboarding/first-work";
-import { ProjectOpener, windowEffects, type OpenProjectCalls } from "../../onboarding/open-project";
+import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../onboarding/open-project";
 import { announcedTeamSize, DEFAULT_STYLE, INTENT_PROMPT, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
 import { buildNewProjectBody, canSubmit, type NewProjectForm as FormValues } from "./new-project-body";
 
@@ -28,6 +28,7 @@ export function NewProjectForm({ effects = windowEffects }: NewProjectFormProps)
   const [form, setForm] = useState<FormValues>({ name: "", intent: "", description: "", style: DEFAULT_STYLE });
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
+  const [note, setNote] = useState<string | null>(null);
   const opener = useRef(new ProjectOpener());
   const ready = canSubmit(form);
   const set = (patch: Partial<FormValues>) => setForm((f) => ({ ...f, ...patch }));
@@ -38,9 +39,11 @@ export function NewProjectForm({ effects = windowEffects }: NewProjectFormProps)
     setBusy(true);
     setError(null);
     try {
-      await opener.current.open(() => buildNewProjectBody(form, { name: ownerName, title: ownerTitle }, getInstallId()), {
+      const values = JSON.stringify([form, ownerName, ownerTitle]);
+      await opener.current.open(values, () => buildNewProjectBody(form, { name: ownerName, title: ownerTitle }, getInstallId()), {
         create: (body) => fetchRoute("project/create", post(body)),
         switchSession: (path) => fetchRoute("session/switch", post({ session_path: path })),
+        valuesChanged: () => setNote(VALUES_CHANGED_NOTE),
         ...effects,
       });
     } catch (failure) {
@@ -120,6 +123,11 @@ export function NewProjectForm({ effects = windowEffects }: NewProjectFormProps)
           available to the team.
         </p>
 
+        {note && (
+          <p role="status" className="rounded-md border border-border bg-card/40 px-3 py-2 text-xs text-muted-foreground">
+            {note}
+          </p>
+        )}
         <ErrorNote text={error} />
 
         <div className="flex justify-end gap-2">

@@ -1,23 +1,30 @@
 // "Governance": the alert threshold, automatic swaps and the kill switch.
 
 import { controlRoomActions, useSettings } from "../../core/store";
-import { cn } from "../../core/ui";
+import { useState } from "react";
+import { clamp, cn, ErrorNote } from "../../core/ui";
 import { SettingsRow, SettingsSection, ToggleSwitch } from "./settings-kit";
 import { alertBounds } from "./settings-values";
 import { useKillSwitch } from "./use-kill-switch";
 import { useSettledSlider } from "./use-settled-slider";
 
-export function GovernanceCard({ onError }: { onError: (text: string | null) => void }) {
+/** What the card says when the daemon refused to pause; the daemon's own text goes to the console. */
+export const PAUSE_FAILED = "Session pause failed.";
+
+export function GovernanceCard() {
   const settings = useSettings();
   const { min, max } = alertBounds(settings.swapThreshold);
   const alert = useSettledSlider(settings.alertThreshold, (value) => controlRoomActions.updateSettings({ alertThreshold: value }));
+  // A stored threshold outside the slider's range shows where the thumb sits.
+  const alertShown = clamp(alert.value, min, max);
   const autoSwap = !settings.pauseAutoSwap;
+  const [pauseFailed, setPauseFailed] = useState(false);
   const kill = useKillSwitch(
     () => {
-      onError(null);
+      setPauseFailed(false);
       return controlRoomActions.pauseSession();
     },
-    onError,
+    () => setPauseFailed(true),
   );
 
   return (
@@ -30,7 +37,7 @@ export function GovernanceCard({ onError }: { onError: (text: string | null) => 
         <span className="flex justify-between">
           <span className="text-muted-foreground">Alert me at</span>
           <span className="font-mono tabular-nums" data-testid="alert-value">
-            {alert.value}
+            {alertShown}
           </span>
         </span>
         <input
@@ -38,7 +45,7 @@ export function GovernanceCard({ onError }: { onError: (text: string | null) => 
           min={min}
           max={max}
           step={1}
-          value={alert.value}
+          value={alertShown}
           aria-label="Alert me at"
           className="accent-[var(--color-primary)]"
           onChange={(e) => alert.move(Number(e.target.value))}
@@ -72,6 +79,7 @@ export function GovernanceCard({ onError }: { onError: (text: string | null) => 
         >
           {kill.label}
         </button>
+        <ErrorNote text={pauseFailed ? PAUSE_FAILED : null} />
       </div>
     </SettingsSection>
   );

@@ -150,14 +150,28 @@ describe("Settings: governance", () => {
     expect(killButton()).toBeDisabled();
   });
 
-  it("a failed pause shows its message and returns the button", async () => {
+  it("a failed pause says so under the governance card, not in the harness keys' box, and returns the button", async () => {
     await mount({ pause: rejection("Stand-in failure: session.pause") });
     fireEvent.click(killButton());
     fireEvent.click(killButton());
     await act(settle);
     expect(killButton().textContent).toBe("Pause everyone");
-    expect(within(harnesses()).getByRole("alert").textContent).toBe("pause → 0 Stand-in failure: session.pause");
+    const governance = screen.getByRole("region", { name: "Governance" });
+    expect(within(governance).getByRole("alert").textContent).toBe("Session pause failed.");
+    expect(within(harnesses()).queryByRole("alert")).toBeNull();
+    expect(document.body.textContent).not.toContain("Stand-in failure");
     expect(h.warnings).toContain("[control-room] session pause failed");
+  });
+
+  it.each([
+    ["below the slider's range", 60, "71"],
+    ["above it", 99, "95"],
+    ["inside it", 80, "80"],
+  ])("a stored alert threshold %s shows where the thumb sits", async (_why, alert, shown) => {
+    await mount();
+    act(() => setState((s) => ({ ...s, settings: { ...s.settings, alertThreshold: alert, swapThreshold: 70 } })));
+    expect(screen.getByTestId("alert-value").textContent).toBe(shown);
+    expect(screen.getByRole("slider", { name: "Alert me at" })).toHaveValue(shown);
   });
 
   it("the alert slider shows each move and sends once, on release or after 300 ms still", async () => {

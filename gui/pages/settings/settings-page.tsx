@@ -41,7 +41,7 @@ export function SettingsPage() {
         <YouCard />
         <ProjectCard />
         <NotificationsCard />
-        <GovernanceCard onError={setError} />
+        <GovernanceCard />
         <HarnessesCard keys={keys} error={error} onOpenBench={openBench} onOpenHelp={() => open("help")} />
         <IntegrationsCard />
         <DataCard onOpenBench={openBench} />

@@ -30,6 +30,8 @@ describe("row texts", () => {
     expect(identityLine(persona)).toBe("CTO · [CTO] · ChatGPT");
     expect(joinedLine(persona, Date.parse("2026-02-01T10:00:00Z"))).toBe("Joined 2h ago · Key 0xabc");
     expect(joinedLine({ ...persona, signingKey: undefined }, Date.parse("2026-02-01T10:00:00Z"))).toBe("Joined 2h ago");
+    // An unreadable time is absent, not "0s ago".
+    expect(joinedLine({ ...persona, joinedAt: "soon", signingKey: undefined }, Date.parse("2026-02-01T10:00:00Z"))).toBe("Joined");
   });
 
   it.each([

@@ -50,7 +50,8 @@ export function statusLineOf(persona: Persona): StatusLine {
 }
 
 export function joinedLine(persona: Persona, nowMs: number): string {
-  const joined = persona.joinedAt ? `Joined ${formatTimeAgo(persona.joinedAt, nowMs)}` : "Joined";
+  const ago = persona.joinedAt ? formatTimeAgo(persona.joinedAt, nowMs) : "";
+  const joined = ago ? `Joined ${ago}` : "Joined";
   return persona.signingKey ? `${joined} · Key ${persona.signingKey}` : joined;
 }
 

@@ -41,11 +41,11 @@ export function DecisionCard({ decision }: { decision: Decision }) {
         <Avatar seed={name || decision.from || ""} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="flex flex-wrap items-center gap-x-2 text-xs">
-            <bdi className="font-medium">{name}</bdi>
+            <bdi className="min-w-0 font-medium [overflow-wrap:anywhere]">{name}</bdi>
             <span className="font-mono text-[10px] uppercase tracking-[0.18em] text-primary">{card.eyebrow}</span>
-            <span className="text-muted-foreground">{persona?.title || "Team"}</span>
+            <span className="min-w-0 text-muted-foreground [overflow-wrap:anywhere]">{persona?.title || "Team"}</span>
           </div>
-          <h3 className="mt-1 text-sm font-medium">{card.title}</h3>
+          <h3 className="mt-1 text-sm font-medium [overflow-wrap:anywhere]">{card.title}</h3>
           <p className="mt-0.5 text-sm text-foreground/90 break-words [overflow-wrap:anywhere]">{card.detail}</p>
           {decision.context && (
             <p className="mt-1.5 flex gap-1.5 text-xs text-muted-foreground">
@@ -64,7 +64,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
               key={action.id}
               type="button"
               className={cn(
-                "rounded-md px-3 py-1.5 text-xs font-medium",
+                "max-w-full rounded-md px-3 py-1.5 text-xs font-medium [overflow-wrap:anywhere]",
                 index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
               )}
               onClick={() => choose(action)}

@@ -64,7 +64,7 @@ describe("the agent panel", { timeout: 30_000 }, () => {
     const panel = await openAgent("[CMO]");
     expect(section(panel, "Continuity Guard")).toHaveTextContent("If Mo Reyes can no longer keep the role healthy");
     const drift = section(panel, "Drift Detected");
-    expect(drift).toHaveTextContent("92 → 64 (\u221228)");
+    expect(drift).toHaveTextContent("92 → 64 (-28)");
     expect(drift).toHaveTextContent("85%");
     expect(within(drift).getByRole("button", { name: "Show all 28 observations" })).toBeInTheDocument();
     expect(within(drift).getAllByRole("list", { name: "Drift causes" })[0].children).toHaveLength(5);

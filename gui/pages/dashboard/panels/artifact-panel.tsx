@@ -1,7 +1,7 @@
 // The deliverable viewer: the file's text read from the project, the Chief of Staff's
 // publishing strip, the follow-up requests and the creator.
 
-import { useCallback, useEffect } from "react";
+import { useCallback, useEffect, useRef } from "react";
 import { FileText } from "lucide-react";
 import { fetchRoute } from "../../../core/api";
 import { controlRoomActions, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
@@ -28,8 +28,19 @@ export function ArtifactPanel({ panel }: PanelViewProps) {
   const text = path !== undefined && Object.hasOwn(artifactContentCache, path) ? artifactContentCache[path] : undefined;
   const store = useCallback((at: string, content: string) => setArtifactContentCache((cache) => ({ ...cache, [at]: content })), [setArtifactContentCache]);
   useArtifactLoad(fetchArtifact, path, text !== undefined, store);
-  // The way back holds for this visit only: leaving the viewer any other way forgets it.
-  useEffect(() => () => setArtifactReturnRole(null), [setArtifactReturnRole]);
+  // The way back holds for this visit only: leaving the viewer any other way forgets it. The
+  // development build unmounts and mounts each view again at once; that is no leaving, so the
+  // role is forgotten only when the viewer is still gone after the current task's work.
+  const left = useRef(false);
+  useEffect(() => {
+    left.current = false;
+    return () => {
+      left.current = true;
+      queueMicrotask(() => {
+        if (left.current) setArtifactReturnRole(null);
+      });
+    };
+  }, [setArtifactReturnRole]);
 
   const creator = findCreator(personas, entry?.by);
   const recipient = creator?.roleCode ?? "[COS]";

@@ -1,4 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { StrictMode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../../e2e/fixtures/sample-team.json";
 import viewer from "../../../e2e/fixtures/viewer.json";
@@ -14,10 +15,11 @@ let h: StoreHarness;
 let warn: ReturnType<typeof vi.spyOn>;
 const originalScroll = Element.prototype.scrollIntoView;
 
-async function mount(overrides: Record<string, RouteAnswer> = {}) {
+async function mount(overrides: Record<string, RouteAnswer> = {}, { strict = false } = {}) {
   h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...(viewer as unknown as Record<string, RouteAnswer>), ...overrides });
   await hydrateControlRoom();
-  render(<ControlRoomDashboard panels={DASHBOARD_PANELS} />);
+  const dashboard = <ControlRoomDashboard panels={DASHBOARD_PANELS} />;
+  render(strict ? <StrictMode>{dashboard}</StrictMode> : dashboard);
   await act(settle);
 }
 
@@ -156,6 +158,21 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     fireEvent.click(within(await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel")).getAllByRole("button", { name: "Open work" })[0]);
     await screen.findByRole("button", { name: "← Back to Wren <b>Ito</b>" }, { timeout: 10_000 });
     await open({ kind: "home" }, "home-panel");
+    await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
+    expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
+  });
+});
+
+describe("the viewer in the development build", { timeout: 30_000 }, () => {
+  // The development build mounts, unmounts and mounts each view again at once.
+  it("still goes back to the agent whose Open work opened it", async () => {
+    await mount({}, { strict: true });
+    const agent = await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel");
+    fireEvent.click(within(agent).getAllByRole("button", { name: "Open work" })[0]);
+    const panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
+    await act(settle);
+    fireEvent.click(within(panel).getByRole("button", { name: "← Back to Wren <b>Ito</b>" }));
+    expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[WR01]" });
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
   });

@@ -2,7 +2,7 @@
 // with handles between the first three.
 
 import { useState } from "react";
-import { clamp, DragHandle } from "../../../core/ui";
+import { clamp, DragHandle, ViewBoundary } from "../../../core/ui";
 import { DASHBOARD_SIZES } from "../panel-links";
 import { DeliverablesCard } from "./deliverables-card";
 import { InboxCard } from "./inbox-card";
@@ -18,13 +18,21 @@ export function RightColumn({ width }: { width: number }) {
 
   return (
     <aside aria-label="Right column" className="flex min-h-0 shrink-0 flex-col border-l border-border" style={{ width }}>
-      <InboxCard height={inboxHeight} />
+      <ViewBoundary name="inbox card">
+        <InboxCard height={inboxHeight} />
+      </ViewBoundary>
       <DragHandle orientation="horizontal" label="Resize inbox" onStart={resize(inboxHeight, setInboxHeight, DASHBOARD_SIZES.inbox)} />
-      <LiveFeedCard height={feedHeight} />
+      <ViewBoundary name="live feed card">
+        <LiveFeedCard height={feedHeight} />
+      </ViewBoundary>
       <DragHandle orientation="horizontal" label="Resize live feed" onStart={resize(feedHeight, setFeedHeight, DASHBOARD_SIZES.liveFeed)} />
       <div className="min-h-0 flex-1 overflow-y-auto px-3 py-2">
-        <TaskProgressCard />
-        <DeliverablesCard />
+        <ViewBoundary name="task progress card">
+          <TaskProgressCard />
+        </ViewBoundary>
+        <ViewBoundary name="deliverables card">
+          <DeliverablesCard />
+        </ViewBoundary>
       </div>
     </aside>
   );

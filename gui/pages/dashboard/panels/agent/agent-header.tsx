@@ -53,7 +53,9 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
             <span className={cn("font-mono", contextTextClass(ctxPct))} data-testid="agent-ctx">{contextLabel(ctxPct)}</span>
           </span>
           <span className="text-muted-foreground">{memories} memories</span>
-          {persona.joinedAt && <span className="text-muted-foreground">joined {formatTimeAgo(persona.joinedAt, nowMs)}</span>}
+          {persona.joinedAt && formatTimeAgo(persona.joinedAt, nowMs) && (
+            <span className="text-muted-foreground">joined {formatTimeAgo(persona.joinedAt, nowMs)}</span>
+          )}
         </div>
       </div>
       <div className="flex shrink-0 flex-wrap gap-2">

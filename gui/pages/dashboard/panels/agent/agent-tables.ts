@@ -110,7 +110,8 @@ export const ROLE_PROFILES: Readonly<Record<string, RoleProfile>> = {
 export function roleProfileFor(roleCode: string, ownerLabel: string): RoleProfile | undefined {
   if (!Object.hasOwn(ROLE_PROFILES, roleCode)) return undefined;
   const profile = ROLE_PROFILES[roleCode];
-  const fill = (text: string) => text.replaceAll("<owner>", ownerLabel);
+  // A function, not a text: a "$" in the owner's name is no replacement pattern.
+  const fill = (text: string) => text.replaceAll("<owner>", () => ownerLabel);
   return { ...profile, summary: fill(profile.summary), responsibilities: profile.responsibilities.map(fill) };
 }
 

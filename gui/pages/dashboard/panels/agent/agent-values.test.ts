@@ -31,6 +31,12 @@ describe("tables", () => {
     expect(roleProfileFor("[STR]", "Dana")!.responsibilities[4]).toBe("Align team efforts with Dana's vision and business objectives");
     expect(roleProfileFor("[ENG]", "Dana")).toBeUndefined();
   });
+
+  it.each(["Da$&na", "$'Dana$`", "$1 Dana $$"])("fills an owner named %s in as it is written", (owner) => {
+    const cos = roleProfileFor("[COS]", owner)!;
+    expect(cos.summary).toContain(`operations for ${owner}.`);
+    expect(cos.responsibilities[3]).toBe(`Keep ${owner} informed with concise status updates and decision points`);
+  });
 });
 
 describe("context use", () => {
