@@ -473,7 +473,12 @@ export async function checkLayout(target, { checks = LAYOUT_CHECKS, tooltips = t
   const triggers = await target.evaluate(() => document.querySelectorAll("[data-tooltip-trigger]").length);
   for (let i = 0; i < triggers; i++) {
     const visibleTrigger = await target.evaluate(
-      (index) => document.querySelectorAll("[data-tooltip-trigger]")[index]?.getClientRects().length > 0,
+      (index) => {
+        const trigger = document.querySelectorAll("[data-tooltip-trigger]")[index];
+        // Behind an open modal dialog nothing can be hovered.
+        const modal = document.querySelector("dialog:modal");
+        return trigger?.getClientRects().length > 0 && (!modal || modal.contains(trigger));
+      },
       i,
     );
     if (!visibleTrigger) continue;
