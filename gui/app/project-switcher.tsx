@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { cn, FloatingLayer } from "../core/ui";
+import { cn, FloatingLayer, useCloseOnEscape } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -17,6 +17,8 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   const openPanel = useOpenPanel();
   const [open, setOpen] = useState(false);
   const [anchor, setAnchor] = useState<HTMLDivElement | null>(null);
+  const trigger = useRef<HTMLButtonElement>(null);
+  useCloseOnEscape(open, () => setOpen(false), () => trigger.current);
   const name = project.name || "Current project";
 
   // The list stands in the floating layer: the sidebar around it clips what runs out of it.
@@ -63,6 +65,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
           <PanelLeftOpen className="h-4 w-4" />
         </button>
         <button
+          ref={trigger}
           type="button"
           title={`${name} project switcher`}
           aria-label={`${name} project switcher`}
@@ -78,6 +81,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   return (
     <div ref={setAnchor} className="relative flex items-start gap-1 border-b border-border p-2">
       <button
+        ref={trigger}
         type="button"
         aria-expanded={open}
         className="min-w-0 flex-1 rounded-md px-2 py-1.5 text-left hover:bg-secondary"

@@ -81,10 +81,17 @@ describe("home, job progress and agent panels in the browser", () => {
     expect(await layoutFaultsAcross(page)).toBe("");
 
     await panel.getByRole("button", { name: "Rename" }).click();
-    await page.getByRole("dialog", { name: "Rename Mo Reyes" }).waitFor();
+    const dialog = page.getByRole("dialog", { name: "Rename Mo Reyes" });
+    await dialog.waitFor();
     await page.screenshot({ path: shot("rename") });
+    // The checker tabs round the open dialog; then, from its buttons, Escape closes it and the
+    // focus is back on the button that opened it.
+    expect(await layoutFaultsAcross(page, { widths: [1440, 900] })).toBe("");
+    for (let i = 0; i < 5; i++) await page.keyboard.press("Tab");
+    expect(await dialog.evaluate((d) => d.contains(document.activeElement))).toBe(true);
     await page.keyboard.press("Escape");
     expect(await page.getByRole("dialog").count()).toBe(0);
+    expect(await panel.getByRole("button", { name: "Rename" }).evaluate((b) => b === document.activeElement)).toBe(true);
 
     await panel.getByRole("button", { name: "← Back" }).click();
     await page.getByTestId("home-panel").waitFor();

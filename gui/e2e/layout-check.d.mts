@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import type { Session } from "./webdriver.mjs";
 
-export type LayoutCheck = "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip";
+export type LayoutCheck = "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip" | "image" | "modal-focus";
 
 export interface LayoutFault {
   check: LayoutCheck;
@@ -19,6 +19,8 @@ export interface LayoutTarget {
   evaluate<A, R>(fn: (arg: A) => R | Promise<R>, arg: A): Promise<R>;
   hoverTrigger(index: number): Promise<void>;
   unhover(): Promise<void>;
+  /** Presses one key ("Tab", "Escape") where the focus is. */
+  pressKey(key: string): Promise<void>;
 }
 
 export const LAYOUT_CHECKS: LayoutCheck[];

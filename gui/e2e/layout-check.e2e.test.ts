@@ -92,6 +92,36 @@ describe("layout checker", () => {
     expect(await faultsOf(body)).toEqual(expected);
   });
 
+  // A picture the window refuses or cannot find is drawn as a broken image.
+  const MISSING = "data:image/png;base64,AAAA";
+  const PICTURE = "data:image/svg+xml," + encodeURIComponent(`<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="teal"/></svg>`);
+  it.each([
+    ["an avatar whose picture does not load", `<img alt="Mo" width="24" height="24" src="${MISSING}">`, ["image"]],
+    ["an image with no address", `<p>Team <img alt="" width="24" height="24"></p>`, ["image"]],
+    ["a picture that loaded", `<img alt="Mo" width="24" height="24" src="${PICTURE}">`, []],
+    ["a failed picture kept out of sight until it loads", `<img alt="Mo" width="24" height="24" style="opacity:0" src="${MISSING}"><img hidden src="${MISSING}">`, []],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(body)).toEqual(expected);
+  });
+
+  // The page behind: two controls of its own, as Tab would reach them after the dialog's.
+  const BEHIND = `<button>Open work</button><input aria-label="Prompt">`;
+  it.each([
+    [
+      "a box marked modal that Tab leaves",
+      `${BEHIND}<div role="dialog" aria-modal="true" style="position:fixed;inset:40px;background:#222"><input aria-label="New name" autofocus><button>Cancel</button><button>Rename</button></div>`,
+      ["modal-focus"],
+    ],
+    [
+      "the engine's modal dialog",
+      `${BEHIND}<dialog id="d" style="background:#222;color:#eee"><input aria-label="New name"><button>Cancel</button><button>Rename</button></dialog><script>document.getElementById("d").showModal()</script>`,
+      [],
+    ],
+    ["a dialog that is not modal", `${BEHIND}<div role="dialog" aria-label="Observations" style="background:#222"><p>Recent</p></div>`, []],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(body)).toEqual(expected);
+  });
+
   it("lets a listed exception pass, and only for its own check", async () => {
     const body = `<div class="box strip" style="width:80px"><div style="font-size:22px">development</div></div>`;
     expect(await faultsOf(body, [{ check: "overflow", selector: ".strip", reason: "test" }])).toEqual([]);

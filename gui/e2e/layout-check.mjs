@@ -9,7 +9,11 @@
 //   field       a single-line field is drawn as tall as a text area (more than four times
 //               its text's size),
 //   tooltip     a tooltip opened by hovering its trigger (marked data-tooltip-trigger) is not
-//               visible or is clipped by an ancestor or the window.
+//               visible or is clipped by an ancestor or the window,
+//   image       an image on screen is drawn broken: it has finished loading with no picture
+//               (naturalWidth 0: refused, missing or unreadable),
+//   modal-focus while a modal dialog is open, Tab takes the focus out of it, onto the page
+//               behind it.
 // Exceptions, each with its reason, are listed in layout-exceptions.mjs.
 //
 //   const faults = await checkLayout(forPage(page));        // Playwright
@@ -226,6 +230,9 @@ async function collectLayoutFaults(options) {
 
   // --- (c) fixed bars over controls, while every scroll area is scrolled. ---
   if (checks.has("fixed-cover")) {
+    // Behind an open modal dialog the page is inert: what covers it there is the dialog.
+    const modal = document.querySelector("dialog:modal");
+    const behindModal = (el) => !!modal && !modal.contains(el);
     const viewportArea = area(viewport);
     const fixed = [...document.querySelectorAll("body *")].filter((el) => {
       if (!(el.hasAttribute("data-layout-fixed") || style(el).position === "fixed") || !visible(el)) return false;
@@ -235,7 +242,7 @@ async function collectLayoutFaults(options) {
     });
     const controls = [...document.querySelectorAll(
       "a[href], button, input, select, textarea, summary, [role='button'], [role='tab'], [role='radio'], [role='checkbox'], [role='switch'], [role='link']",
-    )].filter((el) => visible(el) && !fixed.some((f) => f.contains(el)));
+    )].filter((el) => visible(el) && !fixed.some((f) => f.contains(el)) && !el.closest("[inert]") && !behindModal(el));
     const scrollers = [document.scrollingElement, ...document.querySelectorAll("body *")].filter((el) => {
       if (!el) return false;
       if (el !== document.scrollingElement && !/(auto|scroll)/.test(style(el).overflowY)) return false;
@@ -321,8 +328,104 @@ async function collectLayoutFaults(options) {
   return faults;
 }
 
+/**
+ * Runs in the page: the images shown now that finished loading without a picture, once those
+ * still loading have loaded or failed (a few seconds at most). Self-contained.
+ */
+async function collectBrokenImages(options) {
+  const exceptions = options.exceptions ?? [];
+  const shown = (img) => {
+    if (typeof img.checkVisibility === "function") return img.checkVisibility({ opacityProperty: true, visibilityProperty: true });
+    return img.getClientRects().length > 0;
+  };
+  const images = [...document.images].filter(shown);
+  const settled = (img) =>
+    img.complete ? undefined : new Promise((done) => {
+      img.addEventListener("load", done, { once: true });
+      img.addEventListener("error", done, { once: true });
+    });
+  await Promise.race([Promise.all(images.map(settled)), new Promise((done) => setTimeout(done, 3000))]);
+  const faults = [];
+  for (const img of images) {
+    if (!img.isConnected || !shown(img) || !img.complete || img.naturalWidth > 0) continue;
+    if (exceptions.some((x) => x.check === "image" && img.closest(x.selector))) continue;
+    const r = img.getBoundingClientRect();
+    const source = (img.currentSrc || img.getAttribute("src") || "no address").slice(0, 80);
+    faults.push({
+      check: "image",
+      what: `img${img.alt ? ` "${img.alt.slice(0, 40)}"` : ""} is drawn broken (${source})`,
+      at: `${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)}x${Math.round(r.height)}`,
+    });
+  }
+  return faults;
+}
+
+/**
+ * Runs in the page: the open modal dialog (a modal <dialog>, or a shown element marked
+ * aria-modal) and whether the focus is in it; null with none open. With `mark`, the element
+ * that has the focus now is marked (to be given it back); with `restore`, it gets it back.
+ * Self-contained.
+ */
+function modalFocus({ mark, restore, exceptions = [] } = {}) {
+  const name = (el) => {
+    if (!el) return "nothing";
+    const label = el.getAttribute("aria-label") || (el.textContent || "").replace(/\s+/g, " ").trim();
+    return `${el.tagName.toLowerCase()}${label ? ` "${label.slice(0, 40)}"` : ""}`;
+  };
+  const modal =
+    document.querySelector("dialog:modal") ??
+    [...document.querySelectorAll("[aria-modal='true']")].find((el) => el.getClientRects().length > 0) ??
+    null;
+  if (restore) {
+    const marked = document.querySelector("[data-layout-focus-mark]");
+    marked?.removeAttribute("data-layout-focus-mark");
+    marked?.focus();
+  }
+  if (!modal || exceptions.some((x) => x.check === "modal-focus" && modal.closest(x.selector))) return null;
+  const active = document.activeElement;
+  if (mark) active?.setAttribute("data-layout-focus-mark", "");
+  const focusable = modal.querySelectorAll("a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex='-1'])").length;
+  return {
+    modal: name(modal),
+    focused: name(active),
+    inside: !!active && modal.contains(active),
+    // The document itself (the engine's stop between the last control and the first) is no
+    // place on the page behind.
+    nowhere: !active || active === document.body || active === document.documentElement,
+    focusable,
+  };
+}
+
+/** The modal-focus check: Tab pressed round the open dialog's controls and once more. */
+async function checkModalFocus(target, exceptions) {
+  const start = await target.evaluate(modalFocus, { mark: true, exceptions });
+  if (!start) return [];
+  const faults = [];
+  try {
+    const presses = Math.min(30, start.focusable + 2);
+    for (let i = 1; i <= presses; i++) {
+      await target.pressKey("Tab");
+      const now = await target.evaluate(modalFocus, { exceptions });
+      if (!now || now.inside || now.nowhere) continue;
+      faults.push({ check: "modal-focus", what: `after ${i} Tab${i === 1 ? "" : "s"} the focus is on ${now.focused}, behind the open ${now.modal}` });
+      break;
+    }
+  } finally {
+    await target.evaluate(modalFocus, { restore: true });
+  }
+  return faults;
+}
+
+/** The checks that look at images and the keyboard rather than at boxes. */
+async function checkImagesAndFocus(target, checks, exceptions) {
+  const faults = [];
+  if (checks.includes("image")) faults.push(...(await target.evaluate(collectBrokenImages, { exceptions })));
+  if (checks.includes("modal-focus")) faults.push(...(await checkModalFocus(target, exceptions)));
+  return faults;
+}
+
 /** The checks in order; the tooltip check runs per trigger. */
-export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover", "glued", "field"];
+export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover", "glued", "field", "image", "modal-focus"];
 
 /** A Playwright page as the checker's target. */
 export function forPage(page) {
@@ -330,6 +433,7 @@ export function forPage(page) {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     hoverTrigger: (index) => page.locator("[data-tooltip-trigger]").nth(index).hover(),
     unhover: () => page.mouse.move(0, 0),
+    pressKey: (key) => page.keyboard.press(key),
   };
 }
 
@@ -339,6 +443,7 @@ export function forSession(session) {
     evaluate: (fn, arg) => session.executeAsync(fn, arg),
     hoverTrigger: (index) => againIfStale(async () => session.hover((await session.findAll("[data-tooltip-trigger]"))[index])),
     unhover: () => againIfStale(async () => session.hover(await session.find("body"))),
+    pressKey: (key) => session.pressKey(key),
   };
 }
 
@@ -363,11 +468,17 @@ async function againIfStale(step, tries = 4) {
  */
 export async function checkLayout(target, { checks = LAYOUT_CHECKS, tooltips = true, exceptions = LAYOUT_EXCEPTIONS } = {}) {
   const faults = await target.evaluate(collectLayoutFaults, { checks, exceptions });
+  faults.push(...(await checkImagesAndFocus(target, checks, exceptions)));
   if (!tooltips) return faults;
   const triggers = await target.evaluate(() => document.querySelectorAll("[data-tooltip-trigger]").length);
   for (let i = 0; i < triggers; i++) {
     const visibleTrigger = await target.evaluate(
-      (index) => document.querySelectorAll("[data-tooltip-trigger]")[index]?.getClientRects().length > 0,
+      (index) => {
+        const trigger = document.querySelectorAll("[data-tooltip-trigger]")[index];
+        // Behind an open modal dialog nothing can be hovered.
+        const modal = document.querySelector("dialog:modal");
+        return trigger?.getClientRects().length > 0 && (!modal || modal.contains(trigger));
+      },
       i,
     );
     if (!visibleTrigger) continue;

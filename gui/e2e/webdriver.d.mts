@@ -32,6 +32,7 @@ export class Session {
   find(css: string): Promise<Element>;
   findAll(css: string): Promise<Element[]>;
   hover(element: Element): Promise<void>;
+  pressKey(key: string): Promise<void>;
   execute<T = any>(script: string | ((...args: any[]) => T), ...args: unknown[]): Promise<any>;
   executeAsync<T = any>(script: (...args: any[]) => T | Promise<T>, ...args: unknown[]): Promise<any>;
   settle(): Promise<unknown>;

@@ -108,6 +108,9 @@ function stopDrawingTicks() {
   return true;
 }
 
+/** The WebDriver code points of the named keys the tests press. */
+const WEBDRIVER_KEYS = { Tab: "\uE004", Enter: "\uE007", Escape: "\uE00C" };
+
 export class Session {
   constructor(base, id, capabilities) {
     this.base = base;
@@ -161,6 +164,14 @@ export class Session {
   async hover(element) {
     const move = { type: "pointerMove", duration: 0, origin: element.toJSON(), x: 0, y: 0 };
     await this.call("POST", "/actions", { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [move] }] });
+    await this.call("DELETE", "/actions");
+  }
+
+  /** Presses and releases one key where the focus is: "Tab", "Escape", "Enter" or a character. */
+  async pressKey(key) {
+    const value = WEBDRIVER_KEYS[key] ?? key;
+    const actions = [{ type: "keyDown", value }, { type: "keyUp", value }];
+    await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
     await this.call("DELETE", "/actions");
   }
 

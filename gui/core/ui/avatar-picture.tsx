@@ -1,8 +1,8 @@
-// An avatar: the avatar service's picture for the seed and style, or, when that picture
-// does not load (refused by the desktop window's policy, or offline), the same seed and
-// style drawn here as a small SVG. The drawing makes no request of its own.
+// An avatar: the same seed and style drawn here as a small SVG, replaced by the avatar
+// service's picture once that has loaded. Where it does not load (refused by the desktop
+// window's policy, or offline) the drawing stays. The drawing makes no request of its own.
 
-import { useId, useState } from "react";
+import { useEffect, useId, useState } from "react";
 import { buildAvatarUrl } from "./avatar";
 import { AVATAR_SIZE, drawAvatar, type AvatarShape } from "./avatar-drawing";
 import { cn } from "./cn";
@@ -63,11 +63,33 @@ export function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }:
   );
 }
 
+/**
+ * Whether the picture at `src` has loaded, fetched aside from the page: until it has (and
+ * for good when it fails) the caller draws the avatar itself, so no empty circle or broken
+ * image shows while it loads.
+ */
+function usePictureLoaded(src: string): boolean {
+  const [loaded, setLoaded] = useState<string | null>(null);
+  useEffect(() => {
+    if (typeof Image === "undefined") return;
+    const picture = new Image();
+    picture.onload = () => {
+      if (picture.naturalWidth > 0) setLoaded(src);
+    };
+    picture.src = src;
+    return () => {
+      picture.onload = null;
+    };
+  }, [src]);
+  return loaded === src;
+}
+
 export function Avatar(props: AvatarProps) {
   const { seed, style = "pixel-art", className, size, alt = "" } = props;
   const src = buildAvatarUrl(seed, style);
   const [failed, setFailed] = useState<string | null>(null);
-  if (failed === src) return <DrawnAvatar {...props} style={style} />;
+  const loaded = usePictureLoaded(src);
+  if (!loaded || failed === src) return <DrawnAvatar {...props} style={style} />;
   return (
     <img src={src} alt={alt} width={size} height={size} className={cn("shrink-0 rounded-full", className)} onError={() => setFailed(src)} />
   );

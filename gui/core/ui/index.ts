@@ -11,6 +11,8 @@ export { Avatar, DrawnAvatar, type AvatarProps } from "./avatar-picture";
 export { drawAvatar, initialsOf, type AvatarDrawing, type AvatarShape } from "./avatar-drawing";
 export { BrandIcon, type BrandIconProps, type BrandIconType } from "./brand-icon";
 export { FloatingLayer, type FloatingLayerProps } from "./floating-layer";
+export { ModalDialog, type ModalDialogProps } from "./modal-dialog";
+export { useCloseOnEscape } from "./use-close-on-escape";
 export { placeFloating, type FloatingPlacement } from "./floating-position";
 export { PageFrame, type PageFrameProps } from "./page-frame";
 export { clamp, startDrag, type DragOptions } from "./drag";

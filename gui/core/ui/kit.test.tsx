@@ -1,5 +1,5 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { Avatar } from "./avatar-picture";
 import { BrandIcon } from "./brand-icon";
 import { BrandLockup } from "./brand-lockup";
@@ -8,7 +8,26 @@ import { InfoTooltip } from "./info-tooltip";
 import { PageFrame } from "./page-frame";
 import { StatusDot } from "./status-dot";
 
-afterEach(cleanup);
+/** A picture fetched aside that loads when the test says so, with the width it is given. */
+class FakePicture {
+  static made: FakePicture[] = [];
+  onload: (() => void) | null = null;
+  naturalWidth = 0;
+  src = "";
+  constructor() {
+    FakePicture.made.push(this);
+  }
+  arrive(width: number) {
+    this.naturalWidth = width;
+    this.onload?.();
+  }
+}
+
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+  FakePicture.made = [];
+});
 
 describe("UI kit views", () => {
   it("labels the sparkline with its last value and marks drift", () => {
@@ -45,17 +64,14 @@ describe("UI kit views", () => {
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("<b>Team</b>");
   });
 
-  it("draws the avatar itself when the picture does not load, the same for the same seed", () => {
+  it("draws the avatar itself before any picture has loaded, the same for the same seed", () => {
+    vi.stubGlobal("Image", FakePicture);
     const { container } = render(
       <>
         <Avatar seed="Mirel" style="toon-head" alt="Mirel" />
         <Avatar seed="Mirel" style="toon-head" />
       </>,
     );
-    const [first, second] = container.querySelectorAll("img");
-    expect(first.getAttribute("src")).toContain("/toon-head/svg?seed=Mirel");
-    fireEvent.error(first);
-    fireEvent.error(second);
     expect(container.querySelector("img")).toBeNull();
     const drawn = screen.getByRole("img", { name: "Mirel" });
     expect(drawn.tagName.toLowerCase()).toBe("svg");
@@ -64,6 +80,27 @@ describe("UI kit views", () => {
     const strip = (el: Element) => el.innerHTML.replace(/id="[^"]*"|url\(#[^)]*\)/g, "");
     expect(strip(a)).toBe(strip(b));
     expect(container.innerHTML).not.toMatch(/https?:/);
+    expect(FakePicture.made.map((p) => p.src)).toEqual([expect.stringContaining("/toon-head/svg?seed=Mirel"), expect.stringContaining("/toon-head/svg?seed=Mirel")]);
+  });
+
+  it.each([
+    ["has loaded", 64, "img"],
+    ["loaded without pixels (refused)", 0, "svg"],
+  ] as const)("swaps in the picture only when it %s", (_how, width, shown) => {
+    vi.stubGlobal("Image", FakePicture);
+    const { container } = render(<Avatar seed="Mirel" style="toon-head" alt="Mirel" />);
+    act(() => FakePicture.made.forEach((p) => p.arrive(width)));
+    expect(screen.getByRole("img", { name: "Mirel" }).tagName.toLowerCase()).toBe(shown);
+    expect(container.children).toHaveLength(1);
+  });
+
+  it("goes back to the drawing when the shown picture fails after all", () => {
+    vi.stubGlobal("Image", FakePicture);
+    const { container } = render(<Avatar seed="Mirel" style="toon-head" />);
+    act(() => FakePicture.made.forEach((p) => p.arrive(64)));
+    fireEvent.error(container.querySelector("img")!);
+    expect(container.querySelector("img")).toBeNull();
+    expect(container.querySelector("svg")).not.toBeNull();
   });
 
   it("shows one neutral glyph for a brand without an icon", () => {

@@ -1,13 +1,15 @@
 // The health cell: a small trend and the number; pressed, a panel of the recent observations.
-// A press anywhere outside the panel closes it.
+// A press anywhere outside the panel, or Escape, closes it.
 
 import { useEffect, useRef, useState } from "react";
-import { cn, HealthSparkline } from "../../core/ui";
+import { cn, HealthSparkline, useCloseOnEscape } from "../../core/ui";
 import { healthObservations } from "./health-observations";
 
 export function HealthPopover({ samples, health }: { samples: readonly number[]; health?: number }) {
   const [open, setOpen] = useState(false);
   const root = useRef<HTMLDivElement>(null);
+  const trigger = useRef<HTMLButtonElement>(null);
+  useCloseOnEscape(open, () => setOpen(false), () => trigger.current);
 
   useEffect(() => {
     if (!open) return;
@@ -22,6 +24,7 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
   return (
     <div ref={root} className="relative">
       <button
+        ref={trigger}
         type="button"
         aria-expanded={open}
         aria-label="Health observations"

@@ -4,7 +4,7 @@ import { ChevronDown, Image, Paperclip, Send, X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { newLocalId } from "../../core/store/ids";
 import type { Persona } from "../../core/store/records";
-import { Avatar, cn, FloatingLayer } from "../../core/ui";
+import { Avatar, cn, FloatingLayer, useCloseOnEscape } from "../../core/ui";
 import {
   ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, formatAttachmentSize, HELP_TARGET, placeholderOf, TEAM_TARGET,
   targetLabelOf, type Attachment, type Recipient,
@@ -26,6 +26,8 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
   const [menuAnchor, setMenuAnchor] = useState<HTMLDivElement | null>(null);
   const [attachments, setAttachments] = useState<Attachment[]>([]);
   const picker = useRef<HTMLInputElement>(null);
+  const menuButton = useRef<HTMLButtonElement>(null);
+  useCloseOnEscape(menuOpen, () => setMenuOpen(false), () => menuButton.current);
   const previews = useRef(new Set<string>());
 
   useEffect(() => {
@@ -105,6 +107,7 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
         {!artifact && (
           <div ref={setMenuAnchor} className="relative">
             <button
+              ref={menuButton}
               type="button"
               aria-haspopup="menu"
               aria-expanded={menuOpen}

@@ -23,10 +23,10 @@ describe("settings values", () => {
     const personas = ["Mirel Okafor", "Cy Vance", "Mo", "Wren Ito", "Ada", "Sixth One"].map((name, i) => ({ roleCode: `[R${i}]`, name }));
     personas[1] = { ...personas[1], initial: "X" } as (typeof personas)[number];
     const initials = previewAvatars(personas, "initials");
-    expect(initials.map((a) => [a.label, a.initial, a.url])).toEqual([
+    expect(initials.map((a) => [a.label, a.initial, a.avatar])).toEqual([
       ["Mirel", "M", null], ["Cy", "X", null], ["Mo", "M", null], ["Wren", "W", null], ["Ada", "A", null],
     ]);
-    expect(previewAvatars(personas, "toon-head")[0].url).toContain("/toon-head/");
+    expect(previewAvatars(personas, "toon-head")[0].avatar).toEqual({ seed: "Mirel Okafor", style: "toon-head" });
   });
 
   it.each([

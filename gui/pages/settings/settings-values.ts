@@ -1,7 +1,6 @@
 // The plain values of the Settings page's sections.
 
 import type { AvatarStyle, Persona } from "../../core/store/records";
-import { buildAvatarUrl } from "../../core/ui";
 
 /** The avatar styles the "You" section previews; "initials" is a preview only and never stored. */
 export type PreviewStyle = "initials" | AvatarStyle;
@@ -31,8 +30,8 @@ export interface PreviewAvatar {
   label: string;
   /** Drawn when the preview is "Initials". */
   initial: string;
-  /** The picture in the previewed style; null for "Initials". */
-  url: string | null;
+  /** The seed and style the avatar component draws; null for "Initials". */
+  avatar: { seed: string; style: AvatarStyle } | null;
 }
 
 /** The first five personas as the preview draws them. */
@@ -41,7 +40,7 @@ export function previewAvatars(personas: readonly Persona[], style: PreviewStyle
     key: p.roleCode,
     label: p.name.trim().split(/\s+/)[0] ?? "",
     initial: p.initial || p.name.charAt(0),
-    url: style === "initials" ? null : buildAvatarUrl(p.name, style),
+    avatar: style === "initials" ? null : { seed: p.name, style },
   }));
 }
 

@@ -44,8 +44,8 @@ export function YouCard() {
         <ul className="flex flex-wrap gap-3" aria-label="Team preview">
           {previewAvatars(personas, preview).map((a) => (
             <li key={a.key} className="flex w-12 flex-col items-center gap-1">
-              {a.url ? (
-                <img src={a.url} alt="" className="h-9 w-9 rounded-full bg-secondary" />
+              {a.avatar ? (
+                <Avatar seed={a.avatar.seed} style={a.avatar.style} className="h-9 w-9 rounded-full bg-secondary" />
               ) : (
                 <span className="flex h-9 w-9 items-center justify-center rounded-full bg-secondary text-sm font-medium">{a.initial}</span>
               )}

@@ -109,7 +109,7 @@ describe("the agent panel", { timeout: 30_000 }, () => {
     expect(screen.queryByRole("dialog")).toBeNull();
     fireEvent.click(within(panel).getByRole("button", { name: "Rename" }));
     fireEvent.change(screen.getByRole("textbox", { name: "New name" }), { target: { value: " Ada " } });
-    fireEvent.submit(screen.getByRole("dialog"));
+    fireEvent.submit(screen.getByRole("textbox", { name: "New name" }));
     expect(rename).toHaveBeenCalledWith("[CTO]", " Ada ");
   });
 

@@ -1,7 +1,8 @@
-// A small dialog of our own for renaming a teammate, prefilled with the present name. A blank
-// answer changes nothing; any other answer is passed on exactly as typed.
+// A small dialog for renaming a teammate, prefilled with the present name. A blank answer
+// changes nothing; any other answer is passed on exactly as typed.
 
 import { useEffect, useRef, useState } from "react";
+import { ModalDialog } from "../../../../core/ui";
 
 export interface RenameDialogProps {
   name: string;
@@ -21,18 +22,12 @@ export function RenameDialog({ name, onRename, onClose }: RenameDialogProps) {
     onClose();
   };
   return (
-    <div className="fixed inset-0 z-50 flex items-center justify-center bg-background/70 p-4" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+    <ModalDialog aria-labelledby="rename-dialog-title" className="w-[calc(100%-2rem)] max-w-sm" onClose={onClose}>
       <form
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="rename-dialog-title"
-        className="w-full max-w-sm rounded-lg border border-border bg-card p-4 shadow-lg"
+        className="rounded-lg border border-border bg-card p-4 shadow-lg"
         onSubmit={(e) => {
           e.preventDefault();
           submit();
-        }}
-        onKeyDown={(e) => {
-          if (e.key === "Escape") onClose();
         }}
       >
         <h2 id="rename-dialog-title" className="text-sm font-medium break-words">
@@ -54,6 +49,6 @@ export function RenameDialog({ name, onRename, onClose }: RenameDialogProps) {
           </button>
         </div>
       </form>
-    </div>
+    </ModalDialog>
   );
 }

@@ -1,0 +1,54 @@
+// A dialog that holds the keyboard until it closes. It is the engine's own modal dialog
+// (`showModal`): Tab stays inside it, the page behind it is inert, Escape closes it from
+// wherever the focus is in it, and on closing the focus goes back to what had it before.
+// The owner of the dialog unmounts it when `onClose` is called.
+
+import { useLayoutEffect, useRef, useState, type DialogHTMLAttributes, type ReactNode } from "react";
+import { cn } from "./cn";
+
+export interface ModalDialogProps extends Omit<DialogHTMLAttributes<HTMLDialogElement>, "open" | "onClose" | "onCancel"> {
+  onClose(): void;
+  children: ReactNode;
+}
+
+export function ModalDialog({ onClose, className, children, onKeyDown, onMouseDown, ...rest }: ModalDialogProps) {
+  const dialog = useRef<HTMLDialogElement>(null);
+  const latest = useRef(onClose);
+  latest.current = onClose;
+  // What has the focus before the dialog is drawn: a field in it may take the focus as soon
+  // as it is mounted.
+  const [opener] = useState(() => (document.activeElement instanceof HTMLElement ? document.activeElement : null));
+
+  useLayoutEffect(() => {
+    const element = dialog.current;
+    if (!element) return;
+    // An engine without modal dialogs (the unit tests' document) shows it in place.
+    if (typeof element.showModal === "function") element.showModal();
+    else element.setAttribute("open", "");
+    return () => {
+      if (element.open && typeof element.close === "function") element.close();
+      if (opener?.isConnected) opener.focus();
+    };
+  }, [opener]);
+
+  return (
+    <dialog
+      ref={dialog}
+      className={cn("m-auto border-0 bg-transparent p-0 text-foreground backdrop:bg-background/70", className)}
+      // Escape closes the engine's dialog by itself; the owner hears of it here.
+      onClose={() => latest.current()}
+      onKeyDown={(event) => {
+        onKeyDown?.(event);
+        if (event.key === "Escape" && !event.defaultPrevented && typeof dialog.current?.showModal !== "function") latest.current();
+      }}
+      // A press on the dimmed backdrop lands on the dialog itself, outside its content.
+      onMouseDown={(event) => {
+        onMouseDown?.(event);
+        if (event.target === event.currentTarget) latest.current();
+      }}
+      {...rest}
+    >
+      {children}
+    </dialog>
+  );
+}
