@@ -134,6 +134,11 @@ bool is_regular_no_follow(const std::string& path) {
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool is_link(const std::string& path) {
+  struct stat info{};
+  return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool is_regular(const std::string& path) {
   struct stat info{};
   return no_nul(path) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

@@ -35,6 +35,8 @@ std::optional<std::string> read_text(const std::string& path);
 bool exists_no_follow(const std::string& path);
 // Whether a regular file (not a link) stands at the path.
 bool is_regular_no_follow(const std::string& path);
+// Whether a symbolic link stands at the path.
+bool is_link(const std::string& path);
 // Whether a regular file stands at the path, following links.
 bool is_regular(const std::string& path);
 

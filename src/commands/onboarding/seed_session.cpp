@@ -83,8 +83,10 @@ Result<void> check_before_writing(const Seams& seams, const std::string& session
   Json meta = session_meta(config, "");
   if (pretty_json_size(meta) > kOnboardWriteLimit) return fail(write_limit_text());
   if (auto home = seams.home(); !home) return fail(home.error());
-  if (auto in_the_way = disk::dirs_obstacle(session_dir))
-    return fail("Failed to create " + disk::join(session_dir, ".zelk") + ": " + *in_the_way);
+  // The session folder and its ancestors, as the first skeleton folder's creation sees them.
+  const std::string first = disk::join(session_dir, ".zelk");
+  if (auto in_the_way = disk::dirs_obstacle(first); in_the_way && !disk::is_link(first))
+    return fail("Failed to create " + first + ": " + *in_the_way);
   for (auto folder : kSkeletonFolders)
     if (auto in_the_way = disk::folder_obstacle(session_dir, folder))
       return fail("Failed to create " + disk::join(session_dir, folder) + ": " + *in_the_way);
