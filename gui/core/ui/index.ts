@@ -21,3 +21,4 @@ export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
 export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, type Motion, type MotionHost, type TickClock } from "./motion";
+export { rowKey, rowKeys } from "./row-keys";

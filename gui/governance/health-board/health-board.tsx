@@ -1,6 +1,7 @@
 // The dashboard's drift panel: every teammate's health, worst first, with the meaning of the
 // health bands.
 
+import { rowKey } from "../../core/ui";
 import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
@@ -22,9 +23,9 @@ export function HealthBoard(_props: PanelViewProps) {
       <div className="mx-auto flex max-w-5xl flex-col gap-4 p-6">
         <BoardHeader health={orgHealth(personas)} agents={personas.length} counts={statusCounts(trustProfiles)} settings={settings} />
         <div className="grid grid-cols-[repeat(auto-fill,minmax(320px,1fr))] gap-3">
-          {sorted.map((persona) => (
+          {sorted.map((persona, i, all) => (
             <BoardCard
-              key={persona.roleCode}
+              key={rowKey(all, i, "roleCode")}
               persona={persona}
               profile={trustProfileByRoleCode.get(persona.roleCode)}
               settings={settings}
