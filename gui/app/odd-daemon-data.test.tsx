@@ -5,7 +5,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../e2e/fixtures/sample-team.json";
-import { hydrateControlRoom, setState, type CenterPanel } from "../core/store";
+import { hydrateControlRoom, setState, subscribeLiveUpdates, type CenterPanel } from "../core/store";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { AgentHealthPage } from "../governance/agent-health";
@@ -117,5 +117,50 @@ describe("odd daemon answers", () => {
     expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
     expect(screen.getByTestId("center-panel").textContent?.trim().length ?? 0).toBeGreaterThan(20);
     expect(container.querySelector("b")).toBeNull();
+  }, 30_000);
+});
+
+describe("repeated ids", () => {
+  async function mountWith(routes: Record<string, unknown>, panel: CenterPanel) {
+    h = startStore({ ...(structuredClone(sample) as Record<string, unknown>), ...routes } as Record<string, RouteAnswer>);
+    await hydrateControlRoom();
+    setState((s) => ({ ...s, centerPanel: panel }));
+    const view = render(
+      <MemoryRouter>
+        <ControlRoomDashboard panels={CENTER_PANELS} />
+      </MemoryRouter>,
+    );
+    await vi.waitFor(() => expect(screen.getByTestId("center-panel").textContent).not.toContain("Loading…"), { timeout: 20_000 });
+    return view;
+  }
+
+  it("a live update over tasks that share an id leaves exactly its own rows on home", async () => {
+    const task = (id: string, summary: string) => ({ id, summary, state: "in_flight", assignedTo: "[COS]" });
+    await mountWith({}, { kind: "home" });
+    const running = () => screen.getByRole("region", { name: "Running now" }).querySelectorAll("li");
+    const stop = subscribeLiveUpdates();
+    await act(settle);
+    act(() => h!.bridge.emit("zelk-update", { type: "update", tasks: [task("x", "One"), task("x", "Two"), task("y", "Three")] }));
+    await act(settle);
+    expect([...running()].map((li) => li.textContent)).toEqual([
+      expect.stringContaining("One"), expect.stringContaining("Two"), expect.stringContaining("Three"),
+    ]);
+    act(() => h!.bridge.emit("zelk-update", { type: "update", tasks: [task("y", "Three"), task("x", "Two"), task("z", "Four")] }));
+    await act(settle);
+    expect([...running()].map((li) => li.textContent)).toEqual([
+      expect.stringContaining("Three"), expect.stringContaining("Two"), expect.stringContaining("Four"),
+    ]);
+    stop();
+  }, 30_000);
+
+  it("opens one of two conversations that share an id", async () => {
+    const conversation = (outcome: string) => ({ conversation_id: "cv", status: "open", outcome, messages: [{ from: "Cy", content: outcome }] });
+    await mountWith({ "steward/conversation/list": [conversation("first"), conversation("second")] }, { kind: "threads" });
+    await act(settle);
+    const rows = () => screen.getByTestId("thread-list").querySelectorAll("button[aria-expanded]");
+    expect(rows()).toHaveLength(2);
+    fireEvent.click(rows()[1]);
+    await act(settle);
+    expect([...rows()].map((b) => b.getAttribute("aria-expanded"))).toEqual(["false", "true"]);
   }, 30_000);
 });

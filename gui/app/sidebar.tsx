@@ -78,9 +78,9 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
           )}
         </div>
         <div className={cn("flex flex-col gap-0.5 pb-2", collapsed ? "px-1" : "px-2")}>
-          {personaTree(personas).map(({ persona, depth }) => (
+          {personaTree(personas).map(({ persona, depth }, i) => (
             <PersonaRow
-              key={persona.roleCode}
+              key={`${i}:${persona.roleCode}`}
               persona={persona}
               depth={depth}
               collapsed={collapsed}

@@ -59,6 +59,54 @@ describe("mergeUpdate", () => {
   });
 });
 
+describe("mergeUpdate with odd items in its lists", () => {
+  const good: Record<string, Record<string, unknown>> = {
+    personas: { roleCode: "[COS]", name: "Ada" },
+    tasks: { id: "t2", state: "in_flight", assignedTo: "[COS]", summary: "Ship" },
+    decisions: { id: "d2", proposal: "Go?" },
+    channel: { id: "c2", text: "Hi" },
+    liveMessages: { id: "l2", content: "Hello" },
+    liveAgentStatuses: { agentId: "a1", status: "working" },
+    assumptions: { id: "a2", content: "Friday" },
+    bench: { id: "b2", name: "Pia" },
+    skills: { id: "s2", name: "Writing" },
+    audit: { id: "au2", sentence: "Signed" },
+  };
+  it.each(Object.keys(good))("%s: null, text, number and list items are dropped, members of the wrong type are absent", (key) => {
+    const wrong = { ...good[key], at: 5, summary: { a: 1 }, text: 7, content: ["x"], name: good[key].name ?? undefined };
+    const payload = { type: "update", [key]: [null, "x", 3, [], good[key], wrong] };
+    const next = mergeUpdate(seeded(), payload, FIXED_NOW) as unknown as Record<string, Record<string, unknown>[]>;
+    const list = next[key];
+    expect(list).toHaveLength(2);
+    expect(list[0]).toMatchObject(good[key]);
+    expect(list[1].at).toBeUndefined();
+    expect(list[1].content).toBeUndefined();
+    expect(list[1].text).toBeUndefined();
+  });
+
+  it("reads today, the trust band and the session metadata taken from an update", () => {
+    const next = mergeUpdate(
+      seeded(),
+      { type: "update", today: { counts: "3", lastAction: null }, ulvek: { autoSwapLog: [null], online: "yes" }, sessionMeta: { ownerName: 5 } },
+      FIXED_NOW,
+    );
+    expect(next.today.lastAction).toEqual(defaultTodayBrief(FIXED_NOW).lastAction);
+    expect(next.ulvek.autoSwapLog).toEqual([]);
+    expect(next.ulvek.online).toBe(false);
+    expect(next.ownerName).toBe(seeded().ownerName);
+  });
+
+  it("reads the protocol's agents: a numeric name or a null entry does not stop the merge", () => {
+    const next = mergeUpdate(
+      seeded(),
+      { type: "update", acpStatus: { quorvant: { agents: [null, { agent_id: "a1", name: 5, title: "Chief of Staff" }], tasks: [null, { task_id: 7 }] } } },
+      FIXED_NOW,
+    );
+    expect(next.personas.map((p) => [p.roleCode, p.name])).toEqual([["[COS]", ""]]);
+    expect(next.tasks.map((t) => t.id)).toEqual([""]);
+  });
+});
+
 describe("subscribeLiveUpdates", () => {
   let h: StoreHarness;
   afterEach(() => {
@@ -102,6 +150,9 @@ describe("subscribeLiveUpdates", () => {
     expect(live).toHaveLength(500);
     expect([live[0].id, live[499].id]).toEqual(["m101", "m600"]);
 
+    socket.receive({ type: "live.message", seq: 601, payload: null });
+    socket.receive({ type: "live.message", seq: 601, payload: { id: 7, content: 4 } });
+    expect(getControlRoomState().liveMessages.slice(-1)).toEqual([{ id: "" }]);
     socket.receive({ type: "channel.message", seq: 601, payload: { id: "new" } });
     expect(getControlRoomState().channel.map((c) => c.id)).toEqual(["new", "old"]);
 

@@ -69,6 +69,9 @@ export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number
   const agents = agentsOf(acp);
   const tasks = tasksOf(acp);
   const codes = agents.map((agent, index) => roleCodeForAgent(agent, index));
+  // The first protocol task of each id, found in one pass (a search per agent is quadratic).
+  const taskById = new Map<string, AcpTask>();
+  for (const task of tasks) if (task.task_id !== undefined && !taskById.has(task.task_id)) taskById.set(task.task_id, task);
   const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
   return agents.map((agent, index) => {
     const name = agent.name ?? "";
@@ -86,7 +89,7 @@ export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number
       status: personaStatusFromAcp(agent),
     };
     if (agent.current_task_id) {
-      const protocolTask = tasks.find((t) => t.task_id === agent.current_task_id);
+      const protocolTask = taskById.get(agent.current_task_id);
       persona.currentTask = {
         taskId: agent.current_task_id,
         summary: agent.current_task_summary || protocolTask?.summary || agent.current_task_id,

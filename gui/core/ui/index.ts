@@ -24,3 +24,4 @@ export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
 export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, type Motion, type MotionHost, type TickClock } from "./motion";
 export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";
+export { rowKey, rowKeys } from "./row-keys";

@@ -1,5 +1,5 @@
 import type { AvatarStyle, Persona } from "../../core/store";
-import { Avatar } from "../../core/ui";
+import { Avatar, rowKey } from "../../core/ui";
 import { shortenHash } from "./derive";
 import { SectionCard } from "./section-card";
 import { SECTION_TEXTS } from "./texts";
@@ -9,10 +9,10 @@ export function ScopeCard({ personas, avatarStyle }: { personas: readonly Person
   return (
     <SectionCard title={texts.title} description={texts.description} className="lg:col-span-2">
       <ul className="grid gap-2 md:grid-cols-2">
-        {personas.map((persona) => {
+        {personas.map((persona, i, all) => {
           const hash = shortenHash(persona.activeJdHash);
           return (
-            <li key={persona.roleCode} className="flex min-w-0 items-start gap-2.5 rounded-lg border border-border/40 p-2.5">
+            <li key={rowKey(all, i, "roleCode")} className="flex min-w-0 items-start gap-2.5 rounded-lg border border-border/40 p-2.5">
               <Avatar seed={persona.name} style={avatarStyle} className="size-7 shrink-0 rounded-full bg-muted" />
               <div className="min-w-0 text-xs">
                 <div className="flex flex-wrap items-baseline gap-x-2">

@@ -4,7 +4,7 @@
 import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
-import { ViewBoundary, type PanelViewProps } from "../../core/ui";
+import { rowKey, ViewBoundary, type PanelViewProps } from "../../core/ui";
 import { useDashboardValues } from "../../pages/dashboard/dashboard-context";
 import { BoardCard } from "./board-card";
 import { BoardHeader } from "./board-header";
@@ -24,8 +24,8 @@ export function HealthBoard(_props: PanelViewProps) {
           <BoardHeader health={orgHealth(personas)} agents={personas.length} counts={statusCounts(trustProfiles)} settings={settings} />
         </ViewBoundary>
         <div className="grid grid-cols-[repeat(auto-fill,minmax(320px,1fr))] gap-3">
-          {sorted.map((persona) => (
-            <ViewBoundary key={persona.roleCode} name={`health board card ${persona.roleCode}`}>
+          {sorted.map((persona, i, all) => (
+            <ViewBoundary key={rowKey(all, i, "roleCode")} name={`health board card ${persona.roleCode}`}>
               <BoardCard
                 persona={persona}
                 profile={trustProfileByRoleCode.get(persona.roleCode)}

@@ -1,7 +1,7 @@
 import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSkillAssignments, useSkills } from "../../core/store";
-import { cn } from "../../core/ui";
+import { cn, rowKey } from "../../core/ui";
 import { LibraryRow } from "./library-row";
 import { ALL_SOURCES, filterLibrary, sourceChips, type SourceFilter } from "./skills";
 import { SKILLS_TEXTS } from "./texts";
@@ -59,15 +59,15 @@ export function LibraryCard() {
         <p className="mt-3 text-xs text-muted-foreground">{skills.length === 0 ? SKILLS_TEXTS.noLibrary : SKILLS_TEXTS.noMatch}</p>
       ) : (
         <ul className="mt-3 space-y-2" data-testid="skill-library">
-          {shown.map((skill, i) => (
+          {shown.map((skill, i, all) => (
             <LibraryRow
-              key={`${skill.id}-${i}`}
+              key={rowKey(all, i, "id")}
               skill={skill}
               assignments={assignments}
               personas={personas}
               avatarStyle={avatarStyle}
-              expanded={expanded === skill.id}
-              onToggle={() => setExpanded((open) => (open === skill.id ? null : skill.id))}
+              expanded={expanded === rowKey(all, i, "id")}
+              onToggle={() => setExpanded((open) => (open === rowKey(all, i, "id") ? null : rowKey(all, i, "id")))}
             />
           ))}
         </ul>

@@ -1,3 +1,4 @@
+import { rowKey } from "../../core/ui";
 import { useMemo, useState } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSkillAssignments, useSkills } from "../../core/store";
 import { buildTeamSkills } from "./skills";
@@ -18,13 +19,13 @@ export function TeamSkillsCard() {
         <p className="mt-2 text-xs text-muted-foreground">{SKILLS_TEXTS.noTeam}</p>
       ) : (
         <ul className="mt-2 grid gap-2 lg:grid-cols-2" data-testid="team-skills">
-          {rows.map((row) => (
+          {rows.map((row, i, all) => (
             <TeamSkillRow
-              key={row.roleCode}
+              key={rowKey(all, i, "roleCode")}
               row={row}
               avatarStyle={avatarStyle}
-              expanded={expanded === row.roleCode}
-              onToggle={() => setExpanded((open) => (open === row.roleCode ? null : row.roleCode))}
+              expanded={expanded === rowKey(all, i, "roleCode")}
+              onToggle={() => setExpanded((open) => (open === rowKey(all, i, "roleCode") ? null : rowKey(all, i, "roleCode")))}
             />
           ))}
         </ul>

@@ -1,7 +1,7 @@
 // The agent-to-agent conversations the steward routes, holds or escalates, by filter.
 
 import { storeSelectors, usePersonas, useStore } from "../../core/store";
-import { cn, PageFrame } from "../../core/ui";
+import { cn, PageFrame, rowKey } from "../../core/ui";
 import { ConversationRow } from "./conversation-row";
 import { conversationsIn, THREAD_FILTERS } from "./threads";
 import { useThreads } from "./use-threads";
@@ -42,14 +42,14 @@ export function ThreadsPage() {
         <p className="font-mono text-xs text-muted-foreground">no conversations in this filter</p>
       ) : (
         <ul className="space-y-2" data-testid="thread-list">
-          {shown.map((c) => (
+          {shown.map((c, i, all) => (
             <ConversationRow
-              key={c.conversation_id}
+              key={rowKey(all, i, "conversation_id")}
               conversation={c}
               personas={personas}
-              expanded={expanded === c.conversation_id}
+              expanded={expanded === rowKey(all, i, "conversation_id")}
               now={now}
-              onToggle={() => toggle(c.conversation_id)}
+              onToggle={() => toggle(rowKey(all, i, "conversation_id"), c.conversation_id)}
             />
           ))}
         </ul>

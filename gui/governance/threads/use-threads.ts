@@ -25,11 +25,12 @@ export function useThreads() {
       });
   });
 
+  // A row is expanded by its row key: two conversations may share an id, and only one opens.
   const toggle = useCallback(
-    (id: string) => {
-      if (expanded === id) return setExpanded(null);
+    (rowKey: string, id: string) => {
+      if (expanded === rowKey) return setExpanded(null);
       const conversation = list.find((c) => c.conversation_id === id);
-      if (!conversation || hasMessages(conversation) || requested.current.has(id)) return setExpanded(id);
+      if (!conversation || hasMessages(conversation) || requested.current.has(id)) return setExpanded(rowKey);
       requested.current.add(id);
       const body = JSON.stringify({ conversation_id: id });
       fetchRoute<unknown>("steward/conversation/get", { method: "POST", body }).then(
@@ -37,10 +38,10 @@ export function useThreads() {
           if (!isOpen.current()) return;
           const detail = readConversationDetail(reply);
           if (detail) setList((all) => all.map((c) => (c.conversation_id === id ? { ...c, ...detail, conversation_id: id } : c)));
-          setExpanded(id);
+          setExpanded(rowKey);
         },
         () => {
-          if (isOpen.current()) setExpanded(id);
+          if (isOpen.current()) setExpanded(rowKey);
         },
       );
     },

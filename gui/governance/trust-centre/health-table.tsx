@@ -3,7 +3,7 @@
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, healthTone } from "../../core/tables/team-health";
-import { Avatar, cn } from "../../core/ui";
+import { Avatar, cn, rowKey } from "../../core/ui";
 import { formatThousands, metricAveragesOf, metricTone } from "./trust-values";
 import type { TrustData } from "./use-trust-data";
 
@@ -38,14 +38,14 @@ export function HealthTable({ data }: { data: TrustData }) {
           </tr>
         </thead>
         <tbody>
-          {data.profiles.map((profile) => {
+          {data.profiles.map((profile, i, all) => {
             const persona = data.personaOf(profile.roleCode);
             if (!persona) return null;
             const state = profile.status as HealthState;
             const health = typeof persona.health === "number" ? Math.round(persona.health) : 0;
             return (
               <tr
-                key={profile.roleCode}
+                key={rowKey(all, i, "roleCode")}
                 onClick={() => data.openAgent(persona.roleCode)}
                 className={cn("cursor-pointer border-t border-border/30 hover:bg-secondary/50", profile.status === "critical" && "bg-destructive/5")}
               >

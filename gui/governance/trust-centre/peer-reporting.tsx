@@ -1,6 +1,6 @@
 // Peer reports filed and received, per agent.
 
-import { cn } from "../../core/ui";
+import { cn, rowKey } from "../../core/ui";
 import { CollapsibleSection } from "./collapsible-section";
 import { PEER_REPORTING_NOTE } from "./trust-texts";
 import { peerReportTotal } from "./trust-values";
@@ -19,10 +19,10 @@ export function PeerReporting({ data }: { data: TrustData }) {
     >
       <p className="text-[11px] text-muted-foreground">{PEER_REPORTING_NOTE}</p>
       <ul className="mt-2 flex flex-col gap-1">
-        {data.profiles.map((profile) => {
+        {data.profiles.map((profile, i, all) => {
           const received = profile.peerReportsReceived ?? 0;
           return (
-            <li key={profile.roleCode} className="flex items-baseline gap-3 text-xs">
+            <li key={rowKey(all, i, "roleCode")} className="flex items-baseline gap-3 text-xs">
               <span className="min-w-0 flex-1 truncate"><bdi>{data.personaOf(profile.roleCode)?.name ?? profile.roleCode}</bdi></span>
               <span className="font-mono text-[10px] text-muted-foreground">Filed {profile.peerReportsFiled ?? 0}</span>
               <span className={cn("font-mono text-[10px]", received > 0 ? "text-destructive" : "text-muted-foreground")}>Received {received}</span>

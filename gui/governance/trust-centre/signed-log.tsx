@@ -1,5 +1,6 @@
 // Every audit entry, signed or not: the first fifteen when open.
 
+import { rowKey } from "../../core/ui";
 import { AuditEntryLine } from "../ulvek";
 import { CollapsibleSection } from "./collapsible-section";
 import { SIGNED_LOG_NOTE } from "./trust-texts";
@@ -22,8 +23,8 @@ export function SignedLog({ data }: { data: TrustData }) {
       <div className="flex flex-col gap-2">
         <TrustNote question={'What does "signed" mean?'}>{SIGNED_LOG_NOTE}</TrustNote>
         <ul className="flex flex-col gap-1.5">
-          {data.audit.slice(0, SHOWN).map((entry) => (
-            <AuditEntryLine key={entry.id} entry={entry} />
+          {data.audit.slice(0, SHOWN).map((entry, i, all) => (
+            <AuditEntryLine key={rowKey(all, i, "id")} entry={entry} />
           ))}
         </ul>
       </div>

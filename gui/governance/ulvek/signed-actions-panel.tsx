@@ -4,7 +4,7 @@
 import { ChevronDown } from "lucide-react";
 import { useState } from "react";
 import type { AuditEntry } from "../../core/store/records";
-import { cn } from "../../core/ui";
+import { cn, rowKey } from "../../core/ui";
 import { AuditEntryLine } from "./audit-entry-line";
 import { formatLocaleTime } from "./display";
 
@@ -86,8 +86,8 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
         </button>
         {logOpen && (
           <ul className="flex flex-col gap-1 border-t border-border/40 px-3 py-2" aria-label="Signed action log">
-            {auditEntries.slice(0, SIGNED_LOG_LIMIT).map((entry) => (
-              <AuditEntryLine key={entry.id} entry={entry} />
+            {auditEntries.slice(0, SIGNED_LOG_LIMIT).map((entry, i, all) => (
+              <AuditEntryLine key={rowKey(all, i, "id")} entry={entry} />
             ))}
           </ul>
         )}

@@ -1,7 +1,7 @@
 // Overview: skills, context window, memory, and the latest source activity, activity and memory.
 
 import type { AuditEntry, MemoryEntry, Persona, Skill } from "../../core/store/records";
-import { cn } from "../../core/ui";
+import { cn, rowKey } from "../../core/ui";
 import { Card } from "./card";
 import { RecentActivity, RecentMemory, SourceActivity } from "./overview-activity";
 
@@ -19,8 +19,8 @@ function SkillsCard({ persona, assigned }: Pick<AgentOverviewTabProps, "persona"
         <p className="text-xs text-muted-foreground">No skills assigned yet.</p>
       ) : (
         <ul className="flex flex-wrap gap-1.5">
-          {assigned.map((skill) => (
-            <li key={skill.id} className="rounded-full border border-border/60 px-2 py-0.5 text-[11px]">
+          {assigned.map((skill, i, all) => (
+            <li key={rowKey(all, i, "id")} className="rounded-full border border-border/60 px-2 py-0.5 text-[11px]">
               {skill.name}
             </li>
           ))}
@@ -45,8 +45,8 @@ function MemoryCard({ memory }: { memory: readonly MemoryEntry[] }) {
         <p className="mt-1 text-xs text-muted-foreground">No memories yet</p>
       ) : (
         <ul className="mt-1 flex flex-col gap-1">
-          {memory.slice(0, 3).map((entry) => (
-            <li key={entry.id} className="flex min-w-0 items-center gap-2 text-xs">
+          {memory.slice(0, 3).map((entry, i, all) => (
+            <li key={rowKey(all, i, "id")} className="flex min-w-0 items-center gap-2 text-xs">
               <span className={cn("h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")} aria-hidden="true" />
               <span className="min-w-0 flex-1 truncate">{entry.title}</span>
               <span className="shrink-0 text-[11px] text-muted-foreground">{entry.kind}</span>

@@ -5,7 +5,7 @@ import {
   useActiveJd, useAuditFor, useJdHistory, useMemoryFor, useOwnerAvatarStyle, usePersona, useSettings, useSkillsForHarness,
   useSkillsForPersona,
 } from "../../core/store";
-import { cn, PageFrame } from "../../core/ui";
+import { cn, PageFrame, rowKey } from "../../core/ui";
 import { AgentAuditTab } from "./agent-audit-tab";
 import { AgentHealthTab } from "./agent-health-tab";
 import { AgentJdTab } from "./agent-jd-tab";
@@ -43,9 +43,9 @@ export function AgentPage({ roleCode }: { roleCode: string }) {
       <div className="flex flex-col gap-5">
         <SummaryStrip persona={persona} avatarStyle={avatarStyle} memory={memory} activeJd={activeJd} />
         <div role="tablist" aria-label="Agent" className="flex flex-wrap gap-1 border-b border-border/50">
-          {AGENT_PAGE_TABS.map((entry) => (
+          {AGENT_PAGE_TABS.map((entry, i, all) => (
             <button
-              key={entry.id}
+              key={rowKey(all, i, "id")}
               type="button"
               role="tab"
               aria-selected={tab === entry.id}

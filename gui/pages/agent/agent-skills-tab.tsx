@@ -1,6 +1,7 @@
 // Skills: what the agent may invoke, and what its harness offers that it has not been given.
 // This is the one place where skills are assigned and removed.
 
+import { rowKey } from "../../core/ui";
 import { controlRoomActions } from "../../core/store";
 import type { Persona, Skill } from "../../core/store/records";
 import { canInvokeLine } from "./agent-texts";
@@ -41,8 +42,8 @@ export function AgentSkillsTab({ persona, assigned, harnessSkills }: AgentSkills
           <p className="mt-2 text-xs text-muted-foreground">No tools assigned yet. Connected tools appear below after they report in.</p>
         ) : (
           <ul className="mt-2 flex flex-col gap-1.5">
-            {assigned.map((skill) => (
-              <SkillRow key={skill.id} skill={skill} action="remove" onAction={() => toggle(skill)} />
+            {assigned.map((skill, i, all) => (
+              <SkillRow key={rowKey(all, i, "id")} skill={skill} action="remove" onAction={() => toggle(skill)} />
             ))}
           </ul>
         )}
@@ -56,8 +57,8 @@ export function AgentSkillsTab({ persona, assigned, harnessSkills }: AgentSkills
             Compatible skills not yet assigned to {persona.name}. Mirel will confirm JD fit before activation.
           </p>
           <ul className="mt-2 flex flex-col gap-1.5">
-            {available.map((skill) => (
-              <SkillRow key={skill.id} skill={skill} action="assign" onAction={() => toggle(skill)} />
+            {available.map((skill, i, all) => (
+              <SkillRow key={rowKey(all, i, "id")} skill={skill} action="assign" onAction={() => toggle(skill)} />
             ))}
           </ul>
         </section>

@@ -2,7 +2,7 @@
 
 import type { ReactNode } from "react";
 import type { AuditEntry, MemoryEntry } from "../../core/store/records";
-import { cn, formatClockTime } from "../../core/ui";
+import { cn, formatClockTime, rowKey } from "../../core/ui";
 import { auditMetaLine } from "./agent-texts";
 import { Card } from "./card";
 
@@ -22,8 +22,8 @@ function LatestList<T extends { id: string }>(props: {
         <p className="text-xs text-muted-foreground">{props.empty}</p>
       ) : (
         <ul className="flex flex-col gap-1.5">
-          {props.entries.slice(0, SHOWN).map((entry) => (
-            <li key={entry.id} className={cn("text-xs", props.rowClass)}>
+          {props.entries.slice(0, SHOWN).map((entry, i, all) => (
+            <li key={rowKey(all, i, "id")} className={cn("text-xs", props.rowClass)}>
               {props.row(entry)}
             </li>
           ))}

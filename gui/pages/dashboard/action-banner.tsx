@@ -1,3 +1,4 @@
+import { rowKey } from "../../core/ui";
 import { X } from "lucide-react";
 import type { Decision, Persona } from "../../core/store/records";
 import { buildInboxAction } from "../../onboarding/inbox-action";
@@ -23,11 +24,11 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
         <span className="text-muted-foreground">{decisions.length} waiting</span>
       </div>
       <ul className="mt-1 flex flex-col gap-1.5">
-        {decisions.map((decision) => {
+        {decisions.map((decision, i, all) => {
           const sender = senderNameOf(decision, personas);
           const card = buildInboxAction(decision, sender);
           return (
-            <li key={decision.id} className="flex items-start gap-3 rounded-md border border-border/60 bg-card/60 px-3 py-2">
+            <li key={rowKey(all, i, "id")} className="flex items-start gap-3 rounded-md border border-border/60 bg-card/60 px-3 py-2">
               <div className="min-w-0 flex-1">
                 <div dir="auto" className="text-sm font-medium wrap-anywhere">{card.title}</div>
                 <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">{card.detail}</div>

@@ -7,7 +7,7 @@ import type { CenterPanel, LiveMessage, Persona, TodayBrief } from "../../core/s
 import { rewriteFinishedLine } from "../../core/tables/feeds";
 import { renderLaneIcon } from "../../core/tables/lane-icons";
 import { pickCardToneClass } from "../../core/tables/tasks";
-import { Avatar, cn, formatTimeAgo, pickStatusTone, StatusDot } from "../../core/ui";
+import { Avatar, cn, formatTimeAgo, pickStatusTone, StatusDot, rowKey } from "../../core/ui";
 import { continuityPanel, operatingLanePanel, proofSignalPanel } from "./panel-links";
 
 export interface OverviewStripProps {
@@ -58,8 +58,8 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
             <p className="mt-2 text-xs text-muted-foreground">Spinning up — first updates landing in a moment.</p>
           ) : (
             <ul className="mt-2 flex flex-col gap-1">
-              {latest.map((item) => (
-                <li key={item.id} className="truncate text-xs">
+              {latest.map((item, i, all) => (
+                <li key={rowKey(all, i, "id")} className="truncate text-xs">
                   <bdi className="text-muted-foreground">{item.fromName}</bdi>
                   <span className="text-muted-foreground"> · </span>
                   <bdi>{rewriteFinishedLine(item)}</bdi>
@@ -76,9 +76,9 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
           <p className="text-xs">{context.subtitle}</p>
           <p className="mt-1 text-xs text-muted-foreground">{[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}</p>
           <div className="mt-2 flex flex-wrap gap-1.5">
-            {context.continuity.slice(0, 4).map((entry) => (
+            {context.continuity.slice(0, 4).map((entry, i, all) => (
               <button
-                key={entry.id}
+                key={rowKey(all, i, "id")}
                 type="button"
                 title={`${entry.label}: ${entry.detail}`}
                 className="rounded border border-border px-2 py-0.5 text-[11px] hover:bg-secondary"

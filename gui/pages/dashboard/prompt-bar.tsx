@@ -4,7 +4,7 @@ import { ChevronDown, Image, Paperclip, Send, X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { newLocalId } from "../../core/store/ids";
 import type { Persona } from "../../core/store/records";
-import { Avatar, cn, FloatingLayer, useCloseOnEscape } from "../../core/ui";
+import { Avatar, cn, FloatingLayer, rowKey, useCloseOnEscape } from "../../core/ui";
 import {
   ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, formatAttachmentSize, HELP_TARGET, placeholderOf, TEAM_TARGET,
   targetLabelOf, type Attachment, type Recipient,
@@ -124,16 +124,16 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
                     <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
                       onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}>
                       <span className="flex -space-x-1.5">
-                        {personas.slice(0, 4).map((p) => (
-                          <Avatar key={p.roleCode} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
+                        {personas.slice(0, 4).map((p, i, all) => (
+                          <Avatar key={rowKey(all, i, "roleCode")} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
                         ))}
                       </span>
                       Everyone
                       {personas.length > 4 && <span className="text-muted-foreground">+{personas.length - 4}</span>}
                     </button>
                   </li>
-                  {personas.map((p) => (
-                    <li key={p.roleCode}>
+                  {personas.map((p, i, all) => (
+                    <li key={rowKey(all, i, "roleCode")}>
                       <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
                         onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}>
                         <Avatar seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary" />

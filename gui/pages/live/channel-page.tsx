@@ -3,7 +3,7 @@
 import { useMemo, useState } from "react";
 import { useChannel, useOwnerAvatarStyle, usePersonas } from "../../core/store";
 import type { ChannelFilter } from "../../core/store/selectors";
-import { PageFrame } from "../../core/ui";
+import { PageFrame, rowKey } from "../../core/ui";
 import { CHANNEL_FILTERS, FIRST_CHANNEL_FILTER } from "./channel-filters";
 import { ChannelRow } from "./channel-row";
 import { FilterChips } from "./filter-chips";
@@ -26,9 +26,9 @@ export function ChannelPage() {
         <p className="text-sm text-muted-foreground">nothing in this filter</p>
       ) : (
         <ul className="flex flex-col gap-2" data-testid="channel-list">
-          {messages.map((message) => (
+          {messages.map((message, i, all) => (
             <ChannelRow
-              key={message.id}
+              key={rowKey(all, i, "id")}
               message={message}
               sender={message.fromRoleCode ? byCode.get(message.fromRoleCode) : undefined}
               avatarStyle={avatarStyle}

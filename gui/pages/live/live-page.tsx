@@ -5,7 +5,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import {
   storeSelectors, useChannel, useLiveAgentStatuses, useLiveMessages, useOperating, useOwnerAvatarStyle, usePersonas, useStore,
 } from "../../core/store";
-import { PageFrame } from "../../core/ui";
+import { PageFrame, rowKey } from "../../core/ui";
 import { FilterChips } from "./filter-chips";
 import { FOLLOWING, followAfterScroll, type FollowState } from "./follow-latest";
 import { LiveContext } from "./live-context";
@@ -85,8 +85,8 @@ export function LivePage() {
                   <p className="py-6 text-center text-sm text-muted-foreground">{emptyText}</p>
                 ) : (
                   <ul>
-                    {shown.map((item) => (
-                      <LiveFeedRow key={item.id} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
+                    {shown.map((item, i, all) => (
+                      <LiveFeedRow key={rowKey(all, i, "id")} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
                     ))}
                   </ul>
                 )}

@@ -37,9 +37,9 @@ export function TeamPage() {
         </button>
       </header>
       <ul className="flex flex-col gap-2 p-6" aria-label="Team chart">
-        {rows.map(({ persona, indent }) => (
+        {rows.map(({ persona, indent }, i) => (
           <TeamMemberRow
-            key={persona.roleCode}
+            key={`${i}:${persona.roleCode}`}
             persona={persona}
             indent={indent}
             avatarStyle={avatarStyle}

@@ -5,7 +5,7 @@ import { Info } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
-import { Avatar, cn } from "../../core/ui";
+import { Avatar, cn, rowKey } from "../../core/ui";
 import { buildInboxAction } from "../../onboarding/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
@@ -59,9 +59,9 @@ export function DecisionCard({ decision }: { decision: Decision }) {
         {chosen !== null ? (
           <span className="text-xs text-muted-foreground">you chose: {chosen} · audit signed</span>
         ) : (
-          (decision.actions ?? []).map((action, index) => (
+          (decision.actions ?? []).map((action, index, all) => (
             <button
-              key={action.id}
+              key={rowKey(all, index, "id")}
               type="button"
               className={cn(
                 "max-w-full rounded-md px-3 py-1.5 text-xs font-medium [overflow-wrap:anywhere]",

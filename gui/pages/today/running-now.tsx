@@ -1,5 +1,6 @@
 // "What's running now": who is on what, with its ETA; a row of a known persona opens its agent panel.
 
+import { rowKey } from "../../core/ui";
 import type { Persona, TodayBrief } from "../../core/store/records";
 import { personaByName } from "./today-brief";
 import { SectionHeading } from "./section-heading";
@@ -11,10 +12,10 @@ export function RunningNow({ entries, personas, onOpenAgent }: { entries: readon
     <section aria-label="What's running now" className="min-w-0">
       <SectionHeading title="What's running now" count={entries.length} />
       <ul className="flex flex-col gap-1.5">
-        {entries.map((entry) => {
+        {entries.map((entry, i, all) => {
           const persona = personaByName(personas, entry.byName);
           return (
-            <li key={entry.taskId}>
+            <li key={rowKey(all, i, "taskId")}>
               <button
                 type="button"
                 className="w-full rounded-md border border-border/50 bg-card/40 px-3 py-2 text-left hover:bg-secondary/60 disabled:cursor-default disabled:hover:bg-card/40"

@@ -3,7 +3,7 @@
 
 import { useMemo } from "react";
 import { chiefOfStaffNameOf, storeSelectors, usePersonas, useStore, useToday } from "../../core/store";
-import { PageFrame, useOpenPanel } from "../../core/ui";
+import { PageFrame, useOpenPanel, rowKey } from "../../core/ui";
 import { AllClear } from "./all-clear";
 import { DecisionCard } from "./decision-card";
 import { RunningNow } from "./running-now";
@@ -40,8 +40,8 @@ export function TodayPage() {
             <section aria-label="Actions waiting on you">
               <SectionHeading title="Actions waiting on you" count={today.decisions.length} />
               <ul className="flex flex-col gap-3">
-                {today.decisions.map((decision) => (
-                  <DecisionCard key={decision.id} decision={decision} />
+                {today.decisions.map((decision, i, all) => (
+                  <DecisionCard key={rowKey(all, i, "id")} decision={decision} />
                 ))}
               </ul>
             </section>

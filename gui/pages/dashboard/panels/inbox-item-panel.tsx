@@ -2,7 +2,7 @@
 // meanwhile says so.
 
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
-import { Avatar, formatTimeAgo, type PanelViewProps } from "../../../core/ui";
+import { Avatar, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../onboarding/inbox-action";
 import { useDashboardValues } from "../dashboard-context";
 import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON, PanelShell } from "./panel-shell";
@@ -63,9 +63,9 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
           </p>
         )}
         <div className="flex flex-wrap gap-2">
-          {(decision.actions ?? []).map((action) => (
+          {(decision.actions ?? []).map((action, i, all) => (
             <button
-              key={action.id}
+              key={rowKey(all, i, "id")}
               type="button"
               className={PRIMARY_VERBS.has(action.verb ?? "") ? PANEL_PRIMARY_BUTTON : PANEL_BUTTON}
               onClick={() => {

@@ -2,7 +2,7 @@
 
 import { Brain } from "lucide-react";
 import { useAllMemory, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import { Avatar, cn, type PanelViewProps } from "../../../core/ui";
+import { Avatar, cn, type PanelViewProps, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { groupMemory, memoryLine, plural } from "./reading/memory-values";
@@ -29,10 +29,10 @@ export function MemoryPanel(_props: PanelViewProps) {
         </section>
       ) : (
         <>
-          {groups.map((group) => {
+          {groups.map((group, i, all) => {
             const persona = personas.find((p) => p.roleCode === group.roleCode);
             return (
-              <section key={group.roleCode} aria-label={persona?.name || group.roleCode} className="rounded-lg border border-border/50 bg-card/30">
+              <section key={rowKey(all, i, "roleCode")} aria-label={persona?.name || group.roleCode} className="rounded-lg border border-border/50 bg-card/30">
                 <button
                   type="button"
                   disabled={!persona}
@@ -50,8 +50,8 @@ export function MemoryPanel(_props: PanelViewProps) {
                   <span className="shrink-0 text-[11px] text-muted-foreground">{plural(group.entries.length, "entry", "entries")}</span>
                 </button>
                 <ul className="flex flex-col gap-2 border-t border-border/40 px-3 py-2.5">
-                  {group.entries.map((entry) => (
-                    <li key={entry.id} className="flex gap-2">
+                  {group.entries.map((entry, i, all) => (
+                    <li key={rowKey(all, i, "id")} className="flex gap-2">
                       <span className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")} aria-hidden="true" />
                       <span className="min-w-0 flex-1">
                         <span className="block text-xs font-medium break-words [overflow-wrap:anywhere]" dir="auto">{entry.title}</span>

@@ -3,7 +3,7 @@
 import { Printer } from "lucide-react";
 import { useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject } from "../../../core/store";
 import type { Persona } from "../../../core/store/records";
-import { Avatar, type PanelViewProps, pickStatusTone, StatusDot } from "../../../core/ui";
+import { Avatar, type PanelViewProps, pickStatusTone, StatusDot, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PANEL_BUTTON, PanelShell } from "./panel-shell";
 import { buildOrgChart } from "./reading/org-chart";
@@ -62,8 +62,8 @@ export function OrgChartPanel(_props: PanelViewProps) {
             <PersonaNode persona={column.head} avatarStyle={avatarStyle} onOpen={() => open(column.head)} />
             {column.reports.length > 0 && (
               <ul className="flex flex-col gap-2 border-l border-border/60 pl-3">
-                {column.reports.map((report) => (
-                  <li key={report.roleCode}>
+                {column.reports.map((report, i, all) => (
+                  <li key={rowKey(all, i, "roleCode")}>
                     <PersonaNode persona={report} avatarStyle={avatarStyle} onOpen={() => open(report)} />
                   </li>
                 ))}

@@ -2,7 +2,7 @@
 
 import { Archive, FileText } from "lucide-react";
 import { useProject } from "../../../core/store";
-import { cn, type PanelViewProps } from "../../../core/ui";
+import { cn, type PanelViewProps, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { receiptBadge, vaultSummary, type BadgeTone } from "./reading/vault-values";
@@ -28,10 +28,10 @@ export function VaultPanel(_props: PanelViewProps) {
         <p className="text-sm text-muted-foreground">No deliverables have shipped yet.</p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Deliverables">
-          {deliverableList.map((d) => {
+          {deliverableList.map((d, i, all) => {
             const badge = receiptBadge(d.receipt);
             return (
-              <li key={d.taskId}>
+              <li key={rowKey(all, i, "taskId")}>
                 <button
                   type="button"
                   className="flex w-full items-center gap-3 rounded-lg border border-border/50 bg-card/30 px-3 py-2 text-left hover:bg-secondary"

@@ -1,7 +1,7 @@
 // "Deliverables": the count and, when open, the first five shipped items.
 
 import { ChevronDown } from "lucide-react";
-import { cn } from "../../../core/ui";
+import { cn, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -26,8 +26,8 @@ export function DeliverablesCard() {
           <div className="mt-1">
             <div className="text-[10px] text-muted-foreground">Shipped</div>
             <ul>
-              {deliverables.slice(0, 5).map((d) => (
-                <li key={d.taskId}>
+              {deliverables.slice(0, 5).map((d, i, all) => (
+                <li key={rowKey(all, i, "taskId")}>
                   <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary" onClick={() => openPanel({ kind: "artifact", name: d.name })}>
                     <bdi>{d.name}</bdi> <span className="text-muted-foreground">· <bdi>{d.by}</bdi> · {d.time}</span>
                   </button>

@@ -2,7 +2,7 @@
 // assumption with its "Accept" and "Change" answers.
 
 import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
-import { formatTimeAgo } from "../../../core/ui";
+import { formatTimeAgo, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../onboarding/inbox-action";
 import { senderNameOf } from "../action-banner";
 import { inboxTitleOf } from "../computed";
@@ -30,11 +30,11 @@ export function InboxCard({ height }: { height: number }) {
         <p className="mt-2 text-xs text-muted-foreground">No actions or assumptions waiting. The team is working — they’ll surface what needs you.</p>
       ) : (
         <ul className="mt-1 flex flex-col gap-1">
-          {decisions.map((d) => {
+          {decisions.map((d, i, all) => {
             const sender = senderNameOf(d, personas);
             const card = buildInboxAction(d, sender);
             return (
-              <li key={d.id}>
+              <li key={rowKey(all, i, "id")}>
                 <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "inbox-item", id: d.id })}>
                   <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
                   <span dir="auto" className="block text-xs wrap-anywhere">{card.detail}</span>
@@ -45,10 +45,10 @@ export function InboxCard({ height }: { height: number }) {
               </li>
             );
           })}
-          {assumptions.map((a) => {
+          {assumptions.map((a, i, all) => {
             const maker = personas.find((p) => p.roleCode === a.madeBy);
             return (
-              <li key={a.id} className="rounded border border-border/60 px-2 py-1.5">
+              <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
                 <span dir="auto" className="block text-xs wrap-anywhere">{a.content}</span>
                 <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">{a.reason}</span>
                 <span className="block text-[10px] text-muted-foreground">

@@ -4,7 +4,7 @@
 import { useEffect, useRef } from "react";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
-import { cn, formatTimeAgo } from "../../../core/ui";
+import { cn, formatTimeAgo, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { startAutoScroll } from "../feed-scroll";
 import { splitMentions } from "../prompt";
@@ -29,8 +29,8 @@ export function LiveFeedCard({ height }: { height: number }) {
           <p className="text-xs text-muted-foreground">Quiet for now. Team updates will appear here as work moves.</p>
         ) : (
           <ul className="flex flex-col gap-1.5">
-            {items.map((item, i) => (
-              <li key={item.id} className={cn("text-xs", i === 0 && "animate-message-arrive")}>
+            {items.map((item, i, all) => (
+              <li key={rowKey(all, i, "id")} className={cn("text-xs", i === 0 && "animate-message-arrive")}>
                 <bdi className="font-medium">{item.fromName}</bdi>
                 <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
                 <p dir="auto" className="text-foreground/90 wrap-anywhere">

@@ -4,7 +4,7 @@
 import { ChevronDown } from "lucide-react";
 import { usePersonas } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
-import { clamp, cn } from "../../../core/ui";
+import { clamp, cn, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -54,8 +54,8 @@ export function TaskProgressCard() {
                 );
               })
             ) : working.length > 0 ? (
-              working.map((p, i) => (
-                <li key={p.roleCode} className="px-1 py-0.5 text-[11px] wrap-anywhere">
+              working.map((p, i, all) => (
+                <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
                   {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
                   <span className="text-primary">Working · <bdi>{p.name}</bdi>{p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}</span>
                 </li>

@@ -1,5 +1,6 @@
 // "Current Tasks": the role's first six tasks, each with a way into its work.
 
+import { rowKey } from "../../../../core/ui";
 import { count } from "../../../../core/operating/text";
 import type { Task } from "../../../../core/store/records";
 import { displayTaskState, getTaskEta } from "../../../../core/tables/tasks";
@@ -20,10 +21,10 @@ export function CurrentTasks({ tasks, onOpenWork }: CurrentTasksProps) {
         <p className="text-xs text-muted-foreground">No active assignment right now. Mirel can bring this teammate back in when the next task is ready.</p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Tasks">
-          {tasks.slice(0, TASK_ROW_LIMIT).map((task, i) => {
+          {tasks.slice(0, TASK_ROW_LIMIT).map((task, i, all) => {
             const eta = getTaskEta(task);
             return (
-              <li key={task.id} className="flex items-center gap-3">
+              <li key={rowKey(all, i, "id")} className="flex items-center gap-3">
                 <TaskLine number={i + 1} state={displayTaskState(task)} summary={task.summary} after={eta} />
                 {task.inflightPath ? (
                   <button type="button" className="shrink-0 rounded border border-primary/40 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/10" onClick={() => onOpenWork(task)}>

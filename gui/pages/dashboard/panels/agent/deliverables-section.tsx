@@ -1,6 +1,7 @@
 // "Deliverables": what this teammate shipped, each with a local behavioural sweep. The marks
 // and the one expanded row live in the dashboard, so they survive switching panels.
 
+import { rowKey } from "../../../../core/ui";
 import { count } from "../../../../core/operating/text";
 import { controlRoomActions } from "../../../../core/store";
 import type { Deliverable } from "../../computed";
@@ -33,9 +34,9 @@ export function DeliverablesSection({ name, drifting, deliverables, open, onTogg
         <p className="text-xs text-muted-foreground">Nothing yet, still working on it.</p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Deliverable list">
-          {deliverables.map((d) => (
+          {deliverables.map((d, i, all) => (
             <DeliverableRow
-              key={d.taskId}
+              key={rowKey(all, i, "taskId")}
               deliverable={d}
               agentName={name}
               mark={sweepFlags[d.name]}

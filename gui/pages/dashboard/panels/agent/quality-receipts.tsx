@@ -25,8 +25,8 @@ export function QualityReceipts({ receipts, open, onToggle }: QualityReceiptsPro
   return (
     <AgentSection title="Quality Receipts" value={receipts.header} open={open} onToggle={onToggle}>
       <ul className="flex flex-col gap-2">
-        {receipts.lines.map(({ entry, task, failed, unreceipted }) => (
-          <li key={entry.taskId} className="text-xs">
+        {receipts.lines.map(({ entry, task, failed, unreceipted }, i) => (
+          <li key={`${i}:${entry.taskId}`} className="text-xs">
             <div className="flex items-center gap-2">
               <ReceiptMark status={entry.receiptStatus} />
               <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>

@@ -1,5 +1,6 @@
 // "Skills": the tools assigned to this teammate.
 
+import { rowKey } from "../../../../core/ui";
 import type { Skill } from "../../../../core/store/records";
 import { AgentSection } from "./agent-section";
 
@@ -18,8 +19,8 @@ export function SkillsSection({ name, harness, skills, open, onToggle }: SkillsS
         <p className="text-xs text-muted-foreground">No connected tools assigned yet.</p>
       ) : (
         <ul className="flex flex-wrap gap-1.5" aria-label="Assigned skills">
-          {skills.map((s) => (
-            <li key={s.id} className="rounded-full border border-border px-2 py-0.5 text-[11px] break-words [overflow-wrap:anywhere]">
+          {skills.map((s, i, all) => (
+            <li key={rowKey(all, i, "id")} className="rounded-full border border-border px-2 py-0.5 text-[11px] break-words [overflow-wrap:anywhere]">
               <bdi>{s.name}</bdi> <span className="text-muted-foreground">· <bdi>{s.harness}</bdi></span>
             </li>
           ))}

@@ -3,7 +3,7 @@
 import { SendHorizontal } from "lucide-react";
 import { useState } from "react";
 import type { Persona } from "../../../../core/store/records";
-import { Avatar } from "../../../../core/ui";
+import { Avatar, rowKey } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 
 export interface CreatorCardProps {
@@ -38,8 +38,8 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
             </p>
             {skills.length > 0 && (
               <ul className="mt-2 flex flex-wrap gap-1.5" aria-label="Skills">
-                {skills.map((skill) => (
-                  <li key={skill.id} className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]">
+                {skills.map((skill, i, all) => (
+                  <li key={rowKey(all, i, "id")} className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]">
                     <bdi>{skill.name ?? skill.id}</bdi> · <bdi>{skill.harness}</bdi>
                   </li>
                 ))}

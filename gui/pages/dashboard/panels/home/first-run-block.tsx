@@ -3,7 +3,7 @@
 import { Check } from "lucide-react";
 import { count } from "../../../../core/operating/text";
 import type { Persona, Project } from "../../../../core/store/records";
-import { Avatar } from "../../../../core/ui";
+import { Avatar, rowKey } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 import { workingOnLine } from "../progress-lines";
 import { SectionTitle } from "./section-title";
@@ -33,8 +33,8 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
       <div>
         <SectionTitle>Your team</SectionTitle>
         <ul className="flex flex-col gap-1.5">
-          {personas.map((p) => (
-            <li key={p.roleCode} className="flex items-center gap-2 text-xs">
+          {personas.map((p, i, all) => (
+            <li key={rowKey(all, i, "roleCode")} className="flex items-center gap-2 text-xs">
               <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
               <span className="min-w-0 break-words [overflow-wrap:anywhere]">
                 <bdi className="font-medium">{p.name}</bdi> <span className="text-muted-foreground"><bdi>{p.title}</bdi></span>
@@ -48,8 +48,8 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
         <div>
           <SectionTitle>Just now</SectionTitle>
           <ul className="flex flex-col gap-1">
-            {dashboardFeed.slice(-4).map((item) => (
-              <li key={item.id} className="break-words text-xs [overflow-wrap:anywhere]">
+            {dashboardFeed.slice(-4).map((item, i, all) => (
+              <li key={rowKey(all, i, "id")} className="break-words text-xs [overflow-wrap:anywhere]">
                 <span className="text-muted-foreground"><bdi>{item.fromName}</bdi> · </span>
                 <bdi>{item.content}</bdi>
               </li>

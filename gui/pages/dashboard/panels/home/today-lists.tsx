@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import type { Persona, TodayBrief } from "../../../../core/store/records";
 import { storeSelectors, useStore } from "../../../../core/store";
-import { Avatar, formatTimeAgo } from "../../../../core/ui";
+import { Avatar, formatTimeAgo, rowKey } from "../../../../core/ui";
 import { personaByName } from "../../prompt";
 import { ReceiptMark } from "../receipt-mark";
 import { SectionTitle } from "./section-title";
@@ -35,8 +35,8 @@ function TodayList<T extends { taskId: string; byName?: string; summary?: string
     <section aria-label={title}>
       <SectionTitle>{title}</SectionTitle>
       <ul className="flex flex-col gap-1.5">
-        {entries.map((entry) => (
-          <li key={entry.taskId} className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2">
+        {entries.map((entry, i, all) => (
+          <li key={rowKey(all, i, "taskId")} className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2">
             <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
             <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>
             {after(entry)}

@@ -1,5 +1,6 @@
 // "<owner> action queue": the decisions and assumptions waiting on the owner.
 
+import { rowKey } from "../../../../core/ui";
 import type { Persona } from "../../../../core/store/records";
 import { buildInboxAction } from "../../../../onboarding/inbox-action";
 import { senderNameOf } from "../../action-banner";
@@ -18,10 +19,10 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
         <bdi>{ownerLabel}</bdi> action queue
       </SectionTitle>
       <ul className="flex flex-col gap-1.5">
-        {openDecisions.map((decision) => {
+        {openDecisions.map((decision, i, all) => {
           const card = buildInboxAction(decision, senderNameOf(decision, personas));
           return (
-            <li key={decision.id}>
+            <li key={rowKey(all, i, "id")}>
               <button type="button" className="w-full rounded-md border border-primary/30 bg-primary/5 px-3 py-2 text-left hover:bg-primary/10" onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}>
                 <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
                 <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]"><bdi>{card.detail}</bdi></span>
@@ -32,8 +33,8 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
             </li>
           );
         })}
-        {pendingAssumptions.map((a) => (
-          <li key={a.id} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
+        {pendingAssumptions.map((a, i, all) => (
+          <li key={rowKey(all, i, "id")} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
             <p className="text-xs break-words [overflow-wrap:anywhere]"><bdi>{a.content}</bdi></p>
             <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]"><bdi>{a.reason}</bdi></p>
             <p className="mt-0.5 text-[10px] text-muted-foreground">
