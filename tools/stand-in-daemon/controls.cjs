@@ -22,6 +22,7 @@ function readControls(env) {
     silent: methodList(env.ZELK_STANDIN_SILENT),
     block: methodList(env.ZELK_STANDIN_BLOCK),
     logFile: env.ZELK_STANDIN_LOG ? env.ZELK_STANDIN_LOG : null,
+    scriptFile: env.ZELK_STANDIN_SCRIPT ? env.ZELK_STANDIN_SCRIPT : null,
   };
 }
 

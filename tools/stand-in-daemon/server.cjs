@@ -49,11 +49,30 @@ async function answer(request, dispatch, controls) {
     return { error: { code: "STANDIN_FAIL", message: `Stand-in failure: ${method}` } };
   }
   try {
-    return { result: await dispatch(method, params) };
+    return { result: scripted(controls.scriptFile, method, await dispatch(method, params)) };
   } catch (err) {
     if (err instanceof DaemonError) return { error: { code: err.code, message: err.message } };
     return { error: { code: "INTERNAL", message: `Internal error in ${method}: ${err && err.message}` } };
   }
+}
+
+// The scripted answer for a method, read from the script file at every request (a test may
+// write it while the stand-in runs): {"<method>": {"result": <answer>}} answers with that
+// value, {"<method>": {"nullFirst": true}} with the usual list and a null before its first
+// item. Without the file, or without the method in it, the usual answer stands.
+function scripted(scriptFile, method, usual) {
+  if (!scriptFile) return usual;
+  let script;
+  try {
+    script = JSON.parse(fs.readFileSync(scriptFile, "utf8"));
+  } catch {
+    return usual;
+  }
+  const entry = script && typeof script === "object" && Object.hasOwn(script, method) ? script[method] : undefined;
+  if (!entry || typeof entry !== "object") return usual;
+  if (Object.hasOwn(entry, "result")) return entry.result;
+  if (entry.nullFirst === true && Array.isArray(usual)) return [null, ...usual];
+  return usual;
 }
 
 function appendLog(logFile, line) {

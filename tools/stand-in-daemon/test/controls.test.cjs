@@ -92,3 +92,20 @@ test("ZELK_STANDIN_BLOCK decides intent.evaluate", async () => {
     await open.stop();
   }
 });
+
+test("ZELK_STANDIN_SCRIPT answers as the file says, read at every request", async () => {
+  const script = path.join(tempSession(), "script.json");
+  const daemon = await startStandIn({ env: { ZELK_STANDIN_SCRIPT: script } });
+  try {
+    const usual = (await daemon.ask("task.list")).result;
+    assert.ok(Array.isArray(usual) && usual.length > 0);
+    fs.writeFileSync(script, JSON.stringify({ "task.list": { nullFirst: true }, "drift.sweep": { result: { odd: 1 } }, "ping": { nullFirst: true } }));
+    assert.deepEqual((await daemon.ask("task.list")).result, [null, ...usual]);
+    assert.deepEqual((await daemon.ask("drift.sweep")).result, { odd: 1 });
+    assert.equal((await daemon.ask("ping")).result.ok, true, "nullFirst leaves an answer that is no list alone");
+    fs.writeFileSync(script, "not json");
+    assert.deepEqual((await daemon.ask("task.list")).result, usual);
+  } finally {
+    await daemon.stop();
+  }
+});
