@@ -19,6 +19,8 @@ describe("style sheet", () => {
     expect(root["--primary"]).toBe("oklch(84% 0.13 205)");
     expect(root["--radius"]).toBe("0.5rem");
     expect(css).not.toMatch(/prefers-color-scheme/);
+    // The engine's own controls (spin buttons, scroll bars) are drawn dark with it.
+    expect(css.slice(css.indexOf(":root {"), css.indexOf("\n}", css.indexOf(":root {")))).toMatch(/^\s*color-scheme: dark;$/m);
   });
 
   it("gives the wizard its tokens and the three breakpoints", () => {

@@ -68,6 +68,18 @@ describe("Sidebar", () => {
     expect(screen.getByRole("button", { name: "Cy, CTO" })).toBeInTheDocument();
   });
 
+  it.each([
+    ["open", false, "Harbor Bakery"],
+    ["collapsed", true, "Harbor Bakery project switcher"],
+  ])("closes the project list on Escape, %s, and focuses the switcher again", (_how, collapsed, trigger) => {
+    inRouter(<Sidebar collapsed={collapsed} onToggleCollapsed={() => {}} onNavigate={() => {}} />);
+    const button = screen.getByRole("button", { name: new RegExp(`^${trigger}`) });
+    fireEvent.click(button);
+    fireEvent.keyDown(screen.getByText("New Project"), { key: "Escape" });
+    expect(screen.queryByText("New Project")).toBeNull();
+    expect(document.activeElement).toBe(button);
+  });
+
   it("opens an agent from the team and marks its row", () => {
     inRouter(<Sidebar collapsed={false} onToggleCollapsed={() => {}} onNavigate={() => {}} />);
     fireEvent.click(screen.getByText("Cy"));

@@ -3,9 +3,34 @@
 // the layout at three widths. Screenshots: <build>/page-e2e-shots/constitution-*.png.
 
 import { join } from "node:path";
+import type { Locator } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { openGovernancePage, routeCalls } from "./governance-support/governance-page";
 import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+
+/** Whether the element is drawn in full where the owner can reach it: nothing covers or cuts any of its edges. */
+function inSight(locator: Locator): Promise<boolean> {
+  return locator.evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    if (r.top < 0 || r.bottom > innerHeight || r.left < 0 || r.right > innerWidth) return false;
+    const x = r.left + r.width / 2;
+    return [r.top + 2, r.top + r.height / 2, r.bottom - 2].every((y) => {
+      const hit = document.elementFromPoint(x, y);
+      return !!hit && (el === hit || el.contains(hit));
+    });
+  });
+}
+
+/** The advisor's newest reply and the pending amendment's two buttons, each in sight. */
+async function advisorAndAmendmentInSight(view: Locator, reply: RegExp) {
+  const pending = view.getByRole("region", { name: "Pending Amendment" });
+  return {
+    reply: await inSight(view.getByText(reply)),
+    cancel: await inSight(pending.getByRole("button", { name: "Cancel" })),
+    authorize: await inSight(pending.getByRole("button", { name: "Authorize Amendment" })),
+  };
+}
+const ALL_IN_SIGHT = { reply: true, cancel: true, authorize: true };
 
 describe("constitution in the browser", () => {
   const views = viewSessionForFile();
@@ -38,6 +63,7 @@ describe("constitution in the browser", () => {
     await view.getByRole("textbox", { name: "Ask the advisor" }).press("Enter");
     await view.getByText(/Want me to enable it\?$/).waitFor();
     await view.getByRole("region", { name: "Pending Amendment" }).getByText("Enable cross-department direct messaging").waitFor();
+    expect(await advisorAndAmendmentInSight(view, /Want me to enable it\?$/)).toEqual(ALL_IN_SIGHT);
     expect(await layoutFaultsAcross(page, { shot: (w) => shot(`constitution-advisor-${w}`) })).toBe("");
     expect(errors).toEqual([]);
     await context.close();
@@ -49,6 +75,23 @@ describe("constitution in the browser", () => {
     await page.getByRole("heading", { level: 1, name: "Constitution" }).waitFor();
     await page.getByText("2 warnings").waitFor();
     expect(await layoutFaultsAcross(page, { shot: (w) => shot(`constitution-page-${w}`) })).toBe("");
+
+    // The advisor proposes an amendment; at every window size its reply and the amendment's
+    // buttons are in sight together, the reply kept in view as the text wraps anew.
+    const view = page.getByTestId("constitution-page");
+    await view.getByRole("button", { name: /^Constitution Advisor/ }).click();
+    await view.getByRole("textbox", { name: "Ask the advisor" }).fill("Can agents talk directly across departments?");
+    await view.getByRole("textbox", { name: "Ask the advisor" }).press("Enter");
+    await view.getByText(/Want me to enable it\?$/).waitFor();
+    for (const size of [{ width: 1440, height: 900 }, { width: 1000, height: 700 }, { width: 900, height: 600 }]) {
+      await page.setViewportSize(size);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null)))));
+      await page.screenshot({ path: shot(`constitution-page-advisor-${size.width}x${size.height}`) });
+      expect({ size, ...(await advisorAndAmendmentInSight(view, /Want me to enable it\?$/)) }).toEqual({ size, ...ALL_IN_SIGHT });
+    }
+    // The number field's spin buttons are drawn by the engine in the dark scheme.
+    await view.getByRole("button", { name: "Edit Max rounds per conversation" }).click();
+    expect(await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).evaluate((el) => getComputedStyle(el).colorScheme)).toBe("dark");
     expect(errors).toEqual([]);
     await context.close();
   });

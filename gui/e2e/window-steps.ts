@@ -155,4 +155,54 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
     open: (w) => w.openRoute("/onboarding/import?path=/work/sessions/qa-lead/&title=QA%20Lead"),
     ready: (w) => w.waitForText("ZELK screened your inbound agent.", { scope: "h1" }),
   },
+  {
+    // The checker tabs round the open dialog in the engine the owner runs.
+    name: "rename-dialog",
+    open: async (w) => {
+      await w.openRoute("/");
+      await dashboardReady(w);
+      await w.click("Jonas Weber", { scope: SIDEBAR });
+      await w.click("Rename", { scope: "[data-testid='agent-panel']", exact: true });
+    },
+    ready: (w) => w.waitFor("dialog[open]"),
+  },
+  {
+    // Escape from the dialog's buttons closes it; the focus is back on the button that opened it.
+    name: "rename-dialog-closed",
+    open: async (w) => {
+      await w.session.execute(() => (document.querySelector("dialog[open] button") as HTMLElement | null)?.focus());
+      await w.session.pressKey("Escape");
+    },
+    ready: (w) =>
+      w.session.waitUntil(() => !document.querySelector("dialog[open]") && document.activeElement?.textContent?.trim() === "Rename", [], {
+        what: "the dialog closed and Rename focused again",
+      }),
+  },
+  {
+    // The advisor proposes an amendment: its reply and the amendment's buttons in sight together.
+    name: "constitution-advisor",
+    open: async (w) => {
+      await w.openByNavigation("Constitution");
+      await w.click("Constitution Advisor", { scope: DASHBOARD });
+      await w.type("[aria-label='Ask the advisor']", "Can agents talk directly across departments?");
+      await w.session.pressKey("Enter");
+    },
+    ready: (w) =>
+      w.session.waitUntil(
+        () => {
+          const drawn = (el: Element | null | undefined) => {
+            if (!el) return false;
+            const r = el.getBoundingClientRect();
+            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return !!hit && el.contains(hit);
+          };
+          const pending = document.querySelector("[aria-label='Pending Amendment']");
+          const buttons = [...(pending?.querySelectorAll("button") ?? [])];
+          const replies = [...document.querySelectorAll("[data-testid='advisor-conversation'] p")];
+          return buttons.length === 2 && buttons.every(drawn) && /Want me to enable it\?$/.test(replies.at(-1)?.textContent ?? "") && drawn(replies.at(-1));
+        },
+        [],
+        { what: "the advisor's reply and the amendment's buttons in sight" },
+      ),
+  },
 ];

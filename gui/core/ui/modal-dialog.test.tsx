@@ -73,6 +73,28 @@ describe("ModalDialog", () => {
     expect(document.activeElement).toBe(opener);
   });
 
+  it("gives focus to the named opener when the press that opened it took no focus", () => {
+    function Named() {
+      const [open, setOpen] = useState(false);
+      const button = useRef<HTMLButtonElement>(null);
+      return (
+        <div>
+          <button ref={button} onClick={() => setOpen(true)}>Rename</button>
+          {open && (
+            <ModalDialog aria-label="Rename" onClose={() => setOpen(false)} returnFocusTo={button}>
+              <input aria-label="Name" />
+            </ModalDialog>
+          )}
+        </div>
+      );
+    }
+    render(<Named />);
+    (document.activeElement as HTMLElement | null)?.blur();
+    fireEvent.click(screen.getByRole("button", { name: "Rename" }));
+    fireEvent.keyDown(screen.getByRole("textbox", { name: "Name" }), { key: "Escape" });
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "Rename" }));
+  });
+
   it("stays open on a press inside its content", () => {
     render(<Opener />);
     fireEvent.click(screen.getByRole("button", { name: "Rename" }));

@@ -3,21 +3,27 @@
 // wherever the focus is in it, and on closing the focus goes back to what had it before.
 // The owner of the dialog unmounts it when `onClose` is called.
 
-import { useLayoutEffect, useRef, useState, type DialogHTMLAttributes, type ReactNode } from "react";
+import { useLayoutEffect, useRef, useState, type DialogHTMLAttributes, type ReactNode, type RefObject } from "react";
 import { cn } from "./cn";
 
 export interface ModalDialogProps extends Omit<DialogHTMLAttributes<HTMLDialogElement>, "open" | "onClose" | "onCancel"> {
   onClose(): void;
+  /**
+   * What gets the focus back on closing. Without it, what had the focus before; a button
+   * pressed with the mouse does not take the focus in every engine, so the one that opened
+   * the dialog is best named here.
+   */
+  returnFocusTo?: RefObject<HTMLElement | null>;
   children: ReactNode;
 }
 
-export function ModalDialog({ onClose, className, children, onKeyDown, onMouseDown, ...rest }: ModalDialogProps) {
+export function ModalDialog({ onClose, returnFocusTo, className, children, onKeyDown, onMouseDown, ...rest }: ModalDialogProps) {
   const dialog = useRef<HTMLDialogElement>(null);
   const latest = useRef(onClose);
   latest.current = onClose;
   // What has the focus before the dialog is drawn: a field in it may take the focus as soon
   // as it is mounted.
-  const [opener] = useState(() => (document.activeElement instanceof HTMLElement ? document.activeElement : null));
+  const [focused] = useState(() => (document.activeElement instanceof HTMLElement ? document.activeElement : null));
 
   useLayoutEffect(() => {
     const element = dialog.current;
@@ -27,9 +33,10 @@ export function ModalDialog({ onClose, className, children, onKeyDown, onMouseDo
     else element.setAttribute("open", "");
     return () => {
       if (element.open && typeof element.close === "function") element.close();
+      const opener = returnFocusTo?.current ?? focused;
       if (opener?.isConnected) opener.focus();
     };
-  }, [opener]);
+  }, [focused, returnFocusTo]);
 
   return (
     <dialog

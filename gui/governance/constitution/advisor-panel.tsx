@@ -2,7 +2,7 @@
 // height the handle above it sets (dragging up makes it taller) and a field to ask in.
 
 import { ChevronDown, ChevronUp, Send } from "lucide-react";
-import { useEffect, useRef, useState, type FormEvent } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type FormEvent, type RefObject } from "react";
 import { clamp, cn, DragHandle } from "../../core/ui";
 import type { AdvisorMessage } from "./records";
 import { ADVISOR_TEXTS } from "./texts";
@@ -13,22 +13,58 @@ const SCROLL_DELAY_MS = 50;
 export interface AdvisorPanelProps {
   messages: readonly AdvisorMessage[];
   onAsk(question: string): void;
+  open: boolean;
+  onOpenChange(open: boolean): void;
 }
 
-export function AdvisorPanel({ messages, onAsk }: AdvisorPanelProps) {
-  const [open, setOpen] = useState(false);
+/**
+ * Keeps a scrolled box at its end while it was there: when a message arrives, and when its
+ * text wraps anew (the panel or the window resized). Scrolled up by hand, it stays put.
+ */
+function useStayAtEnd(box: RefObject<HTMLDivElement | null>, count: number, shown: boolean) {
+  const atEnd = useRef(true);
+  useLayoutEffect(() => {
+    const element = box.current;
+    if (!element) return;
+    element.scrollTop = element.scrollHeight;
+    atEnd.current = true;
+  }, [box, count, shown]);
+  useEffect(() => {
+    const element = box.current;
+    if (!element) return;
+    const onScroll = () => {
+      atEnd.current = element.scrollHeight - element.clientHeight - element.scrollTop < 4;
+    };
+    element.addEventListener("scroll", onScroll);
+    const observer =
+      typeof ResizeObserver === "undefined"
+        ? undefined
+        : new ResizeObserver(() => {
+            if (atEnd.current) element.scrollTop = element.scrollHeight;
+          });
+    observer?.observe(element);
+    for (const child of element.children) observer?.observe(child);
+    return () => {
+      element.removeEventListener("scroll", onScroll);
+      observer?.disconnect();
+    };
+  }, [box, count, shown]);
+}
+
+export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPanelProps) {
   const [height, setHeight] = useState<number>(ADVISOR_HEIGHT.initial);
   const [draft, setDraft] = useState("");
   const conversation = useRef<HTMLDivElement>(null);
   const scrollTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(scrollTimer.current), []);
+  useStayAtEnd(conversation, messages.length, open);
 
   const send = (event?: FormEvent) => {
     event?.preventDefault();
     if (draft.trim() === "") return;
     onAsk(draft);
     setDraft("");
-    setOpen(true);
+    onOpenChange(true);
     clearTimeout(scrollTimer.current);
     scrollTimer.current = setTimeout(() => {
       const box = conversation.current;
@@ -37,9 +73,11 @@ export function AdvisorPanel({ messages, onAsk }: AdvisorPanelProps) {
   };
 
   return (
-    <section aria-label="Constitution Advisor" className="shrink-0 border-t border-border/60 bg-background">
+    // On a short page the conversation gives way before the page above it does.
+    <section aria-label="Constitution Advisor" className="flex min-h-0 shrink flex-col border-t border-border/60 bg-background">
       {open && (
         <DragHandle
+          className="shrink-0"
           orientation="horizontal"
           label="Resize the advisor"
           onStart={() => {
@@ -51,8 +89,8 @@ export function AdvisorPanel({ messages, onAsk }: AdvisorPanelProps) {
       <button
         type="button"
         aria-expanded={open}
-        className="flex w-full items-center justify-between gap-3 px-5 py-2.5 text-left"
-        onClick={() => setOpen((v) => !v)}
+        className="flex w-full shrink-0 items-center justify-between gap-3 px-5 py-2.5 text-left"
+        onClick={() => onOpenChange(!open)}
       >
         <span className="min-w-0">
           <span className="text-sm font-medium">Constitution Advisor</span>
@@ -61,8 +99,10 @@ export function AdvisorPanel({ messages, onAsk }: AdvisorPanelProps) {
         {open ? <ChevronDown className="size-4 shrink-0" aria-hidden /> : <ChevronUp className="size-4 shrink-0" aria-hidden />}
       </button>
       {open && (
-        <div className="px-5 pb-3">
-          <div ref={conversation} className="space-y-2 overflow-y-auto pr-1" style={{ height }} data-testid="advisor-conversation">
+        <div className="flex min-h-0 flex-col px-5 pb-3">
+          {/* The engine's own scroll anchoring would hold an older message in place as the text
+              wraps anew; the conversation keeps its newest one in view instead. */}
+          <div ref={conversation} className="min-h-12 shrink space-y-2 overflow-y-auto pr-1 [overflow-anchor:none]" style={{ height }} data-testid="advisor-conversation">
             {messages.map((message, i) => (
               <div key={`${message.id}-${i}`} className={cn("flex", message.from === "owner" ? "justify-end" : "justify-start")}>
                 <p
@@ -76,7 +116,7 @@ export function AdvisorPanel({ messages, onAsk }: AdvisorPanelProps) {
               </div>
             ))}
           </div>
-          <form className="mt-2 flex gap-2" onSubmit={send}>
+          <form className="mt-2 flex shrink-0 gap-2" onSubmit={send}>
             <input
               className="min-w-0 flex-1 rounded-md border border-border bg-card/40 px-3 py-1.5 text-xs"
               placeholder={ADVISOR_TEXTS.placeholder}

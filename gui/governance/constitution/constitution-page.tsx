@@ -36,22 +36,27 @@ export function ConstitutionPage() {
     onToggle: () => setExplained((open) => (open === card ? null : card)),
   });
   const ruleProps = { rules: page.rules, onPropose: page.propose };
+  const [advisorOpen, setAdvisorOpen] = useState(false);
+  // The pending amendment's banner, where its buttons can be reached: in the page's flow, or,
+  // while the advisor is open (which may propose it), docked right above the advisor.
+  const pending = page.pending && (
+    <PendingBanner
+      amendment={page.pending}
+      version={page.meta.version}
+      busy={page.authorizing}
+      docked={advisorOpen}
+      onCancel={page.cancel}
+      onAuthorize={() => void page.authorize(ownerName)}
+    />
+  );
 
   return (
     <div className="flex h-full min-h-0 flex-col" data-testid="constitution-page">
-      <div className="min-h-0 flex-1 overflow-y-auto">
+      <div className="min-h-[40%] flex-1 overflow-y-auto">
         <ConstitutionHeader projectName={project.name} meta={page.meta} compliance={page.compliance} boundCount={personas.length} now={now} />
         <div className="space-y-5 p-6">
           <ExplanationsCard />
-          {page.pending && (
-            <PendingBanner
-              amendment={page.pending}
-              version={page.meta.version}
-              busy={page.authorizing}
-              onCancel={page.cancel}
-              onAuthorize={() => void page.authorize(ownerName)}
-            />
-          )}
+          {!advisorOpen && pending}
           <div className="grid gap-4 lg:grid-cols-2">
             <ProjectCard projectName={project.name} meta={page.meta} locked={locked("project")} />
             <IntegrityCard meta={page.meta} now={now} locked={locked("integrity")} />
@@ -65,7 +70,8 @@ export function ConstitutionPage() {
           </div>
         </div>
       </div>
-      <AdvisorPanel messages={page.messages} onAsk={page.ask} />
+      {advisorOpen && pending}
+      <AdvisorPanel messages={page.messages} onAsk={page.ask} open={advisorOpen} onOpenChange={setAdvisorOpen} />
     </div>
   );
 }

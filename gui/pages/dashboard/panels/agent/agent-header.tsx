@@ -1,6 +1,6 @@
 // The agent panel's head: who this is, how it is doing, and replace, rename and back.
 
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { controlRoomActions, storeSelectors, useStore } from "../../../../core/store";
 import type { Persona } from "../../../../core/store/records";
 import { Avatar, cn, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
@@ -19,6 +19,7 @@ export interface AgentHeaderProps {
 export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, onBack }: AgentHeaderProps) {
   const nowMs = useStore(storeSelectors.nowMs);
   const [renaming, setRenaming] = useState(false);
+  const renameButton = useRef<HTMLButtonElement>(null);
   const drifting = persona.status === "drifting";
   const tone = pickStatusTone(persona.status);
   const health = typeof persona.health === "number" ? Math.round(persona.health) : undefined;
@@ -69,7 +70,7 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
             Replace
           </button>
         )}
-        <button type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={() => setRenaming(true)}>
+        <button ref={renameButton} type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={() => setRenaming(true)}>
           Rename
         </button>
         <button type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={onBack}>
@@ -77,7 +78,7 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         </button>
       </div>
       {renaming && (
-        <RenameDialog name={persona.name} onRename={(name) => controlRoomActions.renamePersona(persona.roleCode, name)} onClose={() => setRenaming(false)} />
+        <RenameDialog name={persona.name} onRename={(name) => controlRoomActions.renamePersona(persona.roleCode, name)} onClose={() => setRenaming(false)} opener={renameButton} />
       )}
     </header>
   );

@@ -1,16 +1,18 @@
 // A small dialog for renaming a teammate, prefilled with the present name. A blank answer
 // changes nothing; any other answer is passed on exactly as typed.
 
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState, type RefObject } from "react";
 import { ModalDialog } from "../../../../core/ui";
 
 export interface RenameDialogProps {
   name: string;
   onRename: (name: string) => void;
   onClose: () => void;
+  /** The button that opened the dialog, focused again when it closes. */
+  opener?: RefObject<HTMLElement | null>;
 }
 
-export function RenameDialog({ name, onRename, onClose }: RenameDialogProps) {
+export function RenameDialog({ name, onRename, onClose, opener }: RenameDialogProps) {
   const [value, setValue] = useState(name);
   const field = useRef<HTMLInputElement>(null);
   useEffect(() => {
@@ -22,7 +24,7 @@ export function RenameDialog({ name, onRename, onClose }: RenameDialogProps) {
     onClose();
   };
   return (
-    <ModalDialog aria-labelledby="rename-dialog-title" className="w-[calc(100%-2rem)] max-w-sm" onClose={onClose}>
+    <ModalDialog aria-labelledby="rename-dialog-title" className="w-[calc(100%-2rem)] max-w-sm" onClose={onClose} returnFocusTo={opener}>
       <form
         className="rounded-lg border border-border bg-card p-4 shadow-lg"
         onSubmit={(e) => {
