@@ -4,7 +4,7 @@
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
 import { Outlet } from "react-router";
-import { clamp, cn, DragHandle } from "../core/ui";
+import { clamp, cn, DragHandle, PageLoading } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
@@ -65,7 +65,7 @@ export function AppLayout() {
           />
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">
-          <Suspense fallback={null}>
+          <Suspense fallback={<PageLoading />}>
             <Outlet />
           </Suspense>
         </main>

@@ -12,10 +12,10 @@ export { drawAvatar, initialsOf, type AvatarDrawing, type AvatarShape } from "./
 export { BrandIcon, type BrandIconProps, type BrandIconType } from "./brand-icon";
 export { FloatingLayer, type FloatingLayerProps } from "./floating-layer";
 export { placeFloating, type FloatingPlacement } from "./floating-position";
-export { PageFrame, type PageFrameProps } from "./page-frame";
+export { PageFrame, PageLoading, type PageFrameProps } from "./page-frame";
 export { clamp, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
-export { lazyView } from "./lazy-view";
+export { afterFirstFrame, lazyView, preloadViews, type LazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
