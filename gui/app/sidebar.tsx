@@ -14,7 +14,7 @@ import { ProjectSwitcher } from "./project-switcher";
 import { openNavPanel, personaTree, VERSION_LONG, VERSION_SHORT } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
-export const TEAM_HEIGHT = { initial: 220, min: 80, max: 400, collapsedMax: 260, shareOfColumn: "40%" } as const;
+export const TEAM_HEIGHT = { initial: 220, min: 80, max: 400, collapsedMax: 260, shareOfColumn: "30%" } as const;
 export const COLLAPSED_WIDTH = 72;
 
 export interface SidebarProps {
@@ -109,7 +109,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
       <ProjectSwitcher collapsed={collapsed} onToggleCollapsed={onToggleCollapsed} onNavigate={onNavigate} />
 
       {/* The team's header stands above its own scroll area (nothing scrolls under it), and the
-          block gives way to the navigation in a short window: at most 40% of the column. */}
+          block gives way to the navigation in a short window: at most 30% of the column. */}
       <section
         aria-label="Team"
         className="flex min-h-0 shrink-0 flex-col"

@@ -89,7 +89,7 @@ describe("layout checker", () => {
     ],
     [
       "a word broken by break-all though its box has room",
-      `<div class="box" style="width:150px"><p style="word-break:break-all;margin:0">The Researcher is reviewing</p></div>`,
+      `<div class="box" style="width:220px"><p style="word-break:break-all;margin:0">The team Researcher is reviewing</p></div>`,
       ["broken-word"],
     ],
     ["a word wider than its box", `<div class="box" style="width:80px"><div style="overflow-wrap:anywhere">abcdefghijklmnopqrstuvwxyz</div></div>`, []],

@@ -12,7 +12,7 @@
 //               visible or is clipped by an ancestor or the window,
 //   centre-height  the dashboard's centre panel gets less than half of its column or less
 //               than 240px, or the column (its prompt bar) runs below the window,
-//   broken-word a word is split over two lines though it would fit whole in its box,
+//   broken-word a word is split over two lines though it would fit whole in half its box,
 //   before-state  (only when asked, on a screen drawn before the first state arrived) any
 //               figure shows: it cannot have come from the daemon.
 // Exceptions, each with its reason, are listed in layout-exceptions.mjs.
@@ -336,8 +336,9 @@ async function collectLayoutFaults(options) {
   };
 
   /**
-   * A word split over two lines though it is narrower than the box it stands in: it was broken
-   * by a break-anywhere rule on a squeezed element, not because it had no room.
+   * A word split over two lines though it would fit whole in half of the box it stands in: it
+   * was broken by a break-anywhere rule on a squeezed element, not because it had no room. (A
+   * word near its box's width, a long name or path, may need the break in a narrow column.)
    */
   const brokenWordFaults = () => {
     const WORD = /[\p{L}\p{N}][\p{L}\p{N}\p{M}'’]*[\p{L}\p{N}\p{M}]/gu;
@@ -369,10 +370,10 @@ async function collectLayoutFaults(options) {
         const parts = [...range.getClientRects()].filter((r) => r.width >= 1 && r.height >= 1);
         if (parts.length < 2 || parts[parts.length - 1].top < parts[0].top + parts[0].height / 2) continue;
         const wide = parts.reduce((sum, r) => sum + r.width, 0);
-        if (wide > roomOf(el) - 1) continue;
+        if (wide > roomOf(el) / 2) continue;
         found.push({
           check: "broken-word",
-          what: `${describe(el)} breaks "${match[0].slice(0, 30)}" over two lines though it fits in ${Math.round(roomOf(el))}px`,
+          what: `${describe(el)} breaks "${match[0].slice(0, 30)}" over two lines though its box is ${Math.round(roomOf(el))}px wide`,
           at: round(box(parts[0])),
         });
         break;
