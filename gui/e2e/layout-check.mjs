@@ -346,13 +346,18 @@ async function collectLayoutFaults(options) {
     const UNSPACED = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}\p{Script=Lao}\p{Script=Khmer}]/u;
     const found = [];
     const room = new Map();
-    /** The content width of the nearest box the owner sees around `el` (table cells, which shrink with their text, left out). */
+    /**
+     * The content width of the nearest box the owner sees around `el` that is not a table cell
+     * nor an item of a flex or grid line: those get what their siblings leave, and a word
+     * squeezed in one has the room of the box that lays them out.
+     */
     const roomOf = (el) => {
       if (room.has(el)) return room.get(el);
       let width = document.documentElement.clientWidth;
       for (let a = el; a && a !== document.body; a = a.parentElement) {
         const s = style(a);
-        if (s.display === "table-cell" || !hasBox(a)) continue;
+        const shared = a.parentElement && /(flex|grid)$/.test(style(a.parentElement).display);
+        if (s.display === "table-cell" || shared || !hasBox(a)) continue;
         width = a.clientWidth - parseFloat(s.paddingLeft) - parseFloat(s.paddingRight);
         break;
       }
