@@ -4,7 +4,7 @@
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
 import { Outlet, useLocation } from "react-router";
-import { clamp, cn, DragHandle, ViewBoundary } from "../core/ui";
+import { clamp, cn, DragHandle, PageLoading, ViewBoundary } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
@@ -67,7 +67,7 @@ export function AppLayout() {
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">
           <ViewBoundary name={`page ${pathname}`} resetKeys={[pathname]}>
-            <Suspense fallback={null}>
+            <Suspense fallback={<PageLoading />}>
               <Outlet />
             </Suspense>
           </ViewBoundary>

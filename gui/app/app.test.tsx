@@ -58,6 +58,24 @@ describe("App", () => {
     expect(screen.getAllByText(DAEMON_BANNER_TEXT)).toHaveLength(1);
   });
 
+  it("keeps the splash, and shows no figure, until the first state is in the store", async () => {
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    const team = [{ roleCode: "[COS]", name: "Mirel", title: "Chief of Staff", health: 61 }];
+    h = startStore({ status: { initialized: true }, personas: () => held.then(() => team) });
+    render(<App />);
+    await act(settle);
+    expect(screen.getByText("Starting ZELK...")).toBeInTheDocument();
+    expect(document.body.textContent).not.toMatch(/\d/);
+    expect(screen.queryByTestId("control-room-dashboard")).toBeNull();
+    await act(async () => {
+      release();
+      await settle();
+    });
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getByTestId("org-health").textContent).toBe("61");
+  });
+
   it("treats a failed status check as not set up", async () => {
     h = startStore({ status: { reject: "Failed to check" } });
     render(<App />);

@@ -4,10 +4,10 @@
 import { Suspense, useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
 import { bootControlRoom } from "../core/store";
-import { ViewBoundary } from "../core/ui";
+import { afterFirstFrame, ViewBoundary } from "../core/ui";
 import { AppLayout } from "./app-layout";
 import { normalizeEntryPath } from "./entry-path";
-import { SHELL_ROUTES } from "./routes";
+import { preloadShellViews, SHELL_ROUTES } from "./routes";
 import { SplashScreen } from "./splash-screen";
 import { checkInitialized, ONBOARDED_EVENT } from "./status-check";
 
@@ -15,6 +15,9 @@ export function App() {
   useState(normalizeEntryPath);
   const [ready, setReady] = useState(false);
   const [initialized, setInitialized] = useState<boolean | null>(null);
+  // Whether the store holds its first state: until then the Control Room has no figure of the
+  // daemon's to show, and the splash stays.
+  const [hydrated, setHydrated] = useState(false);
 
   useEffect(() => {
     let alive = true;
@@ -34,6 +37,10 @@ export function App() {
     };
   }, []);
 
+  // The pages' code comes in the background once the splash is on screen, while the status
+  // check and the first state are still on their way.
+  useEffect(() => afterFirstFrame(() => void preloadShellViews()), []);
+
   useEffect(() => {
     if (!initialized) return;
     let cancelled = false;
@@ -43,7 +50,8 @@ export function App() {
         if (cancelled) unsubscribe();
         else release = unsubscribe;
       })
-      .catch((error) => console.warn("[App] bootControlRoom failed", error));
+      .catch((error) => console.warn("[App] bootControlRoom failed", error))
+      .finally(() => !cancelled && setHydrated(true));
     return () => {
       cancelled = true;
       release?.();
@@ -57,7 +65,7 @@ export function App() {
   return (
     <BrowserRouter>
       <Routes>
-        <Route element={<AppLayout />}>
+        <Route element={initialized && !hydrated ? <SplashScreen /> : <AppLayout />}>
           {inLayout.map(({ path, Page }) =>
             path === "" ? (
               <Route key="index" index element={initialized ? <Page /> : <Navigate to="/onboarding" replace />} />

@@ -1,9 +1,10 @@
 // The shell's route table: every page path, its page, and whether it sits in the layout.
 // There is no catch-all: an unknown path renders nothing. The Control Room's index page is
-// part of the first load; every other page loads when it is first opened.
+// part of the first load; every other page loads when it is first opened or, at the latest,
+// in the background after the first frame (`preloadShellViews`).
 
 import type { ComponentType } from "react";
-import { lazyView } from "../core/ui";
+import { lazyView, preloadViews } from "../core/ui";
 import { ControlRoomDashboard } from "../pages/dashboard/control-room-dashboard";
 import { CENTER_PANELS } from "./center-panels";
 
@@ -34,3 +35,11 @@ export const SHELL_ROUTES: readonly ShellRoute[] = [
   { path: "onboarding", Page: lazyView(() => import("../onboarding/wizard"), "OnboardingWizard"), inLayout: false },
   { path: "onboarding/import", Page: lazyView(() => import("../onboarding/import"), "AgentImportScreen"), inLayout: false },
 ];
+
+/**
+ * Fetches the code of every page and centre panel in the background, the routed pages first:
+ * a page opened later (or by address, while the first state loads) then shows at once.
+ */
+export function preloadShellViews(): Promise<void> {
+  return preloadViews([...SHELL_ROUTES.map((route) => route.Page), ...Object.values(CENTER_PANELS)]);
+}

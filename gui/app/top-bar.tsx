@@ -36,7 +36,7 @@ function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel
     <div className="relative" data-tooltip-trigger onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
       <button
         type="button"
-        className="flex flex-col items-start rounded-md px-2 py-1 text-left hover:bg-secondary"
+        className="flex flex-col items-start whitespace-nowrap rounded-md px-2 py-1 text-left hover:bg-secondary"
         onClick={() => openPanel(panel)}
       >
         {children}
@@ -119,7 +119,7 @@ export function TopBar() {
             <span className="text-xs">
               <UlvekWord />
             </span>
-            <span className="hidden text-[10px] text-muted-foreground sm:inline">The Trust Layer for Autonomous Systems</span>
+            <span className="hidden whitespace-nowrap text-[10px] text-muted-foreground sm:inline">The Trust Layer for Autonomous Systems</span>
           </span>
           <StatusDot label={ulvek.online ? "online" : "offline"} />
         </button>

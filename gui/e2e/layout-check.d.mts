@@ -1,7 +1,9 @@
 import type { Page } from "playwright-core";
 import type { Session } from "./webdriver.mjs";
 
-export type LayoutCheck = "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip" | "image" | "modal-focus";
+export type LayoutCheck =
+  | "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip"
+  | "centre-height" | "broken-word" | "before-state" | "image" | "modal-focus";
 
 export interface LayoutFault {
   check: LayoutCheck;
@@ -24,6 +26,7 @@ export interface LayoutTarget {
 }
 
 export const LAYOUT_CHECKS: LayoutCheck[];
+export const BEFORE_STATE_CHECKS: LayoutCheck[];
 export function forPage(page: Page): LayoutTarget;
 export function forSession(session: Session): LayoutTarget;
 export function checkLayout(

@@ -3,7 +3,7 @@
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchBrowser } from "./harness.mjs";
-import { checkLayout, forPage, type LayoutCheck } from "./layout-check.mjs";
+import { BEFORE_STATE_CHECKS, checkLayout, forPage, type LayoutCheck } from "./layout-check.mjs";
 
 let browser: Browser;
 let page: Page;
@@ -19,10 +19,15 @@ afterAll(async () => {
 
 const BASE = `<style>body { margin: 0; font: 14px sans-serif; color: #eee; background: #111; } .box { border: 1px solid #555; }</style>`;
 
-async function faultsOf(body: string, exceptions: { check: LayoutCheck; selector: string; reason: string }[] = []) {
+async function faultsOf(body: string, exceptions: { check: LayoutCheck; selector: string; reason: string }[] = [], checks?: LayoutCheck[]) {
   await page.setContent(BASE + body);
-  return (await checkLayout(forPage(page), { exceptions })).map((f) => f.check);
+  return (await checkLayout(forPage(page), { exceptions, checks })).map((f) => f.check);
 }
+
+/** A dashboard-like column 560px tall: a banner of `banner` px, the centre panel, a prompt bar of `prompt` px. */
+const COLUMN = (banner: number, prompt = 60, column = 560) =>
+  `<div style="height:${column}px;display:flex;flex-direction:column"><div style="height:${banner}px;flex:none">Action</div>` +
+  `<div data-testid="center-panel" style="flex:1;min-height:0"></div><div style="height:${prompt}px;flex:none"><input aria-label="Message"></div></div>`;
 
 const SCROLLER = (inner: string, extra = "") =>
   `<div style="height: 300px; overflow-y: auto; position: relative" ${extra}>${inner}<div style="height: 900px"></div></div>`;
@@ -70,6 +75,36 @@ describe("layout checker", () => {
     ],
   ] as const)("%s", async (_why, body, expected) => {
     expect(await faultsOf(body)).toEqual(expected);
+  });
+
+  it.each([
+    ["a centre panel squeezed by the bars around it", COLUMN(340), ["centre-height"]],
+    ["a centre panel under 240px though half its column", COLUMN(100, 110, 440), ["centre-height"]],
+    ["a prompt bar pushed below the window", COLUMN(60, 60, 700), ["centre-height"]],
+    ["a centre panel with half its column", COLUMN(160), []],
+    [
+      "a short word broken in a squeezed flex item",
+      `<div class="box" style="width:300px"><div style="display:flex"><span style="min-width:0;width:40px;overflow-wrap:anywhere">Detected.</span><span>rest</span></div></div>`,
+      ["broken-word"],
+    ],
+    [
+      "a word broken by break-all though its box has room",
+      `<div class="box" style="width:220px"><p style="word-break:break-all;margin:0">The team Researcher is reviewing</p></div>`,
+      ["broken-word"],
+    ],
+    ["a word wider than its box", `<div class="box" style="width:80px"><div style="overflow-wrap:anywhere">abcdefghijklmnopqrstuvwxyz</div></div>`, []],
+    ["a line wrapped at a hyphen", `<div class="box" style="width:300px"><span style="display:inline-block;width:60px">auto-swapped</span></div>`, []],
+    ["lines wrapped between words", `<div class="box" style="width:120px">Researcher is reviewing the detected drift.</div>`, []],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(body)).toEqual(expected);
+  });
+
+  it.each([
+    ["a made-up figure while the first state is awaited", `<header><b>100</b> healthy · 0 observed</header>`, ["before-state", "before-state"]],
+    ["the splash", `<div><span>Starting ZELK...</span></div>`, []],
+    ["a figure that is not shown", `<p hidden>watching 0 agents</p><p style="display:none">100</p><p>Loading…</p>`, []],
+  ] as const)("before the first state: %s", async (_why, body, expected) => {
+    expect(await faultsOf(body, [], BEFORE_STATE_CHECKS)).toEqual(expected);
   });
 
   it.each([

@@ -13,7 +13,12 @@
 //   image       an image on screen is drawn broken: it has finished loading with no picture
 //               (naturalWidth 0: refused, missing or unreadable),
 //   modal-focus while a modal dialog is open, Tab takes the focus out of it, onto the page
-//               behind it.
+//               behind it,
+//   centre-height  the dashboard's centre panel gets less than half of its column or less
+//               than 240px, or the column (its prompt bar) runs below the window,
+//   broken-word a word is split over two lines though it would fit whole in half its box,
+//   before-state  (only when asked, on a screen drawn before the first state arrived) any
+//               figure shows: it cannot have come from the daemon.
 // Exceptions, each with its reason, are listed in layout-exceptions.mjs.
 //
 //   const faults = await checkLayout(forPage(page));        // Playwright
@@ -29,6 +34,9 @@ import { LAYOUT_EXCEPTIONS } from "./layout-exceptions.mjs";
  */
 async function collectLayoutFaults(options) {
   const checks = new Set(options.checks);
+  // The centre panel's goal: this share of its column, and never less than this many pixels.
+  const CENTRE_SHARE = 0.5;
+  const CENTRE_MIN_HEIGHT = 240;
   const exceptions = options.exceptions ?? [];
   const faults = [];
 
@@ -308,6 +316,98 @@ async function collectLayoutFaults(options) {
     }
   }
 
+  // --- The centre panel's share of its column, words broken without need, figures before the
+  // first state. Each rule in its own function: the part of the window it reads, its faults.
+
+  /** The dashboard's centre panel keeps half its column, never under 240px, and the column ends in the window. */
+  const centreHeightFaults = () => {
+    const centre = document.querySelector("[data-testid='center-panel']");
+    const column = centre?.parentElement;
+    if (!centre || !column || !visible(centre)) return [];
+    const found = [];
+    const own = centre.getBoundingClientRect();
+    const whole = column.getBoundingClientRect();
+    const goal = Math.max(CENTRE_MIN_HEIGHT, Math.ceil(CENTRE_SHARE * whole.height));
+    if (own.height + 0.5 < goal && !excepted("centre-height", centre)) {
+      found.push({
+        check: "centre-height",
+        what: `the centre panel is ${Math.round(own.height)}px tall in a column of ${Math.round(whole.height)}px (at least ${goal}px wanted)`,
+        at: round(box(own)),
+      });
+    }
+    const last = column.lastElementChild;
+    if (last && visible(last) && last.getBoundingClientRect().bottom > innerHeight + 1 && !excepted("centre-height", last)) {
+      found.push({ check: "centre-height", what: `${describe(last)} ends below the window`, at: round(box(last.getBoundingClientRect())) });
+    }
+    return found;
+  };
+
+  /**
+   * A word split over two lines though it would fit whole in half of the box it stands in: it
+   * was broken by a break-anywhere rule on a squeezed element, not because it had no room. (A
+   * word near its box's width, a long name or path, may need the break in a narrow column.)
+   */
+  const brokenWordFaults = () => {
+    const WORD = /[\p{L}\p{N}][\p{L}\p{N}\p{M}'’]*[\p{L}\p{N}\p{M}]/gu;
+    // Scripts written without spaces break between any two characters.
+    const UNSPACED = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}\p{Script=Lao}\p{Script=Khmer}]/u;
+    const found = [];
+    const room = new Map();
+    /**
+     * The content width of the nearest box the owner sees around `el` that is not a table cell
+     * nor an item of a flex or grid line: those get what their siblings leave, and a word
+     * squeezed in one has the room of the box that lays them out.
+     */
+    const roomOf = (el) => {
+      if (room.has(el)) return room.get(el);
+      let width = document.documentElement.clientWidth;
+      for (let a = el; a && a !== document.body; a = a.parentElement) {
+        const s = style(a);
+        const shared = a.parentElement && /(flex|grid)$/.test(style(a.parentElement).display);
+        if (s.display === "table-cell" || shared || !hasBox(a)) continue;
+        width = a.clientWidth - parseFloat(s.paddingLeft) - parseFloat(s.paddingRight);
+        break;
+      }
+      room.set(el, width);
+      return width;
+    };
+    for (const { node, el, first, last } of runs) {
+      if (last.top < first.top + height(first) / 2) continue;
+      if (excepted("broken-word", el)) continue;
+      const range = document.createRange();
+      for (const match of node.data.matchAll(WORD)) {
+        if (UNSPACED.test(match[0])) continue;
+        range.setStart(node, match.index);
+        range.setEnd(node, match.index + match[0].length);
+        const parts = [...range.getClientRects()].filter((r) => r.width >= 1 && r.height >= 1);
+        if (parts.length < 2 || parts[parts.length - 1].top < parts[0].top + parts[0].height / 2) continue;
+        const wide = parts.reduce((sum, r) => sum + r.width, 0);
+        if (wide > roomOf(el) / 2) continue;
+        found.push({
+          check: "broken-word",
+          what: `${describe(el)} breaks "${match[0].slice(0, 30)}" over two lines though its box is ${Math.round(roomOf(el))}px wide`,
+          at: round(box(parts[0])),
+        });
+        break;
+      }
+    }
+    return found;
+  };
+
+  /** Before the first state is in, every figure on screen is one the daemon did not give. */
+  const earlyFigureFaults = () =>
+    runs
+      .filter(({ node, el }) => /\p{Nd}/u.test(node.data) && !excepted("before-state", el))
+      .map(({ node, el, first }) => ({
+        check: "before-state",
+        what: `${describe(el)} shows "${node.data.trim().slice(0, 30)}" before the first state arrived`,
+        at: round(first),
+      }));
+
+  if (checks.has("centre-height")) faults.push(...centreHeightFaults());
+  if (checks.has("broken-word")) faults.push(...brokenWordFaults());
+  if (checks.has("before-state")) faults.push(...earlyFigureFaults());
+
   // --- (d) the tooltips shown now (the caller hovers their trigger first). ---
   if (checks.has("tooltip")) {
     const trigger = options.trigger != null ? document.querySelectorAll("[data-tooltip-trigger]")[options.trigger] : null;
@@ -425,7 +525,15 @@ async function checkImagesAndFocus(target, checks, exceptions) {
 }
 
 /** The checks in order; the tooltip check runs per trigger. */
-export const LAYOUT_CHECKS = ["overlap", "overflow", "fixed-cover", "glued", "field", "image", "modal-focus"];
+export const LAYOUT_CHECKS = [
+  "overlap", "overflow", "fixed-cover", "glued", "field", "centre-height", "broken-word", "image", "modal-focus",
+];
+
+/**
+ * The check of a screen drawn before the page has its first state (the caller holds the
+ * daemon's answers back): no figure may show.
+ */
+export const BEFORE_STATE_CHECKS = ["before-state"];
 
 /** A Playwright page as the checker's target. */
 export function forPage(page) {

@@ -32,6 +32,7 @@ export class RealWindow {
   errors(): Promise<string[]>;
   checkLayout(options?: { checks?: LayoutCheck[]; tooltips?: boolean }): Promise<LayoutFault[]>;
   screenshot(name: string): Promise<string>;
+  resize(size: { width: number; height: number }): Promise<void>;
   windowScreenshot(name: string): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;
@@ -39,7 +40,7 @@ export class RealWindow {
 
 /** A scratch folder with HOME inside it; with `project`, one project the daemon starts on. */
 export function scratchHome(project?: string): { work: string; home: string };
-export function openRealWindow(options?: { project?: string; build?: string }): Promise<RealWindow>;
+export function openRealWindow(options?: { project?: string; build?: string; env?: Record<string, string> }): Promise<RealWindow>;
 
 /**
  * Ends every window (its driver, X server and daemon) this process opened and has not closed,

@@ -140,6 +140,24 @@ export class RealWindow {
     return checkLayout(forSession(this.session), options);
   }
 
+  /**
+   * Gives the window this outer size, as the owner would by dragging its edges, and waits
+   * until the page has been laid out at its new size.
+   */
+  async resize({ width, height }) {
+    await this.session.setWindowRect({ width, height });
+    await this.session.waitUntil(
+      () =>
+        new Promise((done) => {
+          const before = `${innerWidth}x${innerHeight}`;
+          requestAnimationFrame(() => requestAnimationFrame(() => done(before === `${innerWidth}x${innerHeight}` ? before : null)));
+        }),
+      [],
+      { what: `the page laid out at ${width}x${height}` },
+    );
+    await this.session.settle();
+  }
+
   /** Keeps a screenshot of the window as <build>/page-<name>.png and returns its path. */
   async screenshot(name) {
     const path = join(this.shots, `page-${name}.png`);
@@ -321,9 +339,10 @@ export function anyAlive(pids) {
 
 /**
  * Opens the application's window under WebDriver. `project` gives the scratch HOME one project
- * (the Control Room boots on it); without it the owner is new and the wizard opens.
+ * (the Control Room boots on it); without it the owner is new and the wizard opens. `env` adds
+ * to the environment of the window and its daemon (the stand-in's ZELK_STANDIN_* controls).
  */
-export async function openRealWindow({ project, build = buildDir() } = {}) {
+export async function openRealWindow({ project, build = buildDir(), env: extraEnv = {} } = {}) {
   const binary = join(build, "zelk");
   if (!existsSync(binary)) throw new Error(`no application at ${binary}: build it first`);
   const shots = build;
@@ -334,6 +353,7 @@ export async function openRealWindow({ project, build = buildDir() } = {}) {
     ZELK_WEBDRIVER_TESTS: "1",
     ZELK_STANDIN_LOG: join(work, "requests.jsonl"),
     NO_AT_BRIDGE: "1",
+    ...extraEnv,
   };
   const driver = await startDriver(env, work);
   let session;

@@ -152,6 +152,10 @@ export class Session {
   windowRect() {
     return this.call("GET", "/window/rect");
   }
+  /** Resizes the window (its outer size); the answer is the rect it got. */
+  setWindowRect(rect) {
+    return this.call("POST", "/window/rect", rect);
+  }
 
   async find(css) {
     return this.#wrap(await this.call("POST", "/element", { using: "css selector", value: css }));

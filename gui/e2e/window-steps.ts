@@ -10,6 +10,18 @@ import { NAV_GROUPS } from "../app/nav-groups";
 import type { RealWindow } from "./real-window.mjs";
 import { SHELL_PATHS } from "./shell-paths";
 
+/**
+ * The window sizes every view is checked at, from a large screen to the window's minimum, in
+ * the order of the walk (each step goes through them forth or back, from where the last one ended).
+ */
+export const WINDOW_SIZES: readonly { width: number; height: number }[] = [
+  { width: 1440, height: 900 },
+  { width: 1366, height: 768 },
+  { width: 1280, height: 800 },
+  { width: 1000, height: 700 },
+  { width: 900, height: 600 },
+];
+
 export interface WindowStep {
   /** The screenshot is kept as <build>/page-<name>.png. */
   name: string;

@@ -1,12 +1,54 @@
 // A view that loads its module on first render: the page's first screen carries only what it
-// shows, and every other page or panel arrives as its own chunk when it is opened.
+// shows, and every other page or panel arrives as its own chunk when it is opened, or earlier,
+// fetched in the background once the first frame is drawn (`preloadViews`).
 
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+
+export type LazyView<C extends ComponentType<any>> = LazyExoticComponent<C> & {
+  /** Fetches the view's module now; the first render then needs no wait. */
+  preload(): Promise<unknown>;
+};
 
 /** `lazyView(() => import("./today-page"), "TodayPage")`: the named export, loaded on demand. */
 export function lazyView<M extends Record<K, ComponentType<any>>, K extends keyof M>(
   load: () => Promise<M>,
   name: K,
-): LazyExoticComponent<M[K]> {
-  return lazy(async () => ({ default: (await load())[name] }));
+): LazyView<M[K]> {
+  const view = lazy(async () => ({ default: (await load())[name] })) as LazyView<M[K]>;
+  view.preload = load;
+  return view;
+}
+
+function preloadOf(view: unknown): (() => Promise<unknown>) | null {
+  const preload = (view as { preload?: unknown } | null)?.preload;
+  return typeof preload === "function" ? (preload as () => Promise<unknown>) : null;
+}
+
+/**
+ * Fetches the modules of every lazy view among `views`, one after another (a failed fetch is
+ * left for the view's own render to report). Views that are not lazy are skipped.
+ */
+export async function preloadViews(views: Iterable<unknown>): Promise<void> {
+  for (const view of views) {
+    const preload = preloadOf(view);
+    if (!preload) continue;
+    try {
+      await preload();
+    } catch {
+      // The view's first render loads it again and shows its own failure.
+    }
+  }
+}
+
+/** Runs `task` once the next frame has been drawn; the returned function cancels it. */
+export function afterFirstFrame(task: () => void): () => void {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  // A frame callback runs before that frame is painted; a timeout set from it runs after.
+  const frame = requestAnimationFrame(() => {
+    timer = setTimeout(task, 0);
+  });
+  return () => {
+    cancelAnimationFrame(frame);
+    if (timer !== undefined) clearTimeout(timer);
+  };
 }

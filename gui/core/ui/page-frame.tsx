@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { cn } from "./cn";
+import { StatusDot } from "./status-dot";
 
 export interface PageFrameProps {
   eyebrow: string;
@@ -15,7 +16,7 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
     // The scroll padding keeps what is scrolled into view (a focused field, a found control)
     // clear of the sticky header.
     <div className={cn("h-full overflow-y-auto scroll-pt-32", className)}>
-      <header className="sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
+      <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-[min(100%,28rem)] flex-1">
           <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{eyebrow}</div>
           <h1 className="mt-1 text-[20px] font-medium leading-tight text-balance [overflow-wrap:anywhere]">{title}</h1>
@@ -24,6 +25,21 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
         {actions && <div className="flex min-w-0 max-w-full items-end gap-2">{actions}</div>}
       </header>
       <div className="p-6">{children}</div>
+    </div>
+  );
+}
+
+/** The frame of a page whose code is still loading: the same header box, with a loading line. */
+export function PageLoading() {
+  return (
+    <div className="h-full overflow-y-auto" data-testid="page-loading">
+      <header className="border-b border-border/30 bg-background px-5 py-6">
+        <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{"// ZELK"}</div>
+        <p role="status" className="mt-1 flex items-center gap-2 text-[13px] leading-relaxed text-muted-foreground">
+          <StatusDot pulse size={6} />
+          Loading the page…
+        </p>
+      </header>
     </div>
   );
 }

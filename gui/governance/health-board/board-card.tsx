@@ -67,29 +67,32 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
         <span className="font-mono text-[10px] text-muted-foreground">{TREND_LABEL[healthTrend(sparkline)]}</span>
       </div>
 
-      <div className="grid grid-cols-2 gap-2 sm:grid-cols-4">
-        <Cell label="ULVEK">
-          <span className="flex items-center gap-1.5">
-            <StatusDot tone={dot.tone} pulse={dot.pulse} />
-            {toHealthBand(state)}
-          </span>
-        </Cell>
-        <Cell label="Context">
-          {typeof ctx === "number" && Number.isFinite(ctx) ? (
+      {/* Four cells side by side only when the card itself is wide enough for their words. */}
+      <div className="@container">
+        <div className="grid grid-cols-2 gap-2 @lg:grid-cols-4">
+          <Cell label="ULVEK">
             <span className="flex items-center gap-1.5">
-              <span className="h-1.5 w-10 overflow-hidden rounded-full bg-muted" aria-hidden="true">
-                <span className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])} style={{ width: `${Math.min(100, Math.max(0, ctx))}%` }} />
-              </span>
-              <span className={cn("font-mono", HEALTH_TEXT_CLASS[contextTone(ctx)])}>{ctx}%</span>
+              <StatusDot tone={dot.tone} pulse={dot.pulse} />
+              {toHealthBand(state)}
             </span>
-          ) : (
-            <span className="text-muted-foreground">pending</span>
-          )}
-        </Cell>
-        <Cell label="Memory">{memories} entries</Cell>
-        <Cell label="Current">
-          <span className="line-clamp-2 break-words [overflow-wrap:anywhere]"><bdi>{persona.currentTask?.summary || "Not started"}</bdi></span>
-        </Cell>
+          </Cell>
+          <Cell label="Context">
+            {typeof ctx === "number" && Number.isFinite(ctx) ? (
+              <span className="flex items-center gap-1.5">
+                <span className="h-1.5 w-10 overflow-hidden rounded-full bg-muted" aria-hidden="true">
+                  <span className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])} style={{ width: `${Math.min(100, Math.max(0, ctx))}%` }} />
+                </span>
+                <span className={cn("font-mono", HEALTH_TEXT_CLASS[contextTone(ctx)])}>{ctx}%</span>
+              </span>
+            ) : (
+              <span className="text-muted-foreground">pending</span>
+            )}
+          </Cell>
+          <Cell label="Memory">{memories} entries</Cell>
+          <Cell label="Current">
+            <span className="line-clamp-2 wrap-break-word"><bdi>{persona.currentTask?.summary || "Not started"}</bdi></span>
+          </Cell>
+        </div>
       </div>
       {critical && <p className="text-[11px] text-destructive">Health below swap threshold, click for full drift analysis</p>}
     </button>

@@ -45,7 +45,8 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
       <div className="flex flex-wrap items-center gap-3">
         <Avatar seed={agent.name} style={ownerAvatarStyle} className="h-8 w-8 rounded-full border border-destructive/60 bg-secondary" />
         <AlertTriangle className="h-4 w-4 animate-pulse text-destructive" aria-hidden="true" />
-        <h3 className="min-w-0 flex-1 text-sm font-medium break-words">
+        {/* Wide enough for its words: the figures beside it move to the next line first. */}
+        <h3 className="min-w-[min(100%,14rem)] flex-1 text-sm font-medium wrap-break-word">
           <span className="text-destructive">Drift Detected.</span> <bdi>{agent.name}</bdi>
         </h3>
         <span className="font-mono text-[10px] text-muted-foreground">

@@ -18,12 +18,17 @@ export function senderNameOf(decision: Pick<Decision, "from">, personas: readonl
 export function ActionBanner({ decisions, personas, onRespond, onReview, onDismiss }: ActionBannerProps) {
   if (decisions.length === 0) return null;
   return (
-    <section aria-label="Action" className="shrink-0 border-b border-primary/30 bg-primary/5 px-4 py-2">
-      <div className="flex items-center gap-2 font-mono text-[10px] uppercase tracking-[0.2em]">
+    // A region of bounded height: the cards scroll under their heading, which stays in view,
+    // so that the centre panel below keeps its room however many decisions wait.
+    <section
+      aria-label="Action"
+      className="flex max-h-[clamp(6.5rem,24vh,13.5rem)] shrink-0 flex-col border-b border-primary/30 bg-primary/5 pt-2"
+    >
+      <div className="flex shrink-0 items-center gap-2 px-4 font-mono text-[10px] uppercase tracking-[0.2em]">
         <span className="text-primary">Action</span>
         <span className="text-muted-foreground">{decisions.length} waiting</span>
       </div>
-      <ul className="mt-1 flex flex-col gap-1.5">
+      <ul className="mt-1 flex min-h-0 flex-col gap-1.5 overflow-y-auto px-4 pb-2" data-testid="action-banner-list">
         {decisions.map((decision, i, all) => {
           const sender = senderNameOf(decision, personas);
           const card = buildInboxAction(decision, sender);

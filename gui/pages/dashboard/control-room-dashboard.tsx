@@ -156,7 +156,8 @@ export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboar
               openPanel={openPanel}
             />
             <DragHandle orientation="horizontal" label="Resize overview" onStart={stripHandle(sizes.minAbove, sizes.maxAbove)} />
-            <div ref={panelScroll} className="min-h-0 flex-1" data-testid="center-panel">
+            {/* The centre panel keeps at least half of its column and never less than 240px. */}
+            <div ref={panelScroll} className="dashboard-centre min-h-[max(240px,50%)] flex-1 basis-0" data-testid="center-panel">
               <CenterPanelView panel={centerPanel} personas={personas} table={panels} Home={HomePanel} />
             </div>
             <DragHandle orientation="horizontal" label="Resize centre panel" onStart={stripHandle(sizes.minBelow, sizes.maxBelow)} />

@@ -47,7 +47,9 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
   const latest = feed.slice(-3).reverse();
   const context = operating.contextNarrative;
   return (
-    <section aria-label="Overview" className="shrink-0 overflow-y-auto px-4 py-3" style={{ height }}>
+    // The strip's height is the dragged one while the column has room for it; in a short window
+    // it gives way (it scrolls) so that the centre panel keeps its share.
+    <section aria-label="Overview" className="min-h-0 shrink overflow-y-auto px-4 py-3" style={{ height }}>
       <div className="grid gap-3 lg:grid-cols-2">
         <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
           <div className="flex items-center gap-2">
