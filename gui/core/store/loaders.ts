@@ -1,5 +1,6 @@
 // Per-role loaders: job-description history and skill assignments.
 
+import { mapInFlight } from "../api/calls-in-flight";
 import { postRoute } from "../api/request-route";
 import { storeEnv } from "./environment";
 import type { JdVersion, RoleRecord, SkillAssignment } from "./records";
@@ -9,24 +10,22 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
-  const lists = await Promise.all(
-    coded.map(async ({ slug, code }) => {
-      try {
-        const reply = (await postRoute<{ versions?: unknown; active?: unknown } | null>("jd", { role_slug: slug })) ?? {};
-        const versions = Array.isArray(reply.versions) && reply.versions.length > 0
-          ? (reply.versions as JdVersion[])
-          : reply.active && typeof reply.active === "object"
-            ? [reply.active as JdVersion]
-            : [];
-        return versions
-          .map((v) => ({ ...v, roleCode: code }))
-          .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
-      } catch (error) {
-        storeEnv.warn("[control-room] jd/get failed", error);
-        return [];
-      }
-    }),
-  );
+  const lists = await mapInFlight(coded, async ({ slug, code }) => {
+    try {
+      const reply = (await postRoute<{ versions?: unknown; active?: unknown } | null>("jd", { role_slug: slug })) ?? {};
+      const versions = Array.isArray(reply.versions) && reply.versions.length > 0
+        ? (reply.versions as JdVersion[])
+        : reply.active && typeof reply.active === "object"
+          ? [reply.active as JdVersion]
+          : [];
+      return versions
+        .map((v) => ({ ...v, roleCode: code }))
+        .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
+    } catch (error) {
+      storeEnv.warn("[control-room] jd/get failed", error);
+      return [];
+    }
+  });
   const history: Record<string, JdVersion[]> = {};
   coded.forEach(({ code }, i) => {
     if (!(code in history)) history[code] = lists[i];
@@ -37,16 +36,14 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
 export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
-  const replies = await Promise.all(
-    codeRoles(list).map(async ({ slug }) => {
-      try {
-        const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
-        return Array.isArray(reply) ? (reply as SkillAssignment[]) : [];
-      } catch (error) {
-        storeEnv.warn("[control-room] skills/assigned failed", error);
-        return [];
-      }
-    }),
-  );
+  const replies = await mapInFlight(codeRoles(list), async ({ slug }) => {
+    try {
+      const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
+      return Array.isArray(reply) ? (reply as SkillAssignment[]) : [];
+    } catch (error) {
+      storeEnv.warn("[control-room] skills/assigned failed", error);
+      return [];
+    }
+  });
   return replies.flat();
 }

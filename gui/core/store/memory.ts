@@ -1,6 +1,7 @@
 // Project memory: signed canon entries, journal entries (handoffs among them) and shared
 // canon, each shown only when a signed audit record vouches for it.
 
+import { mapInFlight } from "../api/calls-in-flight";
 import { getRoute, postRoute } from "../api/request-route";
 import type { MemoryEntry, RoleRecord } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
@@ -95,12 +96,10 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
   }
 
-  const perRole = await Promise.all(
-    coded.map(async ({ slug }) => ({
-      canon: await listOr<CanonEntry>(postRoute("canon", { role_slug: slug })),
-      journal: await listOr<JournalEntry>(postRoute("canon/journal", { role_slug: slug })),
-    })),
-  );
+  const perRole = await mapInFlight(coded, async ({ slug }) => ({
+    canon: await listOr<CanonEntry>(postRoute("canon", { role_slug: slug })),
+    journal: await listOr<JournalEntry>(postRoute("canon/journal", { role_slug: slug })),
+  }));
 
   const entries: MemoryEntry[] = [];
   const used = new Set<AuditRecord>();
