@@ -146,8 +146,9 @@ void report(std::size_t threads, const char* label) {
   std::vector<Variant> variants{
       {"poller",
        [&] {
-         Json payload = t.run(zelk::broadcast::snapshot(t.app));
-         if (payload["gate"].size() != kAgents) throw std::runtime_error("gate answers missing");
+         std::string payload = t.run(zelk::broadcast::snapshot_text(t.app));
+         if (payload.find(R"("agent_)" + std::to_string(kAgents - 1) + R"(":{"open":true})") == std::string::npos)
+           throw std::runtime_error("gate answers missing");
        }},
       {"hopping", [&] { asio::co_spawn(t.pool, hopping_cycle(socket_path), asio::use_future).get(); }},
       {"floor",

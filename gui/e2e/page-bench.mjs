@@ -42,6 +42,23 @@ console.log(`page CSS           ${kb(totals.css.raw)} KB raw, ${kb(totals.css.gz
 
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
 
+/** The sample team grown to `agents` roles and personas (each answering the per-agent reads
+ *  as the sample's do), for the first load of a big team. */
+function teamOf(agents) {
+  const personas = Array.from({ length: agents }, (_, i) => ({
+    ...sample.personas[i % sample.personas.length],
+    roleCode: i === 0 ? "[COS]" : `[P${i}]`,
+    name: i === 0 ? sample.personas[0].name : `Agent ${i}`,
+  }));
+  const roles = Array.from({ length: agents }, (_, i) => ({
+    ...sample.roles[i % sample.roles.length],
+    role_slug: i === 0 ? sample.roles[0].role_slug : `role-${i}`,
+    title: i === 0 ? sample.roles[0].title : `Engineer ${i}`,
+    current_agent_id: `ag_${i}`,
+  }));
+  return { ...sample, personas, roles };
+}
+
 // The reference, measured in the same browser and run: a blank page whose one module script
 // marks itself run. It is what navigation, the server and the browser cost on this machine
 // at this moment, whatever the page does.
@@ -95,7 +112,23 @@ try {
   await server.close();
   await referenceServer.close();
 }
+// The first load of a big team: every per-role and per-agent read is made (six or so per
+// agent), a few at a time; the first render should not wait for them.
+const teams = [];
+{
+  const server = await startStaticServer(out);
+  const browser = await launchBrowser();
+  try {
+    for (const agents of [5, 50, 500]) teams.push([agents, await measure(browser, server.url, mockBridgeScript(teamOf(agents)))]);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
 const ms = (values) => values.map((t) => t.toFixed(0)).join(", ");
+for (const [agents, times] of teams)
+  console.log(`first render with ${String(agents).padStart(3)} agents: median ${median(times.render).toFixed(0)} ms, first frame ${median(times.frame).toFixed(0)} ms`);
 console.log(`first render (ms): ${ms(page.render)}`);
 console.log(`page scripts evaluated (DOMContentLoaded) median ${median(page.scripts).toFixed(0)} ms`);
 console.log(`first frame drawn after the first render: median ${median(page.frame).toFixed(0)} ms`);

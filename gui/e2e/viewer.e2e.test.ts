@@ -7,6 +7,7 @@
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable";
 import viewer from "./fixtures/viewer.json";
 import { layoutFaultsAcross, openSamplePage, type SamplePage, viewSessionForFile } from "./view-support";
 
@@ -44,6 +45,34 @@ describe("the dashboard's reading panels in the browser", () => {
     expect(await layoutFaultsAcross(page)).toBe("");
     await panel.getByRole("button", { name: "← Back to Vault" }).click();
     await page.getByTestId("vault-panel").waitFor();
+    expect(errors).toEqual([]);
+    await close();
+  });
+
+  it("draws a long deliverable a screenful at a time and scrolls it to its last line", async () => {
+    const lines = 60_000;
+    const last = Math.ceil(lines / LINES_PER_SECTION) - 1;
+    const { page, errors, close } = await openSamplePage(views.current, { ...viewer, "artifacts/get": { content: longDeliverable(lines) } });
+    await page.getByTestId("home-panel").waitFor();
+    await sidebar(page).getByRole("button", { name: "Project Vault" }).click();
+    await page.getByTestId("vault-panel").getByRole("button", { name: /launch-brief\.md/ }).click();
+    const panel = page.getByTestId("artifact-panel");
+    const doc = panel.getByTestId("markdown-view");
+    await doc.getByRole("heading", { name: "Section 0", level: 2, exact: true }).waitFor();
+    // Only what is in view (and a little around it) is in the page.
+    expect(await doc.locator("h2").count()).toBeLessThan(200);
+    await page.screenshot({ path: shot("artifact-long") });
+    expect(await layoutFaultsAcross(page)).toBe("");
+
+    // The rest is read while the page stays free: the end comes into reach as it is read.
+    const end = doc.getByRole("heading", { name: `Section ${last}`, level: 2, exact: true });
+    for (let tries = 0; tries < 100 && !(await end.isVisible()); tries++) {
+      await panel.evaluate((scroller) => scroller.scrollTo(0, scroller.scrollHeight));
+      await page.waitForTimeout(100);
+    }
+    await end.waitFor();
+    expect(await doc.locator("h2").count()).toBeLessThan(200);
+    await page.screenshot({ path: shot("artifact-long-end") });
     expect(errors).toEqual([]);
     await close();
   });

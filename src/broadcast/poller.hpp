@@ -48,6 +48,25 @@ std::vector<std::string> gate_agent_ids(const Json& agents);
 // moved into it, not copied.
 Json assemble_update(PollResults results);
 
+// What one cycle gathered as the answers' JSON texts (see result_text), in the same order.
+struct PollTexts {
+  std::vector<Result<std::string>> answers;  // kPollCount of them
+  std::vector<std::pair<std::string, Result<std::string>>> gates;
+};
+
+// The same payload as assemble_update, written as JSON text: each answer's text goes in as
+// it is, so the cost is one copy of the daemon's bytes.
+std::string write_update(const PollTexts& texts);
+
+// How many gate requests of one cycle are on the wire at once: a big team's gates are not
+// each a round trip of their own, while the daemon never sees more than these few at a time.
+inline constexpr std::size_t kGatesInFlight = 8;
+
+// One cycle's payload as JSON text, for the current session directory; never fails. Runs on
+// the application's poll executor (or a strand of the caller's when it has none) and resumes
+// the caller on its own.
+boost::asio::awaitable<std::string> snapshot_text(App& app);
+
 // One cycle's payload for the current session directory; never fails. Runs on the
 // application's poll executor (or a strand of the caller's when it has none) and resumes
 // the caller on its own.

@@ -166,9 +166,9 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   return result == answer.end() ? json(nullptr) : std::move(*result);
 }
 
-asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,
-                                          std::optional<json> params,
-                                          std::chrono::milliseconds reply_limit) {
+asio::awaitable<Result<AnswerLine>> ipc_exchange(std::string socket_path, std::string method,
+                                                 std::optional<json> params,
+                                                 std::chrono::milliseconds reply_limit) {
   using namespace asio::experimental::awaitable_operators;
   if (socket_path.find('\0') != std::string::npos) {
     co_return fail("Cannot connect to daemon: socket path contains a NUL byte");
@@ -185,7 +185,7 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
   if (connect_ec) co_return fail("Cannot connect to daemon: " + connect_ec.message());
   if (auto foreign = foreign_peer(conn.socket)) co_return fail("Cannot connect to daemon: " + *foreign);
 
-  const std::string id = next_request_id();
+  std::string id = next_request_id();
   const std::string request = encode_request(id, method, params);
   auto [write_ec, written] = co_await asio::async_write(conn.socket, asio::buffer(request), use_tuple);
   if (write_ec) co_return fail("Failed to send request: " + write_ec.message());
@@ -196,7 +196,16 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
   if (outcome.index() == 1) co_return fail("Request " + method + " timed out");
   auto& line = std::get<0>(outcome);
   if (!line) co_return fail(std::move(line.error()));
-  co_return decode_response(*line, id);
+  co_return AnswerLine{std::move(id), std::move(*line)};
+}
+
+asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,
+                                          std::optional<json> params,
+                                          std::chrono::milliseconds reply_limit) {
+  auto exchange = ipc_exchange(std::move(socket_path), std::move(method), std::move(params), reply_limit);
+  auto answer = co_await std::move(exchange);
+  if (!answer) co_return fail(std::move(answer.error()));
+  co_return decode_response(answer->line, answer->id);
 }
 
 }  // namespace zelk::ipc

@@ -22,6 +22,16 @@ boost::asio::awaitable<Result<nlohmann::json>> ipc_request(
     std::string socket_path, std::string method, std::optional<nlohmann::json> params,
     std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
 
+// One request's exchange without reading the answer: the answer line as read and the id it
+// must carry (for decode_response, or a reader of its own); the failures are ipc_request's.
+struct AnswerLine {
+  std::string id;
+  std::string line;
+};
+boost::asio::awaitable<Result<AnswerLine>> ipc_exchange(
+    std::string socket_path, std::string method, std::optional<nlohmann::json> params,
+    std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
+
 // The request line: {"id","method","params"} in that order, compact, then one newline.
 // Objects inside params are written with their members sorted.
 std::string encode_request(std::string_view id, std::string_view method,

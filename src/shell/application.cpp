@@ -24,6 +24,7 @@ struct WindowEvents::Impl {
   // Touched on the main thread only: set while the window's bridge exists.
   struct Target {
     std::function<void(const std::string& event, const nlohmann::json& payload)> deliver;
+    std::function<void(const std::string& event, const std::string& payload_text)> deliver_text;
   };
   std::shared_ptr<Target> target = std::make_shared<Target>();
 };
@@ -35,6 +36,13 @@ void WindowEvents::emit(std::string_view event, nlohmann::json payload) {
   // The value moves to the main context; nothing of it is copied on the way.
   post_to_main([target = impl_->target, event = std::string(event), payload = std::move(payload)] {
     if (target->deliver) target->deliver(event, payload);
+  });
+}
+
+void WindowEvents::emit_text(std::string_view event, std::string payload) {
+  // The text moves to the main context as it is; it is copied once, into the script.
+  post_to_main([target = impl_->target, event = std::string(event), payload = std::move(payload)] {
+    if (target->deliver_text) target->deliver_text(event, payload);
   });
 }
 
@@ -118,6 +126,9 @@ Result<int> run_main_window(const Launch& launch) {
       target = launch.events->impl().target;
       target->deliver = [&bridge](const std::string& event, const nlohmann::json& payload) {
         bridge.emit(event, payload);
+      };
+      target->deliver_text = [&bridge](const std::string& event, const std::string& payload_text) {
+        bridge.emit_text(event, payload_text);
       };
     }
 

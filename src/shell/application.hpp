@@ -21,6 +21,7 @@ class WindowEvents final : public EventSink {
   WindowEvents();
   ~WindowEvents() override;
   void emit(std::string_view event, nlohmann::json payload) override;
+  void emit_text(std::string_view event, std::string payload) override;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -36,6 +36,8 @@ class Bridge {
 
   // Main thread only.
   void emit(std::string_view event, const nlohmann::json& payload);
+  // The same with the payload already written as JSON text.
+  void emit_text(std::string_view event, std::string_view payload_text);
 
   struct State;
 

@@ -69,6 +69,41 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
   EXPECT_EQ(methods.size(), 23u);
 }
 
+// A team bigger than the gate requests in flight: each agent's gate is asked once, after the
+// fixed requests, and each answer lands under its own agent.
+TEST(Poller, AsksABigTeamsGatesOnceEachAfterTheFixedRequests) {
+  TempDir session;
+  const std::size_t team = broadcast::kGatesInFlight * 3 + 1;
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()), [team](const std::string& method, const Json& params) -> Result<Json> {
+    if (method == "agent.list") {
+      Json agents = Json::array();
+      for (std::size_t i = 0; i < team; ++i) agents.push_back({{"agent_id", "a" + std::to_string(i)}});
+      return agents;
+    }
+    if (method == "gate.get") {
+      if (params["agent_id"] == "a3") return fail("no gate");
+      return Json{{"for", params["agent_id"]}};
+    }
+    return fail("no " + method);
+  });
+  TestApp t(session.root());
+  Json payload = t.run(broadcast::snapshot(t.app));
+
+  ASSERT_EQ(payload["gate"].size(), team - 1);
+  for (const auto& [agent_id, gate] : payload["gate"].items()) EXPECT_EQ(gate["for"], agent_id);
+  EXPECT_FALSE(payload["gate"].contains("a3"));
+
+  auto requests = daemon.requests();
+  ASSERT_EQ(requests.size(), 23 + team);
+  std::multiset<std::string> asked;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i]["method"] == "gate.get", i >= 23) << i;
+    if (i >= 23) asked.insert(requests[i]["params"]["agent_id"].get<std::string>());
+  }
+  EXPECT_EQ(asked.size(), team);
+  EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), team);
+}
+
 TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
   TempDir a, b;
   auto answering = [](std::string name) {

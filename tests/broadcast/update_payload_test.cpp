@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zelk::broadcast {
 namespace {
 
@@ -70,6 +72,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, UlvekEnabled,
                                            UlvekCase{"no_member", Json::object(), true},
                                            UlvekCase{"failed", fail("down"), true}),
                          [](const auto& info) { return std::string(info.param.why); });
+
+// The written payload says what the assembled value says, member for member and in the same
+// order, whatever failed or repeated.
+PollTexts texts_of(const PollResults& results) {
+  PollTexts texts;
+  for (const auto& answer : results.answers)
+    texts.answers.push_back(answer ? Result<std::string>(answer->dump()) : Result<std::string>(fail(answer.error())));
+  for (const auto& [agent_id, answer] : results.gates)
+    texts.gates.emplace_back(agent_id, answer ? Result<std::string>(answer->dump()) : Result<std::string>(fail(answer.error())));
+  return texts;
+}
+
+struct WrittenCase {
+  const char* why;
+  std::function<void(PollResults&)> change;
+};
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.why; }
+
+class WrittenUpdate : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenUpdate, IsTheAssembledPayloadAsText) {
+  auto results = all_failed();
+  GetParam().change(results);
+  EXPECT_EQ(write_update(texts_of(results)), assemble_update(results).dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenUpdate,
+    ::testing::Values(
+        WrittenCase{"daemon_down", [](PollResults&) {}},
+        WrittenCase{"answers_as_they_are",
+                    [](PollResults& r) {
+                      r.answers[index_of("agent.list")] = Json{{"not", "a list"}};
+                      r.answers[index_of("task.list")] = Json(nullptr);
+                      r.answers[index_of("live.recent")] = Json::parse(R"([{"id":"m\"1","at":"x"}])");
+                      r.answers[index_of("notification.unread_count")] = Json{{"count", 3}};
+                    }},
+        WrittenCase{"gates_repeated_and_failed",
+                    [](PollResults& r) {
+                      r.gates = {{"b", Json{{"open", true}}}, {"a\"quoted", fail("nope")}, {"b", Json{{"open", false}}},
+                                 {"a", Json::array()}, {"\u00e9", Json(1)}};
+                    }},
+        WrittenCase{"ulvek_off",
+                    [](PollResults& r) { r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", false}}}}; }},
+        WrittenCase{"ulvek_text",
+                    [](PollResults& r) { r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", "no"}}}}; }}),
+    [](const auto& info) { return std::string(info.param.why); });
 
 TEST(GateAgentIds, OnlyObjectsWithATextAgentId) {
   auto agents = Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}, {"agent_id": "a"}])");

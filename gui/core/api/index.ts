@@ -1,4 +1,5 @@
 export { ApiError } from "./api-error";
+export { CALLS_IN_FLIGHT, mapInFlight } from "./calls-in-flight";
 export { isDesktopShell, readAccessToken } from "./environment";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";

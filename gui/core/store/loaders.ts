@@ -1,5 +1,6 @@
 // Per-role loaders: job-description history and skill assignments.
 
+import { mapInFlight } from "../api/calls-in-flight";
 import { postRoute } from "../api/request-route";
 import { isRecord } from "../guards";
 import { storeEnv } from "./environment";
@@ -11,23 +12,21 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
-  const lists = await Promise.all(
-    coded.map(async ({ slug, code }) => {
-      try {
-        const raw = await postRoute<unknown>("jd", { role_slug: slug });
-        const reply = isRecord(raw) ? raw : {};
-        const listed = readJdVersions(reply.versions);
-        const active = readJdVersion(reply.active);
-        const versions = listed.length > 0 ? listed : active ? [active] : [];
-        return versions
-          .map((v) => ({ ...v, roleCode: code }))
-          .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
-      } catch (error) {
-        storeEnv.warn("[control-room] jd/get failed", error);
-        return [];
-      }
-    }),
-  );
+  const lists = await mapInFlight(coded, async ({ slug, code }) => {
+    try {
+      const raw = await postRoute<unknown>("jd", { role_slug: slug });
+      const reply = isRecord(raw) ? raw : {};
+      const listed = readJdVersions(reply.versions);
+      const active = readJdVersion(reply.active);
+      const versions = listed.length > 0 ? listed : active ? [active] : [];
+      return versions
+        .map((v) => ({ ...v, roleCode: code }))
+        .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
+    } catch (error) {
+      storeEnv.warn("[control-room] jd/get failed", error);
+      return [];
+    }
+  });
   const history: Record<string, JdVersion[]> = {};
   coded.forEach(({ code }, i) => {
     if (!(code in history)) history[code] = lists[i];
@@ -38,16 +37,14 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
 export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
-  const replies = await Promise.all(
-    codeRoles(list).map(async ({ slug }) => {
-      try {
-        const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
-        return readSkillAssignments(reply);
-      } catch (error) {
-        storeEnv.warn("[control-room] skills/assigned failed", error);
-        return [];
-      }
-    }),
-  );
+  const replies = await mapInFlight(codeRoles(list), async ({ slug }) => {
+    try {
+      const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
+      return readSkillAssignments(reply);
+    } catch (error) {
+      storeEnv.warn("[control-room] skills/assigned failed", error);
+      return [];
+    }
+  });
   return replies.flat();
 }

@@ -1,6 +1,7 @@
 // Project memory: signed canon entries, journal entries (handoffs among them) and shared
 // canon, each shown only when a signed audit record vouches for it.
 
+import { mapInFlight } from "../api/calls-in-flight";
 import { getRoute, postRoute } from "../api/request-route";
 import { readList, shape, text, texts, type Reader } from "../read-shape";
 import type { MemoryEntry, RoleRecord } from "./records";
@@ -119,12 +120,10 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
   }
 
-  const perRole = await Promise.all(
-    coded.map(async ({ slug }) => ({
-      canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
-      journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
-    })),
-  );
+  const perRole = await mapInFlight(coded, async ({ slug }) => ({
+    canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
+    journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
+  }));
 
   const entries: MemoryEntry[] = [];
   const used = new Set<AuditRecord>();

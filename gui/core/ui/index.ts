@@ -22,6 +22,6 @@ export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
-export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, type Motion, type MotionHost, type TickClock } from "./motion";
+export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, watchOnScreen, type Motion, type MotionHost, type OnScreen, type TickClock } from "./motion";
 export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";
 export { rowKey, rowKeys } from "./row-keys";

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { motionFor, moveEndlessAnimations, startMotionWatch, watchMotion, type MotionHost, type TickClock } from "./motion";
+import { motionFor, moveEndlessAnimations, startMotionWatch, watchMotion, watchOnScreen, type MakeObserver, type MotionHost, type TickClock } from "./motion";
 
 describe("motionFor", () => {
   it.each([
@@ -63,8 +63,20 @@ describe("watchMotion", () => {
   });
 });
 
-function fakeAnimation(iterations: number, duration: number, playState: AnimationPlayState) {
-  return { playState, currentTime: null as number | null, effect: { getComputedTiming: () => ({ iterations, duration }) } };
+function fakeAnimation(iterations: number, duration: number, playState: AnimationPlayState, target: object | null = null) {
+  return { playState, currentTime: null as number | null, effect: { target, getComputedTiming: () => ({ iterations, duration }) } };
+}
+
+// An intersection observer whose reports the test sends.
+function fakeObserver() {
+  const observed = new Set<Element>();
+  let report: Parameters<MakeObserver>[0] = () => {};
+  const make: MakeObserver = (r) => {
+    report = r;
+    return { observe: (e) => observed.add(e), unobserve: (e) => observed.delete(e), disconnect: () => observed.clear() };
+  };
+  const show = (target: Element, isIntersecting: boolean) => report([{ target, isIntersecting }]);
+  return { make, observed, show };
 }
 
 describe("the endless animations' ticker", () => {
@@ -105,5 +117,40 @@ describe("the endless animations' ticker", () => {
     win.dispatchEvent(new Event("blur"));
     expect(pending).toBeNull();
     stop();
+  });
+
+  it("moves only the animations whose element is on screen, and forgets elements gone from the page", () => {
+    const [inView, scrolledAway, collapsed] = [{}, {}, {}] as Element[];
+    const animations = [
+      fakeAnimation(Infinity, 1000, "paused", inView),
+      fakeAnimation(Infinity, 1000, "paused", scrolledAway),
+      fakeAnimation(Infinity, 1000, "paused", collapsed),
+    ];
+    const doc = { timeline: { currentTime: 1500 }, getAnimations: () => animations };
+    const move = () => moveEndlessAnimations(doc as unknown as Parameters<typeof moveEndlessAnimations>[0], onScreen);
+    const observer = fakeObserver();
+    const onScreen = watchOnScreen(observer.make);
+
+    // Not yet looked at: nothing moves, each element is observed once.
+    move();
+    expect(animations.map((a) => a.currentTime)).toEqual([null, null, null]);
+    expect(observer.observed.size).toBe(3);
+
+    observer.show(inView, true);
+    observer.show(scrolledAway, false);
+    move();
+    expect(animations.map((a) => a.currentTime)).toEqual([500, null, null]);
+
+    observer.show(inView, false);
+    observer.show(collapsed, true);
+    doc.timeline.currentTime = 1700;
+    move();
+    expect(animations.map((a) => a.currentTime)).toEqual([500, null, 700]);
+
+    animations.splice(1, 2);
+    move();
+    expect([...observer.observed]).toEqual([inView]);
+    onScreen.disconnect();
+    expect(observer.observed.size).toBe(0);
   });
 });

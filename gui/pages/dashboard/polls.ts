@@ -1,6 +1,7 @@
 // The dashboard's two 30-second reads: the drift and receipt figures per agent, and the
 // model-usage ledger. Every failed read falls back quietly.
 
+import { mapInFlight } from "../../core/api";
 import { roleCodeForRole } from "../../core/tables/drift";
 import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../../core/tables/read-replies";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
@@ -39,15 +40,13 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
   const agentIds = [...new Set(Object.values(agentIdByRoleCode))];
   const post = (route: string, agentId: string) =>
     fetchRoute(route, { method: "POST", body: JSON.stringify({ agent_id: agentId }) });
-  const records = await Promise.all(
-    agentIds.map(async (agentId) => {
-      const [history, receipts] = await Promise.all([
-        listOr(post("drift/history", agentId), readDriftHistory),
-        listOr(post("receipt/history", agentId), readReceiptHistory),
-      ]);
-      return [agentId, { history, receipts }] as const;
-    }),
-  );
+  const records = await mapInFlight(agentIds, async (agentId) => {
+    const [history, receipts] = await Promise.all([
+      listOr(post("drift/history", agentId), readDriftHistory),
+      listOr(post("receipt/history", agentId), readReceiptHistory),
+    ]);
+    return [agentId, { history, receipts }] as const;
+  });
   return { agentIdByRoleCode, sweepEntries: sweep, driftRecordsByAgent: Object.fromEntries(records) };
 }
 

@@ -174,18 +174,34 @@ std::string callback_script(std::uint64_t id, const nlohmann::json& value) {
   return script;
 }
 
-void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
-                        const nlohmann::json& payload) {
+namespace {
+
+// Up to the payload: the callback and the event object's members before it, in byte order of
+// their names.
+void write_event_script_head(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id) {
   script.clear();
   script += kRunCallback;
   script += std::to_string(handler);
-  // The event object's members in byte order of their names.
   script += R"(, {"event":)";
   append_json(script, nlohmann::json(std::string(event)));
   script += R"(,"id":)";
   script += std::to_string(id);
   script += R"(,"payload":)";
+}
+
+}  // namespace
+
+void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                        const nlohmann::json& payload) {
+  write_event_script_head(script, handler, event, id);
   append_json(script, payload);
+  script += "});";
+}
+
+void write_event_script_text(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                             std::string_view payload_text) {
+  write_event_script_head(script, handler, event, id);
+  script += payload_text;
   script += "});";
 }
 

@@ -42,6 +42,10 @@ std::string callback_script(std::uint64_t id, const nlohmann::json& value);
 // of kilobytes).
 void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
                         const nlohmann::json& payload);
+// The same with the payload already written as JSON text. It goes into the script as it
+// stands, so it must be one checked JSON value (the poller writes it from checked answers).
+void write_event_script_text(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
+                             std::string_view payload_text);
 
 // True for the application's own origin: zelk://localhost.
 bool is_own_origin(std::string_view uri);

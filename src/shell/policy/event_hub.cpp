@@ -91,13 +91,23 @@ Result<nlohmann::json> EventHub::emit_to(const nlohmann::json& args, std::string
   return nlohmann::json();
 }
 
-void EventHub::emit(std::string_view event, const nlohmann::json& payload) {
-  // Collect first: a handler's delivery must not see the registry change under it.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> EventHub::listeners_of(std::string_view event) const {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> targets;
   for (const auto& [id, listener] : listeners_)
     if (listener.event == event) targets.emplace_back(id, listener.handler);
-  for (const auto& [id, handler] : targets) {
+  return targets;
+}
+
+void EventHub::emit(std::string_view event, const nlohmann::json& payload) {
+  for (const auto& [id, handler] : listeners_of(event)) {
     write_event_script(script_, handler, event, id, payload);
+    deliver_(event, id, script_);
+  }
+}
+
+void EventHub::emit_text(std::string_view event, std::string_view payload_text) {
+  for (const auto& [id, handler] : listeners_of(event)) {
+    write_event_script_text(script_, handler, event, id, payload_text);
     deliver_(event, id, script_);
   }
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zelk::shell::policy {
 
@@ -34,6 +36,9 @@ class EventHub {
   // piece into a buffer the hub keeps, so an update of hundreds of kilobytes costs no fresh
   // memory each time.
   void emit(std::string_view event, const nlohmann::json& payload);
+  // The same with the payload already written as one checked JSON value: it becomes part of
+  // the script as it stands.
+  void emit_text(std::string_view event, std::string_view payload_text);
 
   // A new document has replaced the page: its listeners are gone.
   void clear() { listeners_.clear(); }
@@ -45,6 +50,10 @@ class EventHub {
     std::string event;
     std::uint64_t handler;
   };
+  // The listeners of `event`: {event id, handler}, collected first so that a delivery does
+  // not see the registry change under it.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> listeners_of(std::string_view event) const;
+
   std::map<std::uint64_t, Listener> listeners_;  // by event id, in registration order
   std::uint64_t next_id_ = 1;
   Deliver deliver_;

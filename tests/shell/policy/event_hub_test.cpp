@@ -48,6 +48,23 @@ TEST_F(Events, DeliversOneScriptPerListener) {
   EXPECT_EQ(scripts[1], R"(window.__ZELK_INTERNALS__.runCallback(4, {"event":"zelk-update","id":1,"payload":{"n":2}});)");
 }
 
+// A payload already written as text reaches each listener in the same script as its value
+// would, and only the listeners of its event.
+TEST_F(Events, DeliversATextPayloadAsItsValueWouldBe) {
+  std::vector<std::string> scripts;
+  EventHub raw{[&](std::string_view, std::uint64_t, const std::string& script) { scripts.push_back(script); }};
+  ASSERT_TRUE(raw.listen({{"event", "zelk-update"}, {"handler", 4}}));
+  ASSERT_TRUE(raw.listen({{"event", "other"}, {"handler", 5}}));
+  ASSERT_TRUE(raw.listen({{"event", "zelk-update"}, {"handler", 6}}));
+  json payload{{"b", {1, "\u00e9\n"}}, {"a", nullptr}};
+  raw.emit("zelk-update", payload);
+  raw.emit_text("zelk-update", payload.dump());
+  ASSERT_EQ(scripts.size(), 4u);
+  EXPECT_EQ(scripts[2], scripts[0]);
+  EXPECT_EQ(scripts[3], scripts[1]);
+  EXPECT_NE(scripts[0], scripts[1]);
+}
+
 TEST_F(Events, UnlistenNeedsTheMatchingEventAndToleratesUnknownIds) {
   auto id = listen("zelk-update", 10);
   EXPECT_TRUE(hub.unlisten({{"event", "other"}, {"eventId", id}}));

@@ -1,61 +1,180 @@
-// A deliverable's text as blocks: every piece is React text, never markup.
+// A deliverable's text as blocks: every piece is React text, never markup. A long one is read
+// once, in slices between which the page goes on answering, and drawn a screenful at a time:
+// the blocks in view (and a few around them) are in the page, the rest keep their room in the
+// scrolling panel until they scroll into view.
 
-import { Fragment, useMemo } from "react";
-import { parseMarkdown, type InlinePiece, type MarkdownBlock } from "./markdown";
+import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useVirtualizer } from "@tanstack/react-virtual";
+import { markdownLines, parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
 
 const WRAP = "break-words [overflow-wrap:anywhere]";
+const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
+const LIST = `flex flex-col gap-0.5 ${WRAP}`;
+const QUOTE = `border-l-2 border-primary/50 pl-3 text-muted-foreground ${WRAP}`;
+const HEAD_CELL = `border-b border-border px-2 py-1 font-medium ${WRAP}`;
+const BODY_CELL = `border-b border-border/40 px-2 py-1 ${WRAP}`;
 
-function Inline({ pieces }: { pieces: readonly InlinePiece[] }) {
+function inline(pieces: readonly InlinePiece[]): ReactNode {
+  if (pieces.length === 1 && pieces[0].kind === "text") return pieces[0].text;
   return pieces.map((piece, i) => {
     if (piece.kind === "bold") return <strong key={i} className="font-semibold">{piece.text}</strong>;
     if (piece.kind === "italic") return <em key={i}>{piece.text}</em>;
-    if (piece.kind === "code") return <code key={i} className="inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]">{piece.text}</code>;
+    if (piece.kind === "code") return <code key={i} className={CODE}>{piece.text}</code>;
     return <Fragment key={i}>{piece.text}</Fragment>;
   });
 }
 
-const HEADING_CLASS = { 1: "text-lg font-semibold", 2: "text-base font-semibold", 3: "text-sm font-semibold" } as const;
+const HEADING_CLASS = { 1: `text-lg font-semibold ${WRAP}`, 2: `text-base font-semibold ${WRAP}`, 3: `text-sm font-semibold ${WRAP}` } as const;
 
-function Block({ block }: { block: MarkdownBlock }) {
+/** One block's elements (a plain function: a long document has tens of thousands of them). */
+function blockElement(block: MarkdownBlock, key?: number): ReactNode {
   switch (block.kind) {
     case "heading": {
       const Tag = (["h1", "h2", "h3"] as const)[block.level - 1];
-      return <Tag dir="auto" className={`${HEADING_CLASS[block.level]} ${WRAP}`}><Inline pieces={block.pieces} /></Tag>;
+      return <Tag key={key} dir="auto" className={HEADING_CLASS[block.level]}>{inline(block.pieces)}</Tag>;
     }
     case "bullets":
     case "numbers": {
       const List = block.kind === "bullets" ? "ul" : "ol";
       return (
-        <List className={`flex flex-col gap-0.5 ${WRAP}`}>
+        <List key={key} className={LIST}>
           {block.items.map((item, i) => (
             <li key={i} dir="auto" className="flex gap-2">
               <span className="shrink-0 text-muted-foreground" aria-hidden>{block.kind === "bullets" ? "•" : `${i + 1}.`}</span>
-              <span className="min-w-0"><Inline pieces={item} /></span>
+              <span className="min-w-0">{inline(item)}</span>
             </li>
           ))}
         </List>
       );
     }
     case "quote":
-      return <blockquote dir="auto" className={`border-l-2 border-primary/50 pl-3 text-muted-foreground ${WRAP}`}><Inline pieces={block.pieces} /></blockquote>;
+      return <blockquote key={key} dir="auto" className={QUOTE}>{inline(block.pieces)}</blockquote>;
     case "table":
       return (
-        <div className="overflow-x-auto">
+        <div key={key} className="overflow-x-auto">
           <table className="text-left text-xs">
             <thead>
-              <tr>{block.header.map((cell, i) => <th key={i} dir="auto" className={`border-b border-border px-2 py-1 font-medium ${WRAP}`}>{cell}</th>)}</tr>
+              <tr>{block.header.map((cell, i) => <th key={i} dir="auto" className={HEAD_CELL}>{cell}</th>)}</tr>
             </thead>
             <tbody>
               {block.rows.map((row, r) => (
-                <tr key={r}>{row.map((cell, i) => <td key={i} dir="auto" className={`border-b border-border/40 px-2 py-1 ${WRAP}`}>{cell}</td>)}</tr>
+                <tr key={r}>{row.map((cell, i) => <td key={i} dir="auto" className={BODY_CELL}>{cell}</td>)}</tr>
               ))}
             </tbody>
           </table>
         </div>
       );
     case "paragraph":
-      return <p dir="auto" className={WRAP}><Inline pieces={block.pieces} /></p>;
+      return <p key={key} dir="auto" className={WRAP}>{inline(block.pieces)}</p>;
   }
+}
+
+/** Up to this many blocks are all drawn at once; a longer text is drawn as it comes into view. */
+export const BLOCKS_DRAWN_AT_ONCE = 200;
+const GAP_PX = 8;
+
+/** A block's height before it is measured, from what it holds (about one line per row). */
+export function estimatedHeight(block: MarkdownBlock): number {
+  switch (block.kind) {
+    case "heading": return 28;
+    case "bullets":
+    case "numbers": return 22 * block.items.length;
+    case "table": return 26 * (block.rows.length + 1) + 8;
+    default: return 22 * Math.max(1, Math.ceil(("pieces" in block ? block.pieces.reduce((n, p) => n + p.text.length, 0) : 0) / 100));
+  }
+}
+
+/** The nearest ancestor that scrolls vertically (the panel), else the document's scroller. */
+function scrollingAncestor(element: HTMLElement): HTMLElement {
+  for (let at = element.parentElement; at; at = at.parentElement) {
+    const overflow = getComputedStyle(at).overflowY;
+    if (overflow === "auto" || overflow === "scroll") return at;
+  }
+  return (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
+}
+
+/** Where the list starts within its scroller's content, in px. */
+function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
+  return list.getBoundingClientRect().top - scroller.getBoundingClientRect().top + scroller.scrollTop;
+}
+
+/** A text up to this long is read whole at once; a longer one starts with its first lines. */
+const READ_AT_ONCE_CHARS = 200_000;
+const FIRST_LINES = 1_000;
+const LINES_PER_STEP = 500;
+/** How long one slice of reading may hold the page. */
+const SLICE_MS = 12;
+
+interface Reading {
+  lines: readonly string[];
+  blocks: MarkdownBlock[];
+  /** The line the next block starts at. */
+  next: number;
+}
+
+/** The content's blocks as read so far (`count` of them); the rest are read in the
+ *  background, each piece once. */
+function useBlocks(content: string): { blocks: readonly MarkdownBlock[]; count: number } {
+  const reading = useMemo((): Reading => {
+    if (content.length <= READ_AT_ONCE_CHARS) return { lines: [], blocks: parseMarkdown(content), next: 0 };
+    const lines = markdownLines(content);
+    const blocks: MarkdownBlock[] = [];
+    return { lines, blocks, next: readBlocks(lines, 0, FIRST_LINES, blocks) };
+  }, [content]);
+  const [count, setCount] = useState(reading.blocks.length);
+  useEffect(() => {
+    setCount(reading.blocks.length);
+    if (reading.next >= reading.lines.length) return;
+    let timer: ReturnType<typeof setTimeout>;
+    const step = () => {
+      const started = performance.now();
+      while (reading.next < reading.lines.length && performance.now() - started < SLICE_MS)
+        reading.next = readBlocks(reading.lines, reading.next, reading.next + LINES_PER_STEP, reading.blocks);
+      setCount(reading.blocks.length);
+      if (reading.next < reading.lines.length) timer = setTimeout(step, 0);
+    };
+    timer = setTimeout(step, 0);
+    return () => clearTimeout(timer);
+  }, [reading]);
+  return { blocks: reading.blocks, count: Math.min(count, reading.blocks.length) };
+}
+
+function BlocksInView({ blocks, count }: { blocks: readonly MarkdownBlock[]; count: number }) {
+  const list = useRef<HTMLDivElement>(null);
+  const [scroller, setScroller] = useState<HTMLElement | null>(null);
+  const [margin, setMargin] = useState(0);
+  useLayoutEffect(() => {
+    const element = list.current;
+    if (!element) return;
+    const found = scrollingAncestor(element);
+    setScroller(found);
+    setMargin(offsetWithin(element, found));
+    // What sits above the list (the "Created by" line, a wrapping title) may change height.
+    const observer = typeof ResizeObserver === "function" ? new ResizeObserver(() => setMargin(offsetWithin(element, found))) : null;
+    observer?.observe(found.firstElementChild ?? found);
+    return () => observer?.disconnect();
+  }, []);
+  const virtualizer = useVirtualizer({
+    count,
+    getScrollElement: () => scroller,
+    estimateSize: (i) => estimatedHeight(blocks[i]),
+    gap: GAP_PX,
+    overscan: 8,
+    scrollMargin: margin,
+  });
+  const items = virtualizer.getVirtualItems();
+  const first = items[0]?.start ?? 0;
+  return (
+    <div ref={list} className="relative" style={{ height: virtualizer.getTotalSize() }}>
+      <div className="absolute inset-x-0 top-0 flex flex-col gap-2" style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}>
+        {items.map((item) => (
+          <div key={item.key} data-index={item.index} ref={virtualizer.measureElement} className="flex min-w-0 flex-col">
+            {blockElement(blocks[item.index])}
+          </div>
+        ))}
+      </div>
+    </div>
+  );
 }
 
 export interface MarkdownViewProps {
@@ -63,10 +182,15 @@ export interface MarkdownViewProps {
 }
 
 export function MarkdownView({ content }: MarkdownViewProps) {
-  const blocks = useMemo(() => parseMarkdown(content), [content]);
+  const { blocks, count } = useBlocks(content);
   return (
     <div className="flex flex-col gap-2 text-sm leading-relaxed" data-testid="markdown-view">
-      {blocks.map((block, i) => <Block key={i} block={block} />)}
+      {count > BLOCKS_DRAWN_AT_ONCE ? <BlocksInView blocks={blocks} count={count} /> : <MarkdownBlocks blocks={blocks.slice(0, count)} />}
     </div>
   );
+}
+
+/** Every block drawn, in order. */
+export function MarkdownBlocks({ blocks }: { blocks: readonly MarkdownBlock[] }) {
+  return blocks.map((block, i) => blockElement(block, i));
 }

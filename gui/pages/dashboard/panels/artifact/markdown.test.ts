@@ -1,5 +1,6 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { parseInline, parseMarkdown, type InlinePiece } from "./markdown";
+import { markdownLines, parseInline, parseMarkdown, readBlocks, type InlinePiece } from "./markdown";
 
 const t = (text: string): InlinePiece => ({ kind: "text", text });
 const p = (...pieces: InlinePiece[]) => ({ kind: "paragraph", pieces });
@@ -68,5 +69,40 @@ describe("parseInline", () => {
     ["matches are found left to right", "*a **b** c*", [{ kind: "italic", text: "a " }, { kind: "italic", text: "b" }, { kind: "italic", text: " c" }]],
   ])("%s", (_name, input, pieces) => {
     expect(parseInline(input)).toEqual(pieces);
+  });
+
+  // The rule as a regular expression, split at its matches, is the reading every other
+  // one must agree with.
+  const RULE = /(\*\*[^*]+\*\*|\*[^*]+\*|`[^`]+`)/;
+  const byRule = (text: string): InlinePiece[] =>
+    text.split(RULE).flatMap((part, i): InlinePiece[] => {
+      if (part === "") return [];
+      if (i % 2 === 0) return [t(part)];
+      if (part.startsWith("**")) return [{ kind: "bold", text: part.slice(2, -2) }];
+      if (part.startsWith("*")) return [{ kind: "italic", text: part.slice(1, -1) }];
+      return [{ kind: "code", text: part.slice(1, -1) }];
+    });
+
+  it("reads any line of markers and letters as the rule does", () => {
+    const line = fc.array(fc.constantFrom("*", "**", "`", "a", " ", "b c"), { maxLength: 24 }).map((parts) => parts.join(""));
+    fc.assert(fc.property(line, (text) => {
+      expect(parseInline(text)).toEqual(byRule(text));
+    }), { numRuns: 2000 });
+  });
+});
+
+describe("readBlocks", () => {
+  it("gives the whole text's blocks when read in pieces of any size", () => {
+    const line = fc.constantFrom("# h", "- a", "• b", "1. n", "2. m", "> q", "| x | y |", "|---|", "", "text *it*", "  - in");
+    fc.assert(
+      fc.property(fc.array(line, { maxLength: 40 }), fc.integer({ min: 1, max: 7 }), (picked, piece) => {
+        const text = picked.join("\n");
+        const lines = markdownLines(text);
+        const blocks: ReturnType<typeof parseMarkdown> = [];
+        for (let at = 0; at < lines.length; ) at = readBlocks(lines, at, at + piece, blocks);
+        expect(blocks).toEqual(parseMarkdown(text));
+      }),
+      { numRuns: 500 },
+    );
   });
 });

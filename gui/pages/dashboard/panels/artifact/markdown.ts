@@ -20,22 +20,54 @@ export type MarkdownBlock =
 
 const HEADINGS = [["### ", 3], ["## ", 2], ["# ", 1]] as const;
 const NUMBERED = /^\d+\.\s/;
-const INLINE = /(\*\*[^*]+\*\*|\*[^*]+\*|`[^`]+`)/;
 
 const isBullet = (line: string) => line.startsWith("- ") || line.startsWith("• ");
 const isNumbered = (line: string) => NUMBERED.test(line);
 const isTableLine = (line: string) => line.startsWith("|");
 
-/** Bold, italic and code pieces of one line; only a match is ever formatted. */
+function headingOf(line: string): (typeof HEADINGS)[number] | undefined {
+  if (line.charCodeAt(0) !== 35) return undefined; // "#"
+  return HEADINGS.find(([marker]) => line.startsWith(marker));
+}
+
+/** Where the formatted piece that starts at `at` ends (past its closing marker), or -1: two
+ *  asterisks, non-asterisks, two asterisks; one asterisk, non-asterisks, one asterisk; a
+ *  backtick, non-backticks, a backtick. The first of these that fits is the one taken. */
+function formattedEnd(text: string, at: number): number {
+  const c = text[at];
+  if (c === "`") {
+    const close = text.indexOf("`", at + 1);
+    return close > at + 1 ? close + 1 : -1;
+  }
+  if (c !== "*") return -1;
+  if (text[at + 1] === "*") {
+    const close = text.indexOf("*", at + 2);
+    return close > at + 2 && text[close + 1] === "*" ? close + 2 : -1;
+  }
+  const close = text.indexOf("*", at + 1);
+  return close > at + 1 ? close + 1 : -1;
+}
+
+/** Bold, italic and code pieces of one line; only a match is ever formatted. The line is
+ *  read from left to right, the leftmost match first. */
 export function parseInline(text: string): InlinePiece[] {
-  // Split with one capture group: matches sit at the odd places.
-  return text.split(INLINE).flatMap((part, i): InlinePiece[] => {
-    if (part === "") return [];
-    if (i % 2 === 0) return [{ kind: "text", text: part }];
-    if (part.startsWith("**")) return [{ kind: "bold", text: part.slice(2, -2) }];
-    if (part.startsWith("*")) return [{ kind: "italic", text: part.slice(1, -1) }];
-    return [{ kind: "code", text: part.slice(1, -1) }];
-  });
+  const pieces: InlinePiece[] = [];
+  let plainFrom = 0;
+  for (let at = 0; at < text.length; at++) {
+    const c = text.charCodeAt(at);
+    if (c !== 42 && c !== 96) continue; // "*" and "`"
+    const end = formattedEnd(text, at);
+    if (end < 0) continue;
+    if (at > plainFrom) pieces.push({ kind: "text", text: text.slice(plainFrom, at) });
+    const part = text.slice(at, end);
+    if (part.startsWith("**")) pieces.push({ kind: "bold", text: part.slice(2, -2) });
+    else if (part.startsWith("*")) pieces.push({ kind: "italic", text: part.slice(1, -1) });
+    else pieces.push({ kind: "code", text: part.slice(1, -1) });
+    plainFrom = end;
+    at = end - 1;
+  }
+  if (plainFrom < text.length) pieces.push({ kind: "text", text: text.slice(plainFrom) });
+  return pieces;
 }
 
 function tableOf(lines: readonly string[]): MarkdownBlock[] {
@@ -46,18 +78,26 @@ function tableOf(lines: readonly string[]): MarkdownBlock[] {
   return [{ kind: "table", header: kept[0], rows: kept.slice(1) }];
 }
 
-/** The blocks of a text, line by line; a line's trailing "\r" is dropped first. */
-export function parseMarkdown(content: string): MarkdownBlock[] {
-  const lines = content.split("\n").map((line) => (line.endsWith("\r") ? line.slice(0, -1) : line));
-  const blocks: MarkdownBlock[] = [];
-  const run = (from: number, test: (line: string) => boolean) => {
-    let end = from;
+/** A text's lines, each without its trailing "\r". */
+export function markdownLines(content: string): string[] {
+  const lines = content.split("\n");
+  for (let i = 0; i < lines.length; i++) if (lines[i].endsWith("\r")) lines[i] = lines[i].slice(0, -1);
+  return lines;
+}
+
+/** Reads blocks from `lines[from]` on into `blocks`, stopping at the first block that starts
+ *  at or after `until`; returns where the next block starts (lines.length at the end). Read
+ *  in such pieces, one after the other, a text gives the same blocks as read whole. */
+export function readBlocks(lines: readonly string[], from: number, until: number, blocks: MarkdownBlock[]): number {
+  const run = (start: number, test: (line: string) => boolean) => {
+    let end = start;
     while (end < lines.length && test(lines[end])) end++;
-    return lines.slice(from, end);
+    return lines.slice(start, end);
   };
-  for (let i = 0; i < lines.length; ) {
+  let i = from;
+  while (i < lines.length && i < until) {
     const line = lines[i];
-    const heading = HEADINGS.find(([marker]) => line.startsWith(marker));
+    const heading = headingOf(line);
     if (heading) {
       blocks.push({ kind: "heading", level: heading[1], pieces: parseInline(line.slice(heading[0].length)) });
       i++;
@@ -81,5 +121,13 @@ export function parseMarkdown(content: string): MarkdownBlock[] {
       i++;
     }
   }
+  return i;
+}
+
+/** The blocks of a text, line by line; a line's trailing "\r" is dropped first. */
+export function parseMarkdown(content: string): MarkdownBlock[] {
+  const blocks: MarkdownBlock[] = [];
+  const lines = markdownLines(content);
+  readBlocks(lines, 0, lines.length, blocks);
   return blocks;
 }
