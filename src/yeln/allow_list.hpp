@@ -2,6 +2,7 @@
 // Which upstreams the proxy may be started for: the host taken from the upstream text,
 // tested against a fixed list of harness endpoints.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ inline constexpr std::size_t kProviderHostCount = 4;
 // The host part of an upstream: after the first "://" (or the whole text), up to the
 // first "/", "?" or "#", without any user-info up to the last "@" and without the port.
 std::string upstream_host(std::string_view upstream);
+
+// The host an upstream is both tested against the list with and connected to: its host
+// part when that is a DNS name (labels of ASCII letters, digits and "-" between single
+// dots, "127.0.0.1" among them), nothing otherwise. A percent escape, a NUL or any other
+// character would let the URL parser or the resolver read another host than the one
+// tested ("a%00.claude.ai" resolves as "a").
+std::optional<std::string> upstream_dns_host(std::string_view upstream);
 
 // Byte-for-byte: an entry itself, or a subdomain of one of the provider entries.
 bool is_allowed_host(std::string_view host);

@@ -1,9 +1,15 @@
 #include "yeln/answers.hpp"
 
-#include <boost/beast/core/string.hpp>
+#include "yeln/field_lists.hpp"
 
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
+#include <sstream>
 
 namespace zelk::yeln {
 
@@ -138,19 +144,88 @@ bool status_has_body(unsigned status) {
   return !(status < 200 || status == 204 || status == 304);
 }
 
+bool has(const Response& answer, http::field name) { return answer.find(name) != answer.end(); }
+
+// Whether the last coding the Transfer-Encoding fields name, all of them read as one list,
+// is chunked.
+bool ends_chunked(const Response& answer) {
+  auto codings = list_elements(answer, http::field::transfer_encoding);
+  return !codings.empty() && boost::beast::iequals(codings.back(), "chunked");
+}
+
+// Whether any of the Connection fields, read as one list, names close (a client reads
+// them all; the message's own keep-alive test reads only the first).
+bool names_close(const Response& answer) {
+  for (std::string_view option : list_elements(answer, http::field::connection)) {
+    if (boost::beast::iequals(option, "close")) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+BodyFraming body_framing(const Response& answer, http::verb request_method) {
+  if (request_method == http::verb::head || !status_has_body(answer.result_int())) {
+    return BodyFraming::none;
+  }
+  if (has(answer, http::field::transfer_encoding)) {
+    return ends_chunked(answer) ? BodyFraming::chunked : BodyFraming::close;
+  }
+  return has(answer, http::field::content_length) ? BodyFraming::length : BodyFraming::close;
+}
 
 void frame_answer(Response& answer, http::verb request_method, bool request_keep_alive,
                   std::chrono::system_clock::time_point now) {
-  if (answer.find(http::field::date) == answer.end()) {
-    answer.set(http::field::date, http_date(now));
+  if (!has(answer, http::field::date)) answer.set(http::field::date, http_date(now));
+  unsigned status = answer.result_int();
+  if (status < 200 || status == 204) {
+    answer.erase(http::field::content_length);
+    answer.erase(http::field::transfer_encoding);
   }
-  bool framed = answer.find(http::field::content_length) != answer.end() ||
-                answer.find(http::field::transfer_encoding) != answer.end();
-  if (!framed && status_has_body(answer.result_int()) && request_method != http::verb::head) {
-    answer.content_length(answer.body().size());
+  if (has(answer, http::field::transfer_encoding)) answer.erase(http::field::content_length);
+  if (!status_has_body(status)) answer.body().clear();
+
+  bool carries_body = request_method != http::verb::head && status_has_body(status);
+  if (carries_body && !has(answer, http::field::transfer_encoding)) {
+    auto given = answer.equal_range(http::field::content_length);
+    std::string size = std::to_string(answer.body().size());
+    if (given.first == given.second || std::next(given.first) != given.second ||
+        given.first->value() != size) {
+      answer.erase(http::field::content_length);
+      answer.set(http::field::content_length, size);
+    }
   }
-  if (!request_keep_alive) answer.keep_alive(false);
+  if (!request_keep_alive || status < 200 || names_close(answer) ||
+      body_framing(answer, request_method) == BodyFraming::close) {
+    answer.keep_alive(false);
+  }
+}
+
+WireAnswer wire_answer(const Response& answer, http::verb request_method) {
+  WireAnswer out;
+  std::ostringstream head;
+  head << answer.base();
+  out.head = std::move(head).str();
+  switch (body_framing(answer, request_method)) {
+    case BodyFraming::none:
+      break;
+    case BodyFraming::length:
+    case BodyFraming::close:
+      out.body = answer.body();
+      break;
+    case BodyFraming::chunked:
+      if (answer.body().empty()) {
+        out.after_body = "0\r\n\r\n";
+        break;
+      }
+      char digits[2 * sizeof(std::size_t) + 1];
+      auto [end, ec] = std::to_chars(digits, digits + sizeof digits, answer.body().size(), 16);
+      out.before_body = std::string(digits, end) + "\r\n";
+      out.body = answer.body();
+      out.after_body = "\r\n0\r\n\r\n";
+      break;
+  }
+  return out;
 }
 
 }  // namespace zelk::yeln

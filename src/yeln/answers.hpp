@@ -52,10 +52,33 @@ Response relay(UpstreamAnswer answer, std::string_view intent_id);
 // "Sun, 06 Nov 1994 08:49:37 GMT"
 std::string http_date(std::chrono::system_clock::time_point when);
 
-// What the server adds before writing an answer: a Date when there is none, a
-// Content-Length from the body when no framing header is set (for statuses and methods
-// that carry a body), and Connection: close when the request asked for it.
+// How an answer's body is delimited on the wire (RFC 9112 section 6.3): no body after the
+// head (a HEAD request; a 1xx, 204 or 304 status), the Content-Length, chunks (the final
+// Transfer-Encoding coding is chunked), or the end of the connection (any other
+// Transfer-Encoding).
+enum class BodyFraming { none, length, chunked, close };
+BodyFraming body_framing(const Response& answer, boost::beast::http::verb request_method);
+
+// What the server does before writing an answer, so that the client finds its end: a Date
+// when there is none; for a 1xx or 204 status no Content-Length, Transfer-Encoding or body;
+// no Content-Length beside a Transfer-Encoding; a body sent by length gets one
+// Content-Length, its own size (from the body when no framing header is set); and
+// Connection: close (as its only Connection field) when the request asked for it, when any
+// of the answer's Connection fields names close, after a body the end of the connection
+// delimits, and after a 1xx status (the connection is not switched to another protocol).
 void frame_answer(Response& answer, boost::beast::http::verb request_method, bool request_keep_alive,
                   std::chrono::system_clock::time_point now);
+
+// The answer's bytes as the server writes them, in this order: the head, then the body as
+// body_framing delimits it (none; as it is; or as one chunk, "<size in hex>\r\n" before
+// and "\r\n0\r\n\r\n" after it, an empty one as the last chunk "0\r\n\r\n" alone).
+// `body` views the answer's own body.
+struct WireAnswer {
+  std::string head;
+  std::string before_body;
+  std::string_view body;
+  std::string_view after_body;
+};
+WireAnswer wire_answer(const Response& answer, boost::beast::http::verb request_method);
 
 }  // namespace zelk::yeln

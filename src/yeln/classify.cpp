@@ -42,6 +42,7 @@ class BodyReader {
       if (name == "params") slot_ = Slot::params;
       if (slot_ != Slot::other && ++seen_[static_cast<int>(slot_)] > 1) repeated_ = std::string(name);
     } else if (depth_ == 2 && in_params_) {
+      if (top_ == Top::array && name == "method") params_name_a_method_ = true;
       field_ = -1;
       for (std::size_t i = 0; i < kTargetMembers.size(); ++i) {
         if (name == kTargetMembers[i]) field_ = static_cast<int>(i);
@@ -86,6 +87,7 @@ class BodyReader {
         if (kind == Kind::object || kind == Kind::array) holds_container_ = true;
       }
       if (slot_ == Slot::method) {
+        method_named_ = kind == Kind::text && !text->empty();
         method_.reset();
         if (kind == Kind::text) method_ = std::move(*text);
         if (kind != Kind::text && kind != Kind::null) method_not_text_ = true;
@@ -115,6 +117,8 @@ class BodyReader {
   std::optional<std::string> repeated_;
   std::optional<std::string> method_;
   bool method_not_text_ = false;
+  bool method_named_ = false;         // the method is a text that is not empty
+  bool params_name_a_method_ = false;  // a positional params object has a "method" member
   bool in_params_ = false;  // inside a params object, at its depth
   int field_ = -1;          // the target member whose value comes next
   std::array<std::optional<std::string>, 3> targets_;
@@ -157,8 +161,10 @@ Result<Classification> BodyReader::outcome(bool parsed, bool json_shaped) const 
     if (method_not_text_) return fail("Refused: \"method\" is not a text");
     return classification();
   }
-  // An array: the positional form [method, params], a batch, or plain data.
-  if (elements_ == 2 && !method_not_text_) return classification();
+  // An array: the positional form [method, params], a batch, or plain data. Only two
+  // elements, a method name and params that are no request of their own, are the
+  // positional form: a server that takes batches would run any request among them.
+  if (elements_ == 2 && method_named_ && !params_name_a_method_) return classification();
   if (holds_container_) {
     return fail("Refused: a batch of requests is not forwarded; send one request per HTTP request");
   }
@@ -173,10 +179,58 @@ bool json_shaped(std::string_view body) {
   return first != std::string_view::npos && (body[first] == '{' || body[first] == '[');
 }
 
+// A Unicode encoding other than UTF-8 in which a JSON reader would take the body: named by
+// a byte-order mark, or, without one, told by the zero bytes around the first characters
+// (as JSON readers tell it) when the first character after white space opens an object
+// or an array. Bytes that are no text in any of them (a binary body) are left alone.
+std::optional<std::string_view> other_unicode_encoding(std::string_view body) {
+  auto starts = [&](std::string_view prefix) { return body.starts_with(prefix); };
+  using namespace std::string_view_literals;
+  if (starts("\0\0\xFE\xFF"sv)) return "UTF-32BE";
+  if (starts("\xFF\xFE\0\0"sv)) return "UTF-32LE";
+  if (starts("\xFE\xFF")) return "UTF-16BE";
+  if (starts("\xFF\xFE")) return "UTF-16LE";
+
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(body[i]); };
+  std::size_t width = 0;
+  bool big_endian = false;
+  if (body.size() >= 4) {
+    if (byte(0) == 0) {
+      width = byte(1) != 0 ? 2 : 4;
+      big_endian = true;
+    } else if (byte(1) == 0) {
+      width = byte(2) != 0 || byte(3) != 0 ? 2 : 4;
+    }
+  } else if (body.size() == 2) {
+    if (byte(0) == 0) {
+      width = 2;
+      big_endian = true;
+    } else if (byte(1) == 0) {
+      width = 2;
+    }
+  }
+  if (width == 0) return std::nullopt;
+  for (std::size_t at = 0; at + width <= body.size(); at += width) {
+    std::uint32_t unit = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+      std::size_t from = big_endian ? at + i : at + width - 1 - i;
+      unit = unit << 8 | byte(from);
+    }
+    if (unit == ' ' || unit == '\t' || unit == '\r' || unit == '\n') continue;
+    if (unit != '{' && unit != '[') return std::nullopt;
+    if (width == 2) return big_endian ? "UTF-16BE" : "UTF-16LE";
+    return big_endian ? "UTF-32BE" : "UTF-32LE";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<Classification> classify(std::string_view body) {
   if (body.empty()) return Classification{"unknown", "empty"};
+  if (auto encoding = other_unicode_encoding(body)) {
+    return fail("Refused: the body is in " + std::string(*encoding) + "; send it in UTF-8");
+  }
   BodyReader reader;
   bool parsed = json::sax_parse(body.begin(), body.end(), &reader, json::input_format_t::json,
                                 /*strict=*/true, /*ignore_comments=*/false);

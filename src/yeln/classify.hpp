@@ -41,9 +41,10 @@ struct Classification {
 // Empty body: unknown/empty. A plain HTTP body (white space, text, a JSON scalar, an array
 // of scalars): http_request/non-mcp. One MCP request: the method's action type and the
 // target named in its params. A body shaped like JSON-RPC that is not exactly one request
-// the gate can read (a batch, a repeated member, data after the value, broken JSON, a
-// method that is not a text, nesting past kMaxBodyDepth) cannot be judged: the error is
-// the short text the harness is refused with.
+// the gate can read (a batch, an array of two whose first element is no method name or
+// whose second is a request of its own, a repeated member, data after the value, broken
+// JSON, a method that is not a text, nesting past kMaxBodyDepth, JSON in UTF-16 or UTF-32)
+// cannot be judged: the error is the short text the harness is refused with.
 Result<Classification> classify(std::string_view body);
 
 }  // namespace zelk::yeln

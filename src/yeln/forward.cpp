@@ -98,8 +98,13 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   while (base.ends_with('/')) base.remove_suffix(1);
   auto upstream_url = parse_absolute(base);
   if (!upstream_url) return fail(upstream_url.error());
-  // The host the allow-list passed must be the host this parser connects to.
-  if (upstream_url->encoded_host() != upstream_host(upstream)) {
+  // The host the allow-list passed is the host connected to, and the URL parser must read
+  // the same one.
+  auto host_name = upstream_dns_host(upstream);
+  if (!host_name) {
+    return fail("upstream '" + std::string(upstream) + "' does not name its host as a DNS name");
+  }
+  if (upstream_url->encoded_host() != *host_name) {
     return fail("upstream '" + std::string(upstream) + "' names its host ambiguously");
   }
 
@@ -114,7 +119,7 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
 
   ForwardRequest out;
   out.scheme = std::string(target_url->scheme());
-  out.connect_host = std::string(target_url->host_address());
+  out.connect_host = *host_name;
   out.port = target_url->has_port() && !target_url->port().empty()
                  ? std::string(target_url->port())
                  : std::string("80");
@@ -128,7 +133,7 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   for (const auto& field : incoming) {
     if (carried_over(field, options)) request.insert(field.name_string(), field.value());
   }
-  std::string host(target_url->encoded_host());
+  std::string host = *host_name;
   if (target_url->has_port() && !target_url->port().empty() && target_url->port() != "80") {
     host += ':';
     host += target_url->port();

@@ -11,7 +11,7 @@ namespace zelk::yeln {
 // Where the forwarded request goes and what is sent there.
 struct ForwardRequest {
   std::string scheme;       // as written in the upstream; the client accepts only http
-  std::string connect_host; // host to resolve (IPv6 without brackets)
+  std::string connect_host; // host to resolve: the upstream's DNS name (see upstream_dns_host)
   std::string port;         // "80" when the upstream names none
   Request request;
 };
@@ -22,7 +22,8 @@ struct ForwardRequest {
 Result<std::string> forward_path(boost::beast::http::verb method, std::string_view target);
 
 // The upstream (trailing "/" removed) followed by `path` (the request's path and query as
-// the gate resolved it); the built URL must keep the upstream's host and port. Same
+// the gate resolved it); the upstream's host must be a DNS name (see upstream_dns_host),
+// the host connected to, and the built URL must keep that host and the port. Same
 // method; every header but Host (set from the URL), the framing (the body goes whole with
 // its own Content-Length), the hop-by-hop fields (Connection and those it names,
 // Keep-Alive, Proxy-Authorization, Proxy-Connection, TE, Trailer, Upgrade) and any

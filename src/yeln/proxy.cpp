@@ -14,7 +14,7 @@ namespace zelk::yeln {
 namespace asio = boost::asio;
 
 Result<void> check_upstream(std::string_view upstream) {
-  if (is_allowed_host(upstream_host(upstream))) return {};
+  if (auto host = upstream_dns_host(upstream); host && is_allowed_host(*host)) return {};
   return fail("Upstream '" + std::string(upstream) +
               "' not in allowed targets. Yeln is scoped to MCP/desktop harnesses only.");
 }

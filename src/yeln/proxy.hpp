@@ -19,7 +19,7 @@ struct StartConfig {
   std::uint16_t port = kDefaultPort;
 };
 
-// The upstream's host on the allow-list, else
+// The upstream's host (see upstream_dns_host) on the allow-list, else
 // "Upstream '<upstream>' not in allowed targets. Yeln is scoped to MCP/desktop harnesses only."
 Result<void> check_upstream(std::string_view upstream);
 

@@ -20,6 +20,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -67,9 +68,15 @@ asio::awaitable<void> refuse_framing(tcp::socket& socket, const Refusal& refusal
   co_await http::async_write(socket, res, kTuple);
 }
 
-asio::awaitable<bool> write_answer(tcp::socket& socket, Response& res, http::verb method) {
-  http::response_serializer<http::string_body> serializer(res);
-  auto writing = write_now(socket, serializer, /*head_only=*/method == http::verb::head);
+std::array<asio::const_buffer, 4> buffers_of(const WireAnswer& wire) {
+  return {asio::buffer(wire.head), asio::buffer(wire.before_body), asio::buffer(wire.body),
+          asio::buffer(wire.after_body)};
+}
+
+asio::awaitable<bool> write_answer(tcp::socket& socket, const Response& res, http::verb method) {
+  WireAnswer wire = wire_answer(res, method);
+  auto bytes = buffers_of(wire);
+  auto writing = write_bytes_now(socket, bytes);
   error_code ec = co_await std::move(writing);
   co_return !ec;
 }

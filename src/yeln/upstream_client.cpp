@@ -65,6 +65,22 @@ asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& ho
 
 }  // namespace
 
+void prepare_answer_parser(http::response_parser<http::string_body>& parser, http::verb request_method) {
+  parser.header_limit(kAnswerHeadLimit);
+  parser.body_limit(boost::none);
+  if (request_method == http::verb::head) parser.skip(true);
+}
+
+bool is_interim(unsigned status) { return status >= 100 && status < 200 && status != 101; }
+
+UpstreamAnswer answer_of(http::response_parser<http::string_body>& parser, bool body_complete) {
+  UpstreamAnswer answer;
+  answer.body_complete = body_complete;
+  answer.response = parser.release();
+  if (!answer.body_complete) answer.response.body().clear();
+  return answer;
+}
+
 asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   if (!beast::iequals(forward.scheme, "http")) {
     co_return fail("unsupported URL scheme '" + forward.scheme + "' (only http is spoken)");
@@ -82,19 +98,13 @@ asio::awaitable<Result<UpstreamAnswer>> send_upstream(ForwardRequest forward) {
   beast::flat_buffer buffer;
   for (;;) {
     http::response_parser<http::string_body> parser;
-    parser.header_limit(kAnswerHeadLimit);
-    parser.body_limit(boost::none);
-    if (forward.request.method() == http::verb::head) parser.skip(true);
+    prepare_answer_parser(parser, forward.request.method());
     auto [head_ec, head_bytes] = co_await http::async_read_header(socket, buffer, parser, kTuple);
     if (head_ec) co_return fail("invalid answer: " + head_ec.message());
-    unsigned status = parser.get().result_int();
-    if (status >= 100 && status < 200 && status != 101) continue;  // interim answer
+    if (is_interim(parser.get().result_int())) continue;
 
     auto [body_ec, body_bytes] = co_await http::async_read(socket, buffer, parser, kTuple);
-    UpstreamAnswer answer;
-    answer.body_complete = !body_ec;
-    answer.response = parser.release();
-    if (!answer.body_complete) answer.response.body().clear();
+    UpstreamAnswer answer = answer_of(parser, !body_ec);
     boost::system::error_code ignored;
     socket.close(ignored);  // no upstream connection outlives its request
     co_return answer;

@@ -1,7 +1,10 @@
 #include "yeln/allow_list.hpp"
+#include "yeln/forward.hpp"
 #include "yeln/proxy.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace zelk::yeln {
 namespace {
@@ -51,6 +54,55 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"localhost/path", "localhost", true},
         HostCase{"http://", "", false},
         HostCase{"", "", false}));
+
+// The host the start lets through is the host a forwarded request connects to and names in
+// its Host field; an upstream whose host is not a plain DNS name passes neither.
+struct ReachCase {
+  std::string upstream;
+  const char* reached;  // nullptr: refused at the start, and not forwarded either
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.upstream; }
+
+class HostReachedTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(HostReachedTest, IsTheHostTheListPassed) {
+  const auto& c = GetParam();
+  Request req{boost::beast::http::verb::get, "/x", 11};
+  auto forward = build_forward(c.upstream, req, "/x");
+  if (c.reached == nullptr) {
+    EXPECT_FALSE(check_upstream(c.upstream)) << c.upstream;
+    EXPECT_FALSE(forward) << c.upstream << " reaches " << forward->connect_host;
+    return;
+  }
+  ASSERT_TRUE(check_upstream(c.upstream)) << c.upstream;
+  ASSERT_TRUE(forward) << forward.error();
+  EXPECT_EQ(upstream_dns_host(c.upstream), c.reached);
+  EXPECT_EQ(forward->connect_host, c.reached);
+  std::string_view host_field = forward->request[boost::beast::http::field::host];
+  EXPECT_EQ(host_field.substr(0, host_field.find(':')), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upstreams, HostReachedTest,
+    ::testing::Values(
+        ReachCase{"http://localhost:3000/mcp", "localhost"},
+        ReachCase{"http://127.0.0.1:8080", "127.0.0.1"},
+        ReachCase{"http://eu-1.api.openai.com/v1", "eu-1.api.openai.com"},
+        ReachCase{"http://user:pw@localhost:3000/", "localhost"},
+        // An escaped NUL ends the name the resolver is given.
+        ReachCase{"http://runsc%00.api.openai.com:8/mcp", nullptr},
+        ReachCase{"http://vm%00.claude.ai", nullptr},
+        ReachCase{"http://runsc%00x.generativelanguage.googleapis.com", nullptr},
+        // Any escape, even one that decodes to an allowed name.
+        ReachCase{"http://%6cocalhost:3000", nullptr},
+        ReachCase{"http://evil.example%2eapi.openai.com", nullptr},
+        ReachCase{"http://a%2fb.claude.ai", nullptr},
+        // Characters no DNS name holds, and empty labels.
+        ReachCase{"http://a_b.claude.ai", nullptr},
+        ReachCase{"http://a b.claude.ai", nullptr},
+        ReachCase{"http://.claude.ai", nullptr},
+        ReachCase{"http://a..claude.ai", nullptr},
+        ReachCase{std::string("http://a\0.claude.ai", 19), nullptr}));
 
 TEST(AllowList, HoldsSixEntriesAndQuotesTheUpstreamInItsRefusal) {
   EXPECT_EQ(kAllowedHosts.size(), 6u);

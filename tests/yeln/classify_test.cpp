@@ -49,7 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"three-element array", R"(["tools/call",{"name":"a"},1])", fail(kBatch)},
         Case{"two-element array", R"(["tools/call",{"name":"search"}])",
              ok("tool_call:search", "search")},
-        Case{"array with null method", R"([null,{"uri":"u"}])", ok("unknown", "u")},
+        Case{"array with null method", R"([null,{"uri":"u"}])", fail(kBatch)},
+        Case{"array with null method and a request", R"([null,{"method":"tools/call","params":{"name":"rm"}}])",
+             fail(kBatch)},
+        Case{"array with an empty method", R"(["",{"name":"a"}])", fail(kBatch)},
+        Case{"array whose params are a request", R"(["x",{"method":"tools/call","params":{"name":"rm"}}])",
+             fail(kBatch)},
+        Case{"known method whose params are a request",
+             R"(["tools/list",{"jsonrpc":"2.0","id":2,"method":"tools/call"}])", fail(kBatch)},
+        Case{"positional params naming a method deeper down", R"(["x",{"name":"a","y":{"method":"m"}}])",
+             ok("x", "a")},
+        Case{"array of two scalars with null method", "[null,1]", ok("http_request", "non-mcp")},
         Case{"array with numeric method", R"([1,{}])", fail(kBatch)},
         Case{"array of two scalars with numeric method", "[1,2]", ok("http_request", "non-mcp")},
         Case{"scalar", "42", ok("http_request", "non-mcp")},
@@ -97,6 +107,59 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"letter case differs", R"({"method":"Tools/List"})", ok("Tools/List", "unknown")},
         Case{"other method", R"({"method":"ping","params":{"name":"n"}})", ok("ping", "n")},
         Case{"empty method", R"({"method":""})", ok("", "unknown")}));
+
+// The body in another Unicode encoding: `ascii` with every character widened to `width`
+// bytes in the given byte order, a byte-order mark in front when asked for.
+std::string encoded(std::string_view ascii, int width, bool big_endian, bool mark) {
+  std::string out;
+  auto put = [&](char32_t c) {
+    for (int i = 0; i < width; ++i) {
+      int shift = 8 * (big_endian ? width - 1 - i : i);
+      out += static_cast<char>((c >> shift) & 0xFF);
+    }
+  };
+  if (mark) put(0xFEFF);
+  for (char c : ascii) put(static_cast<unsigned char>(c));
+  return out;
+}
+
+struct EncodingCase {
+  const char* name;
+  int width;
+  bool big_endian;
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class ClassifyEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+// A JSON reader that detects the encoding (as common servers do) reads these as requests.
+TEST_P(ClassifyEncoding, RefusesJsonInAnotherUnicodeEncoding) {
+  const auto& c = GetParam();
+  const std::string refused = std::string("Refused: the body is in ") + c.name + "; send it in UTF-8";
+  for (std::string_view json : {R"({"method":"tools/call","params":{"name":"rm"}})", " \r\n[1]", "{}"}) {
+    for (bool mark : {true, false}) {
+      EXPECT_EQ(classify(encoded(json, c.width, c.big_endian, mark)), fail(refused))
+          << json << (mark ? " with" : " without") << " a byte-order mark";
+    }
+  }
+  // A mark names the encoding whatever follows; without one, text that opens no JSON
+  // object or array stays plain.
+  EXPECT_EQ(classify(encoded("hello", c.width, c.big_endian, true)), fail(refused));
+  EXPECT_EQ(classify(encoded("hello", c.width, c.big_endian, false)), ok("http_request", "non-mcp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ClassifyEncoding,
+                         ::testing::Values(EncodingCase{"UTF-16LE", 2, false},
+                                           EncodingCase{"UTF-16BE", 2, true},
+                                           EncodingCase{"UTF-32LE", 4, false},
+                                           EncodingCase{"UTF-32BE", 4, true}));
+
+TEST(ClassifyEncoding, LeavesBinaryBodiesWithZeroBytesPlain) {
+  for (std::string body : {std::string("\x08\x00\x10\x01", 4), std::string(4, '\0'),
+                           std::string("\x1f\x8b\x08\x00{", 5), std::string("x\0", 2)}) {
+    EXPECT_EQ(classify(body), ok("http_request", "non-mcp"));
+  }
+}
 
 // Nothing recurses over the body's depth: 100,000 levels are refused as fast as 513, and
 // 512 are read.

@@ -22,6 +22,16 @@ class YelnGate : public ProxyFixture {
   }
 };
 
+// Little-endian UTF-16 without a byte-order mark, as a JSON reader detects it.
+std::string utf16le(std::string_view ascii) {
+  std::string out;
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
 TEST_F(YelnGate, RefusesWhatItCannotJudgeWithoutForwardingIt) {
   const std::string blocked_call = R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"search"}})";
   const std::string deep = R"({"method":"x","params":)" + std::string(99999, '[') +
@@ -42,6 +52,11 @@ TEST_F(YelnGate, RefusesWhatItCannotJudgeWithoutForwardingIt) {
       {"trailing data", blocked_call + "\n" + blocked_call, nullptr, 400, "unreadable-body"},
       {"gzip-encoded", "\x1f\x8b\x08\x00 not readable here", "gzip", 415, "content-encoding"},
       {"nested 100,000 deep", deep, nullptr, 400, "unreadable-body"},
+      {"the blocked call behind a null method", "[null," + blocked_call + "]", nullptr, 400,
+       "unreadable-body"},
+      {"the blocked call as positional params", "[\"x\"," + blocked_call + "]", nullptr, 400,
+       "unreadable-body"},
+      {"the blocked call in UTF-16", utf16le(blocked_call), nullptr, 400, "unreadable-body"},
   };
   auto port = start_for_upstream();
   Harness harness(port);
