@@ -248,10 +248,13 @@ Result<Fd> open_folder(int root, const std::string& root_path, const std::vector
     const std::string& name = names[i];
     path = join(path, name);
     if (!no_nul(name)) return fail(cause(EINVAL));
-    if (create && ::mkdirat(at.get(), name.c_str(), 0777) != 0 && errno != EEXIST) return fail(cause(errno));
+    // A folder that exists is fine even where a new one could not be made (read-only).
+    int made_error = 0;
+    if (create && ::mkdirat(at.get(), name.c_str(), 0777) != 0 && errno != EEXIST) made_error = errno;
     auto next = open_at(at.get(), name, O_RDONLY | O_DIRECTORY, 0);
     if (!next) {
       if (is_link_at(at.get(), name)) return fail(link_refusal(path));
+      if (made_error != 0) return fail(cause(made_error));
       if (create && next.error() == cause(ENOTDIR) && i + 1 == count) return fail(cause(EEXIST));
       return fail(next.error());
     }
