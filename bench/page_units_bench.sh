@@ -6,4 +6,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here/gui"
-exec npx vitest bench --run --color=false core/store/live-merge.bench.ts pages/dashboard/panels/artifact/markdown.bench.ts
+NO_COLOR=1 FORCE_COLOR=0 exec npx vitest bench --run core/store/live-merge.bench.ts pages/dashboard/panels/artifact/markdown.bench.ts
