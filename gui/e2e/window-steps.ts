@@ -191,11 +191,13 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
       }),
   },
   {
-    // The advisor proposes an amendment: its reply and the amendment's buttons in sight together.
+    // The advisor proposes an amendment: its reply and the amendment's buttons in sight
+    // together. On the page of its own, so that only the page's own layout is in question.
     name: "constitution-advisor",
     open: async (w) => {
-      await w.openByNavigation("Constitution");
-      await w.click("Constitution Advisor", { scope: DASHBOARD });
+      await w.openRoute("/constitution");
+      await w.waitForText("v6", { scope: "[data-testid='constitution-stats']" });
+      await w.click("Constitution Advisor", { scope: "[data-testid='constitution-page']" });
       await w.type("[aria-label='Ask the advisor']", "Can agents talk directly across departments?");
       await w.session.pressKey("Enter");
     },
