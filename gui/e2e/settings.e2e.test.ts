@@ -46,7 +46,8 @@ describe("Settings in the browser", () => {
     const kill = governance.getByRole("button", { name: /Pause everyone|Confirm|Paused|Pausing/ });
     await kill.click();
     await governance.getByRole("button", { name: "Confirm — click again" }).click();
-    await harnesses.getByRole("alert").getByText("pause → 0 Stand-in failure: session.pause").waitFor();
+    await governance.getByRole("alert").getByText("Session pause failed.").waitFor();
+    expect(await harnesses.getByRole("alert").count()).toBe(0);
     await governance.getByRole("button", { name: "Pause everyone" }).waitFor();
     await kill.click();
     await governance.getByRole("button", { name: "Confirm — click again" }).click();

@@ -1,0 +1,146 @@
+// Generated odd daemon answers, one family of views at a time: every case is one page on the
+// sample team with one or two of its answers changed (see odd-data.ts). Each family has its
+// own fixed seed, so the cases are the same on every run; a case that breaks a view is kept
+// below with the seed that found it. Cases still open are listed in OPEN and do not fail the
+// default run; ZELK_ODD_DATA_STRICT=1 runs them as failures too.
+
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import live from "./fixtures/live.json";
+import settings from "./fixtures/settings.json";
+import team from "./fixtures/team.json";
+import today from "./fixtures/today.json";
+import trust from "./fixtures/trust.json";
+import { applyCase, describeCase, familyCases, familyRoutes, openCaseWindow, type ViewFamily } from "./odd-data";
+import { viewSessionForFile } from "./view-support";
+
+const fromSidebar = (label: RegExp) => async (page: Page) => {
+  await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { name: label }).first().click();
+};
+
+const FAMILIES: readonly ViewFamily[] = [
+  {
+    name: "home",
+    path: "/",
+    mutate: ["personas", "tasks", "decisions", "today", "channel", "live/recent", "live/agents_status", "acp/assumptions", "session/meta"],
+    heading: (page) => page.getByTestId("home-panel").getByRole("heading", { level: 2 }),
+    seed: 2601,
+    runs: 10,
+  },
+  {
+    name: "today",
+    path: "/today",
+    extra: today,
+    mutate: ["today", "decisions", "personas"],
+    heading: (page) => page.getByRole("heading", { level: 1 }),
+    seed: 2602,
+    runs: 10,
+  },
+  {
+    name: "live",
+    path: "/live",
+    extra: live,
+    mutate: ["live/recent", "channel", "live/agents_status", "personas"],
+    heading: (page) => page.getByRole("heading", { level: 1, name: "Team communication." }),
+    seed: 2603,
+    runs: 10,
+  },
+  {
+    name: "agent page",
+    path: "/team/cto",
+    extra: team,
+    mutate: ["personas", "skills", "jd", "skills/assigned", "audit/sentences"],
+    heading: (page) => page.getByRole("heading", { level: 1 }),
+    seed: 2604,
+    runs: 10,
+  },
+  {
+    name: "settings",
+    path: "/settings",
+    extra: settings,
+    mutate: ["session/meta", "health/config", "settings/credentials", "personas"],
+    heading: (page) => page.getByRole("heading", { level: 1, name: "Settings" }),
+    seed: 2605,
+    runs: 10,
+  },
+  {
+    name: "trust centre",
+    path: "/",
+    extra: trust,
+    open: fromSidebar(/^ULVEK/),
+    mutate: ["ulvek/band", "drift/sweep", "drift/history", "drift/rate", "receipt/history", "audit/sentences", "personas"],
+    heading: (page) => page.getByTestId("trust-centre").getByRole("heading", { level: 2, name: "ULVEK" }),
+    seed: 2606,
+    runs: 10,
+  },
+  {
+    name: "health board",
+    path: "/",
+    extra: trust,
+    open: fromSidebar(/^Agent Health/),
+    mutate: ["personas", "drift/sweep", "ulvek/band", "audit/sentences"],
+    heading: (page) => page.getByTestId("health-board").getByRole("heading", { level: 2, name: "Agent Health" }),
+    seed: 2607,
+    runs: 10,
+  },
+  {
+    name: "agent health page",
+    path: "/drift",
+    extra: trust,
+    mutate: ["drift/sweep", "drift/history", "drift/rate", "receipt/history", "personas"],
+    heading: (page) => page.getByRole("heading", { level: 1, name: "Agent health across the team." }),
+    seed: 2608,
+    runs: 10,
+  },
+];
+
+/**
+ * Cases the generator found that still break a view, by family, as the case reads: each waits
+ * for the readers that keep a member only when it has its declared type.
+ */
+const OPEN: Readonly<Record<string, readonly string[]>> = {
+  home: [
+    'personas[0].healthSparkline[0] = {"odd":1}; today.shippedToday[0].byName = 1e21',
+    "personas[0].name drop",
+    "today.runningNow null item; tasks[0] drop",
+    'personas[1].joinedAt = ""; acp/assumptions[0].reason = 0',
+  ],
+  "agent page": [
+    "personas[0].joinedAt drop; personas[1].healthSparkline = 0",
+    'personas[0].healthSparkline[0] = "odd"',
+    "skills/assigned null item; skills duplicate item",
+    "skills/assigned null item",
+  ],
+  settings: ["personas[0].healthSparkline = 3.5", "personas[0].name drop"],
+  "trust centre": [
+    "drift/sweep null item; drift/sweep[0].ulvekScore.signals.entropyDecay drop",
+    'personas[1].healthSparkline[0] = {"odd":1}',
+  ],
+  "agent health page": ['receipt/history[1] = [null,1,"odd",{}]; personas[0].title = [null,1,"odd",{}]'],
+};
+
+const STRICT = process.env.ZELK_ODD_DATA_STRICT === "1";
+
+describe("views on generated odd daemon answers", () => {
+  const views = viewSessionForFile();
+
+  it.each(FAMILIES.map((family) => [family.name, family] as const))("%s", { timeout: 180_000 }, async (_name, family) => {
+    const routes = familyRoutes(family);
+    const open = new Set(OPEN[family.name] ?? []);
+    const broken: string[] = [];
+    const mended: string[] = [];
+    const window = await openCaseWindow(views.current, family);
+    for (const odd of familyCases(family)) {
+      const name = describeCase(odd);
+      const started = Date.now();
+      const faults = await window.faultsOf(applyCase(routes, odd));
+      if (process.env.ZELK_ODD_DATA_TRACE === "1") console.info(`[${family.name}] ${Date.now() - started} ms ${name}: ${faults.join(" | ").slice(0, 400)}`);
+      if (faults.length > 0 && (STRICT || !open.has(name))) broken.push(`${name}\n    ${faults.join("\n    ")}`);
+      if (faults.length === 0 && open.has(name)) mended.push(name);
+    }
+    await window.close();
+    // A listed case that holds now is said, so that it can leave the list.
+    if (mended.length > 0) console.info(`[${family.name}] holds now, can leave the open list:\n  ${mended.join("\n  ")}`);
+    expect(broken, `seed ${family.seed}`).toEqual([]);
+  });
+});
