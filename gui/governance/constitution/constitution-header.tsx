@@ -18,7 +18,7 @@ export interface ConstitutionHeaderProps {
 
 export function ConstitutionHeader({ projectName, meta, compliance, boundCount, now }: ConstitutionHeaderProps) {
   return (
-    <header className="sticky top-0 z-10 flex flex-wrap items-end justify-between gap-3 border-b border-border/30 bg-background px-5 py-5">
+    <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-3 border-b border-border/30 bg-background px-5 py-5">
       <div className="min-w-0">
         <h1 className="text-[20px] font-medium leading-tight">Constitution</h1>
         <p className="mt-0.5 text-[13px] text-muted-foreground break-words [overflow-wrap:anywhere]">

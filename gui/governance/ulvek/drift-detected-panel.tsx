@@ -54,20 +54,23 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
         </span>
       </div>
 
-      <div className="grid grid-cols-2 gap-2 md:grid-cols-4">
-        <Cell label="Health trend">
-          <span className="font-mono" data-testid="health-trend">
-            {HEALTH_BASELINE} → {health === null ? "pending" : Math.round(health)}
-            {health !== null && <span className="text-destructive"> {healthTrendChange(health)}</span>}
-          </span>
-        </Cell>
-        <Cell label="Context window">
-          <span className={cn("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">{formatMetric(ctxPct, "%")}</span>
-        </Cell>
-        <Cell label="JD alignment">
-          <span className={cn("font-mono", pickMetricTextClass(scope, "text-destructive"))}>{formatMetric(scope, "%")}</span>
-        </Cell>
-        <Cell label="ULVEK status">{settings.pauseAutoSwap ? "Manual action needed" : "Auto-swap armed"}</Cell>
+      {/* Four cells abreast only when the panel itself is wide enough for their labels. */}
+      <div className="@container">
+        <div className="grid grid-cols-2 gap-2 @lg:grid-cols-4">
+          <Cell label="Health trend">
+            <span className="font-mono" data-testid="health-trend">
+              {HEALTH_BASELINE} → {health === null ? "pending" : Math.round(health)}
+              {health !== null && <span className="text-destructive"> {healthTrendChange(health)}</span>}
+            </span>
+          </Cell>
+          <Cell label="Context window">
+            <span className={cn("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">{formatMetric(ctxPct, "%")}</span>
+          </Cell>
+          <Cell label="JD alignment">
+            <span className={cn("font-mono", pickMetricTextClass(scope, "text-destructive"))}>{formatMetric(scope, "%")}</span>
+          </Cell>
+          <Cell label="ULVEK status">{settings.pauseAutoSwap ? "Manual action needed" : "Auto-swap armed"}</Cell>
+        </div>
       </div>
 
       <div className="flex flex-col gap-2">

@@ -17,7 +17,7 @@ export function TeamPage() {
 
   return (
     <div className="h-full overflow-y-auto">
-      <header className="sticky top-0 z-10 flex items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
+      <header className="page-frame-header sticky top-0 z-10 flex items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-0">
           <h1 className="text-[20px] font-medium leading-tight">Team</h1>
           <p className="mt-1 text-[13px] text-muted-foreground">

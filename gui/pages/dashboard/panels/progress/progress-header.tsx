@@ -10,7 +10,7 @@ export function ProgressHeader() {
   const project = useProject();
   const queue = ownerQueueCount(openDecisions.length, pendingAssumptions.length);
   return (
-    <header className="sticky top-0 z-10 border-b border-border/30 bg-background px-6 py-4">
+    <header className="page-frame-header sticky top-0 z-10 border-b border-border/30 bg-background px-6 py-4">
       <div className="flex items-start justify-between gap-4">
         <div className="min-w-0">
           <h2 className="text-lg font-medium">Job progress</h2>

@@ -18,11 +18,14 @@ export function ProgressTiles() {
   const waiting = progress.blockedRows.length;
   const queue = ownerQueueCount(openDecisions.length, pendingAssumptions.length);
   return (
-    <div className="grid grid-cols-2 gap-2 sm:grid-cols-4" data-testid="progress-tiles">
-      <Tile label="Done" value={progress.done.length} />
-      <Tile label="Outstanding" value={progress.outstanding.length} />
-      <Tile label="Waiting" value={waiting} tone={waiting > 0 ? "text-amber-500" : "text-muted-foreground"} />
-      <Tile label={`Needs ${ownerLabel}`} value={queue} tone={queue > 0 ? "text-primary" : "text-muted-foreground"} />
+    // Four abreast only when the panel itself is wide enough for the labels' words.
+    <div className="@container">
+      <div className="grid grid-cols-2 gap-2 @lg:grid-cols-4" data-testid="progress-tiles">
+        <Tile label="Done" value={progress.done.length} />
+        <Tile label="Outstanding" value={progress.outstanding.length} />
+        <Tile label="Waiting" value={waiting} tone={waiting > 0 ? "text-amber-500" : "text-muted-foreground"} />
+        <Tile label={`Needs ${ownerLabel}`} value={queue} tone={queue > 0 ? "text-primary" : "text-muted-foreground"} />
+      </div>
     </div>
   );
 }
