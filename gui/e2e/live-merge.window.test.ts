@@ -15,8 +15,8 @@ const LISTS = [
   "channel.query", "live.recent", "drift.sweep", "task.list", "persona.list", "decision.list", "acp.assumptions", "live.agents_status",
 ] as const;
 
-/** Lists whose null item the live update does not yet drop (it waits for the update's readers). */
-const OPEN: ReadonlySet<string> = new Set(LISTS);
+/** Lists whose null item the live update does not yet drop. */
+const OPEN: ReadonlySet<string> = new Set<string>();
 const STRICT = process.env.ZELK_ODD_DATA_STRICT === "1";
 const POLLS_MS = 5_000;
 

@@ -95,29 +95,10 @@ const FAMILIES: readonly ViewFamily[] = [
 ];
 
 /**
- * Cases the generator found that still break a view, by family, as the case reads: each waits
- * for the readers that keep a member only when it has its declared type.
+ * Cases the generator found that still break a view, by family, as the case reads. A listed
+ * case that holds again is said at the end of its family's run.
  */
-const OPEN: Readonly<Record<string, readonly string[]>> = {
-  home: [
-    'personas[0].healthSparkline[0] = {"odd":1}; today.shippedToday[0].byName = 1e21',
-    "personas[0].name drop",
-    "today.runningNow null item; tasks[0] drop",
-    'personas[1].joinedAt = ""; acp/assumptions[0].reason = 0',
-  ],
-  "agent page": [
-    "personas[0].joinedAt drop; personas[1].healthSparkline = 0",
-    'personas[0].healthSparkline[0] = "odd"',
-    "skills/assigned null item; skills duplicate item",
-    "skills/assigned null item",
-  ],
-  settings: ["personas[0].healthSparkline = 3.5", "personas[0].name drop"],
-  "trust centre": [
-    "drift/sweep null item; drift/sweep[0].ulvekScore.signals.entropyDecay drop",
-    'personas[1].healthSparkline[0] = {"odd":1}',
-  ],
-  "agent health page": ['receipt/history[1] = [null,1,"odd",{}]; personas[0].title = [null,1,"odd",{}]'],
-};
+const OPEN: Readonly<Record<string, readonly string[]>> = {};
 
 const STRICT = process.env.ZELK_ODD_DATA_STRICT === "1";
 

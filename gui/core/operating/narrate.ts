@@ -3,7 +3,7 @@
 import type { LiveMessage } from "../store/records";
 import type { AcpEvent } from "./protocol";
 import { nameOfAgent, type OperatingContext } from "./roster";
-import { doneLine, escapeRegExp, eventBody, firstPersonSummary, isFillerLine, mention, plainText, taskPhrase } from "./text";
+import { afterLeadingName, doneLine, eventBody, firstPersonSummary, isFillerLine, mention, plainText, taskPhrase } from "./text";
 
 export const PROTOCOL_EVENT_KINDS = [
   "session_scaffolded", "roster_seeded", "bench_seeded", "wake_packet_written", "lease_claimed", "lease_released",
@@ -81,7 +81,7 @@ export function narrateEventText(ctx: OperatingContext, event: AcpEvent): string
     case "receipt_filed": {
       const t = body() || base;
       if (isFillerLine(t) || /output:\s*artifacts\//i.test(t)) return undefined;
-      if (actor && new RegExp(`^${escapeRegExp(actor)}\\s*:`, "i").test(t)) return undefined;
+      if (actor && /^\s*:/.test(afterLeadingName(t, actor, true) ?? "")) return undefined;
       return /receipt/i.test(t) ? t : `I added the receipt: ${t}`;
     }
     case "drift_report_filed":

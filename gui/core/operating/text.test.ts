@@ -65,6 +65,25 @@ describe("names with pattern characters", () => {
   });
 });
 
+// A name too long for any pattern (a 1 MB name from the daemon) is still matched as text.
+describe("names of any length", () => {
+  const huge = "Q".repeat(1 << 20);
+  it.each([
+    ["mention", () => mentionNames(`${huge} , look`, [huge]), `@${huge}, look`],
+    ["mention ignoring case", () => mentionNames(`${huge.toLowerCase()}, look`, [huge]), `@${huge}, look`],
+    ["no mention inside a word", () => mentionNames(`x${huge}, look`, [huge]), `x${huge}, look`],
+    ["first person", () => firstPersonSummary({ actor_name: huge, summary: `${huge} assigned Bo` }), "I assigned Bo"],
+    ["done line", () => doneLine(`${huge} finished x. @Bo, next`, huge), "I'm done with x. @Bo, next"],
+    ["no done line for another name", () => doneLine("Ada finished x. @Bo,", huge), "Ada finished x. @Bo,"],
+  ])("%s", (_name, run, expected) => {
+    expect(run()).toBe(expected);
+  });
+
+  it("mentions every place a name stands, in any case", () => {
+    expect(mentionNames("ana (pm), then ANA (PM),Ana (PM)x, Ana (PM)", ["Ana (PM)"])).toBe("@Ana (PM), then @Ana (PM),Ana (PM)x, Ana (PM)");
+  });
+});
+
 // One rule for the narration and the feeds (isPlaceholderLine is the same function).
 describe("isFillerLine", () => {
   it.each([

@@ -1,5 +1,5 @@
 // Text functions that turn the protocol's machine wording into plain first-person lines.
-// Pattern tests ignore case; names are always escaped before they enter a pattern.
+// Pattern tests ignore case; names never enter a pattern, they are compared as text.
 
 import type { AcpEvent } from "./protocol";
 
@@ -7,19 +7,14 @@ export function escapeRegExp(text: string): string {
   return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
-const patternCache = new Map<string, RegExp>();
-
-/** A compiled pattern for a name-specific template, built once per name. */
-function namePattern(key: string, build: () => string, flags = "i"): RegExp {
-  const cacheKey = `${key}\u0000${flags}`;
-  let pattern = patternCache.get(cacheKey);
-  if (!pattern) {
-    if (patternCache.size > 2000) patternCache.clear();
-    pattern = new RegExp(build(), flags);
-    patternCache.set(cacheKey, pattern);
-  }
-  pattern.lastIndex = 0;
-  return pattern;
+/**
+ * What follows `name` at the start of `text`, or undefined when the text does not start with it.
+ * Names are compared as text, never compiled into a pattern: a name of any length stays readable.
+ */
+export function afterLeadingName(text: string, name: string, ignoreCase = false): string | undefined {
+  const head = text.slice(0, name.length);
+  const same = ignoreCase ? head.toLowerCase() === name.toLowerCase() : head === name;
+  return same ? text.slice(name.length) : undefined;
 }
 
 /**
@@ -124,29 +119,49 @@ export function mentionNames(text: string | undefined | null, names: readonly st
   let out = waitTerms(text);
   for (const name of names) {
     if (!name) continue;
-    const pattern = namePattern(`mention:${name}`, () => `(^|\\s)${escapeRegExp(name)}\\s*,`, "gi");
-    out = out.replace(pattern, (_all, lead: string) => `${lead}@${name},`);
+    out = mentionName(out, name);
   }
   return out;
 }
 
-const FIRST_PERSON_REWRITES: readonly [string, string][] = [
-  ["\\s+handed\\s+work\\s+to\\s+", "I handed this to "],
-  ["\\s+flagged\\s+a\\s+blocker\\s+for\\s+", "I need help from "],
-  ["\\s+filed\\s+a\\s+receipt\\s+for\\s+", "I filed a receipt for "],
-  ["\\s+filed\\s+a\\s+receipt\\s*:\\s*", "I filed a receipt: "],
-  ["\\s+assigned\\s+", "I assigned "],
-  ["\\s+recorded\\s+an\\s+assumption\\s+for\\s+", "I'm assuming this for "],
-  ["\\s+to\\s+", "To "],
+const MENTION_TAIL = /\s*,/y;
+
+/** Each "<name>," at the start or after a space becomes "@<name>,", ignoring the name's case. */
+function mentionName(text: string, name: string): string {
+  const [hay, key] = [text.toLowerCase(), name.toLowerCase()];
+  // Case folding that changes a length would shift the places found: such text is searched as it stands.
+  const folded = hay.length === text.length && key.length === name.length;
+  const [within, sought] = folded ? [hay, key] : [text, name];
+  let out = "";
+  let copied = 0;
+  for (let at = within.indexOf(sought); at >= 0; at = within.indexOf(sought, Math.max(at + 1, copied))) {
+    if (at > 0 && !/\s/.test(text[at - 1])) continue;
+    MENTION_TAIL.lastIndex = at + name.length;
+    if (!MENTION_TAIL.test(text)) continue;
+    out += `${text.slice(copied, at)}@${name},`;
+    copied = MENTION_TAIL.lastIndex;
+  }
+  return out + text.slice(copied);
+}
+
+const FIRST_PERSON_REWRITES: readonly [RegExp, string][] = [
+  [/^\s+handed\s+work\s+to\s+/i, "I handed this to "],
+  [/^\s+flagged\s+a\s+blocker\s+for\s+/i, "I need help from "],
+  [/^\s+filed\s+a\s+receipt\s+for\s+/i, "I filed a receipt for "],
+  [/^\s+filed\s+a\s+receipt\s*:\s*/i, "I filed a receipt: "],
+  [/^\s+assigned\s+/i, "I assigned "],
+  [/^\s+recorded\s+an\s+assumption\s+for\s+/i, "I'm assuming this for "],
+  [/^\s+to\s+/i, "To "],
 ];
 
 export function firstPersonSummary(event: Pick<AcpEvent, "summary" | "actor_name">): string {
   const text = softenTerms(event.summary);
   const name = event.actor_name;
-  if (!name || !text.startsWith(name)) return text;
+  const rest = name ? afterLeadingName(text, name) : undefined;
+  if (rest === undefined) return text;
   for (const [tail, replacement] of FIRST_PERSON_REWRITES) {
-    const pattern = namePattern(`first:${tail}:${name}`, () => `^${escapeRegExp(name)}${tail}`);
-    if (pattern.test(text)) return text.replace(pattern, replacement);
+    const found = tail.exec(rest);
+    if (found) return replacement + rest.slice(found[0].length);
   }
   return text;
 }
@@ -158,12 +173,13 @@ export function eventBody(event: Pick<AcpEvent, "summary">, targetNames: readonl
   return mentionNames(text, targetNames);
 }
 
+const DONE_TAIL = /^\s+finished\s+([^]*?)\.\s+@([^\s,]+),/i;
+
 export function doneLine(text: string, actorName: string | undefined | null): string {
-  if (!actorName) return text;
-  const pattern = namePattern(`done:${actorName}`, () => `^${escapeRegExp(actorName)}\\s+finished\\s+([^]*?)\\.\\s+@([^\\s,]+),`);
-  const found = pattern.exec(text);
-  if (!found) return text;
-  return `I'm done with ${taskPhrase(found[1])}. @${found[2]},${text.slice(found[0].length)}`;
+  const rest = actorName ? afterLeadingName(text, actorName, true) : undefined;
+  const found = rest === undefined ? null : DONE_TAIL.exec(rest);
+  if (!rest || !found) return text;
+  return `I'm done with ${taskPhrase(found[1])}. @${found[2]},${rest.slice(found[0].length)}`;
 }
 
 const FILLER_PHRASES = new Set(["known from supplied context", "not yet known", "deliverable now", "next action"]);

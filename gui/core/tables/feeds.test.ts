@@ -38,6 +38,11 @@ describe("protocol noise", () => {
   ])("%j", (message, noise) => {
     expect(isProtocolNoise(message)).toBe(noise);
   });
+
+  it("reads a sender name of any length as text", () => {
+    const huge = "Q".repeat(1 << 20);
+    expect([`${huge.toLowerCase()} : hello`, "hello"].map((content) => isProtocolNoise({ fromName: huge, content }))).toEqual([true, false]);
+  });
 });
 
 describe("rewriteFinishedLine", () => {
@@ -48,6 +53,11 @@ describe("rewriteFinishedLine", () => {
     ["Ada finished the plan.", "Ada finished the plan."],
   ])("%s", (content, text) => {
     expect(rewriteFinishedLine({ fromName: "Ada", content })).toBe(text);
+  });
+
+  it("reads a sender name of any length as text", () => {
+    const huge = "Q".repeat(1 << 20);
+    expect(rewriteFinishedLine({ fromName: huge, content: `${huge} finished the plan. @Cy, next` })).toBe("I'm done with the plan. @Cy, next");
   });
 });
 

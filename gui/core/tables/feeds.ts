@@ -1,7 +1,7 @@
 // Filters and rewrites for the message feeds: protocol chatter is hidden, repeated lines
 // are shown once, and a few machine phrasings are turned into plain speech.
 
-import { escapeRegExp, isFillerLine } from "../operating/text";
+import { afterLeadingName, escapeRegExp, isFillerLine } from "../operating/text";
 import type { ChannelMessage, LiveMessage, Persona } from "../store/records";
 import { cleanTaskTitle } from "./tasks";
 
@@ -49,7 +49,7 @@ export function isProtocolNoise(message: Pick<LiveMessage, "fromRole" | "fromFra
   const lowered = content.toLowerCase();
   if (NOISE_PHRASES.some((phrase) => lowered.includes(phrase))) return true;
   const name = message.fromName?.trim();
-  if (name && new RegExp(`^${escapeRegExp(name)}\\s*:`, "i").test(content)) return true;
+  if (name && /^\s*:/.test(afterLeadingName(content, name, true) ?? "")) return true;
   return isFillerLine(content);
 }
 
@@ -59,6 +59,8 @@ const GERUNDS: readonly [RegExp, string][] = [
   [/^take\b/i, "taking"],
   [/^write\b/i, "writing"],
 ];
+
+const FINISHED_TAIL = /^ finished (.+?)\. @(\w+),/;
 
 /**
  * "<name> finished <task>. @<who>," at the start becomes "I'm done with <task>. @<who>,".
@@ -71,13 +73,13 @@ export function rewriteFinishedLine(
   const content = message.content ?? "";
   const name = message.fromName?.trim();
   if (!name) return content;
-  const pattern = new RegExp(`^${escapeRegExp(name)} finished (.+?)\\. @(\\w+),`);
-  return content.replace(pattern, (_m, task: string, who: string) => {
-    let title = cleanTitle(task);
-    for (const [verb, gerund] of GERUNDS) title = title.replace(verb, gerund);
-    title = title.replace(/\band assign\b/g, "and assigning");
-    return `I'm done with ${title}. @${who},`;
-  });
+  const rest = afterLeadingName(content, name);
+  const found = rest === undefined ? null : FINISHED_TAIL.exec(rest);
+  if (!rest || !found) return content;
+  let title = cleanTitle(found[1]);
+  for (const [verb, gerund] of GERUNDS) title = title.replace(verb, gerund);
+  title = title.replace(/\band assign\b/g, "and assigning");
+  return `I'm done with ${title}. @${found[2]},${rest.slice(found[0].length)}`;
 }
 
 /** A channel message as a feed item: the sender's title and harness from the team, "System" for "[??]". */
