@@ -381,7 +381,15 @@ async function collectLayoutFaults(options) {
         range.setEnd(node, match.index + match[0].length);
         const parts = [...range.getClientRects()].filter((r) => r.width >= 1 && r.height >= 1);
         if (parts.length < 2 || parts[parts.length - 1].top < parts[0].top + parts[0].height / 2) continue;
-        const wide = parts.reduce((sum, r) => sum + r.width, 0);
+        // The word's room is judged by the whole run it stands in up to the spaces around it
+        // (a word inside a long token, "onerror=\"document.title='owned'\"", breaks with it).
+        let start = match.index;
+        let end = match.index + match[0].length;
+        while (start > 0 && !/\s/u.test(node.data[start - 1])) start--;
+        while (end < node.data.length && !/\s/u.test(node.data[end])) end++;
+        range.setStart(node, start);
+        range.setEnd(node, end);
+        const wide = [...range.getClientRects()].reduce((sum, r) => sum + r.width, 0);
         if (wide > roomOf(el) / 2) continue;
         found.push({
           check: "broken-word",

@@ -160,6 +160,9 @@ std::string write_update(const PollTexts& texts) {
     if (read) config = std::move(*read);
   }
   members.emplace_back("ulvekEnabled", ulvek_enabled(config ? &*config : nullptr) ? "true" : "false");
+  const bool answered =
+      std::ranges::any_of(texts.answers, [](const Result<std::string>& answer) { return answer.has_value(); });
+  members.emplace_back("daemonAnswered", answered ? "true" : "false");
   members.emplace_back("type", R"("update")");
   std::sort(members.begin(), members.end());
 
