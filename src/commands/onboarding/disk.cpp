@@ -1,6 +1,7 @@
 #include "commands/onboarding/disk.hpp"
 
 #include "lib/file_read.hpp"
+#include "lib/unique_fd.hpp"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -203,24 +204,7 @@ std::optional<std::vector<std::string>> names_of(std::string_view relative) {
   return names;
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+using Fd = UniqueFd;
 
 bool is_link_at(int folder, const std::string& name) {
   struct stat info{};
