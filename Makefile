@@ -55,13 +55,14 @@ SANITIZE_BUILD ?= build-asan
 # Left out besides the page's tests: the proxy run out of descriptors on purpose, where the
 # sanitizers' own runtime (not the code under test) fails for want of a descriptor of its own;
 # `make test` runs it.
+# The undefined-behaviour checks leave out only what tools/sanitize/ubsan.supp names and says why.
 SANITIZE_SKIP ?= gui_unit|stand_in_daemon|xvfb|browser|YelnAcceptLoop\.WaitsWhileOutOfDescriptors
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DZELK_SANITIZE=$(SANITIZE)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tools/sanitize/ubsan.supp TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # Fuzzing (not part of `make test`, which replays the kept corpora): each fuzz/<name>_fuzz.cpp
