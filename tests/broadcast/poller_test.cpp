@@ -164,7 +164,7 @@ TEST_P(PollerFault, ThePayloadSaysTheDaemonAnsweredNothing) {
   EXPECT_EQ(answered(), false);
   if (fault.undo) {
     fault.undo(daemon->pid());
-    EXPECT_EQ(answered(), true);
+    EXPECT_TRUE(wait_until([&] { return answered() == true; })) << "the payload never said the daemon answered again";
   }
 }
 

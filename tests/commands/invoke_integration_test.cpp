@@ -80,8 +80,11 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
 TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   TempDir home;
-  // Written a moment after the set-up step has found no zelk.yaml, as onboarding does.
-  std::string later = "(sleep 1; mkdir -p .zelk; echo 'name: x' > .zelk/zelk.yaml) & ";
+  // Written once the answer shows the set-up step has looked and found no zelk.yaml, as
+  // onboarding does later (however long a loaded machine took to get there).
+  std::string later =
+      "(for i in $(seq 400); do [ -s out ] && break; sleep 0.05; done; mkdir -p .zelk; "
+      "echo 'name: x' > .zelk/zelk.yaml) & ";
   auto r = invoke(home, {"--setup", "--wait-socket=20", "check_status"}, later);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Json::parse(r.out)["initialized"], false);
