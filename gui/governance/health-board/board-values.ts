@@ -4,7 +4,7 @@
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import { classifyAgentHealth, type HealthState } from "../../core/tables/health";
 import type { StatusTone } from "../../core/ui";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 
 export type Trend = "rising" | "falling" | "stable";
 

@@ -8,7 +8,7 @@ import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { Avatar, HealthSparkline } from "../../core/ui";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { DriftCausesPanel, ObservationLogPanel, ULVEK_CATEGORY_COLORS } from "../ulvek";
 import { SignalRows } from "./signal-rows";
 import { swapMarginLabel } from "./trust-values";

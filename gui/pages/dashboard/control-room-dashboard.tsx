@@ -24,7 +24,7 @@ import { HomePanel } from "./panels/home-panel";
 import { PromptBar } from "./prompt-bar";
 import type { Recipient } from "./prompt";
 import { RightColumn } from "./right-column/right-column";
-import { buildTrustProfiles, byRoleCode } from "./trust-profiles";
+import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 import { useDashboardPolls } from "./use-dashboard-polls";
 
 const NO_PANELS: PanelTable = {};

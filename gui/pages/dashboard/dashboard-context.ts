@@ -5,7 +5,7 @@ import type { BlockerCard } from "../../core/operating/types";
 import type { Assumption, CenterPanel, Decision, LiveMessage, Skill } from "../../core/store/records";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
 import type { Deliverable, TaskProgress, TaskRow } from "./computed";
-import type { AgentTrustProfile } from "./trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 
 /** A deliverable's sweep: scanning, then safe or flagged. */
 export type SweepMark = "pending" | "safe" | "flagged";
