@@ -17,7 +17,7 @@ import {
   blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
   openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
-import { DashboardContext, type DashboardValues, type SweepMark } from "./dashboard-context";
+import { DashboardContext, type DashboardValues, type SweepMark } from "../../core/dashboard/dashboard-context";
 import { OverviewStrip } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { HomePanel } from "./panels/home-panel";

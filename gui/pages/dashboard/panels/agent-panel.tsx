@@ -10,7 +10,7 @@ import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
 import { DriftDetectedPanel } from "../../../governance/ulvek";
-import { useDashboardValues } from "../dashboard-context";
+import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";
 import { agentSectionKey, deliverablesOf, qualityReceipts, workArtifactName, type AgentSection } from "./agent/agent-values";
