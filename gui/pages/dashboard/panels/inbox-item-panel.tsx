@@ -3,7 +3,7 @@
 
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
 import { Avatar, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
-import { buildInboxAction } from "../../../onboarding/inbox-action";
+import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON, PanelShell } from "./panel-shell";
 
