@@ -9,7 +9,7 @@ import { buildObservationLog } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { Avatar, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
-import { DriftCausesPanel, ObservationLogPanel, ULVEK_CATEGORY_COLORS } from "../ulvek";
+import { DriftCausesPanel, ObservationLogPanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
 import { SignalRows } from "./signal-rows";
 import { swapMarginLabel } from "./trust-values";
 import type { TrustData } from "./use-trust-data";

@@ -9,7 +9,7 @@ import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
-import { DriftDetectedPanel } from "../../../governance/ulvek";
+import { DriftDetectedPanel } from "../../../core/ulvek";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";
