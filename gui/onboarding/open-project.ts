@@ -5,7 +5,7 @@
 // values changed since that project was created, the next attempt says so and creates a new one.
 
 import { NO_SESSION_PATH } from "./wizard/launch";
-import { ONBOARDED_EVENT } from "./wizard/controller";
+import { ONBOARDED_EVENT } from "../core/store/storage-keys";
 
 export const VALUES_CHANGED_NOTE =
   "The values changed since the last attempt created a project, so a new project is created from them. The earlier one stays in your projects.";
