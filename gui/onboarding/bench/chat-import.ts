@@ -1,9 +1,9 @@
 // Turning picked past chats into a new project: the intent their words imply, the project's
 // name and brief, the selection rule and the `chat-import/create` body.
 
-import type { BuildEnv } from "../first-work";
-import { planProject, type ProjectPlan } from "../project-plan";
-import type { Calibration } from "../records";
+import type { BuildEnv } from "../../core/planning/first-work";
+import { planProject, type ProjectPlan } from "../../core/planning/project-plan";
+import type { Calibration } from "../../core/planning/records";
 
 export interface ChatCandidate {
   id: string;

@@ -3,9 +3,9 @@
 // timers, storage and requests are given to it, so tests drive it with fake timers.
 
 import { ONBOARDED_EVENT, ONBOARDED_KEY, OWNER_AVATAR_KEY } from "../../core/store/storage-keys";
-import { buildFallbackPlan, type BuildEnv } from "../first-work";
-import { calibrateExpertise, planTeam } from "../planner";
-import type { PlannedAgent, SetupPlan } from "../records";
+import { buildFallbackPlan, type BuildEnv } from "../../core/planning/first-work";
+import { calibrateExpertise, planTeam } from "../../core/planning/planner";
+import type { PlannedAgent, SetupPlan } from "../../core/planning/records";
 import { defaultSeedFor } from "./avatar-seed";
 import { draftOf, DRAFT_KEY, parseDraft } from "./draft";
 import { buildOnboardBody, launchErrorText, PLAN_NOT_READY, runLaunchCalls } from "./launch";

@@ -1,7 +1,7 @@
 // Reading the replies of the two setup routes. Anything that is not the expected shape
 // counts as no reply.
 
-import type { PlannedAgent, SetupPlan } from "../records";
+import type { PlannedAgent, SetupPlan } from "../../core/planning/records";
 import type { PreviewLine, PreviewReply, PreviewRole } from "./state";
 
 type Loose = Record<string, unknown>;
