@@ -1,23 +1,13 @@
 // Reads with a fallback: a failed request or a reply of the wrong shape gives the fallback.
 
-import { getRoute, postRoute } from "../api/request-route";
+import { getRoute } from "../api/request-route";
 import { isList } from "../guards";
 
-export { isList, isRecord } from "../guards";
 const isAny = (_value: unknown): _value is unknown => true;
 
 export async function getOr<T>(route: string, fallback: T, accept: (value: unknown) => boolean = isAny): Promise<T> {
   try {
     const value = await getRoute<unknown>(route);
-    return accept(value) ? (value as T) : fallback;
-  } catch {
-    return fallback;
-  }
-}
-
-export async function postOr<T>(route: string, body: unknown, fallback: T, accept: (value: unknown) => boolean = isAny): Promise<T> {
-  try {
-    const value = await postRoute<unknown>(route, body);
     return accept(value) ? (value as T) : fallback;
   } catch {
     return fallback;
