@@ -14,10 +14,6 @@ export async function getOr<T>(route: string, fallback: T, accept: (value: unkno
   }
 }
 
-export function getList<T>(route: string, fallback: T[] = []): Promise<T[]> {
-  return getOr<T[]>(route, fallback, isList);
-}
-
 /** A reply read through its reader; a failed request reads as no reply (the reader's default). */
 export async function getRead<T>(route: string, read: (raw: unknown) => T): Promise<T> {
   let raw: unknown;
