@@ -5,3 +5,9 @@ add_test(NAME gui_unit COMMAND ${NPM_EXECUTABLE} test --silent
 # Its files run on half the cores; on a machine busy with other builds the run has taken
 # nine minutes, so it gets the browser tests' half hour.
 set_tests_properties(gui_unit PROPERTIES TIMEOUT 1800)
+# The page's lint (ESLint, gui/eslint.config.js), among it the import direction: core imports
+# no feature, and no feature imports another or the app. Each report names the file, the line
+# and the import.
+add_test(NAME gui_lint COMMAND ${NPM_EXECUTABLE} run --silent lint
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+set_tests_properties(gui_lint PROPERTIES TIMEOUT 600)

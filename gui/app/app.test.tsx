@@ -5,7 +5,7 @@ import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { App } from "./app";
 import { DAEMON_BANNER_TEXT } from "./daemon-banner";
-import { ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
+import { ONBOARDED_EVENT, ONBOARDED_KEY } from "../core/store/storage-keys";
 
 let h: StoreHarness;
 // The wizard is a chunk of its own, loaded when /onboarding first renders; on a busy machine

@@ -4,12 +4,13 @@
 import { Suspense, useEffect, useState } from "react";
 import { BrowserRouter, Navigate, Route, Routes } from "react-router";
 import { bootControlRoom } from "../core/store";
+import { ONBOARDED_EVENT } from "../core/store/storage-keys";
 import { afterFirstFrame, ViewBoundary } from "../core/ui";
 import { AppLayout } from "./app-layout";
 import { normalizeEntryPath } from "./entry-path";
 import { preloadShellViews, SHELL_ROUTES } from "./routes";
 import { SplashScreen } from "./splash-screen";
-import { checkInitialized, ONBOARDED_EVENT } from "./status-check";
+import { checkInitialized } from "./status-check";
 
 export function App() {
   useState(normalizeEntryPath);

@@ -4,4 +4,5 @@ export { TopBar } from "./top-bar";
 export { Sidebar } from "./sidebar";
 export { NAV_GROUPS, type NavGroup, type NavItem } from "./nav-groups";
 export { SHELL_ROUTES, type ShellRoute } from "./routes";
-export { checkInitialized, ONBOARDED_EVENT, ONBOARDED_KEY } from "./status-check";
+export { checkInitialized } from "./status-check";
+export { ONBOARDED_EVENT, ONBOARDED_KEY } from "../core/store/storage-keys";

@@ -4,7 +4,8 @@ import { NAV_GROUPS } from "./nav-groups";
 import { SHELL_ROUTES } from "./routes";
 import { openNavPanel, personaTree, projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { entryPathFor } from "./entry-path";
-import { checkInitialized, ONBOARDED_KEY } from "./status-check";
+import { ONBOARDED_KEY } from "../core/store/storage-keys";
+import { checkInitialized } from "./status-check";
 import { splitTip, topBarTip } from "./top-bar-tips";
 
 describe("route and navigation tables", () => {

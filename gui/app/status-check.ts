@@ -2,9 +2,7 @@
 // also forgets the browser's note that onboarding finished.
 
 import { fetchRoute } from "../core/api";
-
-export const ONBOARDED_KEY = "zelk:onboarded";
-export const ONBOARDED_EVENT = "zelk:onboarded";
+import { ONBOARDED_KEY } from "../core/store/storage-keys";
 
 export interface StatusCheckDeps {
   fetchStatus: () => Promise<unknown>;

@@ -1,5 +1,5 @@
-import type { PlannedAgent, RoleCategory } from "../onboarding/records";
-import type { BuildEnv } from "../onboarding/first-work/build-env";
+import type { PlannedAgent, RoleCategory } from "../core/planning/records";
+import type { BuildEnv } from "../core/planning/first-work/build-env";
 
 export const FIXED_NOW = "2026-01-31T09:05:00.000Z";
 

@@ -10,7 +10,8 @@ import { loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";
 import { normalizePersonas, recountToday, settingsFromHealthConfig } from "./normalizers";
 import { sessionPathFor } from "./projects";
-import { getListOf, getOr, getRead, isRecord } from "./reads";
+import { isRecord } from "../guards";
+import { getListOf, getOr, getRead } from "./reads";
 import {
   readAssumption, readAudit, readBench, readChannelMessage, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages, readPersonas, readRoleRecords, readTasks,
   readUlvekBand,

@@ -8,7 +8,8 @@ import { loadMemory } from "./memory";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, settingsFromHealthConfig } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList } from "./projects";
-import { getOr, getRead, isRecord } from "./reads";
+import { isRecord } from "../guards";
+import { getOr, getRead } from "./reads";
 import {
   readAssumptions, readAudit, readBench, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages,
   readPersonas, readRoleRecords, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,

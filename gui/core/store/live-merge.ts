@@ -7,7 +7,8 @@ import { hydrateControlRoom, ownerFromMeta } from "./hydrate";
 import { loadJdHistory } from "./loaders";
 import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday } from "./normalizers";
-import { getListOf, isList, isRecord } from "./reads";
+import { isList, isRecord } from "../guards";
+import { getListOf } from "./reads";
 import {
   readAssumptions, readAudit, readBench, readChannel, readChannelMessage, readDecisions, readLiveAgentStatuses,
   readLiveMessage, readLiveMessages, readPersonas, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,

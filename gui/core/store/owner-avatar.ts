@@ -1,8 +1,7 @@
 // The owner's avatar choice, kept in browser storage as JSON under `zelk:owner-avatar`.
 
 import type { AvatarStyle, OwnerAvatar } from "./records";
-
-export const OWNER_AVATAR_KEY = "zelk:owner-avatar";
+import { OWNER_AVATAR_KEY } from "./storage-keys";
 
 function storage(): Storage | null {
   try {

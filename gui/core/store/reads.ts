@@ -1,9 +1,8 @@
 // Reads with a fallback: a failed request or a reply of the wrong shape gives the fallback.
 
-import { getRoute, postRoute } from "../api/request-route";
+import { getRoute } from "../api/request-route";
 import { isList } from "../guards";
 
-export { isList, isRecord } from "../guards";
 const isAny = (_value: unknown): _value is unknown => true;
 
 export async function getOr<T>(route: string, fallback: T, accept: (value: unknown) => boolean = isAny): Promise<T> {
@@ -13,19 +12,6 @@ export async function getOr<T>(route: string, fallback: T, accept: (value: unkno
   } catch {
     return fallback;
   }
-}
-
-export async function postOr<T>(route: string, body: unknown, fallback: T, accept: (value: unknown) => boolean = isAny): Promise<T> {
-  try {
-    const value = await postRoute<unknown>(route, body);
-    return accept(value) ? (value as T) : fallback;
-  } catch {
-    return fallback;
-  }
-}
-
-export function getList<T>(route: string, fallback: T[] = []): Promise<T[]> {
-  return getOr<T[]>(route, fallback, isList);
 }
 
 /** A reply read through its reader; a failed request reads as no reply (the reader's default). */

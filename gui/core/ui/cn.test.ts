@@ -4,6 +4,7 @@ import { mergeClassNames } from "./cn";
 describe("mergeClassNames", () => {
   it.each([
     [["p-2", "p-4"], "p-4"],
+    // eslint-disable-next-line no-constant-binary-expression -- a conditional class as views write it
     [["text-sm", false && "hidden", "font-bold"], "text-sm font-bold"],
   ])("%j gives %s", (input, expected) => {
     expect(mergeClassNames(...input)).toBe(expected);

@@ -4,12 +4,14 @@
 
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
 
+// eslint-disable-next-line @typescript-eslint/no-explicit-any -- any view, whatever its props
 export type LazyView<C extends ComponentType<any>> = LazyExoticComponent<C> & {
   /** Fetches the view's module now; the first render then needs no wait. */
   preload(): Promise<unknown>;
 };
 
 /** `lazyView(() => import("./today-page"), "TodayPage")`: the named export, loaded on demand. */
+// eslint-disable-next-line @typescript-eslint/no-explicit-any -- any view, whatever its props
 export function lazyView<M extends Record<K, ComponentType<any>>, K extends keyof M>(
   load: () => Promise<M>,
   name: K,

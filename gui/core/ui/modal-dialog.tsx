@@ -33,6 +33,8 @@ export function ModalDialog({ onClose, returnFocusTo, className, children, onKey
     else element.setAttribute("open", "");
     return () => {
       if (element.open && typeof element.close === "function") element.close();
+      // The opener as it is when the dialog closes, not as it was when it opened.
+      // eslint-disable-next-line react-hooks/exhaustive-deps
       const opener = returnFocusTo?.current ?? focused;
       if (opener?.isConnected) opener.focus();
     };

@@ -2,8 +2,8 @@
 // the wizard's own code (reducer, local planner, fallback plan, launch body). Used by the
 // native end-to-end test:  npx esbuild e2e/wizard-support/onboard-config.ts --bundle
 //   --platform=node --format=esm --outfile=<file>.mjs && node <file>.mjs
-import { buildFallbackPlan } from "../../onboarding/first-work";
-import { calibrateExpertise, planTeam } from "../../onboarding/planner";
+import { buildFallbackPlan } from "../../core/planning/first-work";
+import { calibrateExpertise, planTeam } from "../../core/planning/planner";
 import { buildOnboardBody } from "../../onboarding/wizard/launch";
 import { wizardReducer, type WizardAction } from "../../onboarding/wizard/reducer";
 import { initialWizardState } from "../../onboarding/wizard/state";

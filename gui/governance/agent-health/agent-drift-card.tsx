@@ -4,7 +4,7 @@
 import { AlertTriangle } from "lucide-react";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { cn, HealthSparkline, StatusDot } from "../../core/ui";
-import type { RouteFetcher } from "../../pages/dashboard/polls";
+import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDisc } from "./agent-disc";
 import { bucketOf, formatSlope, peerReportLabel, scoreOf, severityChipClass } from "./drift-values";
 import { RateDirectionIcon } from "./rate-direction";

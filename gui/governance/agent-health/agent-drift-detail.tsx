@@ -4,7 +4,7 @@
 import { ArrowLeft } from "lucide-react";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { cn } from "../../core/ui";
-import type { RouteFetcher } from "../../pages/dashboard/polls";
+import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDisc } from "./agent-disc";
 import { DriftHistoryChart } from "./drift-history-chart";
 import { DriftSignalBar } from "./drift-signal-bar";

@@ -3,7 +3,7 @@
 
 import { useEffect, useMemo, useState } from "react";
 import { cn, formatClockTime, PageFrame } from "../../core/ui";
-import type { RouteFetcher } from "../../pages/dashboard/polls";
+import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDriftCard } from "./agent-drift-card";
 import { AgentDriftDetail } from "./agent-drift-detail";
 import { DriftTiles } from "./drift-tiles";

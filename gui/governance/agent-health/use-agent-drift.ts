@@ -4,7 +4,7 @@
 import { useEffect, useState } from "react";
 import { readDriftHistory, readDriftRate } from "../../core/tables/read-replies";
 import type { DriftRate, DriftSample } from "../../core/tables/types";
-import type { RouteFetcher } from "../../pages/dashboard/polls";
+import type { RouteFetcher } from "../../core/api/polls";
 import { routeFetcher } from "./use-drift-sweep";
 
 export interface AgentDrift {

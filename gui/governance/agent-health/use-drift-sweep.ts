@@ -6,7 +6,7 @@ import { useEffect, useState } from "react";
 import { fetchRoute } from "../../core/api";
 import { readDriftSweep } from "../../core/tables/read-replies";
 import type { DriftSweepEntry } from "../../core/tables/types";
-import { startPolling, type RouteFetcher } from "../../pages/dashboard/polls";
+import { startPolling, type RouteFetcher } from "../../core/api/polls";
 import { DRIFT_SWEEP_INTERVAL_MS } from "./drift-values";
 
 export interface DriftSweep {

@@ -6,7 +6,7 @@ import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand } from "../../core/tables/health";
 import { contextTone, HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, thresholdHealthTone } from "../../core/tables/team-health";
 import { Avatar, cn, HealthSparkline, StatusDot } from "../../core/ui";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { healthTrend, personaState, statusText, TREND_LABEL, ulvekDotTone } from "./board-values";
 
 export interface BoardCardProps {

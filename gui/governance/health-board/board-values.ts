@@ -1,10 +1,11 @@
 // The health board's rules: each persona's state and trend, the header's counts and tooltip,
 // and the order of the cards.
 
+import { isNumber } from "../../core/guards";
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import { classifyAgentHealth, type HealthState } from "../../core/tables/health";
 import type { StatusTone } from "../../core/ui";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 
 export type Trend = "rising" | "falling" | "stable";
 
@@ -17,7 +18,7 @@ const mean = (values: readonly number[]) => values.reduce((a, b) => a + b, 0) / 
 
 /** The last ten values against the (up to) ten before them; a change beyond 1.5 either way. */
 export function healthTrend(sparkline: readonly number[] | undefined): Trend {
-  const values = (sparkline ?? []).filter((v) => typeof v === "number" && Number.isFinite(v));
+  const values = (sparkline ?? []).filter(isNumber);
   if (values.length < TREND_WINDOW) return "stable";
   const recent = values.slice(-TREND_WINDOW);
   const before = values.slice(-2 * TREND_WINDOW, -TREND_WINDOW);

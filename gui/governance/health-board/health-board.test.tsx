@@ -1,12 +1,12 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import trust from "../../e2e/fixtures/trust.json";
-import { controlRoomActions, getControlRoomState, hydrateControlRoom } from "../../core/store";
+import { controlRoomActions, getControlRoomState } from "../../core/store";
 import type { PanelTable, PanelViewProps } from "../../core/ui";
-import { ControlRoomDashboard } from "../../pages/dashboard/control-room-dashboard";
+import { mountDashboard } from "../../test/dashboard-host";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
-import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import type { StoreHarness } from "../../test/store-harness";
 import { HEALTH_BOARD_PANELS } from "./panels";
 
 let h: StoreHarness;
@@ -16,11 +16,8 @@ function AgentProbe({ panel }: PanelViewProps) {
 }
 
 async function openBoard(overrides: Record<string, RouteAnswer> = {}): Promise<HTMLElement> {
-  h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides });
-  await hydrateControlRoom();
   const panels: PanelTable = { ...HEALTH_BOARD_PANELS, agent: AgentProbe };
-  render(<ControlRoomDashboard panels={panels} />);
-  await act(settle);
+  h = await mountDashboard({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides }, panels);
   act(() => controlRoomActions.setCenterPanel({ kind: "drift" }));
   return screen.findByTestId("health-board", {}, { timeout: 10_000 });
 }

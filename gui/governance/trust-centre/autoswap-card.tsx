@@ -7,7 +7,7 @@ import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { healthTone, HEALTH_TEXT_CLASS } from "../../core/tables/team-health";
 import { Avatar, cn, formatTimeAgo } from "../../core/ui";
-import { SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../ulvek";
+import { SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
 import type { TrustData } from "./use-trust-data";
 
 function Field({ label, value }: { label: string; value: React.ReactNode }) {

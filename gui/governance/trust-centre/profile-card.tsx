@@ -5,7 +5,7 @@ import type { Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { Avatar, cn, HealthSparkline } from "../../core/ui";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { baselineCaption, contextCaption, metricTone, scopeCaption } from "./trust-values";
 
 export interface ProfileCardProps {

@@ -1,7 +1,7 @@
 // The signed audit entries as the scope log: flagged ones red, the first ten when open.
 
 import { cn } from "../../core/ui";
-import { formatLocaleTime } from "../ulvek/display";
+import { formatLocaleTime } from "../../core/ulvek/display";
 import { CollapsibleSection } from "./collapsible-section";
 import { scopeLogCount, actorName } from "./trust-values";
 import type { TrustData } from "./use-trust-data";

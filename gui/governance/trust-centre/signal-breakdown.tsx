@@ -1,6 +1,6 @@
 // The first critical agent's six signals with their long hints.
 
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { SignalRows } from "./signal-rows";
 import { SIGNAL_BREAKDOWN_TEXT } from "./trust-texts";
 import type { TrustData } from "./use-trust-data";

@@ -1,13 +1,13 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import trust from "../../e2e/fixtures/trust.json";
-import { controlRoomActions, getControlRoomState, hydrateControlRoom, setState } from "../../core/store";
+import { controlRoomActions, getControlRoomState, setState } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
 import type { PanelTable, PanelViewProps } from "../../core/ui";
-import { ControlRoomDashboard } from "../../pages/dashboard/control-room-dashboard";
+import { mountDashboard } from "../../test/dashboard-host";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
-import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { settle, type StoreHarness } from "../../test/store-harness";
 import { TRUST_CENTRE_PANELS } from "./panels";
 
 let h: StoreHarness;
@@ -19,10 +19,7 @@ function AgentProbe({ panel }: PanelViewProps) {
 const PANELS: PanelTable = { ...TRUST_CENTRE_PANELS, agent: AgentProbe };
 
 async function mount(overrides: Record<string, RouteAnswer> = {}) {
-  h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides });
-  await hydrateControlRoom();
-  render(<ControlRoomDashboard panels={PANELS} />);
-  await act(settle);
+  h = await mountDashboard({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides }, PANELS);
 }
 
 async function open(panel: CenterPanel): Promise<HTMLElement> {

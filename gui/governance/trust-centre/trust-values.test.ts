@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { AuditEntry, Persona } from "../../core/store/records";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { CAPABILITY_CARDS, KEY_CONCEPTS, OVERVIEW_TILES, SIGNAL_HINTS, CONTENT_BLIND } from "./trust-texts";
 import {
   baselineCaption, buildTrustFigures, contextCaption, formatThousands, healthGroupsOf, metricAveragesOf, metricTone, scopeCaption,

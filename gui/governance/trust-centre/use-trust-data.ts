@@ -4,8 +4,8 @@
 import { useMemo } from "react";
 import { useAudit, useOwnerAvatarStyle, usePersonas, useSettings, useUlvek } from "../../core/store";
 import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
-import { useDashboardValues, type DashboardValues } from "../../pages/dashboard/dashboard-context";
-import type { AgentTrustProfile } from "../../pages/dashboard/trust-profiles";
+import { useDashboardValues, type DashboardValues } from "../../core/dashboard/dashboard-context";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import type { TrustFocus } from "./trust-texts";
 import { buildTrustFigures, type TrustFigures } from "./trust-values";
 

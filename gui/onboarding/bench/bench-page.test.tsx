@@ -5,7 +5,7 @@ import type { BenchEntry } from "../../core/store/records";
 import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { BenchPage } from "./bench-page";
-import { VALUES_CHANGED_NOTE } from "../open-project";
+import { VALUES_CHANGED_NOTE } from "../../core/planning/open-project";
 import { ChatImportPanel } from "./chat-import-panel";
 
 let h: StoreHarness;

@@ -3,7 +3,7 @@
 import { Loader2 } from "lucide-react";
 import { storeSelectors, useStore } from "../../core/store";
 import { cn, ErrorNote, formatTimeAgo } from "../../core/ui";
-import type { OpenProjectCalls } from "../open-project";
+import type { OpenProjectCalls } from "../../core/planning/open-project";
 import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import { candidateMetaLine, MAX_SELECTED, noticeText, scanHeader, type ChatCandidate } from "./chat-import";
 import { useChatImport, type ChatImport } from "./use-chat-import";

@@ -1,9 +1,10 @@
 // Turning picked past chats into a new project: the intent their words imply, the project's
 // name and brief, the selection rule and the `chat-import/create` body.
 
-import type { BuildEnv } from "../first-work";
-import { planProject, type ProjectPlan } from "../project-plan";
-import type { Calibration } from "../records";
+import { isText } from "../../core/guards";
+import type { BuildEnv } from "../../core/planning/first-work";
+import { planProject, type ProjectPlan } from "../../core/planning/project-plan";
+import type { Calibration } from "../../core/planning/records";
 
 export interface ChatCandidate {
   id: string;
@@ -77,7 +78,7 @@ export function readScanReply(reply: unknown): ChatScanReply {
     total: typeof r.total === "number" ? r.total : candidates.length,
     offset: typeof r.offset === "number" ? r.offset : 0,
     ...(typeof r.nextOffset === "number" ? { nextOffset: r.nextOffset } : {}),
-    scannedPaths: Array.isArray(r.scannedPaths) ? r.scannedPaths.filter((p): p is string => typeof p === "string") : [],
+    scannedPaths: Array.isArray(r.scannedPaths) ? r.scannedPaths.filter(isText) : [],
     errors: Array.isArray(r.errors) ? r.errors : [],
   };
 }

@@ -3,8 +3,8 @@
 
 import { useRef, useState } from "react";
 import { errorMessage, postRoute } from "../../core/api";
-import { getInstallId } from "../first-work";
-import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../open-project";
+import { getInstallId } from "../../core/planning/first-work";
+import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../core/planning/open-project";
 import { buildChatImportBody, PAGE_SIZE, readScanReply, toggleSelection, type ChatCandidate, type ChatScanReply } from "./chat-import";
 
 export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEvent" | "loadRoot"> = windowEffects) {

@@ -1,7 +1,7 @@
 // What the preview panel shows: its team row, live lines, title/copy/action and proof
 // items, from the step, the track, the team and the kept preview reply.
 
-import { domainContextOf, isPetCareBeginner, needsBeginnerGuide } from "../planner";
+import { domainContextOf, isPetCareBeginner, needsBeginnerGuide } from "../../core/planning/planner";
 import type { PreviewLine, PreviewReply, PreviewRole } from "../wizard/state";
 import type { StepId } from "../wizard/steps";
 import {

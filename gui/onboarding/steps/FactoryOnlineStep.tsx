@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useState } from "react";
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 import { cn } from "../wizard/kit";
 import { buildFactoryLog, factorySchedule, RUNNING_STRIP, sessionFolderNote } from "./factory-timeline";
 

@@ -1,4 +1,4 @@
-import { needsBeginnerGuide } from "../planner";
+import { needsBeginnerGuide } from "../../core/planning/planner";
 import { cn } from "../wizard/kit";
 import { GRID_INTENT_COUNT, INTENTS } from "./catalogue";
 import { StepFrame } from "./StepFrame";

@@ -1,4 +1,4 @@
-import { isPetCareBeginner } from "../planner";
+import { isPetCareBeginner } from "../../core/planning/planner";
 import { cn } from "../wizard/kit";
 import { OPERATING_STYLES } from "./catalogue";
 import { StepFrame } from "./StepFrame";

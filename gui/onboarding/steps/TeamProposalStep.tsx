@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 import { Avatar, cn } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { StepFrame, type StepNav } from "./StepFrame";

@@ -1,7 +1,7 @@
 // The "Add details" step: its texts per intent, the summary of what ZELK heard, and the
 // tiles and chips under the text box.
 
-import { calibrateExpertise, domainContextOf, isPetCareBeginner } from "../planner";
+import { calibrateExpertise, domainContextOf, isPetCareBeginner } from "../../core/planning/planner";
 
 export interface BriefTexts {
   title: string;

@@ -1,7 +1,7 @@
 // The "Starting work" screen's log: one line per agent, then three fixed lines and the
 // open line, each with its "00:ss" time and how long it stays before the next appears.
 
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 
 export interface FactoryLogLine {
   time: string;

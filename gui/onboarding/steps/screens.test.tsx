@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { useReducer } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 import { wizardReducer } from "../wizard/reducer";
 import { initialWizardState } from "../wizard/state";
 import { initialConnectionsState } from "../connections/connections";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 import { briefChips, briefTiles, heardSummary } from "./brief";
 import { buildFactoryLog, factorySchedule, sessionFolderNote } from "./factory-timeline";
 import { harnessFamily, jdSection, revealSchedule, teamSummary } from "./team-reveal";

@@ -1,7 +1,7 @@
 // The team-proposal screen's pure side: sections of a job description, the harness colour
 // family, the reveal timing and the summary numbers.
 
-import type { PlannedAgent } from "../records";
+import type { PlannedAgent } from "../../core/planning/records";
 
 export const JD_HEADINGS = [
   "Title",

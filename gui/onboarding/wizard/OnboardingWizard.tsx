@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useReducer, type CSSProperties } from "react";
 import { connectionsOf, connectionsReducer, initialConnectionsState } from "../connections/connections";
 import { ConnectionsStep } from "../connections/ConnectionsStep";
-import { isPetCareBeginner } from "../planner";
+import { isPetCareBeginner } from "../../core/planning/planner";
 import { clampTeaserWidth } from "../preview/preview-model";
 import { PreviewPanel } from "../preview/PreviewPanel";
 import { FactoryOnlineStep } from "../steps/FactoryOnlineStep";

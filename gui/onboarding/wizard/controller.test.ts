@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { HANDOFF_DELAY_MS, PLAN_WARNING } from "./controller";
 import { DRAFT_KEY } from "./draft";
-import { CREATION_FAILED, NO_SESSION_PATH, NOT_INITIALIZED } from "./launch";
+import { NO_SESSION_PATH } from "../../core/planning/open-project";
+import { CREATION_FAILED, NOT_INITIALIZED } from "./launch";
 import { currentStep } from "./reducer";
 import { makeController, type RouteHandler } from "../../test/wizard-deps";
 

@@ -2,9 +2,10 @@
 // request (preview debounce, planning, draft notice, the handoff launch). Its clock,
 // timers, storage and requests are given to it, so tests drive it with fake timers.
 
-import { buildFallbackPlan, type BuildEnv } from "../first-work";
-import { calibrateExpertise, planTeam } from "../planner";
-import type { PlannedAgent, SetupPlan } from "../records";
+import { ONBOARDED_EVENT, ONBOARDED_KEY, OWNER_AVATAR_KEY } from "../../core/store/storage-keys";
+import { buildFallbackPlan, type BuildEnv } from "../../core/planning/first-work";
+import { calibrateExpertise, planTeam } from "../../core/planning/planner";
+import type { PlannedAgent, SetupPlan } from "../../core/planning/records";
 import { defaultSeedFor } from "./avatar-seed";
 import { draftOf, DRAFT_KEY, parseDraft } from "./draft";
 import { buildOnboardBody, launchErrorText, PLAN_NOT_READY, runLaunchCalls } from "./launch";
@@ -17,9 +18,6 @@ import { isDeveloperIntent, type StepId } from "./steps";
 
 export const DRAFT_NOTICE_MS = 2400;
 export const HANDOFF_DELAY_MS = 2400;
-export const OWNER_AVATAR_KEY = "zelk:owner-avatar";
-export const ONBOARDED_KEY = "zelk:onboarded";
-export const ONBOARDED_EVENT = "zelk:onboarded";
 export const PLAN_WARNING = "[wizard] setup model unavailable; using local setup rules";
 
 type RouteCall = (route: string, options?: { method?: string; body?: string }) => Promise<unknown>;

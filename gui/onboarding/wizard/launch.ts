@@ -2,10 +2,10 @@
 // then `onboard`, `session/switch` and `status`, in that order, each awaited.
 
 import { failureText } from "../../core/api/failure-text";
-import type { AcceptedPersona, Calibration, SeedDecision, SeedLiveMessage, SeedTask, SetupPlan } from "../records";
+import type { AcceptedPersona, Calibration, SeedDecision, SeedLiveMessage, SeedTask, SetupPlan } from "../../core/planning/records";
+import { NO_SESSION_PATH } from "../../core/planning/open-project";
 import type { WizardState } from "./state";
 
-export const NO_SESSION_PATH = "Session was created but ZELK did not return a session path.";
 export const NOT_INITIALIZED = "Session files were not created. ZELK did not report an initialized session.";
 export const CREATION_FAILED = "Session creation failed.";
 export const PLAN_NOT_READY = "ZELK setup intelligence has not finished yet.";

@@ -2,7 +2,7 @@
 // the developer track gets the "peer" style when none is chosen, and a kept plan or preview
 // whose signature no longer matches the inputs is dropped.
 
-import type { SetupPlan } from "../records";
+import type { SetupPlan } from "../../core/planning/records";
 import { chosenSeed, seedAfterRename } from "./avatar-seed";
 import type { WizardDraft } from "./draft";
 import { planSignature, previewSignature } from "./signatures";

@@ -1,7 +1,7 @@
 // The wizard's state: what the owner typed and chose, the kept plan and preview with the
 // signatures they were made for, and the launch's outcome.
 
-import type { SetupPlan } from "../records";
+import type { SetupPlan } from "../../core/planning/records";
 
 export type AvatarStyle = "pixel-art" | "toon-head";
 

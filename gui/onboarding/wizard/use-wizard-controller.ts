@@ -2,7 +2,7 @@ import { useEffect, useState, useSyncExternalStore } from "react";
 import { useNavigate } from "react-router";
 import { fetchRoute, isDesktopShell } from "../../core/api";
 import { controlRoomActions } from "../../core/store";
-import { getInstallId } from "../first-work";
+import { getInstallId } from "../../core/planning/first-work";
 import { WizardController, type WizardDeps } from "./controller";
 
 function safeStorage(): WizardDeps["storage"] {

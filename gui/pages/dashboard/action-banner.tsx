@@ -1,7 +1,7 @@
 import { rowKey } from "../../core/ui";
 import { X } from "lucide-react";
 import type { Decision, Persona } from "../../core/store/records";
-import { buildInboxAction } from "../../onboarding/inbox-action";
+import { buildInboxAction } from "../../core/operating/inbox-action";
 
 export interface ActionBannerProps {
   decisions: readonly Decision[];

@@ -5,7 +5,7 @@ import {
   blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
   inboxTitleOf, openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
-import { buildTrustProfiles, byRoleCode } from "./trust-profiles";
+import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 
 const NOW = Date.parse("2026-02-01T10:00:00Z");
 const personas: Persona[] = [

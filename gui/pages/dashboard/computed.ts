@@ -3,12 +3,15 @@
 
 import type { BlockerCard, OperatingModel } from "../../core/operating/types";
 import type {
-  Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task, TaskReceipt,
+  Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task,
 } from "../../core/store/records";
-import { channelMessageAsLive, classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter, type ArtifactKind } from "../../core/tables/feeds";
+import { channelMessageAsLive, classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter } from "../../core/tables/feeds";
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { formatTimeAgo } from "../../core/ui/time";
+import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "../../core/dashboard/dashboard-context";
+
+export type { Deliverable, ProgressRow, TaskProgress, TaskRow };
 
 export function ownerLabelOf(ownerName: string): string {
   return ownerName.trim() || "CEO";
@@ -35,29 +38,8 @@ export function buildDashboardFeed(
   return dedupeMessages(live, communication, channelRecords);
 }
 
-export interface TaskRow {
-  task: Task;
-  index: number;
-  persona?: Persona;
-}
-
 export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
   return tasks.map((task, index) => ({ task, index, persona: personas.find((p) => p.roleCode === task.assignedTo) }));
-}
-
-export interface ProgressRow extends TaskRow {
-  displayState: string;
-}
-
-export interface TaskProgress {
-  rows: ProgressRow[];
-  done: ProgressRow[];
-  active: ProgressRow[];
-  blockedRows: ProgressRow[];
-  outstanding: ProgressRow[];
-  queued: ProgressRow[];
-  total: number;
-  percent: number;
 }
 
 export function buildTaskProgress(taskRows: readonly TaskRow[]): TaskProgress {
@@ -101,18 +83,6 @@ export function skillsOfRole(roleCode: string, skills: readonly Skill[], assignm
     .filter((a) => a.roleCode === roleCode)
     .map((a) => byId.get(a.skillId))
     .filter((s): s is Skill => !!s);
-}
-
-export interface Deliverable {
-  name: string;
-  by: string;
-  code: string;
-  time: string;
-  kind: ArtifactKind;
-  taskId: string;
-  path: string;
-  receipt?: TaskReceipt;
-  source: "live";
 }
 
 /** The last non-empty segment of a slash path. */

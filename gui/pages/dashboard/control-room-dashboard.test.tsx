@@ -6,7 +6,7 @@ import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import type { PanelTable } from "../../core/ui";
 import { ControlRoomDashboard } from "./control-room-dashboard";
-import { useDashboardValues } from "./dashboard-context";
+import { useDashboardValues } from "../../core/dashboard/dashboard-context";
 
 let h: StoreHarness;
 beforeEach(async () => {

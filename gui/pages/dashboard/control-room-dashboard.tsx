@@ -17,14 +17,14 @@ import {
   blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
   openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
 } from "./computed";
-import { DashboardContext, type DashboardValues, type SweepMark } from "./dashboard-context";
+import { DashboardContext, type DashboardValues, type SweepMark } from "../../core/dashboard/dashboard-context";
 import { OverviewStrip } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { HomePanel } from "./panels/home-panel";
 import { PromptBar } from "./prompt-bar";
 import type { Recipient } from "./prompt";
 import { RightColumn } from "./right-column/right-column";
-import { buildTrustProfiles, byRoleCode } from "./trust-profiles";
+import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 import { useDashboardPolls } from "./use-dashboard-polls";
 
 const NO_PANELS: PanelTable = {};

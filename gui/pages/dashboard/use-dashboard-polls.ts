@@ -4,7 +4,7 @@
 import { useEffect, useState } from "react";
 import { fetchRoute } from "../../core/api";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "./polls";
+import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "../../core/api/polls";
 
 export interface DashboardPolls {
   agentIdByRoleCode: Record<string, string>;

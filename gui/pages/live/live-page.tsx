@@ -46,6 +46,7 @@ export function LivePage() {
   useEffect(() => {
     // Only a change of the feed moves the view; "↑ Latest" scrolls by itself.
     if (follow.following) scrollToTop(feedRef.current);
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- following or not is read, not watched
   }, [feed]);
 
   return (

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { planTeam } from "../../onboarding/planner";
+import { planTeam } from "../../core/planning/planner";
 import { fixedEnv } from "../../test/first-work-fixtures";
 import { announcedTeamSize, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
 import { buildNewProjectBody, canSubmit, type NewProjectForm } from "./new-project-body";

@@ -1,9 +1,9 @@
 // What the New Project form sends to `project/create`: the owner's words, the team the
 // offline planner makes of them and its first work.
 
-import type { BuildEnv } from "../../onboarding/first-work";
-import { planProject, type ProjectPlan } from "../../onboarding/project-plan";
-import type { Calibration } from "../../onboarding/records";
+import type { BuildEnv } from "../../core/planning/first-work";
+import { planProject, type ProjectPlan } from "../../core/planning/project-plan";
+import type { Calibration } from "../../core/planning/records";
 
 export interface NewProjectForm {
   name: string;

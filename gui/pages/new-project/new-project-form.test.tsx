@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
-import { VALUES_CHANGED_NOTE } from "../../onboarding/open-project";
+import { VALUES_CHANGED_NOTE } from "../../core/planning/open-project";
 import { NewProjectForm } from "./new-project-form";
 
 let h: StoreHarness;

@@ -6,8 +6,8 @@ import { useRef, useState, type FormEvent } from "react";
 import { failureText, fetchRoute } from "../../core/api";
 import { controlRoomActions, useOwnerName, useOwnerTitle } from "../../core/store";
 import { cn, ErrorNote, type PanelViewProps } from "../../core/ui";
-import { getInstallId } from "../../onboarding/first-work";
-import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../onboarding/open-project";
+import { getInstallId } from "../../core/planning/first-work";
+import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../core/planning/open-project";
 import { announcedTeamSize, DEFAULT_STYLE, INTENT_PROMPT, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
 import { buildNewProjectBody, canSubmit, type NewProjectForm as FormValues } from "./new-project-body";
 

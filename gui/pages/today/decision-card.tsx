@@ -6,7 +6,7 @@ import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
 import { Avatar, cn, rowKey } from "../../core/ui";
-import { buildInboxAction } from "../../onboarding/inbox-action";
+import { buildInboxAction } from "../../core/operating/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
 

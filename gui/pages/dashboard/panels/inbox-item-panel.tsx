@@ -3,8 +3,8 @@
 
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
 import { Avatar, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
-import { buildInboxAction } from "../../../onboarding/inbox-action";
-import { useDashboardValues } from "../dashboard-context";
+import { buildInboxAction } from "../../../core/operating/inbox-action";
+import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON, PanelShell } from "./panel-shell";
 
 const PRIMARY_VERBS = new Set(["approve", "delegate"]);

@@ -4,7 +4,7 @@
 import { Smartphone } from "lucide-react";
 import type { CenterPanel } from "../../../core/store/records";
 import { cn, StatusDot, type PanelViewProps } from "../../../core/ui";
-import { useDashboardValues } from "../dashboard-context";
+import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { REMOTE_GROUP, REMOTE_PLATFORMS } from "./catalogue/remote-platforms";
 import { ServiceIconFor } from "./catalogue/service-icon";
 import { PANEL_BUTTON, PanelShell } from "./panel-shell";

@@ -3,10 +3,10 @@
 
 import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
 import { formatTimeAgo, rowKey } from "../../../core/ui";
-import { buildInboxAction } from "../../../onboarding/inbox-action";
+import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { senderNameOf } from "../action-banner";
 import { inboxTitleOf } from "../computed";
-import { useDashboardValues } from "../dashboard-context";
+import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { CardTitle } from "./card-title";
 
 function reviewAssumption(id: string, status: "accepted" | "changed", note = "") {

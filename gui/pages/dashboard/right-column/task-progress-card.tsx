@@ -5,7 +5,7 @@ import { ChevronDown } from "lucide-react";
 import { usePersonas } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
 import { clamp, cn, rowKey } from "../../../core/ui";
-import { useDashboardValues } from "../dashboard-context";
+import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { CardTitle } from "./card-title";
 
 export const TASK_PROGRESS_KEY = "right-task-progress";

@@ -1,7 +1,7 @@
 // The sticky head of job progress: percent, the counts, the way back and the bar.
 
 import { useProject } from "../../../../core/store";
-import { useDashboardValues } from "../../dashboard-context";
+import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
 

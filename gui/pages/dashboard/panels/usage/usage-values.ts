@@ -1,6 +1,7 @@
 // What the token-usage panel shows, read from the `model/usage` ledger. A missing number
 // counts 0 and a missing list or map is empty, so a null report is all zeros and empty lists.
 
+import { isText } from "../../../../core/guards";
 import { humanizeKey, labelAccessPath, labelUsagePurpose, sortUsageBuckets } from "../../../../core/tables/metrics";
 import type { ModelUsageReport, UsageBucket } from "../../../../core/tables/types";
 import { formatTimeAgo } from "../../../../core/ui/time";
@@ -144,7 +145,7 @@ export function buildUsageView(report: ModelUsageReport | null, nowMs: number, l
       ["Per-task records", group(records.filter((rec) => str(rec.task_id) !== "").length)],
       ["Unclassified tokens", group(num(r.unclassified_tokens))],
     ],
-    extraNotes: (Array.isArray(r.notes) ? r.notes : []).filter((n): n is string => typeof n === "string").slice(0, 3),
+    extraNotes: (Array.isArray(r.notes) ? r.notes : []).filter(isText).slice(0, 3),
   };
 }
 

@@ -1,7 +1,7 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import type { AuditEntry } from "../../core/store/records";
-import type { DriftCause } from "../../core/tables/drift";
+import type { AuditEntry } from "../store/records";
+import type { DriftCause } from "../tables/drift";
 import type { ObservationInput } from "./display";
 import { DriftDetectedPanel, ObservationLogPanel, SignedActionsPanel, SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "./index";
 

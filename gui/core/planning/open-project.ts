@@ -4,9 +4,9 @@
 // values retries only the switch, so a second submit never makes a second project. When the
 // values changed since that project was created, the next attempt says so and creates a new one.
 
-import { NO_SESSION_PATH } from "./wizard/launch";
-import { ONBOARDED_EVENT } from "./wizard/controller";
+import { ONBOARDED_EVENT } from "../store/storage-keys";
 
+export const NO_SESSION_PATH = "Session was created but ZELK did not return a session path.";
 export const VALUES_CHANGED_NOTE =
   "The values changed since the last attempt created a project, so a new project is created from them. The earlier one stays in your projects.";
 

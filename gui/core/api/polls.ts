@@ -1,11 +1,12 @@
-// The dashboard's two 30-second reads: the drift and receipt figures per agent, and the
-// model-usage ledger. Every failed read falls back quietly.
+// The dashboard's two 30-second reads (the drift and receipt figures per agent, and the
+// model-usage ledger; every failed read falls back quietly) and the loop that runs a poll on
+// an interval, shared by the dashboard and the agent-health page.
 
-import { mapInFlight } from "../../core/api";
-import { roleCodeForRole } from "../../core/tables/drift";
-import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../../core/tables/read-replies";
-import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import { readRoleRecords } from "../../core/store/read-records";
+import { mapInFlight } from "./calls-in-flight";
+import { roleCodeForRole } from "../tables/drift";
+import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../tables/read-replies";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../tables/types";
+import { readRoleRecords } from "../store/read-records";
 
 export const POLL_INTERVAL_MS = 30_000;
 

@@ -2,7 +2,7 @@
 // each numbered by its place in the whole list.
 
 import { useState } from "react";
-import { cn } from "../../core/ui";
+import { cn } from "../ui";
 import {
   categoryLabel, deltaTintClass, formatDelta, formatLocaleTime, observationWindow, scoreTextClass,
   type CategoryColors, type ObservationInput,

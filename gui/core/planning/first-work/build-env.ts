@@ -1,4 +1,4 @@
-import type { IdSources } from "../../core/store/ids";
+import type { IdSources } from "../../store/ids";
 
 /** The clock and random sources of one build; tests pass fixed ones. */
 export interface BuildEnv {

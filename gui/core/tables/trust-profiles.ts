@@ -2,10 +2,10 @@
 // health board: copied from the trust band when it carries profiles, else derived from the
 // dashboard's own drift poll.
 
-import { buildSignalBars, reporterIdOf, type SignalBar } from "../../core/tables/drift";
-import { classifyAgentHealth, healthFromDriftScore, type HealthState } from "../../core/tables/health";
-import type { DriftSweepEntry } from "../../core/tables/types";
-import type { AuditEntry, ControlRoomSettings, Persona, TrustProfileRecord, UlvekBand } from "../../core/store/records";
+import { buildSignalBars, reporterIdOf, type SignalBar } from "./drift";
+import { classifyAgentHealth, healthFromDriftScore, type HealthState } from "./health";
+import type { DriftSweepEntry } from "./types";
+import type { AuditEntry, ControlRoomSettings, Persona, TrustProfileRecord, UlvekBand } from "../store/records";
 
 export interface AgentTrustProfile {
   roleCode: string;

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import type { LiveAgentStatus } from "../../core/store/records";
+import type { LiveAgentStatus } from "../../store/records";
 import type { ExpertiseLevel, PlannedAgent, RoleCategory } from "../records";
 import { actionIdOf, buildFirstWork, firstTaskEta, firstTaskSummary } from "./first-work";
 import { DECISION_ROWS, DECISION_WHOLE_TEXTS, ETA_RULES, SUMMARY_RULES } from "./first-work-tables";
-import { agent, FIXED_NOW, fixedEnv, MIREL, SEVEN_OTHERS } from "../../test/first-work-fixtures";
+import { agent, FIXED_NOW, fixedEnv, MIREL, SEVEN_OTHERS } from "../../../test/first-work-fixtures";
 
 const lines = (agents: PlannedAgent[], detail = "a bakery", name = "") =>
   buildFirstWork(agents, "other", detail, "intermediate", name, fixedEnv()).liveMessages.map((m) => m.content);

@@ -1,8 +1,8 @@
 // Display rules of the trust layer's panels: category colours, severity chips, the paging of
 // the observation table, deltas, score colours, clock times and the health trend.
 
-import { isNumber } from "../../core/guards";
-import type { ActionCategory } from "../../core/tables/health";
+import { isNumber } from "../guards";
+import type { ActionCategory } from "../tables/health";
 
 export type ObservationCategory = ActionCategory;
 

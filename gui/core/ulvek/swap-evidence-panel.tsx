@@ -1,6 +1,6 @@
 // The evidence behind an automatic swap: the contributing factors and the full observation log.
 
-import type { DriftCause } from "../../core/tables/drift";
+import type { DriftCause } from "../tables/drift";
 import { CategoryLegend } from "./category-legend";
 import { CauseList } from "./cause-list";
 import type { CategoryColors, ObservationInput } from "./display";

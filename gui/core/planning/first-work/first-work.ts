@@ -1,4 +1,4 @@
-import { newLocalId } from "../../core/store/ids";
+import { newLocalId } from "../../store/ids";
 import { countWords } from "../planner/calibrate";
 import { containsAny } from "../planner/match-term";
 import { domainContextOf } from "../planner/text-tests";

@@ -1,11 +1,45 @@
-// What the dashboard computes for its centre panels and the trust views, handed down once.
+// What the dashboard computes for its centre panels and the trust views, handed down once:
+// the governance views mounted in the dashboard's centre read it too, so it lives below them.
 
 import { createContext, useContext, type Dispatch, type SetStateAction } from "react";
-import type { BlockerCard } from "../../core/operating/types";
-import type { Assumption, CenterPanel, Decision, LiveMessage, Skill } from "../../core/store/records";
-import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import type { Deliverable, TaskProgress, TaskRow } from "./computed";
-import type { AgentTrustProfile } from "./trust-profiles";
+import type { BlockerCard } from "../operating/types";
+import type { Assumption, CenterPanel, Decision, LiveMessage, Persona, Skill, Task, TaskReceipt } from "../store/records";
+import type { ArtifactKind } from "../tables/feeds";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../tables/types";
+import type { AgentTrustProfile } from "../tables/trust-profiles";
+
+export interface TaskRow {
+  task: Task;
+  index: number;
+  persona?: Persona;
+}
+
+export interface ProgressRow extends TaskRow {
+  displayState: string;
+}
+
+export interface TaskProgress {
+  rows: ProgressRow[];
+  done: ProgressRow[];
+  active: ProgressRow[];
+  blockedRows: ProgressRow[];
+  outstanding: ProgressRow[];
+  queued: ProgressRow[];
+  total: number;
+  percent: number;
+}
+
+export interface Deliverable {
+  name: string;
+  by: string;
+  code: string;
+  time: string;
+  kind: ArtifactKind;
+  taskId: string;
+  path: string;
+  receipt?: TaskReceipt;
+  source: "live";
+}
 
 /** A deliverable's sweep: scanning, then safe or flagged. */
 export type SweepMark = "pending" | "safe" | "flagged";

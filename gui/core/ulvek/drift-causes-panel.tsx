@@ -1,6 +1,6 @@
 // Why an agent is drifting: the causes the trust layer correlated with its health decline.
 
-import type { DriftCause } from "../../core/tables/drift";
+import type { DriftCause } from "../tables/drift";
 import { CauseList } from "./cause-list";
 
 export interface DriftCausesPanelProps {

@@ -2,10 +2,10 @@
 // observation log behind its health score.
 
 import { AlertTriangle } from "lucide-react";
-import type { ControlRoomSettings, Persona } from "../../core/store/records";
-import type { DriftCause } from "../../core/tables/drift";
-import { formatMetric, pickMetricTextClass } from "../../core/tables/metrics";
-import { Avatar, cn } from "../../core/ui";
+import type { ControlRoomSettings, Persona } from "../store/records";
+import type { DriftCause } from "../tables/drift";
+import { formatMetric, pickMetricTextClass } from "../tables/metrics";
+import { Avatar, cn } from "../ui";
 import { CategoryLegend } from "./category-legend";
 import { CauseList } from "./cause-list";
 import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "./display";

@@ -1,6 +1,6 @@
 // The observation categories with their colours, in their fixed order.
 
-import { cn } from "../../core/ui";
+import { cn } from "../ui";
 import { CATEGORY_LEGEND, type CategoryColors } from "./display";
 
 export function CategoryLegend({ colors }: { colors: CategoryColors }) {

@@ -3,8 +3,8 @@
 
 import { ChevronDown } from "lucide-react";
 import { useState } from "react";
-import type { AuditEntry } from "../../core/store/records";
-import { cn, rowKey } from "../../core/ui";
+import type { AuditEntry } from "../store/records";
+import { cn, rowKey } from "../ui";
 import { AuditEntryLine } from "./audit-entry-line";
 import { formatLocaleTime } from "./display";
 

@@ -2,8 +2,8 @@
 // opens its detail and metric and closes any other.
 
 import { useState } from "react";
-import type { DriftCause } from "../../core/tables/drift";
-import { cn } from "../../core/ui";
+import type { DriftCause } from "../tables/drift";
+import { cn } from "../ui";
 import { severityChipClass } from "./display";
 
 export interface CauseListProps {

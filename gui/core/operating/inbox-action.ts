@@ -1,6 +1,6 @@
 // The wording of a decision waiting for the owner, used by every inbox card.
 
-import type { Decision, DecisionAction } from "../core/store/records";
+import type { Decision, DecisionAction } from "../store/records";
 
 export interface InboxAction {
   eyebrow: string;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { FALLBACK_TASKS } from "./fallback-tables";
 import { buildFallbackPlan } from "./fallback-plan";
-import { agent, FIXED_NOW, fixedEnv, MIREL, SEVEN_OTHERS } from "../../test/first-work-fixtures";
+import { agent, FIXED_NOW, fixedEnv, MIREL, SEVEN_OTHERS } from "../../../test/first-work-fixtures";
 
 const contents = (plan: ReturnType<typeof buildFallbackPlan>) => plan.liveMessages.map((m) => m.content);
 

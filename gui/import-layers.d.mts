@@ -1,0 +1,13 @@
+// Types of the page's import-direction zones (import-layers.mjs).
+
+import type { ESLint, Linter } from "eslint";
+
+export interface ImportZone {
+  target: string;
+  from: string[];
+  message: string;
+}
+
+export function featureFolders(root: string): string[];
+export function importDirectionZones(root: string): ImportZone[];
+export function importDirectionConfig(root: string, importPlugin: ESLint.Plugin): Linter.Config;
