@@ -1,6 +1,6 @@
 #include "commands/credential_store.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
@@ -8,6 +8,13 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::trim_text;
+using files::pretty_json;
+using files::json_string_array;
+using files::Seams;
+using files::Json;
+namespace disk = files::disk;
 
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 

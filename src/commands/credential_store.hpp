@@ -1,9 +1,9 @@
 #pragma once
 // The provider keys on this machine: a global and a per-session `KEY=value` file, and the
 // two lists of provider ids whose keys were saved. No value leaves toward the page unmasked.
-#include "commands/onboarding/disk.hpp"
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/disk.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 #include "lib/result.hpp"
 
 #include <map>
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace zelk::onboarding {
+
+using files::Seams;
+using files::Json;
+namespace disk = files::disk;
 
 using CredentialMap = std::map<std::string, std::string>;
 

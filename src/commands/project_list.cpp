@@ -1,6 +1,6 @@
 #include "commands/project_list.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
@@ -15,6 +15,13 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::now_text;
+using files::sha256_hex;
+using files::trim_text;
+using files::Seams;
+using files::Json;
+namespace disk = files::disk;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kTopologies = {
     {"ceo", "chief_of_staff"}, {"chief_of_staff", "chief_of_staff"}, {"mesh", "mesh"},

@@ -1,13 +1,16 @@
 #pragma once
 // The projects on this machine, rebuilt from the register and the project folders on
 // every call; nothing is written.
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 #include "lib/result.hpp"
 
 #include <string>
 
 namespace zelk::onboarding {
+
+using files::Seams;
+using files::Json;
 
 // "project_" and the first 12 hex digits of the SHA-256 of the path text.
 std::string project_id(const std::string& path);

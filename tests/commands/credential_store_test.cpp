@@ -1,6 +1,6 @@
 #include "commands/credential_store.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,13 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::Uuid;
+using files::Json;
+using files::testing::kStart;
+using files::testing::ScratchHome;
+using files::testing::read_file;
+using files::testing::mode_of;
 
 namespace fs = std::filesystem;
 using namespace testing;

@@ -3,7 +3,7 @@
 #include "commands/project_list.hpp"
 #include "commands/status.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 #include "support/stuck_reader.hpp"
 
@@ -14,6 +14,9 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::Json;
+using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;

@@ -3,6 +3,12 @@
 namespace zelk::onboarding {
 namespace {
 
+using files::now_text;
+using files::new_id;
+using files::lower_text;
+using files::Seams;
+using files::Json;
+
 const std::vector<BenchCandidate> kDeveloperBench = {
     {"Sam", "Security Reviewer", "gemini", "phase_2",
      "Reviews harness boundaries, auth surfaces, and risky changes before release.",
