@@ -258,18 +258,6 @@ Result<void> update_credentials_meta(const Seams& seams, const std::string& fram
   return write_meta_frameworks(seams, *list);
 }
 
-Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
-                                       const std::string& framework, bool add) {
-  if (framework.empty()) return {};
-  auto meta = load_session_meta_for_update(session_dir);
-  if (!meta) return fail(meta.error());
-  auto member = meta->find("frameworks");
-  std::vector<std::string> list = string_elements(member == meta->end() ? nullptr : &*member);
-  change_list(list, framework, add);
-  set_frameworks(*meta, std::move(list));
-  return write_session_meta(seams, session_dir, *meta);
-}
-
 std::string mask_secret(std::string_view value) {
   if (value.size() <= 10) return kBullets;
   auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80; };

@@ -45,8 +45,6 @@ std::vector<Json> read_meta_frameworks(const Seams& seams);
 // metadata: <path> cannot be read as a JSON object; fix or remove it".
 Result<std::vector<std::string>> load_meta_frameworks_for_update(const Seams& seams);
 Result<void> update_credentials_meta(const Seams& seams, const std::string& framework, bool add);
-Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
-                                       const std::string& framework, bool add);
 
 // First 6 bytes, "...", last 4 bytes for values over 10 bytes; "••••" otherwise, and also
 // when a cut would fall inside a multi-byte character.

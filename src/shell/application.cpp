@@ -108,7 +108,6 @@ Result<int> run_main_window(const Launch& launch) {
   WebKitWebContext* web = webkit_web_context_get_default();
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  int status = 0;
   {
     Automation automation(web, context->package.product_name, context->package.version);
     Bridge bridge(manager, *context, window_config.label, launch.dispatch);
@@ -145,7 +144,7 @@ Result<int> run_main_window(const Launch& launch) {
     if (target) target->deliver = nullptr;
   }
   g_object_unref(manager);
-  return status;
+  return 0;
 }
 
 }  // namespace zelk::shell
