@@ -13,6 +13,8 @@ namespace zelk::onboarding::testing {
 
 using files::testing::read_file;
 using files::testing::mode_of;
+using zelk::testing::TempDir;
+using zelk::testing::write_file;
 
 struct Snapshot {
   std::string manifest;
