@@ -12,9 +12,6 @@ namespace {
 using files::trim_text;
 using files::pretty_json;
 using files::json_string_array;
-using files::Seams;
-using files::Json;
-namespace disk = files::disk;
 
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 

@@ -19,8 +19,6 @@ namespace {
 using files::now_text;
 using files::sha256_hex;
 using files::trim_text;
-using files::Seams;
-using files::Json;
 namespace disk = files::disk;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kTopologies = {

@@ -11,8 +11,6 @@ using files::lower_text;
 using files::bare_role_code;
 using files::compact_json;
 using files::json_optional_string;
-using files::Seams;
-using files::Json;
 
 constexpr std::size_t kLaneNames = 4;
 constexpr std::size_t kTeamLines = 5;

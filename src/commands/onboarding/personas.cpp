@@ -17,7 +17,6 @@ using files::bare_role_code;
 using files::json_string_array;
 using files::json_optional_string;
 using files::join_lines;
-using files::Json;
 namespace disk = files::disk;
 
 struct CapabilityRule {

@@ -6,8 +6,6 @@ namespace {
 using files::now_text;
 using files::new_id;
 using files::lower_text;
-using files::Seams;
-using files::Json;
 
 const std::vector<BenchCandidate> kDeveloperBench = {
     {"Sam", "Security Reviewer", "gemini", "phase_2",

@@ -19,9 +19,7 @@ using files::make_role_slug;
 using files::to_valid_utf8;
 using files::pretty_json;
 using files::pretty_json_size;
-using files::Seams;
 using files::Uuid;
-using files::Json;
 namespace disk = files::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {

@@ -5,8 +5,6 @@ namespace {
 
 using files::pretty_json;
 using files::compact_json;
-using files::Json;
-namespace disk = files::disk;
 
 void make_parent(const Tree& tree, std::string_view relative) {
   std::size_t slash = relative.find_last_of('/');
