@@ -6,12 +6,15 @@
 #include "lib/json_read.hpp"
 #include "lib/utf8.hpp"
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
 
 using files::trim_text;
 using files::pretty_json;
 using files::json_string_array;
+using onboarding::read_session_meta;
+using onboarding::session_meta_path;
+using onboarding::string_elements;
 
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 
@@ -322,4 +325,4 @@ CredentialMap kept_wizard_credentials(const Json& credentials) {
   return kept;
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 
 using files::Seams;
-using files::Json;
+using Json = nlohmann::json;
 namespace disk = files::disk;
 
 using CredentialMap = std::map<std::string, std::string>;
@@ -65,4 +65,4 @@ Result<Json> remove_credential_on(const Seams& seams, const std::string& session
 // Onboarding's credential step: the kept entries of the wizard's `credentials` object.
 CredentialMap kept_wizard_credentials(const Json& credentials);
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -13,12 +13,13 @@
 #include <set>
 #include <utility>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
 
 using files::now_text;
 using files::sha256_hex;
 using files::trim_text;
+using onboarding::read_session_meta;
 namespace disk = files::disk;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kTopologies = {
@@ -144,4 +145,4 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   return Json{{"currentPath", current_path}, {"projects", projects}};
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

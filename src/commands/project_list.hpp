@@ -7,10 +7,10 @@
 
 #include <string>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 
 using files::Seams;
-using files::Json;
+using Json = nlohmann::json;
 
 // "project_" and the first 12 hex digits of the SHA-256 of the path text.
 std::string project_id(const std::string& path);
@@ -22,4 +22,4 @@ std::size_t team_size(const std::string& path);
 // {"currentPath", "projects"}, newest first; fails only without a home directory.
 Result<Json> list_sessions_on(const Seams& seams, const std::string& current_path);
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -8,7 +8,7 @@
 #include <map>
 #include <thread>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
 
 using files::Uuid;
@@ -20,6 +20,7 @@ using files::testing::mode_of;
 
 namespace fs = std::filesystem;
 using namespace testing;
+using onboarding::testing::replace_all;
 
 struct Store : ScratchHome {
   std::string session = scratch.path("project");
@@ -258,4 +259,4 @@ TEST(CredentialPaths, WriteErrors) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

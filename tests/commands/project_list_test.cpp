@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
 
 using files::sha256_hex;
@@ -127,4 +127,4 @@ TEST(ProjectList, NoHome) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
 
 using files::Json;
@@ -20,6 +20,8 @@ using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;
+using onboarding::read_session_meta;
+using onboarding::testing::replace_all;
 using zelk::testing::make_fifo;
 using zelk::testing::returns_without_a_writer;
 
@@ -89,4 +91,4 @@ TEST(StoreFiles, AFilePastTheLimitIsRefusedAndKept) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

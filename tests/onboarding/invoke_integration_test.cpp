@@ -109,7 +109,7 @@ TEST(InvokeIntegration, ConcurrentUpsertsFromSeparateProcessesKeepEveryKey) {
   ASSERT_TRUE(reply.is_object()) << listed.out;
   EXPECT_EQ(reply["credentials"].size(), static_cast<std::size_t>(kWriters));
   EXPECT_EQ(reply["frameworks"].size(), static_cast<std::size_t>(kWriters));
-  EXPECT_EQ(read_credentials(home + "/.zelk/credentials.env").size(), static_cast<std::size_t>(kWriters));
+  EXPECT_EQ(commands::read_credentials(home + "/.zelk/credentials.env").size(), static_cast<std::size_t>(kWriters));
 }
 
 }  // namespace

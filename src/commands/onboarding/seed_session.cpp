@@ -20,6 +20,16 @@ using files::to_valid_utf8;
 using files::pretty_json;
 using files::pretty_json_size;
 using files::Uuid;
+using commands::credentials_meta_path;
+using commands::CredentialMap;
+using commands::global_credentials_path;
+using commands::kept_wizard_credentials;
+using commands::load_credentials_for_update;
+using commands::load_meta_frameworks_for_update;
+using commands::lock_credential_store;
+using commands::session_credentials_path;
+using commands::update_credentials_meta;
+using commands::write_credentials;
 namespace disk = files::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {
