@@ -9,7 +9,7 @@
 // The stand-ins cost as little as they can, so that what the benchmark measures beyond
 // the direct reference is the proxy's own cost.
 #include "commands/yeln_commands.hpp"
-#include "app/app.hpp"
+#include "state/app.hpp"
 #include "support/recording_event_sink.hpp"
 
 #include <boost/asio/as_tuple.hpp>

@@ -8,7 +8,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace zelk::onboarding;
+  using namespace zelk::commands;
+  using zelk::files::trim_text;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CredentialMap read = parse_credentials(text);
   CredentialMap kept;

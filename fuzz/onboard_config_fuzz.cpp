@@ -3,7 +3,7 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 #include "commands/onboarding/session_meta.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/text.hpp"
 #include "lib/json_read.hpp"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::string yaml = zelk::onboarding::zelk_yaml(*config);
-  std::string meta = zelk::onboarding::pretty_json(zelk::onboarding::session_meta(*config, "2026-01-31T09:05:00Z"));
+  std::string meta = zelk::files::pretty_json(zelk::onboarding::session_meta(*config, "2026-01-31T09:05:00Z"));
   // The metadata keeps the calibration as given: what is written reads back as it was.
   auto again = zelk::read_json(meta);
   if (!again || (*again)["calibration"] != config->calibration.value_or(nlohmann::json(nullptr))) std::abort();

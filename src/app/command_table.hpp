@@ -1,6 +1,6 @@
 #pragma once
 // The page-command table: six names, each body run as its own task.
-#include "app/app.hpp"
+#include "state/app.hpp"
 #include "lib/command_reply.hpp"
 
 #include <nlohmann/json.hpp>

@@ -2,17 +2,17 @@
 // application context on a thread with a large stack, then runs the main window.
 #include "app/run.hpp"
 
-#include "daemon/supervisor.hpp"
-#include "app/app.hpp"
-#include "app/app_state.hpp"
 #include "app/command_table.hpp"
-#include "lib/home.hpp"
-#include "lib/single_thread.hpp"
-#include "lib/result.hpp"
 #include "app/session_choice.hpp"
 #include "app/setup.hpp"
+#include "daemon/supervisor.hpp"
+#include "lib/home.hpp"
+#include "lib/result.hpp"
+#include "lib/single_thread.hpp"
 #include "shell/application.hpp"
 #include "shell/context.hpp"
+#include "state/app.hpp"
+#include "state/app_state.hpp"
 
 #include <boost/asio/thread_pool.hpp>
 #include <pthread.h>

@@ -3,7 +3,7 @@
 // session already holds zelk.yaml, otherwise as soon as onboarding has written it; once the
 // daemon has been started, the state poller.
 #include "broadcast/poller.hpp"
-#include "app/app.hpp"
+#include "state/app.hpp"
 
 #include <boost/asio/awaitable.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The state poller: every cycle 23 daemon requests at once, then one gate request per agent,
 // assembled into one payload and emitted to the page as `zelk-update`.
-#include "app/app.hpp"
 #include "lib/result.hpp"
+#include "state/app.hpp"
 
 #include <boost/asio/awaitable.hpp>
 #include <nlohmann/json.hpp>

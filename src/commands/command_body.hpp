@@ -1,7 +1,7 @@
 #pragma once
 // The shape of every command body and local route handler.
-#include "app/app.hpp"
 #include "lib/result.hpp"
+#include "state/app.hpp"
 
 #include <boost/asio/awaitable.hpp>
 #include <nlohmann/json.hpp>

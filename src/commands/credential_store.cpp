@@ -1,13 +1,20 @@
 #include "commands/credential_store.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 #include "lib/utf8.hpp"
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
+
+using files::trim_text;
+using files::pretty_json;
+using files::json_string_array;
+using onboarding::read_session_meta;
+using onboarding::session_meta_path;
+using onboarding::string_elements;
 
 constexpr const char* kBullets = "\u2022\u2022\u2022\u2022";
 
@@ -251,18 +258,6 @@ Result<void> update_credentials_meta(const Seams& seams, const std::string& fram
   return write_meta_frameworks(seams, *list);
 }
 
-Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
-                                       const std::string& framework, bool add) {
-  if (framework.empty()) return {};
-  auto meta = load_session_meta_for_update(session_dir);
-  if (!meta) return fail(meta.error());
-  auto member = meta->find("frameworks");
-  std::vector<std::string> list = string_elements(member == meta->end() ? nullptr : &*member);
-  change_list(list, framework, add);
-  set_frameworks(*meta, std::move(list));
-  return write_session_meta(seams, session_dir, *meta);
-}
-
 std::string mask_secret(std::string_view value) {
   if (value.size() <= 10) return kBullets;
   auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80; };
@@ -330,4 +325,4 @@ CredentialMap kept_wizard_credentials(const Json& credentials) {
   return kept;
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -1,9 +1,9 @@
 #pragma once
 // The provider keys on this machine: a global and a per-session `KEY=value` file, and the
 // two lists of provider ids whose keys were saved. No value leaves toward the page unmasked.
-#include "commands/onboarding/disk.hpp"
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/disk.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 #include "lib/result.hpp"
 
 #include <map>
@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
+
+using files::Seams;
+using Json = nlohmann::json;
+namespace disk = files::disk;
 
 using CredentialMap = std::map<std::string, std::string>;
 
@@ -41,8 +45,6 @@ std::vector<Json> read_meta_frameworks(const Seams& seams);
 // metadata: <path> cannot be read as a JSON object; fix or remove it".
 Result<std::vector<std::string>> load_meta_frameworks_for_update(const Seams& seams);
 Result<void> update_credentials_meta(const Seams& seams, const std::string& framework, bool add);
-Result<void> update_session_frameworks(const Seams& seams, const std::string& session_dir,
-                                       const std::string& framework, bool add);
 
 // First 6 bytes, "...", last 4 bytes for values over 10 bytes; "••••" otherwise, and also
 // when a cut would fall inside a multi-byte character.
@@ -63,4 +65,4 @@ Result<Json> remove_credential_on(const Seams& seams, const std::string& session
 // Onboarding's credential step: the kept entries of the wizard's `credentials` object.
 CredentialMap kept_wizard_credentials(const Json& credentials);
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -1,6 +1,6 @@
 #include "commands/project_list.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
@@ -13,8 +13,14 @@
 #include <set>
 #include <utility>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
+
+using files::now_text;
+using files::sha256_hex;
+using files::trim_text;
+using onboarding::read_session_meta;
+namespace disk = files::disk;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kTopologies = {
     {"ceo", "chief_of_staff"}, {"chief_of_staff", "chief_of_staff"}, {"mesh", "mesh"},
@@ -139,4 +145,4 @@ Result<Json> list_sessions_on(const Seams& seams, const std::string& current_pat
   return Json{{"currentPath", current_path}, {"projects", projects}};
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

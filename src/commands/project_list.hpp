@@ -1,13 +1,16 @@
 #pragma once
 // The projects on this machine, rebuilt from the register and the project folders on
 // every call; nothing is written.
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 #include "lib/result.hpp"
 
 #include <string>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
+
+using files::Seams;
+using Json = nlohmann::json;
 
 // "project_" and the first 12 hex digits of the SHA-256 of the path text.
 std::string project_id(const std::string& path);
@@ -19,4 +22,4 @@ std::size_t team_size(const std::string& path);
 // {"currentPath", "projects"}, newest first; fails only without a home directory.
 Result<Json> list_sessions_on(const Seams& seams, const std::string& current_path);
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

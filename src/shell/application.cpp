@@ -9,6 +9,7 @@
 #include "shell/main_thread.hpp"
 #include "shell/navigation.hpp"
 #include "shell/policy/acceleration.hpp"
+#include "shell/policy/window_controls.hpp"
 #include "shell/scheme.hpp"
 #include "shell/window.hpp"
 
@@ -62,6 +63,25 @@ void choose_acceleration(WebKitSettings* settings) {
   }
 }
 
+// Control with plus, minus or 0 zooms the page in, out or back to its own size.
+gboolean on_zoom_key(GtkWidget* widget, GdkEventKey* event, gpointer) {
+  if ((event->state & GDK_CONTROL_MASK) == 0) return FALSE;
+  const char* name = gdk_keyval_name(event->keyval);
+  if (!name) return FALSE;
+  auto* view = WEBKIT_WEB_VIEW(widget);
+  auto zoom = policy::zoom_after_key(name, webkit_web_view_get_zoom_level(view));
+  if (!zoom) return FALSE;
+  webkit_web_view_set_zoom_level(view, *zoom);
+  return TRUE;
+}
+
+// The window's keyboard zoom shortcuts (the web view has none of its own) and whether files
+// may be dropped onto the page, as the window's configuration says.
+void apply_window_input(WebKitWebView* view, const config::WindowConfig& config) {
+  if (config.zoom_hotkeys) g_signal_connect(view, "key-press-event", G_CALLBACK(on_zoom_key), nullptr);
+  if (!config.drag_drop) gtk_drag_dest_unset(GTK_WIDGET(view));
+}
+
 WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* manager, bool automated) {
   // Whether a WebDriver session drives the view is fixed when the view is built.
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager,
@@ -105,15 +125,17 @@ Result<int> run_main_window(const Launch& launch) {
   g_set_application_name(context->config.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open display");
 
-  WebKitWebContext* web = webkit_web_context_get_default();
+  // A private window keeps the page's browser storage for this run only.
+  WebKitWebContext* web =
+      window_config.incognito ? webkit_web_context_new_ephemeral() : webkit_web_context_get_default();
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  int status = 0;
   {
     Automation automation(web, context->package.product_name, context->package.version);
     Bridge bridge(manager, *context, window_config.label, launch.dispatch);
     register_asset_scheme(web, *context->assets, {bridge.script_digest()});
     WebKitWebView* view = new_web_view(web, manager, automation.enabled());
+    apply_window_input(view, window_config);
     GtkWindow* window = create_main_window(window_config, *context->icon, GTK_WIDGET(view));
     automation.attach(view, window);
     bridge.attach(view, [window, view](std::string_view command) {
@@ -145,7 +167,8 @@ Result<int> run_main_window(const Launch& launch) {
     if (target) target->deliver = nullptr;
   }
   g_object_unref(manager);
-  return status;
+  if (window_config.incognito) g_object_unref(web);
+  return 0;
 }
 
 }  // namespace zelk::shell

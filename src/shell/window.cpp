@@ -1,11 +1,22 @@
 #include "shell/window.hpp"
 
+#include "shell/policy/window_controls.hpp"
+
+#include <string>
+
 namespace zelk::shell {
 
 namespace {
 
 // The floating button area of an Overlay window, kept on the window for its extent.
 constexpr const char* buttons_key = "zelk-window-buttons";
+// Whether the configuration lets the owner maximise and minimise the window, kept on it.
+constexpr const char* maximizable_key = "zelk-maximizable";
+constexpr const char* minimizable_key = "zelk-minimizable";
+
+bool window_flag(GtkWindow* window, const char* key) {
+  return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), key)) != 0;
+}
 
 constexpr const char* title_bar_css = R"css(
 headerbar.zelk-title-bar {
@@ -31,6 +42,7 @@ gboolean on_title_bar_press(GtkWidget* area, GdkEventButton* event, gpointer) {
   if (event->button != GDK_BUTTON_PRIMARY) return FALSE;
   auto* window = GTK_WINDOW(gtk_widget_get_toplevel(area));
   if (event->type == GDK_2BUTTON_PRESS) {
+    if (!window_flag(window, maximizable_key)) return TRUE;
     if (gtk_window_is_maximized(window)) gtk_window_unmaximize(window);
     else gtk_window_maximize(window);
     return TRUE;
@@ -41,11 +53,10 @@ gboolean on_title_bar_press(GtkWidget* area, GdkEventButton* event, gpointer) {
   return TRUE;
 }
 
-GtkWidget* window_buttons(bool transparent_only, const char* shown_title) {
+GtkWidget* window_buttons(bool transparent_only, const char* shown_title, const std::string& layout) {
   GtkWidget* bar = gtk_header_bar_new();
   gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(bar), TRUE);
-  // Buttons at the left, where the page leaves room for them.
-  gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(bar), "close,minimize,maximize:");
+  gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(bar), layout.c_str());
   if (shown_title) gtk_header_bar_set_title(GTK_HEADER_BAR(bar), shown_title);
   else gtk_header_bar_set_custom_title(GTK_HEADER_BAR(bar), gtk_label_new(nullptr));
   gtk_style_context_add_class(gtk_widget_get_style_context(bar), "zelk-title-bar");
@@ -69,6 +80,20 @@ void set_icon(GtkWindow* window, const config::WindowIcon& icon) {
   g_bytes_unref(bytes);
 }
 
+// The window manager's own maximise and minimise (title bar double-click, keyboard, menu)
+// follow the configuration as the buttons do; set once the window has its surface.
+void on_realize(GtkWidget* widget, gpointer) {
+  auto* window = GTK_WINDOW(widget);
+  bool maximizable = window_flag(window, maximizable_key);
+  bool minimizable = window_flag(window, minimizable_key);
+  if (maximizable && minimizable) return;
+  // With GDK_FUNC_ALL the other bits name what is taken away.
+  int taken = GDK_FUNC_ALL;
+  if (!maximizable) taken |= GDK_FUNC_MAXIMIZE;
+  if (!minimizable) taken |= GDK_FUNC_MINIMIZE;
+  gdk_window_set_functions(gtk_widget_get_window(widget), static_cast<GdkWMFunction>(taken));
+}
+
 }  // namespace
 
 GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon,
@@ -80,6 +105,9 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
   gtk_window_set_resizable(window, config.resizable);
   gtk_window_set_deletable(window, config.closable);
   gtk_window_set_decorated(window, config.decorations);
+  g_object_set_data(G_OBJECT(window), maximizable_key, GINT_TO_POINTER(config.maximizable ? 1 : 0));
+  g_object_set_data(G_OBJECT(window), minimizable_key, GINT_TO_POINTER(config.minimizable ? 1 : 0));
+  g_signal_connect(window, "realize", G_CALLBACK(on_realize), nullptr);
   set_icon(window, icon);
   if (config.min_size) gtk_widget_set_size_request(content, config.min_size->width, config.min_size->height);
   if (config.max_size) {
@@ -90,12 +118,13 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
   }
 
   const char* shown_title = config.hidden_title ? nullptr : config.title.c_str();
+  const std::string layout = policy::decoration_layout(config);
   switch (config.title_bar_style) {
     case config::TitleBarStyle::Visible:
       gtk_container_add(GTK_CONTAINER(window), content);
       break;
     case config::TitleBarStyle::Transparent:
-      gtk_window_set_titlebar(window, window_buttons(true, shown_title));
+      gtk_window_set_titlebar(window, window_buttons(true, shown_title, layout));
       gtk_container_add(GTK_CONTAINER(window), content);
       break;
     case config::TitleBarStyle::Overlay: {
@@ -106,7 +135,7 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
       gtk_window_set_titlebar(window, no_title_bar);
       GtkWidget* overlay = gtk_overlay_new();
       gtk_container_add(GTK_CONTAINER(overlay), content);
-      GtkWidget* buttons = window_buttons(false, shown_title);
+      GtkWidget* buttons = window_buttons(false, shown_title, layout);
       gtk_overlay_add_overlay(GTK_OVERLAY(overlay), buttons);
       gtk_container_add(GTK_CONTAINER(window), overlay);
       g_object_set_data(G_OBJECT(window), buttons_key, buttons);
@@ -148,6 +177,8 @@ std::optional<nlohmann::json> query_window(GtkWindow* window, GtkWidget* content
   if (command == "is_resizable") return nlohmann::json(static_cast<bool>(gtk_window_get_resizable(window)));
   if (command == "is_decorated") return nlohmann::json(static_cast<bool>(gtk_window_get_decorated(window)));
   if (command == "is_closable") return nlohmann::json(static_cast<bool>(gtk_window_get_deletable(window)));
+  if (command == "is_maximizable") return nlohmann::json(window_flag(window, maximizable_key));
+  if (command == "is_minimizable") return nlohmann::json(window_flag(window, minimizable_key));
   return std::nullopt;
 }
 

@@ -27,8 +27,6 @@
 
 namespace zelk::yeln {
 
-namespace http = boost::beast::http;
-
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;

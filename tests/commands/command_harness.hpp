@@ -2,7 +2,7 @@
 // What the command and poller tests share: an application on a small worker pool with a
 // recording event sink, a way to run one coroutine to its end, and an in-process daemon on
 // a Unix socket that answers from a handler and records each request.
-#include "app/app.hpp"
+#include "state/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/result.hpp"
 #include "lib/single_thread.hpp"

@@ -1,6 +1,6 @@
 #include "commands/credential_store.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,19 @@
 #include <map>
 #include <thread>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
+
+using files::Uuid;
+using files::Json;
+using files::testing::kStart;
+using files::testing::ScratchHome;
+using files::testing::read_file;
+using files::testing::mode_of;
 
 namespace fs = std::filesystem;
 using namespace testing;
+using onboarding::testing::replace_all;
 
 struct Store : ScratchHome {
   std::string session = scratch.path("project");
@@ -251,4 +259,4 @@ TEST(CredentialPaths, WriteErrors) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -1,11 +1,16 @@
 #include "commands/project_list.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
+
+using files::sha256_hex;
+using files::Json;
+using files::testing::ScratchHome;
+using files::testing::read_file;
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -122,4 +127,4 @@ TEST(ProjectList, NoHome) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

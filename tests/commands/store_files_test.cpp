@@ -3,7 +3,7 @@
 #include "commands/project_list.hpp"
 #include "commands/status.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 #include "support/stuck_reader.hpp"
 
@@ -12,11 +12,16 @@
 
 #include <gtest/gtest.h>
 
-namespace zelk::onboarding {
+namespace zelk::commands {
 namespace {
+
+using files::Json;
+using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;
+using onboarding::read_session_meta;
+using onboarding::testing::replace_all;
 using zelk::testing::make_fifo;
 using zelk::testing::returns_without_a_writer;
 
@@ -86,4 +91,4 @@ TEST(StoreFiles, AFilePastTheLimitIsRefusedAndKept) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::commands

@@ -3,7 +3,7 @@
 #include "commands/session_list.hpp"
 
 #include "commands/onboarding/config.hpp"
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "support/recording_event_sink.hpp"
 
 #include <boost/asio/co_spawn.hpp>
@@ -17,8 +17,8 @@ namespace zelk::commands {
 namespace {
 
 namespace asio = boost::asio;
-using onboarding::testing::read_file;
-using onboarding::testing::TempDir;
+using files::testing::read_file;
+using zelk::testing::TempDir;
 
 // The bodies with the real seams: HOME points into the scratch folder for this test.
 class CommandBodies : public ::testing::Test {

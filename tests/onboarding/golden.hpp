@@ -1,7 +1,7 @@
 #pragma once
 // Whole-tree snapshots compared with checked-in expected trees: a manifest of every path
 // with its type and mode, and every file's bytes. ZELK_REGENERATE_GOLDEN=1 rewrites them.
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,11 @@
 #include <vector>
 
 namespace zelk::onboarding::testing {
+
+using files::testing::read_file;
+using files::testing::mode_of;
+using zelk::testing::TempDir;
+using zelk::testing::write_file;
 
 struct Snapshot {
   std::string manifest;

@@ -2,7 +2,7 @@
 // the set-up step sees zelk.yaml appear and starts the stand-in daemon on the new tree,
 // whose first update carries the seeded team; `check_status` then reports it initialized.
 #include "commands/credential_store.hpp"
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -109,7 +109,7 @@ TEST(InvokeIntegration, ConcurrentUpsertsFromSeparateProcessesKeepEveryKey) {
   ASSERT_TRUE(reply.is_object()) << listed.out;
   EXPECT_EQ(reply["credentials"].size(), static_cast<std::size_t>(kWriters));
   EXPECT_EQ(reply["frameworks"].size(), static_cast<std::size_t>(kWriters));
-  EXPECT_EQ(read_credentials(home + "/.zelk/credentials.env").size(), static_cast<std::size_t>(kWriters));
+  EXPECT_EQ(commands::read_credentials(home + "/.zelk/credentials.env").size(), static_cast<std::size_t>(kWriters));
 }
 
 }  // namespace

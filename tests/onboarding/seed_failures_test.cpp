@@ -2,7 +2,7 @@
 #include "commands/onboarding/seed_session.hpp"
 
 #include "lib/json_read.hpp"
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,11 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::Json;
+using files::testing::FixedWorld;
+using files::testing::fixed_seams;
+using files::testing::read_file;
 
 namespace fs = std::filesystem;
 using namespace testing;

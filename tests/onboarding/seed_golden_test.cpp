@@ -1,7 +1,7 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,10 @@
 
 namespace zelk::onboarding {
 namespace {
+
+using files::Json;
+using files::testing::ScratchHome;
+using files::testing::read_file;
 
 namespace fs = std::filesystem;
 using namespace testing;

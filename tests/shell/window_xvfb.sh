@@ -6,34 +6,12 @@
 #
 #   tests/shell/window_xvfb.sh <build folder>
 set -euo pipefail
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb-preamble.sh"
+xvfb_project "$1" demo
 
-home="$work/home"
-project="$home/projects/demo"
-mkdir -p "$project" "$home/.zelk"
-printf 'project_name: "demo"\n' >"$project/zelk.yaml"
-printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$home/.zelk/sessions.json"
-
-cat >"$work/inside.sh" <<INNER
-#!/usr/bin/env bash
-set -euo pipefail
-export HOME="$home" ZELK_STANDIN_LOG="$work/requests.jsonl" G_MESSAGES_DEBUG=zelk-shell
-"$build/zelk" >"$work/app.log" 2>&1 &
-pid=\$!
-stop() { kill \$pid 2>/dev/null || true; wait \$pid 2>/dev/null || true; }
-trap stop EXIT
-failed() { echo "FAIL: \$*" >&2; echo "--- application output" >&2; cat "$work/app.log" >&2 || true;
-           echo "--- daemon requests" >&2; cat "$work/requests.jsonl" >&2 2>/dev/null || true; exit 1; }
-
+{ xvfb_inside_start G_MESSAGES_DEBUG=zelk-shell; cat <<INNER
 # The page asks for the route "roles" once it has booted; the route table sends role.list.
-for _ in \$(seq 1 300); do
-  grep -q '"method":"role.list"' "$work/requests.jsonl" 2>/dev/null && break
-  kill -0 \$pid 2>/dev/null || failed "the application exited"
-  sleep 0.1
-done
-grep -q '"method":"role.list"' "$work/requests.jsonl" 2>/dev/null || failed "no api_call request reached the daemon"
+wait_for_request role.list || failed "no api_call request reached the daemon"
 
 window=\$(xdotool search --onlyvisible --pid \$pid --name '^ZELK\$' | head -1)
 [ -n "\$window" ] || failed "no visible window titled ZELK"
@@ -62,5 +40,5 @@ import -window "\$window" "$build/shell-window.png"
 echo "window \${width}x\${height} (content 1280x800), minimum \${min_width}x\${min_height}; screenshot $build/shell-window.png"
 echo "daemon requests: \$(wc -l <"$work/requests.jsonl")"
 INNER
-chmod +x "$work/inside.sh"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$work/inside.sh"
+} >"$work/inside.sh"
+xvfb_run_inside

@@ -3,7 +3,7 @@
 // daemon on that directory's socket, a fake upstream on loopback, and a harness that
 // talks to the proxy over plain blocking sockets.
 #include "commands/yeln_commands.hpp"
-#include "app/app.hpp"
+#include "state/app.hpp"
 #include "yeln/fakes.hpp"
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"

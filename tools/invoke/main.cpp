@@ -14,7 +14,7 @@
 //
 // HOME and the session directory are resolved as the application does.
 #include "daemon/supervisor.hpp"
-#include "app/app.hpp"
+#include "state/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/home.hpp"
 #include "lib/json_read.hpp"

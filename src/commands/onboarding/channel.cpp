@@ -1,9 +1,16 @@
 #include "commands/onboarding/channel.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 
 namespace zelk::onboarding {
 namespace {
+
+using files::now_text;
+using files::new_id;
+using files::lower_text;
+using files::bare_role_code;
+using files::compact_json;
+using files::json_optional_string;
 
 constexpr std::size_t kLaneNames = 4;
 constexpr std::size_t kTeamLines = 5;

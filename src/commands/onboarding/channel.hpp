@@ -9,6 +9,9 @@
 
 namespace zelk::onboarding {
 
+using files::Seams;
+using files::Json;
+
 // The Chief of Staff's greeting, one line per further persona (up to five) and the trust
 // layer's line, all stamped `at`; none without personas.
 std::vector<SeedLiveMessage> seed_live_messages(const Seams& seams, const std::vector<AcceptedPersona>& personas,

@@ -1,11 +1,23 @@
 #include "commands/onboarding/personas.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 
 #include <cstdio>
 
 namespace zelk::onboarding {
 namespace {
+
+using files::sha256_hex;
+using files::uuid_simple;
+using files::yaml_quote;
+using files::lower_text;
+using files::to_slug;
+using files::make_role_slug;
+using files::bare_role_code;
+using files::json_string_array;
+using files::json_optional_string;
+using files::join_lines;
+namespace disk = files::disk;
 
 struct CapabilityRule {
   std::vector<std::string_view> keywords;

@@ -11,6 +11,8 @@
 
 namespace zelk::onboarding {
 
+using files::Json;
+
 using Capabilities = std::vector<std::pair<std::string, double>>;
 
 // Appends the pair, or raises a listed score when the new one is higher.

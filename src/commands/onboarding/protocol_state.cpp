@@ -3,6 +3,10 @@
 namespace zelk::onboarding {
 namespace {
 
+using files::now_text;
+using files::new_id;
+using files::lower_text;
+
 const std::vector<BenchCandidate> kDeveloperBench = {
     {"Sam", "Security Reviewer", "gemini", "phase_2",
      "Reviews harness boundaries, auth surfaces, and risky changes before release.",

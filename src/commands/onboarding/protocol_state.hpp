@@ -9,6 +9,9 @@
 
 namespace zelk::onboarding {
 
+using files::Seams;
+using files::Json;
+
 struct BenchCandidate {
   std::string_view name, title, framework, phase, reason;
   std::vector<std::string_view> skills;

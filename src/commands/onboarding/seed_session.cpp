@@ -2,7 +2,7 @@
 
 #include "commands/onboarding/channel.hpp"
 #include "commands/credential_store.hpp"
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"
 #include "commands/onboarding/session_meta.hpp"
@@ -12,6 +12,25 @@
 #include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
+
+using files::now_text;
+using files::yaml_quote;
+using files::make_role_slug;
+using files::to_valid_utf8;
+using files::pretty_json;
+using files::pretty_json_size;
+using files::Uuid;
+using commands::credentials_meta_path;
+using commands::CredentialMap;
+using commands::global_credentials_path;
+using commands::kept_wizard_credentials;
+using commands::load_credentials_for_update;
+using commands::load_meta_frameworks_for_update;
+using commands::lock_credential_store;
+using commands::session_credentials_path;
+using commands::update_credentials_meta;
+using commands::write_credentials;
+namespace disk = files::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {
     ".zelk",     "agents",       "registry",   "roles", "tasks", "messages", "state", "heartbeats", "artifacts",

@@ -2,14 +2,17 @@
 // The body of `onboard`: writes a project's whole session tree into the session directory,
 // stores the wizard's provider keys, registers the project and answers with the counts.
 #include "commands/onboarding/config.hpp"
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 #include "lib/result.hpp"
 
 #include <string>
 #include <vector>
 
 namespace zelk::onboarding {
+
+using files::Seams;
+using files::Json;
 
 // Folders 1-15 of the skeleton, then `.zelk/acp` and its four subfolders, in order.
 extern const std::vector<std::string_view> kSkeletonFolders;

@@ -1,9 +1,14 @@
 #include "commands/onboarding/session_meta.hpp"
 
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 #include "lib/json_read.hpp"
 
 namespace zelk::onboarding {
+
+using files::now_text;
+using files::json_string_array;
+using files::json_optional_string;
+namespace disk = files::disk;
 
 std::string session_meta_path(const std::string& session_dir) {
   return disk::join(session_dir, ".zelk/session-meta.json");

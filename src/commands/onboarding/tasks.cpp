@@ -5,6 +5,11 @@
 namespace zelk::onboarding {
 namespace {
 
+using files::yaml_quote;
+using files::lower_text;
+using files::bare_role_code;
+using files::join_lines;
+
 const std::vector<std::pair<std::string_view, std::string_view>> kStateMap = {
     {"queued", "queued"}, {"in_flight", "queued"}, {"blocked", "blocked"},
     {"shipped", "done"},  {"failed", "failed"},    {"abandoned", "failed"},

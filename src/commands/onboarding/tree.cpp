@@ -3,6 +3,9 @@
 namespace zelk::onboarding {
 namespace {
 
+using files::pretty_json;
+using files::compact_json;
+
 void make_parent(const Tree& tree, std::string_view relative) {
   std::size_t slash = relative.find_last_of('/');
   if (slash != std::string_view::npos) (void)tree.under.make_dirs(relative.substr(0, slash));

@@ -1,9 +1,9 @@
 #pragma once
 // What every seeding step shares: the session directory, the seams, the role-code index,
 // and the best-effort writers for files inside the tree.
-#include "commands/onboarding/disk.hpp"
-#include "commands/onboarding/seams.hpp"
-#include "commands/onboarding/text.hpp"
+#include "commands/files/disk.hpp"
+#include "commands/files/seams.hpp"
+#include "commands/files/text.hpp"
 
 #include <cstddef>
 #include <map>
@@ -11,6 +11,12 @@
 #include <string_view>
 
 namespace zelk::onboarding {
+
+using files::now_text;
+using files::new_id;
+using files::Seams;
+using files::Json;
+namespace disk = files::disk;
 
 // What one onboarding may write in all, far above any real project's first files; once a
 // write would pass it, that write and every later one is refused.

@@ -1,4 +1,4 @@
-#include "commands/onboarding/text.hpp"
+#include "commands/files/text.hpp"
 
 #include <openssl/evp.h>
 
@@ -7,7 +7,7 @@
 #include <cwctype>
 #include <locale.h>
 
-namespace zelk::onboarding {
+namespace zelk::files {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -308,4 +308,4 @@ std::string join_lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::files

@@ -1,7 +1,7 @@
 #pragma once
 // Small text and identifier helpers every seeded file depends on. All pure, apart from
 // the random source passed in.
-#include "commands/onboarding/seams.hpp"
+#include "commands/files/seams.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zelk::onboarding {
+namespace zelk::files {
 
 using Json = nlohmann::json;
 
@@ -61,4 +61,4 @@ Json json_optional_string(const std::optional<std::string>& text);
 // Lines joined by line feeds, with no line feed after the last.
 std::string join_lines(const std::vector<std::string>& lines);
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::files

@@ -1,4 +1,4 @@
-#include "commands/onboarding/disk.hpp"
+#include "commands/files/disk.hpp"
 
 #include "lib/file_read.hpp"
 #include "lib/unique_fd.hpp"
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace zelk::onboarding::disk {
+namespace zelk::files::disk {
 namespace {
 
 std::string cause(int error) { return std::strerror(error); }
@@ -401,4 +401,4 @@ std::string join(const std::string& folder, std::string_view name) {
   return folder + "/" + std::string(name);
 }
 
-}  // namespace zelk::onboarding::disk
+}  // namespace zelk::files::disk

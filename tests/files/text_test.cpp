@@ -1,6 +1,6 @@
-#include "commands/onboarding/text.hpp"
+#include "commands/files/text.hpp"
 
-#include "onboarding/fixture.hpp"
+#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-namespace zelk::onboarding {
+namespace zelk::files {
 namespace {
 
 using testing::fixed_seams;
@@ -174,4 +174,4 @@ TEST(PrettyJsonSize, CountsWhatPrettyJsonWrites) {
 }
 
 }  // namespace
-}  // namespace zelk::onboarding
+}  // namespace zelk::files

@@ -1,4 +1,4 @@
-#include "commands/onboarding/seams.hpp"
+#include "commands/files/seams.hpp"
 
 #include "lib/home.hpp"
 
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace zelk::onboarding {
+namespace zelk::files {
 namespace {
 
 Uuid system_random() {
@@ -48,4 +48,4 @@ Seams system_seams() {
   return seams;
 }
 
-}  // namespace zelk::onboarding
+}  // namespace zelk::files

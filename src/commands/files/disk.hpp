@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace zelk::onboarding::disk {
+namespace zelk::files::disk {
 
 // The folder and every missing ancestor; an existing folder (or link to one) is fine.
 Result<void> make_dirs(const std::string& path);
@@ -111,4 +111,4 @@ std::optional<std::string> dirs_obstacle(const std::string& path);
 std::optional<std::string> parent_of(const std::string& path);
 std::string join(const std::string& folder, std::string_view name);
 
-}  // namespace zelk::onboarding::disk
+}  // namespace zelk::files::disk

@@ -1,7 +1,7 @@
 #pragma once
 // Seams with a ticking clock, counting ids and a fixed environment, so seeded trees come out
 // the same on every run, and a scratch home for them.
-#include "commands/onboarding/seams.hpp"
+#include "commands/files/seams.hpp"
 #include "support/temp_dir.hpp"
 
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-namespace zelk::onboarding::testing {
+namespace zelk::files::testing {
 
 using zelk::testing::TempDir;
 using zelk::testing::write_file;
@@ -84,4 +84,4 @@ inline unsigned mode_of(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-}  // namespace zelk::onboarding::testing
+}  // namespace zelk::files::testing
