@@ -1,5 +1,6 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
+import { lastCall } from "../memo";
 import { findChiefOfStaff } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
 import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
@@ -84,38 +85,92 @@ function firstBy<T>(items: readonly T[], key: (item: T) => string | undefined): 
   return map;
 }
 
-export function buildContext(acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]): OperatingContext {
-  const roster = mergedRoster(acp);
-  const protocolTasks = listOf<AcpTask>(acp?.quorvant?.tasks).filter((t) => t && typeof t === "object");
-  const protocolAgents = listOf<AcpAgent>(acp?.quorvant?.agents).filter((a) => a && typeof a === "object");
-  const ctx: OperatingContext = {
-    roster,
-    rosterById: firstBy(roster, (r) => r.agent_id),
-    personaByName: firstBy(personas, (p) => p.name),
-    personaByCode: firstBy(personas, (p) => p.roleCode),
-    storeTaskById: firstBy(tasks, (t) => t.id),
-    protocolTasks,
-    protocolTaskById: firstBy(protocolTasks, (t) => t.task_id),
-    protocolAgentById: firstBy(protocolAgents, (a) => a.agent_id),
-    waitsByTask: new Map(),
-    agentWaits: listOf<AgentWait>(acp?.quorvant?.dependencies?.agent_waits).filter((w) => w && typeof w === "object"),
-    chiefPersona: findChiefOfStaff(personas),
-    rosterChief: roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title)),
-    coordinatorName: "Mirel",
-    planCoordinator: acp?.quorvant?.current_plan?.coordinator || undefined,
-  };
-  ctx.coordinatorName = ctx.planCoordinator || ctx.chiefPersona?.name || "Mirel";
+export type ContextBuilder = (acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]) => OperatingContext;
+
+const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t && typeof t === "object");
+const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
+const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
+const rosterIds = (roster: RosterEntry[]) => firstBy(roster, (r) => r.agent_id);
+const personaNames = (personas: Persona[]) => firstBy(personas, (p) => p.name);
+const personaCodes = (personas: Persona[]) => firstBy(personas, (p) => p.roleCode);
+const taskIds = (tasks: Task[]) => firstBy(tasks, (t) => t.id);
+const protocolTaskIds = (tasks: AcpTask[]) => firstBy(tasks, (t) => t.task_id);
+const protocolAgentIds = (agents: AcpAgent[]) => firstBy(agents, (a) => a.agent_id);
+const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
+const rosterOf = (agents: unknown, roster: unknown) => mergedRoster({ quorvant: { agents }, roster } as AcpStatus);
+
+/** What a task waits on: the first of its dependencies that is assigned, by its owner's name. */
+function waitsOf(
+  protocolTasks: AcpTask[],
+  protocolTaskById: Map<string, AcpTask>,
+  protocolAgentById: Map<string, AcpAgent>,
+  rosterById: Map<string, RosterEntry>,
+  personaByCode: Map<string, Persona>,
+): Map<string, DependencyWait> {
+  const names = { rosterById, personaByCode } as OperatingContext;
+  const waits = new Map<string, DependencyWait>();
   for (const task of protocolTasks) {
     if (!task.task_id || !Array.isArray(task.depends_on)) continue;
-    const dependency = task.depends_on.map((id) => ctx.protocolTaskById.get(id)).find(Boolean);
+    const dependency = task.depends_on.map((id) => protocolTaskById.get(id)).find(Boolean);
     if (!dependency?.assigned_to) continue;
-    ctx.waitsByTask.set(task.task_id, {
-      ownerName: nameOfAgent(ctx, dependency.assigned_to) || ctx.protocolAgentById.get(dependency.assigned_to)?.name,
+    waits.set(task.task_id, {
+      ownerName: nameOfAgent(names, dependency.assigned_to) || protocolAgentById.get(dependency.assigned_to)?.name,
       taskSummary: dependency.summary,
     });
   }
-  return ctx;
+  return waits;
 }
+
+/**
+ * A context builder remembering its last lookups: a lookup whose inputs are the same
+ * references as last time is kept, so a cycle rebuilds only what changed.
+ */
+export function createContextBuilder(): ContextBuilder {
+  const pieces = {
+    roster: lastCall(rosterOf),
+    protocolTasks: lastCall(protocolTasksOf),
+    protocolAgents: lastCall(protocolAgentsOf),
+    agentWaits: lastCall(agentWaitsOf),
+    rosterById: lastCall(rosterIds),
+    personaByName: lastCall(personaNames),
+    personaByCode: lastCall(personaCodes),
+    storeTaskById: lastCall(taskIds),
+    protocolTaskById: lastCall(protocolTaskIds),
+    protocolAgentById: lastCall(protocolAgentIds),
+    chiefPersona: lastCall(findChiefOfStaff<Persona>),
+    rosterChief: lastCall(rosterChiefOf),
+    waitsByTask: lastCall(waitsOf),
+  };
+  return (acp, personas, tasks) => {
+    const q = acp?.quorvant;
+    const roster = pieces.roster(q?.agents, acp?.roster);
+    const protocolTasks = pieces.protocolTasks(q?.tasks);
+    const protocolTaskById = pieces.protocolTaskById(protocolTasks);
+    const protocolAgentById = pieces.protocolAgentById(pieces.protocolAgents(q?.agents));
+    const rosterById = pieces.rosterById(roster);
+    const personaByCode = pieces.personaByCode(personas);
+    const chiefPersona = pieces.chiefPersona(personas);
+    const planCoordinator = q?.current_plan?.coordinator || undefined;
+    return {
+      roster,
+      rosterById,
+      personaByName: pieces.personaByName(personas),
+      personaByCode,
+      storeTaskById: pieces.storeTaskById(tasks),
+      protocolTasks,
+      protocolTaskById,
+      protocolAgentById,
+      waitsByTask: pieces.waitsByTask(protocolTasks, protocolTaskById, protocolAgentById, rosterById, personaByCode),
+      agentWaits: pieces.agentWaits(q?.dependencies?.agent_waits),
+      chiefPersona,
+      rosterChief: pieces.rosterChief(roster),
+      coordinatorName: planCoordinator || chiefPersona?.name || "Mirel",
+      planCoordinator,
+    };
+  };
+}
+
+export const buildContext: ContextBuilder = (acp, personas, tasks) => createContextBuilder()(acp, personas, tasks);
 
 export function roleCodeOfAgent(ctx: OperatingContext, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
