@@ -15,21 +15,22 @@ export function lastCall<A extends unknown[], R>(fn: (...args: A) => R): (...arg
 
 /**
  * A list built item by item, remembering each position's inputs and result: an item whose two
- * inputs are the same (by reference) as at its position last time is not built again, and when
- * every item is the one built last time, the previous list itself comes back. `build(i)` must
- * depend on nothing but what `inputs(i)` names.
+ * inputs (`first(i)`, `second(i)`) are the same (by reference) as at its position last time is not built again, and when
+ * every item is the one built last time, the previous list itself comes back. `build(i)`
+ * must depend on nothing but those two.
  */
-export function itemsBuilder<R>(): (count: number, inputs: (i: number) => readonly [unknown, unknown], build: (i: number) => R) => R[] {
+export function itemsBuilder<R>(): (count: number, first: (i: number) => unknown, second: (i: number) => unknown, build: (i: number) => R) => R[] {
   let lastA: unknown[] = [];
   let lastB: unknown[] = [];
   let lastOut: R[] = [];
-  return (count, inputs, build) => {
+  return (count, first, second, build) => {
     const nextA = new Array<unknown>(count);
     const nextB = new Array<unknown>(count);
     const out = new Array<R>(count);
     let same = count === lastOut.length;
     for (let i = 0; i < count; i++) {
-      const [a, b] = inputs(i);
+      const a = first(i);
+      const b = second(i);
       nextA[i] = a;
       nextB[i] = b;
       const kept = i < lastOut.length && Object.is(a, lastA[i]) && Object.is(b, lastB[i]);
@@ -72,5 +73,45 @@ export function rememberingListReader<T>(read: (value: unknown) => T | undefined
     lastReads = reads;
     if (!same) lastOut = out;
     return lastOut;
+  };
+}
+
+/** A lookup by key: what the operating model's parts ask of their indexes. */
+export interface Lookup<T> {
+  get(key: string): T | undefined;
+}
+
+/**
+ * The index of the first item of each key, remembering the last list: as long as every item
+ * keeps the key of the one at its position last time, the positions are kept and the lookup
+ * reads the new list through them; any other change counts the positions again.
+ */
+export function rememberingFirstBy<T>(key: (item: T) => string | undefined): (items: readonly T[]) => Lookup<T> {
+  let lastItems: readonly T[] | undefined;
+  let positions = new Map<string, number>();
+  let lastLookup: Lookup<T> = { get: () => undefined };
+  const keysKept = (before: readonly T[], items: readonly T[]) => {
+    if (before.length !== items.length) return false;
+    for (let i = 0; i < items.length; i++) if (items[i] !== before[i] && key(items[i]) !== key(before[i])) return false;
+    return true;
+  };
+  return (items) => {
+    if (items === lastItems) return lastLookup;
+    if (!lastItems || !keysKept(lastItems, items)) {
+      positions = new Map();
+      items.forEach((item, i) => {
+        const k = key(item);
+        if (k !== undefined && k !== "" && !positions.has(k)) positions.set(k, i);
+      });
+    }
+    const at = positions;
+    lastItems = items;
+    lastLookup = {
+      get: (k) => {
+        const i = at.get(k);
+        return i === undefined ? undefined : items[i];
+      },
+    };
+    return lastLookup;
   };
 }

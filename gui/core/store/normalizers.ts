@@ -1,6 +1,7 @@
 // Pure functions that turn daemon replies into the store's records.
 
 import { isRecord } from "../guards";
+import type { Lookup } from "../memo";
 import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
 import { readList } from "../read-shape";
 import { isoAt } from "./defaults";
@@ -75,17 +76,22 @@ export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number
 
 /** What a persona built from one agent needs to know of the others and of the tasks. */
 export interface AgentFacts {
-  codes: string[];
-  taskById: Map<string, AcpTask>;
+  codes: readonly string[];
+  taskById: Lookup<AcpTask>;
   chiefCode: string | undefined;
   chiefIndex: number;
 }
 
-export function agentFacts(agents: readonly AcpAgent[], tasks: readonly AcpTask[]): AgentFacts {
-  const codes = agents.map((agent, index) => roleCodeForAgent(agent, index));
-  // The first protocol task of each id, found in one pass (a search per agent is quadratic).
+/** The first protocol task of each id, found in one pass (a search per agent is quadratic). */
+export function firstTaskById(tasks: readonly AcpTask[]): Lookup<AcpTask> {
   const taskById = new Map<string, AcpTask>();
   for (const task of tasks) if (task.task_id !== undefined && !taskById.has(task.task_id)) taskById.set(task.task_id, task);
+  return taskById;
+}
+
+export const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
+
+export function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: Lookup<AcpTask>): AgentFacts {
   const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
   return { codes, taskById, chiefIndex, chiefCode: chiefIndex >= 0 ? codes[chiefIndex] : undefined };
 }
@@ -120,7 +126,7 @@ export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFac
 }
 
 export function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
-  const facts = agentFacts(agents, tasks);
+  const facts = agentFacts(agents, agentCodes(agents), firstTaskById(tasks));
   return agents.map((agent, index) => personaFromAgent(agent, index, facts, nowMs));
 }
 

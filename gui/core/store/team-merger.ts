@@ -2,15 +2,16 @@
 // unchanged (by reference) is not built again, so a cycle costs what changed in it.
 // Gives exactly what mergeAcpIntoTeam gives for the same inputs.
 
-import { itemsBuilder, lastCall, rememberingListReader } from "../memo";
+import { itemsBuilder, lastCall, rememberingFirstBy, rememberingListReader } from "../memo";
 import type { AcpStatus } from "../operating/protocol";
-import type { AcpAgent } from "../operating/protocol";
+import type { AcpAgent, AcpTask } from "../operating/protocol";
 import {
   acpAgentsRaw, acpTasksRaw, agentCodesById, agentFacts, agentTime, assigneeCode, mergedPersona, mergedTask, personaFromAgent,
   personasByCode, taskFromAcp, tasksById, type AgentFacts,
 } from "./normalizers";
 import { readAcpAgent, readAcpTask } from "./read-records";
 import type { Persona, Task } from "./records";
+import { roleCodeForAgent } from "./role-codes";
 
 export type TeamMerger = (
   acp: AcpStatus | null | undefined,
@@ -22,9 +23,11 @@ export type TeamMerger = (
 export function createTeamMerger(): TeamMerger {
   const readAgents = rememberingListReader(readAcpAgent);
   const readTasks = rememberingListReader(readAcpTask);
+  const codesOf = itemsBuilder<string>();
+  const taskIndex = rememberingFirstBy((task: AcpTask) => task.task_id);
   const factsOf = lastCall(agentFacts);
   const derivePersonas = itemsBuilder<Persona>();
-  const codesOf = lastCall(agentCodesById);
+  const codesById = lastCall(agentCodesById);
   const deriveTasks = itemsBuilder<Task>();
   const storedPersonas = lastCall(personasByCode);
   const storedTasks = lastCall(tasksById);
@@ -34,31 +37,37 @@ export function createTeamMerger(): TeamMerger {
   return (acp, personas, tasks, nowMs) => {
     const agents = readAgents(acpAgentsRaw(acp));
     const protocolTasks = readTasks(acpTasksRaw(acp));
-    const facts = factsOf(agents, protocolTasks);
+    const facts = factsOf(
+      agents,
+      codesOf(agents.length, (i) => agents[i], (i) => i, (i) => roleCodeForAgent(agents[i], i)),
+      taskIndex(protocolTasks),
+    );
     // A persona is built again when its agent or what it takes from the others changed; the
     // time counts only for an agent without a time of its own.
     const derivedPersonas = derivePersonas(
       agents.length,
-      (i) => [agents[i], personaInputs(agents[i], i, facts, nowMs)],
+      (i) => agents[i],
+      (i) => personaInputs(agents[i], i, facts, nowMs),
       (i) => personaFromAgent(agents[i], i, facts, nowMs),
     );
-    const codes = codesOf(agents);
+    const codes = codesById(agents);
     const derivedTasks = deriveTasks(
       protocolTasks.length,
-      (i) => [protocolTasks[i], assigneeCode(protocolTasks[i], codes)],
+      (i) => protocolTasks[i],
+      (i) => assigneeCode(protocolTasks[i], codes),
       (i) => taskFromAcp(protocolTasks[i], assigneeCode(protocolTasks[i], codes)),
     );
     let outPersonas = personas;
     if (derivedPersonas.length > 0) {
       const given = storedPersonas(personas);
       const storedOf = (i: number) => given.get(derivedPersonas[i].roleCode);
-      outPersonas = mergePersonas(derivedPersonas.length, (i) => [derivedPersonas[i], storedOf(i)], (i) => mergedPersona(derivedPersonas[i], storedOf(i)));
+      outPersonas = mergePersonas(derivedPersonas.length, (i) => derivedPersonas[i], storedOf, (i) => mergedPersona(derivedPersonas[i], storedOf(i)));
     }
     let outTasks = tasks;
     if (derivedTasks.length > 0) {
       const given = storedTasks(tasks);
       const storedOf = (i: number) => given.get(derivedTasks[i].id);
-      outTasks = mergeTasks(derivedTasks.length, (i) => [derivedTasks[i], storedOf(i)], (i) => mergedTask(derivedTasks[i], storedOf(i)));
+      outTasks = mergeTasks(derivedTasks.length, (i) => derivedTasks[i], storedOf, (i) => mergedTask(derivedTasks[i], storedOf(i)));
     }
     return { personas: outPersonas, tasks: outTasks };
   };
