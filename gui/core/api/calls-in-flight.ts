@@ -7,13 +7,18 @@ export const CALLS_IN_FLIGHT = 6;
 
 /** Runs `run` for each item, at most `limit` at a time, started in the items' order; the
  *  results in the items' order. The first rejected run rejects the whole, as with
- *  Promise.all; the runs not yet started then are not started. */
+ *  Promise.all; the runs not yet started then are not started. `onPrefix`, when given, hears
+ *  the results of the first items each time that run of answered items grows, so a caller
+ *  can show them before the rest answer. */
 export async function mapInFlight<T, R>(
   items: readonly T[],
   run: (item: T, index: number) => Promise<R>,
   limit: number = CALLS_IN_FLIGHT,
+  onPrefix?: (answered: readonly R[]) => void,
 ): Promise<R[]> {
   const results: R[] = new Array(items.length);
+  const answered: boolean[] = new Array(items.length).fill(false);
+  let prefix = 0;
   let next = 0;
   let failed = false;
   const lane = async () => {
@@ -25,6 +30,10 @@ export async function mapInFlight<T, R>(
         failed = true;
         throw error;
       }
+      answered[at] = true;
+      if (at !== prefix) continue;
+      while (prefix < items.length && answered[prefix]) prefix++;
+      onPrefix?.(results.slice(0, prefix));
     }
   };
   const lanes = Array.from({ length: Math.max(1, Math.min(limit, items.length)) }, lane);

@@ -5,7 +5,7 @@ import { blockerCard, openWaits } from "./cards";
 import { operatingCommunication, ownerLabel } from "./feed";
 import { contextNarrative } from "./narrative";
 import { listOf, type AcpEvent, type LivenessEntry } from "./protocol";
-import { buildContext } from "./roster";
+import { buildContext, type ContextBuilder } from "./roster";
 import { connectedSources } from "./text";
 import { operatingCounts, operatingLanes, proofSignals } from "./tiles";
 import type { OperatingInput, OperatingModel } from "./types";
@@ -16,12 +16,13 @@ function latest(values: (string | undefined)[]): string | undefined {
   return best;
 }
 
-export function buildOperatingModel(input: OperatingInput, nowMs: number = Date.now()): OperatingModel {
+/** `contextOf` may remember its last lookups (createContextBuilder); the model is the same. */
+export function buildOperatingModel(input: OperatingInput, nowMs: number = Date.now(), contextOf: ContextBuilder = buildContext): OperatingModel {
   const acp = input.acpStatus ?? undefined;
   const q = acp?.quorvant;
   const liveness = listOf<LivenessEntry>(acp?.liveness);
   const events = listOf<AcpEvent>(acp?.recentEvents);
-  const ctx = buildContext(acp, input.personas, input.tasks);
+  const ctx = contextOf(acp, input.personas, input.tasks);
 
   const feed = operatingCommunication(ctx, input, events, nowMs);
   const cards = openWaits(acp).map((b) => blockerCard(ctx, b));

@@ -1,5 +1,6 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
+import { itemsBuilder, lastCall, rememberingFirstBy, type Lookup } from "../memo";
 import { findChiefOfStaff } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
 import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
@@ -60,14 +61,14 @@ export interface DependencyWait {
 /** Everything the model's parts look up, built once per model. */
 export interface OperatingContext {
   roster: RosterEntry[];
-  rosterById: Map<string, RosterEntry>;
-  personaByName: Map<string, Persona>;
-  personaByCode: Map<string, Persona>;
-  storeTaskById: Map<string, Task>;
+  rosterById: Lookup<RosterEntry>;
+  personaByName: Lookup<Persona>;
+  personaByCode: Lookup<Persona>;
+  storeTaskById: Lookup<Task>;
   protocolTasks: AcpTask[];
-  protocolTaskById: Map<string, AcpTask>;
-  protocolAgentById: Map<string, AcpAgent>;
-  waitsByTask: Map<string, DependencyWait>;
+  protocolTaskById: Lookup<AcpTask>;
+  protocolAgentById: Lookup<AcpAgent>;
+  waitsByTask: Lookup<DependencyWait>;
   agentWaits: AgentWait[];
   chiefPersona?: Persona;
   rosterChief?: RosterEntry;
@@ -75,47 +76,112 @@ export interface OperatingContext {
   planCoordinator?: string;
 }
 
-function firstBy<T>(items: readonly T[], key: (item: T) => string | undefined): Map<string, T> {
-  const map = new Map<string, T>();
-  for (const item of items) {
-    const k = key(item);
-    if (k !== undefined && k !== "" && !map.has(k)) map.set(k, item);
+export type ContextBuilder = (acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]) => OperatingContext;
+
+const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t && typeof t === "object");
+const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
+const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
+const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
+const rosterOf = (agents: unknown, roster: unknown) => mergedRoster({ quorvant: { agents }, roster } as AcpStatus);
+
+/** The first of a task's dependencies that is a known protocol task. */
+function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask | undefined {
+  if (!task.task_id || !Array.isArray(task.depends_on)) return undefined;
+  for (const id of task.depends_on) {
+    const dependency = protocolTaskById.get(id);
+    if (dependency) return dependency;
   }
-  return map;
+  return undefined;
 }
 
-export function buildContext(acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]): OperatingContext {
-  const roster = mergedRoster(acp);
-  const protocolTasks = listOf<AcpTask>(acp?.quorvant?.tasks).filter((t) => t && typeof t === "object");
-  const protocolAgents = listOf<AcpAgent>(acp?.quorvant?.agents).filter((a) => a && typeof a === "object");
-  const ctx: OperatingContext = {
-    roster,
-    rosterById: firstBy(roster, (r) => r.agent_id),
-    personaByName: firstBy(personas, (p) => p.name),
-    personaByCode: firstBy(personas, (p) => p.roleCode),
-    storeTaskById: firstBy(tasks, (t) => t.id),
-    protocolTasks,
-    protocolTaskById: firstBy(protocolTasks, (t) => t.task_id),
-    protocolAgentById: firstBy(protocolAgents, (a) => a.agent_id),
-    waitsByTask: new Map(),
-    agentWaits: listOf<AgentWait>(acp?.quorvant?.dependencies?.agent_waits).filter((w) => w && typeof w === "object"),
-    chiefPersona: findChiefOfStaff(personas),
-    rosterChief: roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title)),
-    coordinatorName: "Mirel",
-    planCoordinator: acp?.quorvant?.current_plan?.coordinator || undefined,
+/** What each task waits on (by position): its dependency's owner by name, and the dependency's summary. */
+function waitsBuilder() {
+  const waits = itemsBuilder<DependencyWait | undefined>();
+  // The last task of an id that waits on something gives that id's wait; the positions are
+  // kept while the ids and which tasks wait stay as they were.
+  let lastTasks: AcpTask[] = [];
+  let lastList: (DependencyWait | undefined)[] = [];
+  let positions = new Map<string, number>();
+  const kept = (tasks: AcpTask[], list: (DependencyWait | undefined)[]) =>
+    tasks.length === lastTasks.length &&
+    tasks.every((task, i) => (task === lastTasks[i] || task.task_id === lastTasks[i].task_id) && (list[i] === undefined) === (lastList[i] === undefined));
+  const byTask = lastCall((tasks: AcpTask[], list: (DependencyWait | undefined)[]): Lookup<DependencyWait> => {
+    if (!kept(tasks, list)) {
+      positions = new Map();
+      list.forEach((wait, i) => wait && positions.set(tasks[i].task_id!, i));
+    }
+    const at = positions;
+    lastTasks = tasks;
+    lastList = list;
+    return { get: (id) => (at.has(id) ? list[at.get(id)!] : undefined) };
+  });
+  return (ctx: Pick<OperatingContext, "protocolTasks" | "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">) => {
+    const tasks = ctx.protocolTasks;
+    const dependencies = tasks.map((task) => dependencyOf(task, ctx.protocolTaskById));
+    const ownerOf = (i: number) => {
+      const owner = dependencies[i]?.assigned_to;
+      return owner ? nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name : undefined;
+    };
+    const owners = dependencies.map((_, i) => ownerOf(i));
+    const list = waits(
+      tasks.length,
+      (i) => dependencies[i],
+      (i) => owners[i],
+      (i) => (dependencies[i]?.assigned_to ? { ownerName: owners[i], taskSummary: dependencies[i]!.summary } : undefined),
+    );
+    return byTask(tasks, list);
   };
-  ctx.coordinatorName = ctx.planCoordinator || ctx.chiefPersona?.name || "Mirel";
-  for (const task of protocolTasks) {
-    if (!task.task_id || !Array.isArray(task.depends_on)) continue;
-    const dependency = task.depends_on.map((id) => ctx.protocolTaskById.get(id)).find(Boolean);
-    if (!dependency?.assigned_to) continue;
-    ctx.waitsByTask.set(task.task_id, {
-      ownerName: nameOfAgent(ctx, dependency.assigned_to) || ctx.protocolAgentById.get(dependency.assigned_to)?.name,
-      taskSummary: dependency.summary,
-    });
-  }
-  return ctx;
 }
+
+/**
+ * A context builder remembering its last lookups: a lookup whose inputs are the same
+ * references as last time is kept, so a cycle rebuilds only what changed.
+ */
+export function createContextBuilder(): ContextBuilder {
+  const pieces = {
+    roster: lastCall(rosterOf),
+    protocolTasks: lastCall(protocolTasksOf),
+    protocolAgents: lastCall(protocolAgentsOf),
+    agentWaits: lastCall(agentWaitsOf),
+    rosterById: rememberingFirstBy((r: RosterEntry) => r.agent_id),
+    personaByName: rememberingFirstBy((p: Persona) => p.name),
+    personaByCode: rememberingFirstBy((p: Persona) => p.roleCode),
+    storeTaskById: rememberingFirstBy((t: Task) => t.id),
+    protocolTaskById: rememberingFirstBy((t: AcpTask) => t.task_id),
+    protocolAgentById: rememberingFirstBy((a: AcpAgent) => a.agent_id),
+    chiefPersona: lastCall(findChiefOfStaff<Persona>),
+    rosterChief: lastCall(rosterChiefOf),
+    waitsByTask: waitsBuilder(),
+  };
+  return (acp, personas, tasks) => {
+    const q = acp?.quorvant;
+    const roster = pieces.roster(q?.agents, acp?.roster);
+    const protocolTasks = pieces.protocolTasks(q?.tasks);
+    const chiefPersona = pieces.chiefPersona(personas);
+    const planCoordinator = q?.current_plan?.coordinator || undefined;
+    const lookups = {
+      roster,
+      rosterById: pieces.rosterById(roster),
+      personaByName: pieces.personaByName(personas),
+      personaByCode: pieces.personaByCode(personas),
+      storeTaskById: pieces.storeTaskById(tasks),
+      protocolTasks,
+      protocolTaskById: pieces.protocolTaskById(protocolTasks),
+      protocolAgentById: pieces.protocolAgentById(pieces.protocolAgents(q?.agents)),
+    };
+    return {
+      ...lookups,
+      waitsByTask: pieces.waitsByTask(lookups),
+      agentWaits: pieces.agentWaits(q?.dependencies?.agent_waits),
+      chiefPersona,
+      rosterChief: pieces.rosterChief(roster),
+      coordinatorName: planCoordinator || chiefPersona?.name || "Mirel",
+      planCoordinator,
+    };
+  };
+}
+
+export const buildContext: ContextBuilder = (acp, personas, tasks) => createContextBuilder()(acp, personas, tasks);
 
 export function roleCodeOfAgent(ctx: OperatingContext, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
@@ -127,7 +193,7 @@ export function roleCodeOfAgent(ctx: OperatingContext, agentId: string | undefin
   return ctx.personaByCode.get(agentId)?.roleCode;
 }
 
-export function nameOfAgent(ctx: OperatingContext, agentId: string | undefined): string | undefined {
+export function nameOfAgent(ctx: Pick<OperatingContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
   return ctx.rosterById.get(agentId)?.name || ctx.personaByCode.get(agentId)?.name || undefined;
 }

@@ -42,15 +42,20 @@ let h: StoreHarness;
 afterEach(() => h.done());
 
 describe("hydrateControlRoom", () => {
-  it("loads everything in one write", async () => {
+  it("draws the 17 reads in one write, then the per-role answers, and ends with everything", async () => {
     h = startStore(goodRoutes);
-    let writes = 0;
+    const seen: { personas: number; jdRoles: number; assignments: number }[] = [];
     const { subscribeStore } = await import("./store");
-    const stop = subscribeStore(() => writes++);
+    const stop = subscribeStore(() => {
+      const now = getControlRoomState();
+      seen.push({ personas: now.personas.length, jdRoles: Object.keys(now.jdHistory).length, assignments: now.skillAssignments.length });
+    });
     await hydrateControlRoom();
     stop();
     const s = getControlRoomState();
-    expect(writes).toBe(1);
+    // The team is drawn before any per-role answer; the last write holds them all.
+    expect(seen[0]).toEqual({ personas: 1, jdRoles: 0, assignments: 0 });
+    expect(seen.at(-1)).toEqual({ personas: 1, jdRoles: 1, assignments: 1 });
     expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
       [
         "personas", "tasks", "decisions", "channel", "today", "ulvek/band", "audit/sentences", "live/recent",

@@ -1,5 +1,5 @@
-// The first full load: 17 reads at once, each with its fallback, then the per-role loaders,
-// then one write.
+// The first full load: 17 reads at once, each with its fallback, drawn as soon as they are in;
+// then the per-role loaders, drawn in batches as they answer.
 
 import type { AcpStatus } from "../operating/protocol";
 import { storeEnv } from "./environment";
@@ -14,7 +14,7 @@ import {
   readAssumptions, readAudit, readBench, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages,
   readPersonas, readRoleRecords, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
 } from "./read-records";
-import type { Project, SessionList, SessionMeta } from "./records";
+import type { Persona, Project, RoleRecord, SessionList, SessionMeta, Task } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -36,86 +36,159 @@ export function ownerFromMeta(present: ControlRoomState, meta: SessionMeta, with
   return owner;
 }
 
+/** The first load's replies, each read into its record types (a failed read gives its fallback). */
+export interface HydrationReads {
+  personas: Persona[];
+  tasks: Task[];
+  decisions: ControlRoomState["decisions"];
+  channel: ControlRoomState["channel"];
+  today: ControlRoomState["today"];
+  ulvek: ControlRoomState["ulvek"];
+  audit: ControlRoomState["audit"];
+  liveMessages: ControlRoomState["liveMessages"];
+  liveAgentStatuses: ControlRoomState["liveAgentStatuses"];
+  roles: RoleRecord[] | undefined;
+  sessionMeta: SessionMeta;
+  skills: ControlRoomState["skills"];
+  healthConfig: unknown;
+  bench: ControlRoomState["bench"];
+  assumptions: ControlRoomState["assumptions"];
+  acpStatus: AcpStatus | null;
+  sessionList: SessionList | null;
+}
+
+/** What the per-role reads give. */
+export type RoleReads = Pick<ControlRoomState, "jdHistory" | "memory" | "skillAssignments">;
+
+/** The 17 reads of the first load, all at once. */
+export async function readControlRoom(now: number): Promise<HydrationReads> {
+  const [
+    personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
+    skills, healthConfig, bench, assumptions, acpStatus, sessionList,
+  ] = await Promise.all([
+    getRead("personas", readPersonas),
+    getRead("tasks", readTasks),
+    getRead("decisions", readDecisions),
+    getRead("channel", readChannel),
+    getRead("today", (raw) => readTodayBrief(raw, now)),
+    getRead("ulvek/band", readUlvekBand),
+    getRead("audit/sentences", readAudit),
+    getRead("live/recent", readLiveMessages),
+    getRead("live/agents_status", readLiveAgentStatuses),
+    getRead("roles", readRoleRecords),
+    getRead("session/meta", readSessionMeta),
+    getRead("skills", readSkills),
+    getOr<unknown>("health/config", null),
+    getRead("bench", readBench),
+    getRead("acp/assumptions", readAssumptions),
+    getOr<AcpStatus | null>("acp/status", null, isRecord),
+    getOr<SessionList | null>("sessions/list", null, isRecord),
+  ]);
+  return {
+    personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
+    skills, healthConfig, bench, assumptions, acpStatus, sessionList,
+  };
+}
+
+/** The state the first load makes of its reads and the per-role reads: a plain function. */
+export function joinControlRoom(present: ControlRoomState, reads: HydrationReads, perRole: RoleReads, now: number): ControlRoomState {
+  const { sessionMeta, sessionList, acpStatus } = reads;
+  const listed = projectsFromSessionList(sessionList);
+  const current = currentProjectFrom(listed, sessionList);
+  const merged = mergeAcpIntoTeam(acpStatus, normalizePersonas(reads.personas), reads.tasks, now);
+  const team = normalizePersonas(merged.personas);
+  const fromMeta = projectFromSessionMeta(sessionMeta, team.length, now);
+  // A metadata reply without a name or brief (a failed read among them) does not rename
+  // the project the project list already knows.
+  const metaNames = !!(sessionMeta.projectName || sessionMeta.projectDescription);
+  const project: Project = current
+    ? {
+        ...current,
+        ...fromMeta,
+        id: current.id,
+        createdAt: current.createdAt,
+        ...(metaNames ? {} : { name: current.name, description: current.description }),
+      }
+    : fromMeta;
+  const projects = listed.length > 0
+    ? listed.map((p) => (p.id === project.id ? project : p))
+    : project.name
+      ? [project]
+      : present.projects;
+  const next: ControlRoomState = {
+    ...present,
+    ...ownerFromMeta(present, sessionMeta, true),
+    project,
+    projects,
+    sessionMeta,
+    personas: team,
+    bench: reads.bench,
+    assumptions: reads.assumptions,
+    ...perRole,
+    skills: reads.skills,
+    tasks: merged.tasks,
+    decisions: reads.decisions,
+    channel: reads.channel,
+    today: reads.today,
+    ulvek: reads.ulvek,
+    audit: reads.audit,
+    settings: settingsFromHealthConfig(reads.healthConfig, present.settings),
+    liveMessages: reads.liveMessages,
+    liveAgentStatuses: reads.liveAgentStatuses,
+  };
+  return withOperatingModel(next, acpStatus, now);
+}
+
+/** How long the page waits at least between two writes of the per-role answers. */
+export const ROLE_WRITE_INTERVAL_MS = 100;
+
+/**
+ * A writer of answers that keep arriving: `offer` writes at once when the last write is at
+ * least `intervalMs` old by `now`, else keeps the value for later; `finish` writes the final.
+ */
+export function throttledWriter<T>(write: (value: T) => void, intervalMs: number, now: () => number) {
+  let last = -Infinity;
+  return {
+    offer(value: T) {
+      const at = now();
+      if (at - last < intervalMs) return;
+      last = at;
+      write(value);
+    },
+    finish(value: T) {
+      write(value);
+    },
+  };
+}
+
+/**
+ * The first full load: the 17 reads drawn at once, then the per-role reads (a few roles at a
+ * time) drawn in batches as they answer, then their final answers.
+ */
 export async function hydrateControlRoom(): Promise<void> {
   try {
     const now = storeEnv.now();
-    const [
-      personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
-      skills, healthConfig, bench, assumptions, acpStatus, sessionList,
-    ] = await Promise.all([
-      getRead("personas", readPersonas),
-      getRead("tasks", readTasks),
-      getRead("decisions", readDecisions),
-      getRead("channel", readChannel),
-      getRead("today", (raw) => readTodayBrief(raw, now)),
-      getRead("ulvek/band", readUlvekBand),
-      getRead("audit/sentences", readAudit),
-      getRead("live/recent", readLiveMessages),
-      getRead("live/agents_status", readLiveAgentStatuses),
-      getRead("roles", readRoleRecords),
-      getRead("session/meta", readSessionMeta),
-      getRead("skills", readSkills),
-      getOr<unknown>("health/config", null),
-      getRead("bench", readBench),
-      getRead("acp/assumptions", readAssumptions),
-      getOr<AcpStatus | null>("acp/status", null, isRecord),
-      getOr<SessionList | null>("sessions/list", null, isRecord),
-    ]);
+    const reads = await readControlRoom(now);
+    const roleReadsOf = ({ jdHistory, memory, skillAssignments }: RoleReads): RoleReads => ({ jdHistory, memory, skillAssignments });
+    // Until the per-role answers come, the ones already shown stay.
+    setState((present) => joinControlRoom(present, reads, roleReadsOf(present), now));
+
+    const partial = roleReadsOf(getControlRoomState());
+    const writer = throttledWriter(
+      (perRole: RoleReads) => setState((present) => withOperatingModel({ ...present, ...perRole }, reads.acpStatus, now)),
+      ROLE_WRITE_INTERVAL_MS,
+      storeEnv.now,
+    );
+    const heard = <K extends keyof RoleReads>(key: K) => (value: RoleReads[K]) => {
+      partial[key] = value;
+      writer.offer(roleReadsOf(partial));
+    };
     const [jdHistory, memory, skillAssignments] = await Promise.all([
-      loadJdHistory(roles),
-      loadMemory(roles),
-      loadSkillAssignments(roles),
+      loadJdHistory(reads.roles, heard("jdHistory")),
+      loadMemory(reads.roles, heard("memory")),
+      loadSkillAssignments(reads.roles, heard("skillAssignments")),
     ]);
-
-    const listed = projectsFromSessionList(sessionList);
-    const current = currentProjectFrom(listed, sessionList);
-    const merged = mergeAcpIntoTeam(acpStatus, normalizePersonas(personas), tasks, now);
-    const team = normalizePersonas(merged.personas);
-    const fromMeta = projectFromSessionMeta(sessionMeta, team.length, now);
-    // A metadata reply without a name or brief (a failed read among them) does not rename
-    // the project the project list already knows.
-    const metaNames = !!(sessionMeta.projectName || sessionMeta.projectDescription);
-    const project: Project = current
-      ? {
-          ...current,
-          ...fromMeta,
-          id: current.id,
-          createdAt: current.createdAt,
-          ...(metaNames ? {} : { name: current.name, description: current.description }),
-        }
-      : fromMeta;
-
-    setState((present) => {
-      const projects = listed.length > 0
-        ? listed.map((p) => (p.id === project.id ? project : p))
-        : project.name
-          ? [project]
-          : present.projects;
-      const next: ControlRoomState = {
-        ...present,
-        ...ownerFromMeta(present, sessionMeta, true),
-        project,
-        projects,
-        sessionMeta,
-        personas: team,
-        bench,
-        assumptions,
-        jdHistory,
-        memory,
-        skills,
-        skillAssignments,
-        tasks: merged.tasks,
-        decisions,
-        channel,
-        today,
-        ulvek,
-        audit,
-        settings: settingsFromHealthConfig(healthConfig, present.settings),
-        liveMessages,
-        liveAgentStatuses,
-      };
-      return withOperatingModel(next, acpStatus, now);
-    });
+    writer.finish({ jdHistory, memory, skillAssignments });
     requestNaturalization(getControlRoomState());
   } catch (error) {
     storeEnv.warn("[control-room] hydrate failed", error);

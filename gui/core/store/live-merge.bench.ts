@@ -1,10 +1,13 @@
 import { bench, describe } from "vitest";
 import { largeState, largeUpdate, type TeamSize } from "../../test/large-team";
-import { mergeUpdate } from "./live-merge";
+import { createUpdateMerger, mergeUpdate } from "./live-merge";
 
 // One pushed update for a team at three sizes: the merge and the operating model rebuilt
 // from it, beside reading the same update's text (what the page does at the least with every
-// update). The goal is under 100 ms per update at x100.
+// update). The goal is under 100 ms per update at x100. The first update is merged from
+// nothing; a later one by the merger the page keeps, which remembers the update before: each
+// later update is a fresh reading of the text (new objects), with the same content or with
+// one agent and one task in a hundred changed since the last.
 const SIZES: [string, TeamSize][] = [
   ["x1", { personas: 50, tasks: 200, liveMessages: 500, channelMessages: 200, events: 120 }],
   ["x10", { personas: 500, tasks: 2000, liveMessages: 5000, channelMessages: 200, events: 120 }],
@@ -23,13 +26,35 @@ function withAgents(payload: Record<string, unknown>, personas: number): Record<
   };
 }
 
+/** A fresh reading of the update, with every hundredth agent and task changed when `changed` is given. */
+function reading(text: string, changed?: number): Record<string, unknown> {
+  const payload = JSON.parse(text) as { acpStatus: { quorvant: { agents: Record<string, unknown>[]; tasks: Record<string, unknown>[] } } };
+  if (changed !== undefined) {
+    const { agents, tasks } = payload.acpStatus.quorvant;
+    for (let i = changed; i < agents.length; i += 100) agents[i].operating_state = changed % 2 ? "blocked" : "working";
+    for (let i = changed; i < tasks.length; i += 100) tasks[i].state = changed % 2 ? "done" : "queued";
+  }
+  return payload;
+}
+
 for (const [name, size] of SIZES) {
   const state = largeState(size, now);
   const payload = withAgents(largeUpdate(size), size.personas);
   const text = JSON.stringify(payload);
+  const merge = createUpdateMerger();
+  const merged = merge(state, reading(text), now);
+  const same = [reading(text), reading(text)];
+  const changed = [reading(text, 1), reading(text, 2)];
+  let turn = 0;
   describe(`live update ${name}: ${size.personas} personas / ${size.tasks} tasks / ${size.liveMessages} live (${(text.length / 1e6).toFixed(1)} MB)`, () => {
-    bench("merge one update and rebuild the operating model", () => {
+    bench("first update: merge and rebuild the operating model", () => {
       mergeUpdate(state, payload, now);
+    });
+    bench("later update, same content", () => {
+      merge(merged, same[turn++ % 2], now);
+    });
+    bench("later update, 1% of agents and tasks changed", () => {
+      merge(merged, changed[turn++ % 2], now);
     });
     bench("reference: read the update's text", () => {
       JSON.parse(text);

@@ -6,59 +6,111 @@ import { storeEnv } from "./environment";
 import { hydrateControlRoom, ownerFromMeta } from "./hydrate";
 import { loadJdHistory } from "./loaders";
 import { requestNaturalization } from "./naturalize";
-import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday } from "./normalizers";
 import { isList, isRecord } from "../guards";
+import { lastCall, rememberingListReader } from "../memo";
+import type { ContextBuilder } from "../operating/roster";
+import { createContextBuilder } from "../operating/roster";
+import { readList } from "../read-shape";
+import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday, todayCounts } from "./normalizers";
 import { getListOf } from "./reads";
 import {
-  readAssumptions, readAudit, readBench, readChannel, readChannelMessage, readDecisions, readLiveAgentStatuses,
-  readLiveMessage, readLiveMessages, readPersonas, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
+  readAssumption, readAuditEntry, readBenchEntry, readChannelMessage, readDecision, readLiveAgentStatus, readLiveMessage,
+  readPersona, readPersonas, readSessionMeta, readSkill, readTask, readTasks, readTodayBrief, readUlvekBand,
 } from "./read-records";
 import { readRoles } from "./role-slugs";
-import type { ChannelMessage, LiveMessage } from "./records";
+import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";
+import { shareUnchanged } from "./share-unchanged";
+import { createTeamMerger, type TeamMerger } from "./team-merger";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
 
 export const LIVE_MESSAGE_LIMIT = 500;
 
-/** The lists an update replaces, each read through the same reader as at hydration. */
+/** The lists an update replaces, each read item by item through the same reader as at hydration. */
 const REPLACED_LISTS = {
-  bench: readBench,
-  assumptions: readAssumptions,
-  skills: readSkills,
-  decisions: readDecisions,
-  channel: readChannel,
-  audit: readAudit,
-  liveMessages: readLiveMessages,
-  liveAgentStatuses: readLiveAgentStatuses,
-} as const satisfies { [K in keyof ControlRoomState]?: (raw: unknown) => ControlRoomState[K] };
+  bench: readBenchEntry,
+  assumptions: readAssumption,
+  skills: readSkill,
+  decisions: readDecision,
+  channel: readChannelMessage,
+  audit: readAuditEntry,
+  liveMessages: readLiveMessage,
+  liveAgentStatuses: readLiveAgentStatus,
+} as const satisfies { [K in keyof ControlRoomState]?: (raw: unknown) => ItemOf<ControlRoomState[K]> | undefined };
 
+type ItemOf<L> = L extends readonly (infer T)[] ? T : never;
 type ReplacedList = keyof typeof REPLACED_LISTS;
+type ListReaders = { [K in ReplacedList]: (raw: unknown) => ControlRoomState[K] };
 
-function replacedLists(payload: Record<string, unknown>): Partial<Pick<ControlRoomState, ReplacedList>> {
+/** The steps of a merge; a merger that remembers its last inputs gives each step a memory. */
+interface MergeSteps {
+  lists: ListReaders;
+  personas: (raw: unknown) => Persona[];
+  tasks: (raw: unknown) => Task[];
+  team: TeamMerger;
+  normalized: (personas: Persona[]) => Persona[];
+  sessionMeta: (raw: unknown) => SessionMeta;
+  today: (raw: unknown, nowMs: number) => TodayBrief;
+  ulvek: (raw: unknown) => UlvekBand;
+  counted: typeof todayCounts;
+  contextOf?: ContextBuilder;
+}
+
+function listReaders(reader: <T>(read: (raw: unknown) => T | undefined) => (raw: unknown) => T[]): ListReaders {
+  const out: Record<string, unknown> = {};
+  for (const key of Object.keys(REPLACED_LISTS) as ReplacedList[]) out[key] = reader<unknown>(REPLACED_LISTS[key]);
+  return out as ListReaders;
+}
+
+const FULL_STEPS: MergeSteps = {
+  lists: listReaders(readList),
+  personas: (raw) => normalizePersonas(readPersonas(raw)),
+  tasks: readTasks,
+  team: mergeAcpIntoTeam,
+  normalized: normalizePersonas,
+  sessionMeta: readSessionMeta,
+  today: readTodayBrief,
+  ulvek: readUlvekBand,
+  counted: todayCounts,
+};
+
+function rememberingSteps(): MergeSteps {
+  const readPersonaList = rememberingListReader(readPersona);
+  const normalizeRead = lastCall(normalizePersonas);
+  return {
+    lists: listReaders(rememberingListReader),
+    personas: (raw) => normalizeRead(readPersonaList(raw)),
+    tasks: rememberingListReader(readTask),
+    team: createTeamMerger(),
+    normalized: lastCall(normalizePersonas),
+    sessionMeta: lastCall(readSessionMeta),
+    today: lastCall(readTodayBrief),
+    ulvek: lastCall(readUlvekBand),
+    counted: lastCall(todayCounts),
+    contextOf: createContextBuilder(),
+  };
+}
+
+function replacedLists(steps: MergeSteps, payload: Record<string, unknown>): Partial<Pick<ControlRoomState, ReplacedList>> {
   const out: Record<string, unknown> = {};
   for (const key of Object.keys(REPLACED_LISTS) as ReplacedList[]) {
-    if (isList(payload[key])) out[key] = REPLACED_LISTS[key](payload[key]);
+    if (isList(payload[key])) out[key] = steps.lists[key](payload[key]);
   }
   return out;
 }
 
-/**
- * One update payload merged into the state. A list member replaces its list (so a failed
- * list request, sent as [], empties it); a missing, null or wrongly typed member keeps
- * the present value. Every member taken is read into its record types first.
- */
-export function mergeUpdate(state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
+function mergeWith(steps: MergeSteps, state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
   const acp = isRecord(payload.acpStatus) ? (payload.acpStatus as AcpStatus) : undefined;
-  const merged = mergeAcpIntoTeam(
+  const merged = steps.team(
     acp,
-    isList(payload.personas) ? normalizePersonas(readPersonas(payload.personas)) : state.personas,
-    isList(payload.tasks) ? readTasks(payload.tasks) : state.tasks,
+    isList(payload.personas) ? steps.personas(payload.personas) : state.personas,
+    isList(payload.tasks) ? steps.tasks(payload.tasks) : state.tasks,
     nowMs,
   );
-  const personas = normalizePersonas(merged.personas);
+  const personas = steps.normalized(merged.personas);
   const metaTaken = isRecord(payload.sessionMeta);
-  const meta = metaTaken ? readSessionMeta(payload.sessionMeta) : state.sessionMeta;
+  const meta = metaTaken ? steps.sessionMeta(payload.sessionMeta) : state.sessionMeta;
   const project = metaTaken
     ? {
         ...projectFromSessionMeta(meta, personas.length, nowMs),
@@ -70,15 +122,41 @@ export function mergeUpdate(state: ControlRoomState, payload: Record<string, unk
   const next: ControlRoomState = {
     ...state,
     ...ownerFromMeta(state, meta, false),
-    ...replacedLists(payload),
+    ...replacedLists(steps, payload),
     personas,
     tasks: merged.tasks,
     sessionMeta: meta,
     project,
   };
-  if (isRecord(payload.today)) next.today = readTodayBrief(payload.today, nowMs);
-  if (isRecord(payload.ulvek)) next.ulvek = readUlvekBand(payload.ulvek);
-  return withOperatingModel(recountToday(next), acp, nowMs);
+  if (isRecord(payload.today)) next.today = steps.today(payload.today, nowMs);
+  if (isRecord(payload.ulvek)) next.ulvek = steps.ulvek(payload.ulvek);
+  return withOperatingModel(recountToday(next, steps.counted), acp, nowMs, steps.contextOf);
+}
+
+/**
+ * One update payload merged into the state. A list member replaces its list (so a failed
+ * list request, sent as [], empties it); a missing, null or wrongly typed member keeps
+ * the present value. Every member taken is read into its record types first.
+ */
+export function mergeUpdate(state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
+  return mergeWith(FULL_STEPS, state, payload, nowMs);
+}
+
+export type UpdateMerger = typeof mergeUpdate;
+
+/**
+ * A merger for a stream of updates: gives what mergeUpdate gives, but remembers the last
+ * payload and what it built from it, so the parts of an update equal to the last one's are
+ * not read or looked up again and a cycle costs what changed.
+ */
+export function createUpdateMerger(): UpdateMerger {
+  const steps = rememberingSteps();
+  let lastPayload: unknown;
+  return (state, incoming, nowMs) => {
+    const payload = shareUnchanged(lastPayload, incoming);
+    lastPayload = payload;
+    return mergeWith(steps, state, payload, nowMs);
+  };
 }
 
 export function appendLiveMessage(state: ControlRoomState, message: LiveMessage): ControlRoomState {
@@ -105,12 +183,13 @@ async function refreshJd(): Promise<void> {
 
 export function subscribeLiveUpdates(): () => void {
   const stream = getLiveStream();
+  const merge = createUpdateMerger();
   const onSnapshot = (snapshot: LiveSnapshot) => {
     if (snapshot.type === "today.snapshot") {
       void hydrateControlRoom();
       return;
     }
-    setState((s) => mergeUpdate(s, snapshot, storeEnv.now()));
+    setState((s) => merge(s, snapshot, storeEnv.now()));
     requestNaturalization(getControlRoomState());
   };
   const payloadOf = (event: LiveEvent) => event.payload;

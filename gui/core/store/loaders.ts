@@ -8,7 +8,20 @@ import { readJdVersion, readJdVersions, readSkillAssignments } from "./read-reco
 import type { JdVersion, RoleRecord, SkillAssignment } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
 
-export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string, JdVersion[]>> {
+/** Each role code's versions, newest first; the first role of a code gives its list. */
+function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion[][]): Record<string, JdVersion[]> {
+  const history: Record<string, JdVersion[]> = {};
+  lists.forEach((versions, i) => {
+    if (!(coded[i].code in history)) history[coded[i].code] = versions;
+  });
+  return history;
+}
+
+/** `onPartial` hears the history of the first roles each time more of them have answered. */
+export async function loadJdHistory(
+  roles?: RoleRecord[],
+  onPartial?: (history: Record<string, JdVersion[]>) => void,
+): Promise<Record<string, JdVersion[]>> {
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
@@ -26,15 +39,15 @@ export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string
       storeEnv.warn("[control-room] jd/get failed", error);
       return [];
     }
-  });
-  const history: Record<string, JdVersion[]> = {};
-  coded.forEach(({ code }, i) => {
-    if (!(code in history)) history[code] = lists[i];
-  });
-  return history;
+  }, undefined, onPartial && ((answered) => onPartial(historyOf(coded, answered))));
+  return historyOf(coded, lists);
 }
 
-export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillAssignment[]> {
+/** `onPartial` hears the assignments of the first roles each time more of them have answered. */
+export async function loadSkillAssignments(
+  roles?: RoleRecord[],
+  onPartial?: (assignments: SkillAssignment[]) => void,
+): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
   const replies = await mapInFlight(codeRoles(list), async ({ slug }) => {
@@ -45,6 +58,6 @@ export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillA
       storeEnv.warn("[control-room] skills/assigned failed", error);
       return [];
     }
-  });
+  }, undefined, onPartial && ((answered) => onPartial(answered.flat())));
   return replies.flat();
 }

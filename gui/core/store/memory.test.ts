@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { rejection } from "../../test/fake-desktop.mjs";
 import { startStore, type StoreHarness } from "../../test/store-harness";
 import { loadJdHistory, loadSkillAssignments } from "./loaders";
-import { excerptRule, loadMemory, titleRule } from "./memory";
+import { excerptRule, joinMemory, loadMemory, titleRule, type MemorySources } from "./memory";
 import { resolveRoleSlug } from "./role-slugs";
 
 let h: StoreHarness;
@@ -83,5 +83,47 @@ describe("per-role loaders and slugs", () => {
     expect(await resolveRoleSlug("[COS]")).toBe("_cos_");
     expect(await resolveRoleSlug("[LEAD]")).toBe("sales-lead");
     expect(h.warnings).toEqual(["[control-room] roles lookup failed"]);
+  });
+});
+
+describe("joinMemory", () => {
+  const record = (extra: object) => ({ action: "canon.written", actor: "ag_a", signature: "s", ...extra });
+  const roles = [{ slug: "lead", code: "[L]" }, { slug: "writer", code: "[W]" }];
+  const base: MemorySources = {
+    roles,
+    audit: [
+      record({ detail: { kind: "canon", entry_id: "c1" } }),
+      record({ timestamp: "2026-02-01T08:00:04Z", detail: { kind: "journal", role_slug: "lead" }, signature: "j1" }),
+      record({ detail: { kind: "shared", entry_id: "s1" } }),
+    ],
+    perRole: [
+      { canon: [{ id: "c1", status: "active", content: "Rule one", created_at: "2026-02-01T09:00:00Z" }], journal: [] },
+      { canon: [], journal: [] },
+    ],
+    shared: [],
+  };
+  const journal = (timestamp: string, summary = "Wrote") => ({ role_slug: "lead", agent_id: "ag_a", timestamp, summary });
+
+  // Each row: what the sources hold beside the base, and the ids (with kinds) joined, newest first.
+  it.each<[string, Partial<MemorySources>, string[]]>([
+    ["a signed active canon entry is shown", {}, ["canon:c1"]],
+    ["a retired canon entry is not", { perRole: [{ canon: [{ id: "c1", status: "retired" }], journal: [] }, base.perRole[1]] }, []],
+    ["a journal within 10 s of its record is shown, a handoff by its words", {
+      perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z", "Handoff from Bo")] }, base.perRole[1]],
+    }, ["handoff:lead_2026-02-01T08:00:00Z"]],
+    ["a journal 11 s away is not", { perRole: [{ canon: [], journal: [journal("2026-02-01T07:59:53Z")] }, base.perRole[1]] }, []],
+    ["one record vouches for one journal", {
+      perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z"), journal("2026-02-01T08:00:01Z")] }, base.perRole[1]],
+    }, ["journal:lead_2026-02-01T08:00:00Z"]],
+    ["shared canon needs a signed record and a known contributor", {
+      shared: [
+        { id: "s1", status: "active", topic: "Voice", contributed_by: ["nobody", "writer"], updated_at: "2026-02-01T10:00:00Z" },
+        { id: "s2", status: "active", topic: "Unsigned", contributed_by: ["writer"] },
+        { id: "s1", status: "active", topic: "Stranger", contributed_by: ["nobody"] },
+      ],
+    }, ["shared:s1", "canon:c1"]],
+    ["only the roles answered so far are joined", { perRole: [] }, []],
+  ])("%s", (_why, extra, expected) => {
+    expect(joinMemory({ ...base, ...extra }).map((e) => `${e.kind}:${e.id}`)).toEqual(expected);
   });
 });

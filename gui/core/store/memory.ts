@@ -102,15 +102,43 @@ function timeOf(value: string | undefined): number {
   return Number.isNaN(t) ? NaN : t;
 }
 
-export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
+/** What memory is joined from: the roles with their codes, the signed canon records, each role's canon and journal, the shared canon. */
+export interface MemorySources {
+  roles: { slug: string; code: string }[];
+  audit: AuditRecord[];
+  /** In the roles' order; roles past the answered ones are missing. */
+  perRole: { canon: CanonEntry[]; journal: JournalEntry[] }[];
+  shared: SharedEntry[];
+}
+
+/**
+ * The reads memory needs, in the order the page makes them: the signed records, each role's
+ * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears the
+ * sources each time more of the first roles have answered.
+ */
+export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: MemorySources) => void): Promise<MemorySources> {
   const list = roles ?? (await readRoles()) ?? [];
   const coded = codeRoles(list);
-  const codeBySlug = new Map<string, string>();
-  for (const { slug, code } of coded) if (!codeBySlug.has(slug)) codeBySlug.set(slug, code);
-
   const audit = (await listOr(postRoute("audit/query", { action: "canon.written", limit: 1000 }), readAuditRecord)).filter(
     (r) => r && typeof r.signature === "string" && r.signature !== "",
   );
+  const perRole = await mapInFlight(
+    coded,
+    async ({ slug }) => ({
+      canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
+      journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
+    }),
+    undefined,
+    onPartial && ((answered) => onPartial({ roles: coded, audit, perRole: [...answered], shared: [] })),
+  );
+  const shared = await listOr(getRoute("canon/shared"), readSharedEntry);
+  return { roles: coded, audit, perRole, shared };
+}
+
+/** The entries each signed record vouches for, newest first. A plain function of its sources. */
+export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: MemorySources): MemoryEntry[] {
+  const codeBySlug = new Map<string, string>();
+  for (const { slug, code } of roles) if (!codeBySlug.has(slug)) codeBySlug.set(slug, code);
   const journalRecords: AuditRecord[] = [];
   const index = new Map<string, AuditRecord>();
   for (const record of audit) {
@@ -120,15 +148,11 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
   }
 
-  const perRole = await mapInFlight(coded, async ({ slug }) => ({
-    canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
-    journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
-  }));
-
   const entries: MemoryEntry[] = [];
   const used = new Set<AuditRecord>();
-  coded.forEach(({ code }, i) => {
-    for (const canon of perRole[i].canon) {
+  perRole.forEach(({ canon: canonList, journal: journalList }, i) => {
+    const { code } = roles[i];
+    for (const canon of canonList) {
       const record = canon?.status === "active" ? index.get(`canon:${canon.id}`) : undefined;
       if (!record) continue;
       entries.push({
@@ -142,7 +166,7 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
         signature: hex(record.signature!),
       });
     }
-    for (const journal of perRole[i].journal) {
+    for (const journal of journalList) {
       if (!journal) continue;
       const at = timeOf(journal.timestamp);
       let best: AuditRecord | undefined;
@@ -174,7 +198,7 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     }
   });
 
-  for (const shared of await listOr(getRoute("canon/shared"), readSharedEntry)) {
+  for (const shared of sharedEntries) {
     if (!shared || shared.status !== "active") continue;
     const record = index.get(`shared:${shared.id}`);
     const contributor = (Array.isArray(shared.contributed_by) ? shared.contributed_by : []).find((slug) => codeBySlug.has(slug));
@@ -195,4 +219,9 @@ export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
     .map((entry, i) => ({ entry, i, t: timeOf(entry.writtenAt) }))
     .sort((a, b) => (Number.isNaN(b.t) ? -Infinity : b.t) - (Number.isNaN(a.t) ? -Infinity : a.t) || a.i - b.i)
     .map((x) => x.entry);
+}
+
+/** Memory as the page shows it; `onPartial` hears it each time more of the first roles have answered. */
+export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: MemoryEntry[]) => void): Promise<MemoryEntry[]> {
+  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(joinMemory(sources)))));
 }

@@ -1,6 +1,7 @@
 // Pure functions that turn daemon replies into the store's records.
 
 import { isRecord } from "../guards";
+import type { Lookup } from "../memo";
 import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
 import { readList } from "../read-shape";
 import { isoAt } from "./defaults";
@@ -57,66 +58,107 @@ export function taskStateFromAcp(task: AcpTask): TaskState {
   }
 }
 
-function agentsOf(acp: AcpStatus | null | undefined): AcpAgent[] {
-  return readList(readAcpAgent)(isRecord(acp?.quorvant) ? acp.quorvant.agents : undefined);
+/** The protocol's agents and tasks as the status sends them, unread. */
+export function acpAgentsRaw(acp: AcpStatus | null | undefined): unknown {
+  return isRecord(acp?.quorvant) ? acp.quorvant.agents : undefined;
 }
 
-function tasksOf(acp: AcpStatus | null | undefined): AcpTask[] {
-  return readList(readAcpTask)(isRecord(acp?.quorvant) ? acp.quorvant.tasks : undefined);
+export function acpTasksRaw(acp: AcpStatus | null | undefined): unknown {
+  return isRecord(acp?.quorvant) ? acp.quorvant.tasks : undefined;
 }
+
+export const readAcpAgents = readList(readAcpAgent);
+export const readAcpTasks = readList(readAcpTask);
 
 export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number = Date.now()): Persona[] {
-  const agents = agentsOf(acp);
-  const tasks = tasksOf(acp);
-  const codes = agents.map((agent, index) => roleCodeForAgent(agent, index));
-  // The first protocol task of each id, found in one pass (a search per agent is quadratic).
-  const taskById = new Map<string, AcpTask>();
-  for (const task of tasks) if (task.task_id !== undefined && !taskById.has(task.task_id)) taskById.set(task.task_id, task);
-  const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
-  return agents.map((agent, index) => {
-    const name = agent.name ?? "";
-    const persona: Persona = {
-      roleCode: codes[index],
-      name,
-      title: stripRoleCodeSuffix(agent.title),
-      initial: name.charAt(0).toUpperCase(),
-      harness: harnessFromFramework(agent.framework),
-      namedByZelk: false,
-      joinedAt: agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at || isoAt(nowMs),
-      activeJdHash: "0x0",
-      health: 100,
-      healthSparkline: [100, 100, 100, 100, 100],
-      status: personaStatusFromAcp(agent),
-    };
-    if (agent.current_task_id) {
-      const protocolTask = taskById.get(agent.current_task_id);
-      persona.currentTask = {
-        taskId: agent.current_task_id,
-        summary: agent.current_task_summary || protocolTask?.summary || agent.current_task_id,
-      };
-    }
-    if (chiefIndex >= 0 && chiefIndex !== index) persona.reportsTo = codes[chiefIndex];
-    return persona;
-  });
+  return personasFromAgents(readAcpAgents(acpAgentsRaw(acp)), readAcpTasks(acpTasksRaw(acp)), nowMs);
 }
 
-export function tasksFromAcp(acp: AcpStatus | null | undefined): Task[] {
-  const agents = agentsOf(acp);
+/** What a persona built from one agent needs to know of the others and of the tasks. */
+export interface AgentFacts {
+  codes: readonly string[];
+  taskById: Lookup<AcpTask>;
+  chiefCode: string | undefined;
+  chiefIndex: number;
+}
+
+/** The first protocol task of each id, found in one pass (a search per agent is quadratic). */
+export function firstTaskById(tasks: readonly AcpTask[]): Lookup<AcpTask> {
+  const taskById = new Map<string, AcpTask>();
+  for (const task of tasks) if (task.task_id !== undefined && !taskById.has(task.task_id)) taskById.set(task.task_id, task);
+  return taskById;
+}
+
+export const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
+
+export function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: Lookup<AcpTask>): AgentFacts {
+  const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
+  return { codes, taskById, chiefIndex, chiefCode: chiefIndex >= 0 ? codes[chiefIndex] : undefined };
+}
+
+/** An agent's own time, when it has one (else its persona takes the present time). */
+export const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
+
+export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
+  const name = agent.name ?? "";
+  const persona: Persona = {
+    roleCode: facts.codes[index],
+    name,
+    title: stripRoleCodeSuffix(agent.title),
+    initial: name.charAt(0).toUpperCase(),
+    harness: harnessFromFramework(agent.framework),
+    namedByZelk: false,
+    joinedAt: agentTime(agent) || isoAt(nowMs),
+    activeJdHash: "0x0",
+    health: 100,
+    healthSparkline: [100, 100, 100, 100, 100],
+    status: personaStatusFromAcp(agent),
+  };
+  if (agent.current_task_id) {
+    const protocolTask = facts.taskById.get(agent.current_task_id);
+    persona.currentTask = {
+      taskId: agent.current_task_id,
+      summary: agent.current_task_summary || protocolTask?.summary || agent.current_task_id,
+    };
+  }
+  if (facts.chiefIndex >= 0 && facts.chiefIndex !== index) persona.reportsTo = facts.chiefCode;
+  return persona;
+}
+
+export function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
+  const facts = agentFacts(agents, agentCodes(agents), firstTaskById(tasks));
+  return agents.map((agent, index) => personaFromAgent(agent, index, facts, nowMs));
+}
+
+/** Each agent id's role code (the first agent of an id wins). */
+export function agentCodesById(agents: readonly AcpAgent[]): Map<string, string> {
   const codeById = new Map<string, string>();
   agents.forEach((agent, index) => {
     if (agent.agent_id && !codeById.has(agent.agent_id)) codeById.set(agent.agent_id, roleCodeForAgent(agent, index));
   });
-  return tasksOf(acp).map((task) => {
-    const out: Task = {
-      id: task.task_id ?? "",
-      assignedTo: (task.assigned_to && codeById.get(task.assigned_to)) || "[??]",
-      summary: task.summary,
-      state: taskStateFromAcp(task),
-    };
-    if (task.updated_at) out.startedAt = task.updated_at;
-    if (task.state === "done" && task.updated_at) out.shippedAt = task.updated_at;
-    return out;
-  });
+  return codeById;
+}
+
+/** The role code a protocol task is assigned to, when its agent is known. */
+export function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string>): string | undefined {
+  return task.assigned_to ? codeById.get(task.assigned_to) : undefined;
+}
+
+export function taskFromAcp(task: AcpTask, code: string | undefined): Task {
+  const out: Task = {
+    id: task.task_id ?? "",
+    assignedTo: code || "[??]",
+    summary: task.summary,
+    state: taskStateFromAcp(task),
+  };
+  if (task.updated_at) out.startedAt = task.updated_at;
+  if (task.state === "done" && task.updated_at) out.shippedAt = task.updated_at;
+  return out;
+}
+
+export function tasksFromAcp(acp: AcpStatus | null | undefined): Task[] {
+  const codeById = agentCodesById(readAcpAgents(acpAgentsRaw(acp)));
+  return readAcpTasks(acpTasksRaw(acp)).map((task) => taskFromAcp(task, assigneeCode(task, codeById)));
 }
 
 /** Members of a stored persona that a protocol-derived one never replaces. */
@@ -125,6 +167,26 @@ const KEPT_PERSONA_MEMBERS = ["health", "healthSparkline"] as const;
 // The trust layer's verdicts on a persona. The protocol's operating states have no word for
 // them, so a protocol state laid over a drifting persona would hide the drift from every view.
 const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
+
+/** A protocol-derived persona laid over the stored one of its role code (if any). */
+export function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
+  if (!stored) return derived;
+  const merged: Persona = { ...stored, ...derived };
+  for (const key of KEPT_PERSONA_MEMBERS) {
+    if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
+  }
+  if (stored.status && TRUST_STATUSES.has(stored.status)) merged.status = stored.status;
+  return merged;
+}
+
+/** A protocol-derived task laid over the stored one of its id (if any). */
+export function mergedTask(derived: Task, stored: Task | undefined): Task {
+  return stored ? { ...stored, ...derived } : derived;
+}
+
+/** The stored personas by role code and tasks by id (a later one of a key wins). */
+export const personasByCode = (personas: readonly Persona[]) => new Map(personas.map((p) => [p.roleCode, p]));
+export const tasksById = (tasks: readonly Task[]) => new Map(tasks.map((t) => [t.id, t]));
 
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
@@ -136,25 +198,13 @@ export function mergeAcpIntoTeam(
   const derivedTasks = tasksFromAcp(acp);
   let outPersonas = personas;
   if (derivedPersonas.length > 0) {
-    const given = new Map(personas.map((p) => [p.roleCode, p]));
-    outPersonas = derivedPersonas.map((derived) => {
-      const stored = given.get(derived.roleCode);
-      if (!stored) return derived;
-      const merged: Persona = { ...stored, ...derived };
-      for (const key of KEPT_PERSONA_MEMBERS) {
-        if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
-      }
-      if (stored.status && TRUST_STATUSES.has(stored.status)) merged.status = stored.status;
-      return merged;
-    });
+    const given = personasByCode(personas);
+    outPersonas = derivedPersonas.map((derived) => mergedPersona(derived, given.get(derived.roleCode)));
   }
   let outTasks = tasks;
   if (derivedTasks.length > 0) {
-    const given = new Map(tasks.map((t) => [t.id, t]));
-    outTasks = derivedTasks.map((derived) => {
-      const stored = given.get(derived.id);
-      return stored ? { ...stored, ...derived } : derived;
-    });
+    const given = tasksById(tasks);
+    outTasks = derivedTasks.map((derived) => mergedTask(derived, given.get(derived.id)));
   }
   return { personas: outPersonas, tasks: outTasks };
 }
@@ -224,23 +274,26 @@ export function projectFromSessionMeta(meta: SessionMeta | null | undefined, tea
   };
 }
 
-export function recountToday(state: ControlRoomState): ControlRoomState {
-  const nameByCode = new Map(state.personas.map((p) => [p.roleCode, p.name]));
-  const runningNow = state.tasks
+/** What the today brief counts from the team's lists. */
+export function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
+  const nameByCode = new Map(personas.map((p) => [p.roleCode, p.name]));
+  const runningNow = tasks
     .filter((t) => t.state === "in_flight")
     .map((t) => ({ taskId: t.id, summary: t.summary, eta: t.eta ?? "", byName: (t.assignedTo && nameByCode.get(t.assignedTo)) || "" }));
   return {
-    ...state,
-    today: {
-      ...state.today,
-      decisions: state.decisions,
-      runningNow,
-      counts: {
-        shipped: state.tasks.filter((t) => t.state === "shipped").length,
-        inFlight: runningNow.length,
-        needsYou: state.decisions.length,
-        drifting: state.personas.filter((p) => p.status === "drifting").length,
-      },
+    runningNow,
+    counts: {
+      shipped: tasks.filter((t) => t.state === "shipped").length,
+      inFlight: runningNow.length,
+      needsYou: decisions.length,
+      drifting: personas.filter((p) => p.status === "drifting").length,
     },
+  };
+}
+
+export function recountToday(state: ControlRoomState, counted: typeof todayCounts = todayCounts): ControlRoomState {
+  return {
+    ...state,
+    today: { ...state.today, decisions: state.decisions, ...counted(state.personas, state.tasks, state.decisions) },
   };
 }

@@ -147,6 +147,7 @@ export const readAssumption = shape<Assumption>({ id, content: text, reason: tex
 
 export const readPersonas = readList(readPersona);
 export const readTasks = readList(readTask);
+export { auditEntry as readAuditEntry, benchEntry as readBenchEntry, liveAgentStatus as readLiveAgentStatus, skill as readSkill };
 export const readDecisions = readList(readDecision);
 export const readChannel = readList(readChannelMessage);
 export const readLiveMessages = readList(readLiveMessage);

@@ -1,9 +1,15 @@
 import { buildOperatingModel } from "../operating/model";
 import type { AcpStatus } from "../operating/protocol";
+import type { ContextBuilder } from "../operating/roster";
 import type { ControlRoomState } from "./state";
 
 /** The state with its operating model rebuilt; without a status, from the present model's facts. */
-export function withOperatingModel(state: ControlRoomState, acpStatus: AcpStatus | null | undefined, nowMs: number): ControlRoomState {
+export function withOperatingModel(
+  state: ControlRoomState,
+  acpStatus: AcpStatus | null | undefined,
+  nowMs: number,
+  contextOf?: ContextBuilder,
+): ControlRoomState {
   const acp: AcpStatus = acpStatus ?? {
     protocol: "ACP",
     liveness: state.operating.liveness,
@@ -27,6 +33,7 @@ export function withOperatingModel(state: ControlRoomState, acpStatus: AcpStatus
       jdHistory: state.jdHistory,
     },
     nowMs,
+    contextOf,
   );
   return { ...state, operating };
 }

@@ -1,0 +1,132 @@
+import fc from "fast-check";
+import { describe, expect, it } from "vitest";
+import { FIXED_NOW } from "../../test/store-harness";
+import { createUpdateMerger, mergeUpdate } from "./live-merge";
+import { createInitialState, type ControlRoomState } from "./state";
+
+// A merger that remembers its last update must give, cycle after cycle, exactly what a merge
+// from nothing gives for the same state and payload. The payloads are drawn from small pools,
+// so that cycles repeat parts of the one before, drop agents, and carry null or odd members.
+
+const odd = fc.constantFrom(null, 7, "x", [], {}, true);
+const maybe = <T>(arb: fc.Arbitrary<T>) => fc.oneof({ weight: 4, arbitrary: arb }, { weight: 1, arbitrary: odd }, { weight: 1, arbitrary: fc.constant(undefined) });
+const id = fc.constantFrom("a0", "a1", "a2", "a3");
+const taskId = fc.constantFrom("t0", "t1", "t2", "t3", "t4");
+const time = fc.constantFrom("2026-02-01T09:00:00Z", "2026-02-01T09:30:00Z");
+
+function recordOf(members: Record<string, fc.Arbitrary<unknown>>): fc.Arbitrary<Record<string, unknown>> {
+  const entries = Object.entries(members).map(([key, arb]) => [key, maybe(arb)] as const);
+  return fc.record(Object.fromEntries(entries)).map((r) => Object.fromEntries(Object.entries(r).filter(([, v]) => v !== undefined)));
+}
+
+const agent = recordOf({
+  agent_id: id,
+  name: fc.constantFrom("Ada", "Bo", "Cy"),
+  title: fc.constantFrom("Chief of Staff", "Engineer [ENG]", "Writer"),
+  operating_state: fc.constantFrom("active", "working", "bench", "waiting_on_ceo", "blocked"),
+  current_task_id: taskId,
+  current_task_summary: fc.constantFrom("", "Ship"),
+  last_heartbeat_at: time,
+  framework: fc.constantFrom("claude", "gpt-4"),
+});
+const protocolTask = recordOf({
+  task_id: taskId,
+  assigned_to: id,
+  summary: fc.constantFrom("Plan", "Build"),
+  state: fc.constantFrom("in_progress", "done", "blocked", "queued"),
+  depends_on: fc.array(taskId, { maxLength: 2 }),
+  updated_at: time,
+});
+const persona = recordOf({
+  roleCode: fc.constantFrom("[COS]", "[ENG]", "[P2]"),
+  name: fc.constantFrom("Ada", "Bo"),
+  title: fc.constantFrom("Chief of Staff", "Engineer"),
+  health: fc.constantFrom(40, 90),
+  status: fc.constantFrom("working", "drifting", "quarantined"),
+  reportsTo: fc.constantFrom("[COS]", "[ENG]"),
+});
+const storeTask = recordOf({
+  id: taskId,
+  assignedTo: fc.constantFrom("[COS]", "[ENG]"),
+  summary: fc.constantFrom("Plan", "Build"),
+  state: fc.constantFrom("in_flight", "shipped", "queued"),
+  eta: fc.constantFrom("1h", "2h"),
+});
+const listOf = (arb: fc.Arbitrary<unknown>) => maybe(fc.array(fc.oneof({ weight: 5, arbitrary: arb }, { weight: 1, arbitrary: odd }), { maxLength: 5 }));
+
+const payload = fc
+  .record({
+    acpStatus: maybe(
+      fc.record({
+        quorvant: maybe(
+          fc.record({
+            agents: listOf(agent),
+            tasks: listOf(protocolTask),
+            current_plan: maybe(fc.record({ coordinator: fc.constantFrom("", "Bo") })),
+            dependencies: maybe(fc.record({ agent_waits: listOf(fc.record({ task_id: taskId, agent_id: id })) })),
+          }),
+        ),
+        roster: listOf(fc.record({ agent_id: id, name: fc.constantFrom("Ada", "Di") })),
+      }),
+    ),
+    personas: listOf(persona),
+    tasks: listOf(storeTask),
+    decisions: listOf(fc.record({ id: fc.constantFrom("d1", "d2") })),
+    liveMessages: listOf(fc.record({ id: fc.constantFrom("l1", "l2"), content: fc.constantFrom("hi", "yo") })),
+    sessionMeta: maybe(fc.record({ projectName: fc.constantFrom("A", "B"), ownerName: fc.constantFrom("Sam", "") })),
+    today: maybe(fc.record({ unattendedFor: fc.constantFrom("1h", "2h") })),
+    ulvek: maybe(fc.record({ online: fc.boolean() })),
+  })
+  .map((p) => JSON.parse(JSON.stringify({ type: "update", ...p })) as Record<string, unknown>);
+
+/** A cycle: a new payload, or the last one again (a fresh copy) with one agent gone. */
+const cycle = fc.oneof(
+  fc.record({ payload, later: fc.boolean() }),
+  fc.record({ again: fc.nat(4), later: fc.boolean() }),
+);
+
+function withoutAgent(previous: Record<string, unknown>, index: number): Record<string, unknown> {
+  const copy = structuredClone(previous) as { acpStatus?: { quorvant?: { agents?: unknown } } };
+  const agents = copy.acpStatus?.quorvant?.agents;
+  if (Array.isArray(agents)) agents.splice(index, 1);
+  return copy as Record<string, unknown>;
+}
+
+describe("a merger remembering the last update", () => {
+  it("gives what a merge from nothing gives, cycle after cycle", () => {
+    fc.assert(
+      fc.property(fc.array(cycle, { minLength: 1, maxLength: 8 }), (cycles) => {
+        const merge = createUpdateMerger();
+        let state: ControlRoomState = createInitialState(FIXED_NOW);
+        let previous: Record<string, unknown> = { type: "update" };
+        let now = FIXED_NOW;
+        for (const step of cycles) {
+          const next = "payload" in step ? step.payload : withoutAgent(previous, step.again);
+          if (step.later) now += 60_000;
+          const expected = mergeUpdate(state, structuredClone(next), now);
+          const got = merge(state, structuredClone(next), now);
+          expect(got).toStrictEqual(expected);
+          state = got;
+          previous = next;
+        }
+      }),
+      { numRuns: 300 },
+    );
+  });
+
+  it("hands back the same lists and lookups when the update repeats", () => {
+    const merge = createUpdateMerger();
+    const update = {
+      type: "update",
+      personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff" }],
+      tasks: [{ id: "t1", state: "in_flight", assignedTo: "[COS]" }],
+      acpStatus: { quorvant: { agents: [{ agent_id: "a1", name: "Ada", last_heartbeat_at: "2026-02-01T09:00:00Z" }], tasks: [{ task_id: "t1", assigned_to: "a1" }] } },
+    };
+    const first = merge(createInitialState(FIXED_NOW), structuredClone(update), FIXED_NOW);
+    const second = merge(first, structuredClone(update), FIXED_NOW + 60_000);
+    expect(second.personas).toBe(first.personas);
+    expect(second.tasks).toBe(first.tasks);
+    expect(second.operating.roster).toBe(first.operating.roster);
+    expect(second.today.runningNow).toBe(first.today.runningNow);
+  });
+});
