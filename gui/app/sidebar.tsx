@@ -6,7 +6,7 @@ import {
   useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
 } from "../core/store";
 import type { CenterPanelKind } from "../core/store/records";
-import { Avatar, clamp, cn, DragHandle } from "../core/ui";
+import { Avatar, clamp, cn, DragHandle, Eyebrow } from "../core/ui";
 import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
 import { NAV_GROUPS, type NavGroup } from "./nav-groups";
 import { PersonaRow } from "./persona-row";
@@ -49,7 +49,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
   const renderGroup = (group: NavGroup, index: number) => (
     <div key={group.label ?? `group-${index}`} className="px-2 py-1.5">
       {group.label && !collapsed && (
-        <div className="px-2 pb-1 pt-2 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{group.label}</div>
+        <Eyebrow className="px-2 pb-1 pt-2">{group.label}</Eyebrow>
       )}
       {group.items.map((item) => {
         const Icon = item.icon;
@@ -122,7 +122,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
             </span>
           ) : (
             <>
-              <span className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">Team</span>
+              <Eyebrow as="span">Team</Eyebrow>
               <span className="ml-auto flex min-w-0 items-center gap-2">
                 {ownerAvatar}
                 <span className="min-w-0">

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { errorMessage } from "../../core/api";
 import { controlRoomActions, storeSelectors, useOwnerAvatarStyle, useProject, useStore } from "../../core/store";
 import type { BenchEntry } from "../../core/store/records";
-import { Avatar, ErrorNote, HealthSparkline, StatusDot } from "../../core/ui";
+import { Avatar, Button, ErrorNote, HealthSparkline, StatusDot } from "../../core/ui";
 import { ProjectPicker } from "./project-picker";
 import { benchTone, isSuggested, sourceLine } from "./bench-values";
 
@@ -99,15 +99,14 @@ export function BenchCard({ entry }: { entry: BenchEntry }) {
           {busy ? "Adding..." : suggested ? "Activate role" : "Add to team"}
         </button>
         {!suggested && (
-          <button
-            type="button"
+          <Button
+            size="large" className="rounded-md disabled:opacity-60"
             aria-expanded={picking}
             disabled={busy}
-            className="rounded-md border border-border px-3 py-1.5 text-xs hover:bg-secondary disabled:opacity-60"
             onClick={() => setPicking((p) => !p)}
           >
             Add to project
-          </button>
+          </Button>
         )}
         {picking && <ProjectPicker onPick={addToProject} />}
       </div>

@@ -7,7 +7,7 @@ import type { CenterPanel, LiveMessage, Persona, TodayBrief } from "../../core/s
 import { rewriteFinishedLine } from "../../core/tables/feeds";
 import { renderLaneIcon } from "../../core/tables/lane-icons";
 import { pickCardToneClass } from "../../core/tables/tasks";
-import { Avatar, cn, formatTimeAgo, pickStatusTone, StatusDot, rowKey } from "../../core/ui";
+import { Avatar, Button, cn, Eyebrow, formatTimeAgo, pickStatusTone, rowKey, StatusDot } from "../../core/ui";
 import { continuityPanel, operatingLanePanel, proofSignalPanel } from "./panel-links";
 
 export interface OverviewStripProps {
@@ -23,7 +23,7 @@ export interface OverviewStripProps {
 }
 
 function Heading({ children }: { children: React.ReactNode }) {
-  return <div className="mb-1 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{children}</div>;
+  return <Eyebrow className="mb-1">{children}</Eyebrow>;
 }
 
 function LaneCard({ lane, withIcon = false, onOpen }: { lane: OperatingLane; withIcon?: boolean; onOpen: () => void }) {
@@ -79,15 +79,14 @@ export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operat
           <p className="mt-1 text-xs text-muted-foreground">{[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}</p>
           <div className="mt-2 flex flex-wrap gap-1.5">
             {context.continuity.slice(0, 4).map((entry, i, all) => (
-              <button
+              <Button
+                size="small"
                 key={rowKey(all, i, "id")}
-                type="button"
                 title={`${entry.label}: ${entry.detail}`}
-                className="rounded border border-border px-2 py-0.5 text-[11px] hover:bg-secondary"
                 onClick={() => openPanel(continuityPanel(entry.id))}
               >
                 <span className="text-muted-foreground">{entry.label}</span> {entry.value}
-              </button>
+              </Button>
             ))}
           </div>
         </div>

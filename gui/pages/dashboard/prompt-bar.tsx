@@ -4,7 +4,7 @@ import { ChevronDown, Image, Paperclip, Send, X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { newLocalId } from "../../core/store/ids";
 import type { Persona } from "../../core/store/records";
-import { Avatar, cn, FloatingLayer, rowKey, useCloseOnEscape } from "../../core/ui";
+import { Avatar, Button, cn, FloatingLayer, rowKey, useCloseOnEscape } from "../../core/ui";
 import {
   ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, formatAttachmentSize, HELP_TARGET, placeholderOf, TEAM_TARGET,
   targetLabelOf, type Attachment, type Recipient,
@@ -88,17 +88,16 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
               {a.previewUrl ? <img src={a.previewUrl} alt="" className="h-5 w-5 rounded object-cover" /> : <Paperclip className="h-3 w-3" />}
               <bdi className="max-w-[10rem] truncate">{a.name}</bdi>
               <span className="text-muted-foreground">{formatAttachmentSize(a.size)}</span>
-              <button
-                type="button"
+              <Button
+                variant="ghost" size="bare" className="p-0.5"
                 aria-label={`Remove ${a.name}`}
-                className="rounded p-0.5 hover:bg-secondary"
                 onClick={() => {
                   release(a);
                   setAttachments((present) => present.filter((x) => x.id !== a.id));
                 }}
               >
                 <X className="h-3 w-3" />
-              </button>
+              </Button>
             </li>
           ))}
         </ul>
@@ -121,8 +120,11 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
               <FloatingLayer anchor={menuAnchor} placement="top-start" gap={4}>
                 <ul role="menu" className="max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg">
                   <li>
-                    <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                      onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}>
+                    <Button
+                      variant="ghost" size="row" className="flex items-center gap-2"
+                      role="menuitem"
+                      onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}
+                    >
                       <span className="flex -space-x-1.5">
                         {personas.slice(0, 4).map((p, i, all) => (
                           <Avatar key={rowKey(all, i, "roleCode")} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
@@ -130,23 +132,29 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
                       </span>
                       Everyone
                       {personas.length > 4 && <span className="text-muted-foreground">+{personas.length - 4}</span>}
-                    </button>
+                    </Button>
                   </li>
                   {personas.map((p, i, all) => (
                     <li key={rowKey(all, i, "roleCode")}>
-                      <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                        onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}>
+                      <Button
+                        variant="ghost" size="row" className="flex items-center gap-2"
+                        role="menuitem"
+                        onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}
+                      >
                         <Avatar seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary" />
                         <bdi>{p.name}</bdi>
                         <bdi className="truncate text-muted-foreground">{p.title}</bdi>
-                      </button>
+                      </Button>
                     </li>
                   ))}
                   <li>
-                    <button type="button" role="menuitem" className="w-full rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                      onClick={() => { setTarget(HELP_TARGET); setMenuOpen(false); }}>
+                    <Button
+                      variant="ghost" size="row"
+                      role="menuitem"
+                      onClick={() => { setTarget(HELP_TARGET); setMenuOpen(false); }}
+                    >
                       Ask about ZELK
-                    </button>
+                    </Button>
                   </li>
                 </ul>
               </FloatingLayer>
@@ -154,12 +162,12 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
           </div>
         )}
         <input ref={picker} type="file" multiple accept={ATTACH_ACCEPT} className="hidden" data-testid="file-picker" onChange={(e) => pick(e.target.files)} />
-        <button type="button" aria-label="Attach files or images" className="rounded p-1 text-muted-foreground hover:bg-secondary" onClick={() => openPicker(ATTACH_ACCEPT)}>
+        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach files or images" onClick={() => openPicker(ATTACH_ACCEPT)}>
           <Paperclip className="h-4 w-4" />
-        </button>
-        <button type="button" aria-label="Attach image" className="rounded p-1 text-muted-foreground hover:bg-secondary" onClick={() => openPicker("image/*")}>
+        </Button>
+        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach image" onClick={() => openPicker("image/*")}>
           <Image className="h-4 w-4" />
-        </button>
+        </Button>
         <input
           type="text"
           aria-label="Prompt"

@@ -5,7 +5,7 @@
 import { useRef, useState, type FormEvent } from "react";
 import { failureText, fetchRoute } from "../../core/api";
 import { controlRoomActions, useOwnerName, useOwnerTitle } from "../../core/store";
-import { cn, ErrorNote, type PanelViewProps } from "../../core/ui";
+import { cn, ErrorNote, Eyebrow, type PanelViewProps } from "../../core/ui";
 import { getInstallId } from "../../onboarding/first-work";
 import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../onboarding/open-project";
 import { announcedTeamSize, DEFAULT_STYLE, INTENT_PROMPT, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
@@ -56,7 +56,7 @@ export function NewProjectForm({ effects = windowEffects }: NewProjectFormProps)
     <div className="h-full overflow-y-auto p-6" data-testid="new-project-form">
       <form className="mx-auto flex max-w-xl flex-col gap-5" onSubmit={submit}>
         <header>
-          <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">New Project</div>
+          <Eyebrow>New Project</Eyebrow>
           <h2 className="mt-1 text-[20px] font-medium">Start something new</h2>
           <p className="mt-1 text-[13px] leading-relaxed text-muted-foreground">
             Same setup as your first project, just faster. ZELK builds your team based on what you're working on.

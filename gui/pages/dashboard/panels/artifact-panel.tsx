@@ -13,7 +13,8 @@ import { CreatorCard } from "./artifact/creator-card";
 import { creatorLabel, findCreator } from "./artifact/creator";
 import { MarkdownView } from "./artifact/markdown-view";
 import { PublishStrip } from "./artifact/publish-strip";
-import { PANEL_BUTTON, PanelShell } from "./panel-shell";
+import { PanelShell } from "./panel-shell";
+import { Button } from "../../../core/ui";
 
 const fetchArtifact: ArtifactFetcher = (route, options) => fetchRoute(route, options);
 
@@ -62,9 +63,9 @@ export function ArtifactPanel({ panel }: PanelViewProps) {
       title={<bdi>{name}</bdi>}
       subtitle="v1 · Approved"
       actions={
-        <button type="button" className={PANEL_BUTTON} onClick={back}>
+        <Button disabledLook="dimmed" onClick={back}>
           ← Back to {artifactReturnRole ? <bdi>{returnPersona?.name ?? "agent"}</bdi> : "Vault"}
-        </button>
+        </Button>
       }
     >
       {entry && (

@@ -4,6 +4,7 @@ import { useProject } from "../../../../core/store";
 import { useDashboardValues } from "../../dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
+import { Button } from "../../../../core/ui";
 
 export function ProgressHeader() {
   const { taskProgress: progress, openDecisions, pendingAssumptions, ownerLabel, openPanel } = useDashboardValues();
@@ -21,9 +22,9 @@ export function ProgressHeader() {
             {progressHeaderLine(progress, queue, ownerLabel)}
           </p>
         </div>
-        <button type="button" className="shrink-0 rounded border border-border px-2.5 py-1 text-xs hover:bg-secondary" onClick={() => openPanel({ kind: "home" })}>
+        <Button className="shrink-0" onClick={() => openPanel({ kind: "home" })}>
           Back
-        </button>
+        </Button>
       </div>
       <ProgressBar percent={progress.percent} waiting={progress.blockedRows.length} className="mt-3" />
     </header>
