@@ -61,7 +61,8 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
           <PanelLeftOpen className="h-4 w-4" />
         </Button>
         <Button
-          variant="ghost" size="iconLarge"
+          variant="ghost"
+          size="iconLarge"
           ref={trigger}
           title={`${name} project switcher`}
           aria-label={`${name} project switcher`}

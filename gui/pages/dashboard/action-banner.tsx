@@ -53,7 +53,9 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
                   {card.reviewLabel}
                 </Button>
                 <Button
-                  variant="ghost" size="icon" className="text-muted-foreground hover:text-foreground"
+                  variant="ghost"
+                  size="icon"
+                  className="text-muted-foreground hover:text-foreground"
                   aria-label="Dismiss action banner item"
                   onClick={() => onDismiss(decision.id)}
                 >
