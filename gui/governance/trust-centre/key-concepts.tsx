@@ -1,8 +1,8 @@
 // Ten questions, each a way into the view that answers it.
 
+import { PanelHeading } from "../../core/ui";
 import { KEY_CONCEPTS } from "./trust-texts";
 import type { TrustData } from "./use-trust-data";
-import { PanelHeading } from "../../core/ui";
 
 export function KeyConcepts({ data }: { data: TrustData }) {
   return (

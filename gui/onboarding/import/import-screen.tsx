@@ -1,10 +1,10 @@
 // The import screen for an existing agent session (route `onboarding/import`).
 
 import { Link } from "react-router";
+import { Eyebrow } from "../../core/ui";
 import { ImportFormCard } from "./import-form";
 import { ScreeningResult } from "./screening-result";
 import { useImportScreen, type ImportScreenTimers } from "./use-import-screen";
-import { Eyebrow } from "../../core/ui";
 
 export function AgentImportScreen({ timers }: { timers?: ImportScreenTimers }) {
   const screen = useImportScreen(timers);

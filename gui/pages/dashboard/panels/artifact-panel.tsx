@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef } from "react";
 import { FileText } from "lucide-react";
 import { fetchRoute } from "../../../core/api";
 import { controlRoomActions, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import type { PanelViewProps } from "../../../core/ui";
+import { Button, type PanelViewProps } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { actionsFor } from "./artifact/artifact-actions";
 import { useArtifactLoad, type ArtifactFetcher } from "./artifact/artifact-load";
@@ -14,7 +14,6 @@ import { creatorLabel, findCreator } from "./artifact/creator";
 import { MarkdownView } from "./artifact/markdown-view";
 import { PublishStrip } from "./artifact/publish-strip";
 import { PanelShell } from "./panel-shell";
-import { Button } from "../../../core/ui";
 
 const fetchArtifact: ArtifactFetcher = (route, options) => fetchRoute(route, options);
 

@@ -1,10 +1,10 @@
 // The sticky head of job progress: percent, the counts, the way back and the bar.
 
 import { useProject } from "../../../../core/store";
+import { Button } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
-import { Button } from "../../../../core/ui";
 
 export function ProgressHeader() {
   const { taskProgress: progress, openDecisions, pendingAssumptions, ownerLabel, openPanel } = useDashboardValues();
