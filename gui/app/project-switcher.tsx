@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useRef, useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { cn, FloatingLayer, useCloseOnEscape } from "../core/ui";
+import { Button, cn, FloatingLayer, useCloseOnEscape } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -42,17 +42,13 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
           </li>
         ))}
         <li>
-          <button
-            type="button"
-            className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-            onClick={() => {
+          <Button variant="ghost" size="row" className="flex items-center gap-2" onClick={() => {
               openPanel({ kind: "new-project" });
               setOpen(false);
               onNavigate();
-            }}
-          >
+            }}>
             <Plus className="h-3.5 w-3.5" /> New Project
-          </button>
+          </Button>
         </li>
       </ul>
     </FloatingLayer>
@@ -61,19 +57,19 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   if (collapsed) {
     return (
       <div ref={setAnchor} className="relative flex flex-col items-center gap-1 border-b border-border py-2">
-        <button type="button" aria-label="Expand sidebar" className="rounded p-1.5 hover:bg-secondary" onClick={onToggleCollapsed}>
+        <Button variant="ghost" size="iconLarge" aria-label="Expand sidebar" onClick={onToggleCollapsed}>
           <PanelLeftOpen className="h-4 w-4" />
-        </button>
-        <button
+        </Button>
+        <Button
+          variant="ghost"
+          size="iconLarge"
           ref={trigger}
-          type="button"
           title={`${name} project switcher`}
           aria-label={`${name} project switcher`}
-          className="rounded p-1.5 hover:bg-secondary"
           onClick={() => setOpen((o) => !o)}
         >
           <FolderKanban className="h-4 w-4 text-primary" />
-        </button>
+        </Button>
         {list}
       </div>
     );
@@ -94,9 +90,9 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
         <span className="block truncate font-mono text-[10px] text-muted-foreground">{projectDisplayPath(project.name)}</span>
         <span className="block text-[10px] text-muted-foreground">{projectMetaLine(project)}</span>
       </button>
-      <button type="button" aria-label="Collapse sidebar" className="rounded p-1.5 hover:bg-secondary" onClick={onToggleCollapsed}>
+      <Button variant="ghost" size="iconLarge" aria-label="Collapse sidebar" onClick={onToggleCollapsed}>
         <PanelLeftClose className="h-4 w-4" />
-      </button>
+      </Button>
       {list}
     </div>
   );

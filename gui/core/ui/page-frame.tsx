@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { cn } from "./cn";
+import { Eyebrow } from "./eyebrow";
 import { StatusDot } from "./status-dot";
 
 export interface PageFrameProps {
@@ -18,7 +19,7 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
     <div className={cn("h-full overflow-y-auto scroll-pt-32", className)}>
       <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-[min(100%,28rem)] flex-1">
-          <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{eyebrow}</div>
+          <Eyebrow>{eyebrow}</Eyebrow>
           <h1 className="mt-1 text-[20px] font-medium leading-tight text-balance [overflow-wrap:anywhere]">{title}</h1>
           {subtitle && <p className="mt-1 text-[13px] leading-relaxed text-muted-foreground [overflow-wrap:anywhere]">{subtitle}</p>}
         </div>
@@ -34,7 +35,7 @@ export function PageLoading() {
   return (
     <div className="h-full overflow-y-auto" data-testid="page-loading">
       <header className="border-b border-border/30 bg-background px-5 py-6">
-        <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{"// ZELK"}</div>
+        <Eyebrow>{"// ZELK"}</Eyebrow>
         <p role="status" className="mt-1 flex items-center gap-2 text-[13px] leading-relaxed text-muted-foreground">
           <StatusDot pulse size={6} />
           Loading the page…

@@ -2,7 +2,7 @@
 // each numbered by its place in the whole list.
 
 import { useState } from "react";
-import { cn } from "../ui";
+import { Button, cn } from "../ui";
 import {
   categoryLabel, deltaTintClass, formatDelta, formatLocaleTime, observationWindow, scoreTextClass,
   type CategoryColors, type ObservationInput,
@@ -56,9 +56,9 @@ export function ObservationTable({ observations, categoryColors, observationHead
         </table>
       </div>
       {toggle && (
-        <button type="button" className="mt-1.5 text-[11px] text-primary hover:underline" onClick={() => setShowAll(!showAll)}>
+        <Button variant="link" size="bare" className="mt-1.5 text-[11px]" onClick={() => setShowAll(!showAll)}>
           {toggle}
-        </button>
+        </Button>
       )}
     </div>
   );

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { cn } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
 import { formatMinutesAgo, shortenHash } from "./derive";
 import type { AmendmentRecord } from "./records";
 import { SectionCard } from "./section-card";
@@ -34,9 +34,9 @@ export function HistoryCard({ history, currentVersion, now }: { history: readonl
         ))}
       </ol>
       {history.length > FIRST_SHOWN && (
-        <button type="button" className="mt-2 text-xs text-primary hover:underline" onClick={() => setExpanded((v) => !v)}>
+        <Button variant="link" size="text" className="mt-2" onClick={() => setExpanded((v) => !v)}>
           {expanded ? "Show less" : `Show all ${history.length} amendments`}
-        </button>
+        </Button>
       )}
     </SectionCard>
   );

@@ -2,7 +2,7 @@
 
 import { Lock } from "lucide-react";
 import type { ReactNode } from "react";
-import { cn } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
 
 export interface LockedReason {
   text: string;
@@ -35,9 +35,9 @@ export function SectionCard({ title, description, locked, className, children }:
       <div className="mt-3 space-y-1.5">{children}</div>
       {locked && (
         <div className="mt-3">
-          <button type="button" className="text-xs text-primary hover:underline" aria-expanded={locked.open} onClick={locked.onToggle}>
+          <Button variant="link" size="text" aria-expanded={locked.open} onClick={locked.onToggle}>
             {locked.open ? "Hide explanation" : "Why can't I change this?"}
-          </button>
+          </Button>
           {locked.open && <p className="mt-2 whitespace-pre-line text-xs leading-relaxed text-muted-foreground">{locked.text}</p>}
         </div>
       )}

@@ -1,12 +1,13 @@
 // Ten questions, each a way into the view that answers it.
 
+import { PanelHeading } from "../../core/ui";
 import { KEY_CONCEPTS } from "./trust-texts";
 import type { TrustData } from "./use-trust-data";
 
 export function KeyConcepts({ data }: { data: TrustData }) {
   return (
     <section id="ulvek-glossary" aria-label="Key Concepts" className="flex flex-col gap-2">
-      <h3 className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">Key Concepts</h3>
+      <PanelHeading>Key Concepts</PanelHeading>
       <div className="grid grid-cols-[repeat(auto-fill,minmax(240px,1fr))] gap-2">
         {KEY_CONCEPTS.map((concept) => (
           <button

@@ -4,7 +4,7 @@
 import type { ReactNode } from "react";
 import { useBench } from "../../core/store";
 import type { BenchEntry } from "../../core/store/records";
-import { PageFrame } from "../../core/ui";
+import { Eyebrow, PageFrame } from "../../core/ui";
 import { BenchCard } from "./bench-card";
 import { benchedCount, benchGroups } from "./bench-values";
 import { ChatImportPanel } from "./chat-import-panel";
@@ -27,7 +27,7 @@ function BenchList({ title, entries }: { title: string; entries: BenchEntry[] })
 function Section({ title, children }: { title: string; children: ReactNode }) {
   return (
     <section aria-label={title} className="flex flex-col gap-3">
-      <h2 className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{title}</h2>
+      <Eyebrow as="h2">{title}</Eyebrow>
       {children}
     </section>
   );

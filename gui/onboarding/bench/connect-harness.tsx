@@ -1,6 +1,6 @@
 // "Connect a harness": pick a provider and save its key for future work.
 
-import { cn } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
 import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import { CONNECT_PROVIDERS, type ConnectProvider } from "./connect-providers";
 import type { WorkImport } from "./use-work-import";
@@ -10,9 +10,9 @@ function LocalHistory({ choice, onScan }: { choice: ConnectProvider; onScan(): v
     return (
       <div className="rounded-md border border-border bg-background/40 px-3 py-2 text-xs text-muted-foreground">
         {choice.label} has a desktop app. If it's installed on this machine, try{" "}
-        <button type="button" className="font-medium text-primary hover:underline" onClick={onScan}>
+        <Button variant="link" size="bare" className="font-medium" onClick={onScan}>
           Scan This Machine
-        </button>{" "}
+        </Button>{" "}
         first — no API key needed.
         <div className="mt-1 font-mono text-[11px] text-foreground">{choice.desktopFolder}</div>
       </div>

@@ -1,6 +1,7 @@
 // The import screen for an existing agent session (route `onboarding/import`).
 
 import { Link } from "react-router";
+import { Eyebrow } from "../../core/ui";
 import { ImportFormCard } from "./import-form";
 import { ScreeningResult } from "./screening-result";
 import { useImportScreen, type ImportScreenTimers } from "./use-import-screen";
@@ -10,7 +11,7 @@ export function AgentImportScreen({ timers }: { timers?: ImportScreenTimers }) {
   return (
     <div className="h-full overflow-y-auto bg-background" data-testid="import-screen">
       <div className="mx-auto flex max-w-2xl flex-col gap-6 px-6 py-8">
-        <nav aria-label="Breadcrumb" className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">
+        <Eyebrow as="nav" aria-label="Breadcrumb">
           <Link to="/" className="hover:text-foreground">
             control room
           </Link>
@@ -20,7 +21,7 @@ export function AgentImportScreen({ timers }: { timers?: ImportScreenTimers }) {
           </Link>
           {" / "}
           <span className="text-foreground">health check</span>
-        </nav>
+        </Eyebrow>
         {screen.view ? <ScreeningResult screen={screen} view={screen.view} /> : <ImportFormCard screen={screen} />}
       </div>
     </div>

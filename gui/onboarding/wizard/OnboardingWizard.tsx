@@ -1,23 +1,13 @@
 import { useCallback, useEffect, useReducer, type CSSProperties } from "react";
 import { connectionsOf, connectionsReducer, initialConnectionsState } from "../connections/connections";
-import { ConnectionsStep } from "../connections/ConnectionsStep";
-import { isPetCareBeginner } from "../../core/planning/planner";
 import { clampTeaserWidth } from "../preview/preview-model";
 import { PreviewPanel } from "../preview/PreviewPanel";
-import { FactoryOnlineStep } from "../steps/FactoryOnlineStep";
-import { HandoffStep } from "../steps/HandoffStep";
-import { IntentStep } from "../steps/IntentStep";
-import { OperatingStyleStep } from "../steps/OperatingStyleStep";
-import { ProjectNameStep } from "../steps/ProjectNameStep";
 import type { StepNav } from "../steps/StepFrame";
-import { TeamProposalStep } from "../steps/TeamProposalStep";
-import { TellUsMoreStep } from "../steps/TellUsMoreStep";
-import { WelcomeStep } from "../steps/WelcomeStep";
-import { YourRoleStep } from "../steps/YourRoleStep";
 import { currentPlan, currentStep } from "./reducer";
 import { FULL_SCREEN_STEPS, isDeveloperIntent } from "./steps";
 import { useWizardController } from "./use-wizard-controller";
 import { WizardRail, WizardTitleBar } from "./WizardChrome";
+import { WizardStepScreen } from "./WizardStepScreen";
 
 /** The setup wizard shown at /onboarding: a new owner's road to a launched project. */
 export function OnboardingWizard() {
@@ -43,70 +33,23 @@ export function OnboardingWizard() {
     next: () => void controller.continueFrom(),
   };
   const toHandoff = useCallback(() => dispatch({ type: "goTo", step: "handoff" }), [dispatch]);
-  const props = { state, dispatch, nav };
 
-  let screen;
-  switch (step) {
-    case "welcome":
-      screen = <WelcomeStep {...props} />;
-      break;
-    case "intent":
-      screen = <IntentStep {...props} />;
-      break;
-    case "tell-us-more":
-      screen = <TellUsMoreStep {...props} />;
-      break;
-    case "project-name":
-      screen = <ProjectNameStep {...props} />;
-      break;
-    case "your-role":
-      screen = <YourRoleStep {...props} />;
-      break;
-    case "operating-style":
-      screen = <OperatingStyleStep {...props} />;
-      break;
-    case "connections":
-      screen = (
-        <ConnectionsStep
-          {...props}
-          step={connStep}
-          stepDispatch={connDispatch}
-          petCare={isPetCareBeginner(state.intentDetail, state.userTitle)}
-        />
-      );
-      break;
-    case "team-proposal":
-      screen = (
-        <TeamProposalStep
-          nav={nav}
-          team={team}
-          waitingForPlan={!plan}
-          planning={state.planning}
-          planningError={state.planningError}
-          onRetryPlan={() => void controller.plan()}
-          firstSteps={plan ? plan.firstTasks.length : team.length}
-          safetyStatus="Active"
-          avatarStyle={state.avatarStyle}
-          developer={developer}
-          projectName={state.projectName}
-          userName={state.userName}
-        />
-      );
-      break;
-    case "factory-online":
-      screen = <FactoryOnlineStep team={team} projectName={state.projectName} onDone={toHandoff} />;
-      break;
-    case "handoff":
-      screen = (
-        <HandoffStep
-          error={state.launchError}
-          launching={state.launching}
-          onBack={() => dispatch({ type: "back" })}
-          onRetry={() => void controller.launch()}
-        />
-      );
-      break;
-  }
+  const screen = (
+    <WizardStepScreen
+      step={step}
+      state={state}
+      dispatch={dispatch}
+      nav={nav}
+      team={team}
+      plan={plan}
+      developer={developer}
+      connStep={connStep}
+      connDispatch={connDispatch}
+      onRetryPlan={() => void controller.plan()}
+      onRetryLaunch={() => void controller.launch()}
+      toHandoff={toHandoff}
+    />
+  );
 
   const fullScreen = FULL_SCREEN_STEPS.has(step);
   const teaserWidth = state.teaserWidth ? clampTeaserWidth(state.teaserWidth, window.innerWidth) : undefined;

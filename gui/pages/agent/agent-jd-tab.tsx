@@ -2,7 +2,7 @@
 
 import { Printer } from "lucide-react";
 import type { JdVersion } from "../../core/store/records";
-import { cn } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
 import { Card } from "./card";
 import { JdBodyView } from "./jd-body-view";
 
@@ -22,14 +22,10 @@ export function AgentJdTab({ activeJd, history, print = () => window.print() }: 
           <span className="min-w-0 truncate font-mono text-[11px] text-muted-foreground" title={activeJd.hash}>
             active · v{activeJd.version} · {activeJd.hash}
           </span>
-          <button
-            type="button"
-            className="flex shrink-0 items-center gap-1.5 rounded-md border border-border px-2.5 py-1 text-xs hover:bg-secondary"
-            onClick={print}
-          >
+          <Button className="flex shrink-0 items-center gap-1.5 rounded-md" onClick={print}>
             <Printer className="h-3.5 w-3.5" aria-hidden="true" />
             Print
-          </button>
+          </Button>
         </div>
         <div className="mt-3">
           <JdBodyView body={activeJd.body ?? ""} />

@@ -1,7 +1,7 @@
 // Skills: what the agent may invoke, and what its harness offers that it has not been given.
 // This is the one place where skills are assigned and removed.
 
-import { rowKey } from "../../core/ui";
+import { Button, rowKey } from "../../core/ui";
 import { controlRoomActions } from "../../core/store";
 import type { Persona, Skill } from "../../core/store/records";
 import { canInvokeLine } from "./agent-texts";
@@ -22,9 +22,9 @@ function SkillRow({ skill, action, onAction }: { skill: Skill; action: "remove" 
         </div>
         <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{skill.description || "No harness description provided."}</p>
       </div>
-      <button type="button" className="shrink-0 rounded-md border border-border px-2.5 py-1 text-xs hover:bg-secondary" onClick={onAction}>
+      <Button className="shrink-0 rounded-md" onClick={onAction}>
         {action}
-      </button>
+      </Button>
     </li>
   );
 }

@@ -1,4 +1,4 @@
-import { rowKey } from "../../core/ui";
+import { Button, rowKey } from "../../core/ui";
 import { X } from "lucide-react";
 import type { Decision, Persona } from "../../core/store/records";
 import { buildInboxAction } from "../../core/operating/inbox-action";
@@ -49,21 +49,18 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
                     {card.primaryAction.label ?? "Approve"}
                   </button>
                 )}
-                <button
-                  type="button"
-                  className="rounded-md border border-border px-2.5 py-1 text-xs hover:bg-secondary"
-                  onClick={() => onReview(decision.id)}
-                >
+                <Button className="rounded-md" onClick={() => onReview(decision.id)}>
                   {card.reviewLabel}
-                </button>
-                <button
-                  type="button"
+                </Button>
+                <Button
+                  variant="ghost"
+                  size="icon"
+                  className="text-muted-foreground hover:text-foreground"
                   aria-label="Dismiss action banner item"
-                  className="rounded p-1 text-muted-foreground hover:bg-secondary hover:text-foreground"
                   onClick={() => onDismiss(decision.id)}
                 >
                   <X className="h-3.5 w-3.5" />
-                </button>
+                </Button>
               </div>
             </li>
           );

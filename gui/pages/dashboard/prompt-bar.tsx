@@ -1,14 +1,16 @@
 // The prompt bar: a message to the team, one persona, or the help desk, with attachments.
 
-import { ChevronDown, Image, Paperclip, Send, X } from "lucide-react";
+import { Image, Paperclip, Send } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { newLocalId } from "../../core/store/ids";
 import type { Persona } from "../../core/store/records";
-import { Avatar, cn, FloatingLayer, rowKey, useCloseOnEscape } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
+import { AttachmentList } from "./attachment-list";
 import {
-  ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, formatAttachmentSize, HELP_TARGET, placeholderOf, TEAM_TARGET,
-  targetLabelOf, type Attachment, type Recipient,
+  ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, placeholderOf, TEAM_TARGET, targetLabelOf, type Attachment,
+  type Recipient,
 } from "./prompt";
+import { RecipientMenu } from "./recipient-menu";
 
 export interface PromptBarProps {
   personas: readonly Persona[];
@@ -22,12 +24,8 @@ export interface PromptBarProps {
 export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, onSend }: PromptBarProps) {
   const [prompt, setPrompt] = useState("");
   const [target, setTarget] = useState<string>(TEAM_TARGET);
-  const [menuOpen, setMenuOpen] = useState(false);
-  const [menuAnchor, setMenuAnchor] = useState<HTMLDivElement | null>(null);
   const [attachments, setAttachments] = useState<Attachment[]>([]);
   const picker = useRef<HTMLInputElement>(null);
-  const menuButton = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(menuOpen, () => setMenuOpen(false), () => menuButton.current);
   const previews = useRef(new Set<string>());
 
   useEffect(() => {
@@ -81,85 +79,22 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
           Commenting on <bdi className="text-foreground">{artifact.name}</bdi> routes to <bdi>{artifact.creator ?? chiefOfStaffName}</bdi>
         </div>
       )}
-      {attachments.length > 0 && (
-        <ul className="mb-2 flex flex-wrap gap-2">
-          {attachments.map((a) => (
-            <li key={a.id} className="flex items-center gap-1.5 rounded border border-border bg-card px-2 py-1 text-[11px]">
-              {a.previewUrl ? <img src={a.previewUrl} alt="" className="h-5 w-5 rounded object-cover" /> : <Paperclip className="h-3 w-3" />}
-              <bdi className="max-w-[10rem] truncate">{a.name}</bdi>
-              <span className="text-muted-foreground">{formatAttachmentSize(a.size)}</span>
-              <button
-                type="button"
-                aria-label={`Remove ${a.name}`}
-                className="rounded p-0.5 hover:bg-secondary"
-                onClick={() => {
-                  release(a);
-                  setAttachments((present) => present.filter((x) => x.id !== a.id));
-                }}
-              >
-                <X className="h-3 w-3" />
-              </button>
-            </li>
-          ))}
-        </ul>
-      )}
+      <AttachmentList
+        attachments={attachments}
+        onRemove={(removed) => {
+          release(removed);
+          setAttachments((present) => present.filter((x) => x.id !== removed.id));
+        }}
+      />
       <div className="flex items-center gap-2 rounded-lg border border-border bg-card px-2 py-1.5">
-        {!artifact && (
-          <div ref={setMenuAnchor} className="relative">
-            <button
-              ref={menuButton}
-              type="button"
-              aria-haspopup="menu"
-              aria-expanded={menuOpen}
-              className="flex items-center gap-1 rounded px-2 py-1 text-xs hover:bg-secondary"
-              onClick={() => setMenuOpen((o) => !o)}
-            >
-              <bdi>{label}</bdi>
-              <ChevronDown className="h-3 w-3" />
-            </button>
-            {menuOpen && (
-              <FloatingLayer anchor={menuAnchor} placement="top-start" gap={4}>
-                <ul role="menu" className="max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg">
-                  <li>
-                    <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                      onClick={() => { setTarget(TEAM_TARGET); setMenuOpen(false); }}>
-                      <span className="flex -space-x-1.5">
-                        {personas.slice(0, 4).map((p, i, all) => (
-                          <Avatar key={rowKey(all, i, "roleCode")} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
-                        ))}
-                      </span>
-                      Everyone
-                      {personas.length > 4 && <span className="text-muted-foreground">+{personas.length - 4}</span>}
-                    </button>
-                  </li>
-                  {personas.map((p, i, all) => (
-                    <li key={rowKey(all, i, "roleCode")}>
-                      <button type="button" role="menuitem" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                        onClick={() => { setTarget(p.roleCode); setMenuOpen(false); }}>
-                        <Avatar seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary" />
-                        <bdi>{p.name}</bdi>
-                        <bdi className="truncate text-muted-foreground">{p.title}</bdi>
-                      </button>
-                    </li>
-                  ))}
-                  <li>
-                    <button type="button" role="menuitem" className="w-full rounded px-2 py-1.5 text-left text-xs hover:bg-secondary"
-                      onClick={() => { setTarget(HELP_TARGET); setMenuOpen(false); }}>
-                      Ask about ZELK
-                    </button>
-                  </li>
-                </ul>
-              </FloatingLayer>
-            )}
-          </div>
-        )}
+        {!artifact && <RecipientMenu label={label} personas={personas} avatarStyle={avatarStyle} onChoose={setTarget} />}
         <input ref={picker} type="file" multiple accept={ATTACH_ACCEPT} className="hidden" data-testid="file-picker" onChange={(e) => pick(e.target.files)} />
-        <button type="button" aria-label="Attach files or images" className="rounded p-1 text-muted-foreground hover:bg-secondary" onClick={() => openPicker(ATTACH_ACCEPT)}>
+        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach files or images" onClick={() => openPicker(ATTACH_ACCEPT)}>
           <Paperclip className="h-4 w-4" />
-        </button>
-        <button type="button" aria-label="Attach image" className="rounded p-1 text-muted-foreground hover:bg-secondary" onClick={() => openPicker("image/*")}>
+        </Button>
+        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach image" onClick={() => openPicker("image/*")}>
           <Image className="h-4 w-4" />
-        </button>
+        </Button>
         <input
           type="text"
           aria-label="Prompt"

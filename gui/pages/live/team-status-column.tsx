@@ -1,13 +1,13 @@
 // "Team status": who is working on what, and who is ready when needed.
 
 import type { AvatarStyle } from "../../core/store/records";
-import { Avatar, StatusDot } from "../../core/ui";
+import { Avatar, Eyebrow, StatusDot } from "../../core/ui";
 import { teamStatusLine, type TeamStatusRow } from "./team-status";
 
 export function TeamStatusColumn({ rows, avatarStyle }: { rows: readonly TeamStatusRow[]; avatarStyle: AvatarStyle }) {
   return (
     <section aria-label="Team status" className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
-      <h2 className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">Team status</h2>
+      <Eyebrow as="h2">Team status</Eyebrow>
       <ul className="mt-2 flex flex-col gap-2.5">
         {rows.map((row) => (
           <li key={row.key} className="flex min-w-0 items-start gap-2">

@@ -1,7 +1,7 @@
 // One harness: its state, and the owner's own key for it.
 
 import { useEffect, useRef, type KeyboardEvent } from "react";
-import { cn } from "../../core/ui";
+import { Button, cn } from "../../core/ui";
 import { keyFieldHint, type HarnessEntry } from "./harness-catalogue";
 import type { HarnessState } from "./harness-values";
 
@@ -37,13 +37,13 @@ export function HarnessCard({ entry, state, fieldOpen, typed, onType, onOpenFiel
           <div className="truncate text-[11px] text-muted-foreground">{entry.provider}</div>
         </div>
         {state.kind === "own" ? (
-          <button type="button" className="shrink-0 text-xs text-destructive hover:underline" onClick={onRemove}>
+          <Button variant="link" size="text" className="shrink-0 text-destructive" onClick={onRemove}>
             Remove key
-          </button>
+          </Button>
         ) : entry.keyVariable ? (
-          <button type="button" className="shrink-0 text-xs text-primary hover:underline" onClick={onOpenField}>
+          <Button variant="link" size="text" className="shrink-0" onClick={onOpenField}>
             Add your key
-          </button>
+          </Button>
         ) : (
           <span className="shrink-0 font-mono text-[10px] uppercase text-muted-foreground">Local</span>
         )}
@@ -79,9 +79,9 @@ export function HarnessCard({ entry, state, fieldOpen, typed, onType, onOpenFiel
         </div>
       )}
       {state.kind === "own" && (
-        <button type="button" className="self-start text-xs text-primary hover:underline" onClick={onScan}>
+        <Button variant="link" size="text" className="self-start" onClick={onScan}>
           Scan for existing {entry.name} sessions →
-        </button>
+        </Button>
       )}
     </li>
   );

@@ -3,7 +3,7 @@
 import { ChevronDown } from "lucide-react";
 import { useMemo, useState } from "react";
 import { usePersonas } from "../../core/store";
-import { cn, ErrorNote } from "../../core/ui";
+import { Button, cn, ErrorNote } from "../../core/ui";
 import { HarnessCard } from "./harness-card";
 import type { HarnessEntry } from "./harness-catalogue";
 import { activeEntries, activeHarnessIds, availableCount, harnessState, harnessSummary, moreSources } from "./harness-values";
@@ -86,9 +86,9 @@ export function HarnessesCard({ keys, error, onOpenBench, onOpenHelp }: Harnesse
           ))}
           <div className="flex items-center justify-between rounded-md border border-dashed border-border px-3 py-2 text-sm">
             <span className="text-muted-foreground">Don't see yours?</span>
-            <button type="button" className="text-xs text-primary hover:underline" onClick={onOpenHelp}>
+            <Button variant="link" size="text" onClick={onOpenHelp}>
               Request a harness →
-            </button>
+            </Button>
           </div>
         </div>
       )}

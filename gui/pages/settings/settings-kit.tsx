@@ -2,14 +2,14 @@
 // that has no action yet.
 
 import type { ReactNode } from "react";
-import { cn } from "../../core/ui";
+import { cn, Eyebrow } from "../../core/ui";
 
 export const NOT_AVAILABLE_TIP = "Not available in this version";
 
 export function SettingsSection({ title, children, className }: { title: string; children: ReactNode; className?: string }) {
   return (
     <section aria-label={title} className={cn("min-w-0 rounded-lg border border-border bg-card/40 p-4", className)}>
-      <h2 className="mb-3 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{title}</h2>
+      <Eyebrow as="h2" className="mb-3">{title}</Eyebrow>
       <div className="flex flex-col gap-3">{children}</div>
     </section>
   );

@@ -1,8 +1,10 @@
+import { Eyebrow } from "../../core/ui";
+
 export function SectionHeading({ title, count }: { title: string; count: number }) {
   return (
-    <h2 className="mb-2 flex items-center justify-between font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">
+    <Eyebrow as="h2" className="mb-2 flex items-center justify-between">
       <span>{title}</span>
       <span className="text-foreground">{count}</span>
-    </h2>
+    </Eyebrow>
   );
 }

@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef } from "react";
 import { FileText } from "lucide-react";
 import { fetchRoute } from "../../../core/api";
 import { controlRoomActions, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import type { PanelViewProps } from "../../../core/ui";
+import { Button, type PanelViewProps } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { actionsFor } from "./artifact/artifact-actions";
 import { useArtifactLoad, type ArtifactFetcher } from "./artifact/artifact-load";
@@ -13,7 +13,7 @@ import { CreatorCard } from "./artifact/creator-card";
 import { creatorLabel, findCreator } from "./artifact/creator";
 import { MarkdownView } from "./artifact/markdown-view";
 import { PublishStrip } from "./artifact/publish-strip";
-import { PANEL_BUTTON, PanelShell } from "./panel-shell";
+import { PanelShell } from "./panel-shell";
 
 const fetchArtifact: ArtifactFetcher = (route, options) => fetchRoute(route, options);
 
@@ -62,9 +62,9 @@ export function ArtifactPanel({ panel }: PanelViewProps) {
       title={<bdi>{name}</bdi>}
       subtitle="v1 · Approved"
       actions={
-        <button type="button" className={PANEL_BUTTON} onClick={back}>
+        <Button disabledLook="dimmed" onClick={back}>
           ← Back to {artifactReturnRole ? <bdi>{returnPersona?.name ?? "agent"}</bdi> : "Vault"}
-        </button>
+        </Button>
       }
     >
       {entry && (

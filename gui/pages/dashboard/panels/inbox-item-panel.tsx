@@ -2,10 +2,10 @@
 // meanwhile says so.
 
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
-import { Avatar, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
+import { Avatar, Button, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
-import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON, PanelShell } from "./panel-shell";
+import { PanelShell } from "./panel-shell";
 
 const PRIMARY_VERBS = new Set(["approve", "delegate"]);
 
@@ -17,9 +17,9 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
   const nowMs = useStore(storeSelectors.nowMs);
   const decision = decisions.find((d) => d.id === panel.id);
   const back = (
-    <button type="button" className={PANEL_BUTTON} onClick={() => openPanel({ kind: "home" })}>
+    <Button disabledLook="dimmed" onClick={() => openPanel({ kind: "home" })}>
       ← Back
-    </button>
+    </Button>
   );
 
   if (!decision) {
@@ -64,17 +64,16 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
         )}
         <div className="flex flex-wrap gap-2">
           {(decision.actions ?? []).map((action, i, all) => (
-            <button
+            <Button
               key={rowKey(all, i, "id")}
-              type="button"
-              className={PRIMARY_VERBS.has(action.verb ?? "") ? PANEL_PRIMARY_BUTTON : PANEL_BUTTON}
+              {...(PRIMARY_VERBS.has(action.verb ?? "") ? { variant: "primary" } : { disabledLook: "dimmed" })}
               onClick={() => {
                 controlRoomActions.respondToDecision(decision.id, action.id);
                 openPanel({ kind: "home" });
               }}
             >
               <bdi>{action.label ?? action.id}</bdi>
-            </button>
+            </Button>
           ))}
         </div>
       </section>

@@ -3,9 +3,9 @@
 import { Printer } from "lucide-react";
 import { useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject } from "../../../core/store";
 import type { Persona } from "../../../core/store/records";
-import { Avatar, type PanelViewProps, pickStatusTone, StatusDot, rowKey } from "../../../core/ui";
+import { Avatar, Button, type PanelViewProps, pickStatusTone, rowKey, StatusDot } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
-import { PANEL_BUTTON, PanelShell } from "./panel-shell";
+import { PanelShell } from "./panel-shell";
 import { buildOrgChart } from "./reading/org-chart";
 
 function PersonaNode({ persona, avatarStyle, onOpen }: { persona: Persona; avatarStyle: string; onOpen: () => void }) {
@@ -46,9 +46,9 @@ export function OrgChartPanel(_props: PanelViewProps) {
       title="Org Chart"
       subtitle={<bdi>{project.name}</bdi>}
       actions={
-        <button type="button" className={`${PANEL_BUTTON} flex items-center gap-1.5`} onClick={() => window.print()}>
+        <Button disabledLook="dimmed" className="flex items-center gap-1.5" onClick={() => window.print()}>
           <Printer className="h-3.5 w-3.5" aria-hidden="true" /> Print
-        </button>
+        </Button>
       }
     >
       <div className="flex flex-col items-center gap-1" aria-label="Owner">

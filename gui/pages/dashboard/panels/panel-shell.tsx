@@ -33,13 +33,3 @@ export function PanelShell({ testId, title, subtitle, icon, actions, className, 
     </div>
   );
 }
-
-/** The outlined small button of the panels. */
-export const PANEL_BUTTON = "rounded border border-border px-2.5 py-1 text-xs hover:bg-secondary disabled:cursor-not-allowed disabled:opacity-50";
-/** The filled button of a panel's main action. */
-export const PANEL_PRIMARY_BUTTON = "rounded border border-primary bg-primary px-2.5 py-1 text-xs text-primary-foreground hover:bg-primary/90";
-
-/** A small upper-case heading over a panel's block. */
-export function PanelEyebrow({ children }: { children: ReactNode }) {
-  return <h3 className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{children}</h3>;
-}

@@ -3,11 +3,11 @@
 
 import { Smartphone } from "lucide-react";
 import type { CenterPanel } from "../../../core/store/records";
-import { cn, StatusDot, type PanelViewProps } from "../../../core/ui";
+import { Button, cn, type PanelViewProps, StatusDot } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { REMOTE_GROUP, REMOTE_PLATFORMS } from "./catalogue/remote-platforms";
 import { ServiceIconFor } from "./catalogue/service-icon";
-import { PANEL_BUTTON, PanelShell } from "./panel-shell";
+import { PanelShell } from "./panel-shell";
 
 const integrationsAt = (scrollTo: string): CenterPanel => ({ kind: "integrations", scrollTo });
 
@@ -32,9 +32,9 @@ export function RemotePanel(_props: PanelViewProps) {
       </p>
       <p className="text-xs">
         Connect in{" "}
-        <button type="button" className="text-primary underline-offset-2 hover:underline" onClick={toGroup}>
+        <Button variant="link" size="bare" className="underline-offset-2" onClick={toGroup}>
           Integrations
-        </button>
+        </Button>
         . Everything below works the moment you connect.
       </p>
       {REMOTE_PLATFORMS.map((platform) => (
@@ -57,9 +57,9 @@ export function RemotePanel(_props: PanelViewProps) {
               <p className="mt-1 text-xs text-muted-foreground">{platform.desc}</p>
             </div>
             {!platform.connected && (
-              <button type="button" className={PANEL_BUTTON} onClick={() => openPanel(integrationsAt(platform.name))}>
+              <Button disabledLook="dimmed" onClick={() => openPanel(integrationsAt(platform.name))}>
                 Connect
-              </button>
+              </Button>
             )}
           </div>
           <p className="mt-3 mb-1.5 text-[11px] font-medium">What you can do with {platform.name}</p>
@@ -79,9 +79,9 @@ export function RemotePanel(_props: PanelViewProps) {
       <footer className="flex flex-col items-center gap-1 rounded-lg border border-primary/30 bg-primary/5 p-4 text-center">
         <p className="text-sm font-medium">Your team never stops working. Now you can manage them from anywhere.</p>
         <p className="text-xs text-muted-foreground">Connect a platform and start managing on the go. Mirel sends you everything you need.</p>
-        <button type="button" className={cn(PANEL_BUTTON, "mt-2")} onClick={toGroup}>
+        <Button disabledLook="dimmed" className="mt-2" onClick={toGroup}>
           Go to Integrations
-        </button>
+        </Button>
       </footer>
     </PanelShell>
   );

@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
+import { Eyebrow } from "../../../core/ui";
 
 /** The small capital heading of a right-column card. */
 export function CardTitle({ children }: { children: ReactNode }) {
-  return <div className="flex items-center gap-2 font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{children}</div>;
+  return <Eyebrow className="flex items-center gap-2">{children}</Eyebrow>;
 }

@@ -2,7 +2,7 @@
 // assumption with its "Accept" and "Change" answers.
 
 import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
-import { formatTimeAgo, rowKey } from "../../../core/ui";
+import { Button, formatTimeAgo, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { senderNameOf } from "../action-banner";
 import { inboxTitleOf } from "../computed";
@@ -59,10 +59,9 @@ export function InboxCard({ height }: { height: number }) {
                   <button type="button" className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25" onClick={() => reviewAssumption(a.id, "accepted")}>
                     Accept
                   </button>
-                  <button type="button" className="rounded border border-border px-2 py-0.5 text-[11px] hover:bg-secondary"
-                    onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}>
+                  <Button size="small" onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}>
                     Change
-                  </button>
+                  </Button>
                 </span>
               </li>
             );

@@ -4,7 +4,7 @@
 import { ChevronDown } from "lucide-react";
 import { usePersonas } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
-import { clamp, cn, rowKey } from "../../../core/ui";
+import { Button, clamp, cn, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -64,9 +64,9 @@ export function TaskProgressCard() {
               <li className="px-1 py-0.5 text-[11px] text-muted-foreground">First tasks will appear here as Mirel starts the run.</li>
             )}
           </ul>
-          <button type="button" className="mt-1 text-[11px] text-primary hover:underline" onClick={() => openPanel({ kind: "progress" })}>
+          <Button variant="link" size="bare" className="mt-1 text-[11px]" onClick={() => openPanel({ kind: "progress" })}>
             See all
-          </button>
+          </Button>
         </div>
       )}
     </section>

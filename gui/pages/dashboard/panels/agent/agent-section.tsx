@@ -3,7 +3,7 @@
 
 import { ChevronDown } from "lucide-react";
 import type { ReactNode } from "react";
-import { cn } from "../../../../core/ui";
+import { cn, Eyebrow } from "../../../../core/ui";
 
 export interface AgentSectionProps {
   title: string;
@@ -18,7 +18,7 @@ export interface AgentSectionProps {
 export function AgentSection({ title, value, open, onToggle, children, tone }: AgentSectionProps) {
   const head = (
     <>
-      <span className="font-mono text-[10px] uppercase tracking-[0.2em] text-muted-foreground">{title}</span>
+      <Eyebrow as="span">{title}</Eyebrow>
       {value !== undefined && <span className="ml-auto min-w-0 truncate text-right text-[11px] text-muted-foreground">{value}</span>}
       {onToggle && <ChevronDown className={cn("h-3.5 w-3.5 shrink-0 text-muted-foreground transition-transform", !open && "-rotate-90")} aria-hidden="true" />}
     </>

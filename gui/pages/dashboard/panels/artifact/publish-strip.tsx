@@ -2,8 +2,7 @@
 // publishing action and Download, the tip, and "Not ready to publish?" with its two requests
 // to the creator.
 
-import { Avatar } from "../../../../core/ui";
-import { PANEL_BUTTON, PANEL_PRIMARY_BUTTON } from "../panel-shell";
+import { Avatar, Button } from "../../../../core/ui";
 import { ARTIFACT_REQUESTS, type ArtifactActions } from "./artifact-actions";
 
 export interface PublishStripProps {
@@ -29,17 +28,17 @@ export function PublishStrip({ name, actions, creatorName, chiefOfStaffName, ava
           <p className="text-xs font-medium"><bdi>{chiefOfStaffName}</bdi></p>
           <p className="text-sm break-words [overflow-wrap:anywhere]">{actions.prompt(creatorName)}</p>
           <div className="flex flex-wrap gap-2">
-            <button type="button" className={PANEL_PRIMARY_BUTTON} onClick={() => toChief(ARTIFACT_REQUESTS.prepare(actions.primary, name))}>
+            <Button variant="primary" onClick={() => toChief(ARTIFACT_REQUESTS.prepare(actions.primary, name))}>
               {actions.primary}
-            </button>
+            </Button>
             {actions.secondary.map((label) => (
-              <button key={label} type="button" className={PANEL_BUTTON} onClick={() => toChief(ARTIFACT_REQUESTS.prepare(label, name))}>
+              <Button key={label} disabledLook="dimmed" onClick={() => toChief(ARTIFACT_REQUESTS.prepare(label, name))}>
                 {label}
-              </button>
+              </Button>
             ))}
-            <button type="button" className={PANEL_BUTTON} onClick={() => toChief(ARTIFACT_REQUESTS.download(name))}>
+            <Button disabledLook="dimmed" onClick={() => toChief(ARTIFACT_REQUESTS.download(name))}>
               Download
-            </button>
+            </Button>
           </div>
           {actions.tip && <p className="text-[11px] text-muted-foreground">Tip: {actions.tip}</p>}
         </div>
@@ -47,12 +46,12 @@ export function PublishStrip({ name, actions, creatorName, chiefOfStaffName, ava
       <section aria-label="Not ready to publish?" className="flex flex-col gap-2 rounded-lg border border-border/50 bg-card/30 p-4">
         <p className="text-xs font-medium">Not ready to publish?</p>
         <div className="flex flex-wrap gap-2">
-          <button type="button" className={PANEL_BUTTON} onClick={() => onSend(recipient, ARTIFACT_REQUESTS.keepWorking(name))}>
+          <Button disabledLook="dimmed" onClick={() => onSend(recipient, ARTIFACT_REQUESTS.keepWorking(name))}>
             Continue Working
-          </button>
-          <button type="button" className={PANEL_BUTTON} onClick={() => onSend(recipient, ARTIFACT_REQUESTS.revise(name))}>
+          </Button>
+          <Button disabledLook="dimmed" onClick={() => onSend(recipient, ARTIFACT_REQUESTS.revise(name))}>
             Request Changes
-          </button>
+          </Button>
         </div>
         <p className="text-[11px] text-muted-foreground">
           Tell <bdi>{tellName}</bdi> what you'd like changed, or just chat below.

@@ -2,13 +2,13 @@
 
 import { count } from "../../../../core/operating/text";
 import type { BlockerCard } from "../../../../core/operating/types";
+import { Button } from "../../../../core/ui";
 import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
 import { SectionTitle } from "../home/section-title";
 
 export function NeedsReplyCard({ cards }: { cards: readonly BlockerCard[] }) {
   const { openPanel } = useDashboardValues();
   if (cards.length === 0) return null;
-  const link = "rounded border border-border px-2 py-0.5 text-[11px] hover:bg-secondary";
   return (
     <section aria-label="Needs a reply">
       <SectionTitle count={count(cards.length, "item")}>Needs a reply</SectionTitle>
@@ -20,14 +20,14 @@ export function NeedsReplyCard({ cards }: { cards: readonly BlockerCard[] }) {
             <p className="mt-1 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]"><bdi>{card.routeLine}</bdi></p>
             <div className="mt-2 flex flex-wrap gap-2">
               {card.ownerRoleCode && (
-                <button type="button" className={link} onClick={() => openPanel({ kind: "agent", roleCode: card.ownerRoleCode })}>
+                <Button size="small" onClick={() => openPanel({ kind: "agent", roleCode: card.ownerRoleCode })}>
                   Open <bdi>{card.ownerName}</bdi>
-                </button>
+                </Button>
               )}
               {card.blockedRoleCode && (
-                <button type="button" className={link} onClick={() => openPanel({ kind: "agent", roleCode: card.blockedRoleCode })}>
+                <Button size="small" onClick={() => openPanel({ kind: "agent", roleCode: card.blockedRoleCode })}>
                   Open <bdi>{card.blockedName}</bdi>
-                </button>
+                </Button>
               )}
             </div>
           </li>

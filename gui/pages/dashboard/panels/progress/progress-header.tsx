@@ -1,6 +1,7 @@
 // The sticky head of job progress: percent, the counts, the way back and the bar.
 
 import { useProject } from "../../../../core/store";
+import { Button } from "../../../../core/ui";
 import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
@@ -21,9 +22,9 @@ export function ProgressHeader() {
             {progressHeaderLine(progress, queue, ownerLabel)}
           </p>
         </div>
-        <button type="button" className="shrink-0 rounded border border-border px-2.5 py-1 text-xs hover:bg-secondary" onClick={() => openPanel({ kind: "home" })}>
+        <Button className="shrink-0" onClick={() => openPanel({ kind: "home" })}>
           Back
-        </button>
+        </Button>
       </div>
       <ProgressBar percent={progress.percent} waiting={progress.blockedRows.length} className="mt-3" />
     </header>

@@ -1,0 +1,95 @@
+// What the Control Room reads from the store and computes for its views: the values its
+// panels and the trust views read through the dashboard context, and what its own sections
+// draw. It polls the drift and usage figures every 30 seconds.
+
+import { useCallback, useMemo, useState } from "react";
+import {
+  controlRoomActions, storeSelectors, useAssumptions, useAudit, useCenterPanel, useChannel, useLiveMessages,
+  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useSettings, useSkillAssignments, useSkills, useStore,
+  useTasks, useToday, useUlvek,
+} from "../../core/store";
+import type { CenterPanel } from "../../core/store/records";
+import {
+  blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
+  openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
+} from "./computed";
+import type { DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
+import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
+import { useDashboardPolls } from "./use-dashboard-polls";
+
+/** `dismissedDecisionIds`: the decisions the owner closed in the action banner. */
+export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
+  const today = useToday();
+  const personas = usePersonas();
+  const tasks = useTasks();
+  const liveMessages = useLiveMessages();
+  const channel = useChannel("all");
+  const assumptions = useAssumptions();
+  const operating = useOperating();
+  const settings = useSettings();
+  const centerPanel = useCenterPanel();
+  const ownerName = useOwnerName();
+  const avatarStyle = useOwnerAvatarStyle();
+  const ulvek = useUlvek();
+  const audit = useAudit();
+  const nowMs = useStore(storeSelectors.nowMs);
+  const skills = useSkills();
+  const skillAssignments = useSkillAssignments();
+
+  const [sections, setSections] = useState<Record<string, boolean>>({});
+  const [agentSections, setAgentSections] = useState<Record<string, boolean>>({});
+  const [artifactContentCache, setArtifactContentCache] = useState<Record<string, string>>({});
+  const [artifactReturnRole, setArtifactReturnRole] = useState<string | null>(null);
+  const [sweepFlags, setSweepFlags] = useState<Record<string, SweepMark>>({});
+  const [expandedDeliverable, setExpandedDeliverable] = useState<string | null>(null);
+  const [deliverableComment, setDeliverableComment] = useState("");
+
+  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
+
+  const ownerLabel = ownerLabelOf(ownerName);
+  const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
+  const dashboardFeed = useMemo(() => buildDashboardFeed(channel, liveMessages, operating, personas), [channel, liveMessages, operating, personas]);
+  const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
+  const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);
+  const blockerCardByTask = useMemo(() => blockerCardsByTask(operating.blockerCards), [operating.blockerCards]);
+  const openDecisions = useMemo(() => openDecisionsOf(today.decisions, dismissedDecisionIds), [today.decisions, dismissedDecisionIds]);
+  const pendingAssumptions = useMemo(() => pendingAssumptionsOf(assumptions), [assumptions]);
+  const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
+  const trustProfiles = useMemo(
+    () => buildTrustProfiles({ personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries }),
+    [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
+  );
+  const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
+  const skillsOfRoleCode = useCallback((roleCode: string) => skillsOfRole(roleCode, skills, skillAssignments), [skills, skillAssignments]);
+  const deliverableList = useMemo(() => buildDeliverableList(personas, tasks, nowMs), [personas, tasks, nowMs]);
+
+  const openPanel = useCallback((panel: CenterPanel) => controlRoomActions.setCenterPanel(panel), []);
+  const isSectionOpen = useCallback((key: string, fallback: boolean) => sections[key] ?? fallback, [sections]);
+  const toggleSection = useCallback(
+    (key: string, fallback: boolean) => setSections((present) => ({ ...present, [key]: !(present[key] ?? fallback) })),
+    [],
+  );
+
+  const artifact = useMemo(() => {
+    if (centerPanel.kind !== "artifact" || !centerPanel.name) return undefined;
+    return { name: centerPanel.name, creator: deliverableList.find((d) => d.name === centerPanel.name)?.by };
+  }, [centerPanel, deliverableList]);
+
+  const values: DashboardValues = useMemo(
+    () => ({
+      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
+      agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
+      deliverableList, skillsOfRole: skillsOfRoleCode, isSectionOpen, toggleSectionOpen: toggleSection,
+      agentSections, setAgentSections, artifactContentCache, setArtifactContentCache, artifactReturnRole, setArtifactReturnRole,
+      sweepFlags, setSweepFlags, expandedDeliverable, setExpandedDeliverable, deliverableComment, setDeliverableComment,
+    }),
+    [
+      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
+      agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
+      deliverableList, skillsOfRoleCode, isSectionOpen, toggleSection,
+      agentSections, artifactContentCache, artifactReturnRole, sweepFlags, expandedDeliverable, deliverableComment,
+    ],
+  );
+
+  return { values, today, personas, operating, centerPanel, avatarStyle, nowMs, artifact };
+}
