@@ -131,9 +131,11 @@ async function collectLayoutFaults(options) {
   const texts = [];
   // Each shown text node in document order with its first and last line box, for (glued).
   const runs = [];
+  // Only the checks that read text walk it: the tooltip check, run once per trigger, does not.
+  const readsText = ["overlap", "overflow", "glued", "broken-word", "before-state"].some((c) => checks.has(c));
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   const byElement = new Map();
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  for (let node = readsText ? walker.nextNode() : null; node; node = walker.nextNode()) {
     if (!node.data.trim()) continue;
     const el = node.parentElement;
     if (!el || SKIP.has(el.tagName) || el.closest("svg")) continue;
