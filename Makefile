@@ -33,6 +33,12 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The edit loop: the native test programs and the page's jsdom tests only (CTest label `unit`),
+# built without the page's production build.
+unit: configure
+	cmake --build $(BUILD) -j $(JOBS) --target unit_tests
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
 run: build
 	tools/run-with-stand-in.sh $(BUILD)
 
