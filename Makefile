@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := $(shell grep -v '^\s*\#' tools/deps/debian-packages.txt)
 
-.PHONY: all deps deps-apt deps-npm configure build test run bench sanitize fuzz clean
+.PHONY: all deps deps-apt deps-npm configure build test unit run bench sanitize fuzz format format-check clean
 
 all: build
 
@@ -32,6 +32,12 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The edit loop: the native test programs and the page's jsdom tests only (CTest label `unit`),
+# built without the page's production build.
+unit: configure
+	cmake --build $(BUILD) -j $(JOBS) --target unit_tests
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 run: build
 	tools/run-with-stand-in.sh $(BUILD)
@@ -89,6 +95,22 @@ fuzz: deps-apt
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- $$found fuzz/corpus/$$t || status=1; \
 	  $(FUZZ_BUILD)/$${t}_fuzz -set_cover_merge=1 -use_counters=0 fuzz/corpus/$$t $$found >$(FUZZ_BUILD)/found/$$t.merge.log 2>&1 || status=1; \
 	done; exit $$status
+
+# The tree's layout: clang-format (.clang-format) over the native code, Prettier (.prettierrc,
+# .prettierignore) over the page and the tools. `make format` rewrites the files in place,
+# `make format-check` only lists what it would change and fails when anything would.
+FORMAT_NATIVE = $(shell git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp' 'bench/*.hpp' 'fuzz/*.cpp' 'fuzz/*.hpp')
+PRETTIER = gui/node_modules/.bin/prettier
+
+format: deps
+	clang-format -i $(FORMAT_NATIVE)
+	$(PRETTIER) --write --log-level warn gui tools
+
+format-check: deps
+	@status=0; \
+	clang-format --dry-run -Werror $(FORMAT_NATIVE) || status=1; \
+	$(PRETTIER) --check gui tools || status=1; \
+	exit $$status
 
 # Everything the build made: the build folder, the sanitizer build and the page's output.
 clean:

@@ -23,5 +23,9 @@ export default defineConfig({
     // checkouts on the machine a fork can then wait past vitest's start limit (sixty seconds,
     // fixed in this version) and its files never run. Fewer workers each get a core.
     maxWorkers: filesAtOnce(),
+    // Each file still gets a fresh jsdom window and fresh modules, but in a VM context of a
+    // worker thread that stays, not in a new process: starting a process, jsdom and the
+    // module loader for every file took more of the run than the tests themselves.
+    pool: "vmThreads",
   },
 });

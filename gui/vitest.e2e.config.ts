@@ -2,7 +2,7 @@
 import { defineConfig } from "vitest/config";
 import { filesAtOnce } from "./test/files-at-once";
 
-// Each file has its own server and Chromium.
+// Each file has its own server and connects to the run's one Chromium (e2e/global-setup.ts).
 const FILES_AT_ONCE = filesAtOnce();
 
 export default defineConfig({

@@ -1,4 +1,4 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { Browser, BrowserContext, BrowserServer, Page } from "playwright-core";
 
 export const GUI_DIR: string;
 export const CHROMIUM: string;
@@ -7,7 +7,9 @@ export function buildDir(): string;
 export function builtPageDir(): string;
 export function buildPage(outDir: string): Promise<string>;
 export function startStaticServer(root: string): Promise<{ url: string; close: () => Promise<void> }>;
-export function launchBrowser(): Promise<Browser>;
+export const BROWSER_ENDPOINT_VARIABLE: string;
+export function startBrowserServer(): Promise<BrowserServer>;
+export function launchBrowser(endpoint?: string): Promise<Browser>;
 export function mockBridgeScript(routes: Record<string, unknown>): string;
 export function keepOffline(context: BrowserContext, origin: string): Promise<void>;
 

@@ -88,8 +88,25 @@ export function startStaticServer(root) {
   });
 }
 
-export async function launchBrowser() {
+/**
+ * The environment variable that carries the address of the run's one Chromium (started by the
+ * browser tests' global set-up); without it each caller launches its own.
+ */
+export const BROWSER_ENDPOINT_VARIABLE = "ZELK_BROWSER_ENDPOINT";
+
+/** A Chromium the test files connect to: one for the whole run instead of a launch per file. */
+export async function startBrowserServer() {
   const { chromium } = await import("playwright-core");
+  return chromium.launchServer({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, headless: true });
+}
+
+/**
+ * A connection to the run's shared Chromium when there is one (closing it leaves the browser
+ * running for the other files), else a Chromium of its own.
+ */
+export async function launchBrowser(endpoint = process.env[BROWSER_ENDPOINT_VARIABLE]) {
+  const { chromium } = await import("playwright-core");
+  if (endpoint) return chromium.connect(endpoint);
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, headless: true });
 }
 

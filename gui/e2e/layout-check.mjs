@@ -131,9 +131,11 @@ async function collectLayoutFaults(options) {
   const texts = [];
   // Each shown text node in document order with its first and last line box, for (glued).
   const runs = [];
+  // Only the checks that read text walk it: the tooltip check, run once per trigger, does not.
+  const readsText = ["overlap", "overflow", "glued", "broken-word", "before-state"].some((c) => checks.has(c));
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   const byElement = new Map();
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  for (let node = readsText ? walker.nextNode() : null; node; node = walker.nextNode()) {
     if (!node.data.trim()) continue;
     const el = node.parentElement;
     if (!el || SKIP.has(el.tagName) || el.closest("svg")) continue;
@@ -586,18 +588,15 @@ export async function checkLayout(target, { checks = LAYOUT_CHECKS, tooltips = t
   const faults = await target.evaluate(collectLayoutFaults, { checks, exceptions });
   faults.push(...(await checkImagesAndFocus(target, checks, exceptions)));
   if (!tooltips) return faults;
-  const triggers = await target.evaluate(() => document.querySelectorAll("[data-tooltip-trigger]").length);
-  for (let i = 0; i < triggers; i++) {
-    const visibleTrigger = await target.evaluate(
-      (index) => {
-        const trigger = document.querySelectorAll("[data-tooltip-trigger]")[index];
-        // Behind an open modal dialog nothing can be hovered.
-        const modal = document.querySelector("dialog:modal");
-        return trigger?.getClientRects().length > 0 && (!modal || modal.contains(trigger));
-      },
-      i,
+  // The triggers that can be hovered, found in one round trip to the page.
+  const triggers = await target.evaluate(() => {
+    // Behind an open modal dialog nothing can be hovered.
+    const modal = document.querySelector("dialog:modal");
+    return [...document.querySelectorAll("[data-tooltip-trigger]")].flatMap((trigger, index) =>
+      trigger.getClientRects().length > 0 && (!modal || modal.contains(trigger)) ? [index] : [],
     );
-    if (!visibleTrigger) continue;
+  });
+  for (const i of triggers) {
     await target.hoverTrigger(i);
     faults.push(...(await target.evaluate(collectLayoutFaults, { checks: ["tooltip"], exceptions, trigger: i })));
     await target.unhover();
