@@ -99,7 +99,7 @@ fuzz: deps-apt
 # The tree's layout: clang-format (.clang-format) over the native code, Prettier (.prettierrc,
 # .prettierignore) over the page and the tools. `make format` rewrites the files in place,
 # `make format-check` only lists what it would change and fails when anything would.
-FORMAT_NATIVE = $(shell git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp' 'bench/*.hpp' 'fuzz/*.cpp' 'fuzz/*.hpp')
+FORMAT_NATIVE = $(shell git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp' 'bench/*.hpp' 'fuzz/*.cpp' 'fuzz/*.hpp' 'config/*.cpp' 'config/*.hpp' 'tools/*.cpp' 'tools/*.hpp')
 PRETTIER = gui/node_modules/.bin/prettier
 
 format: deps
