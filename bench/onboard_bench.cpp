@@ -20,20 +20,30 @@ using zelk::files::system_seams;
 using Json = nlohmann::json;
 
 OnboardConfig team_config(int personas) {
-  Json config = {{"sessionName", "Bench"}, {"projectType", "software"}, {"projectName", "Bench"},
-                 {"projectDescription", "A site and an app"}, {"frameworks", {"claude-code"}}};
+  Json config = {{"sessionName", "Bench"},
+                 {"projectType", "software"},
+                 {"projectName", "Bench"},
+                 {"projectDescription", "A site and an app"},
+                 {"frameworks", {"claude-code"}}};
   Json accepted = Json::array(), tasks = Json::array(), messages = Json::array();
   for (int i = 0; i < personas; ++i) {
     std::string code = "P" + std::to_string(i);
-    accepted.push_back({{"name", "Persona " + std::to_string(i)}, {"title", i == 0 ? "Chief of Staff" : "Engineer"},
-                        {"harness", "Claude Code"}, {"initials", code}, {"role", "engineering"},
+    accepted.push_back({{"name", "Persona " + std::to_string(i)},
+                        {"title", i == 0 ? "Chief of Staff" : "Engineer"},
+                        {"harness", "Claude Code"},
+                        {"initials", code},
+                        {"role", "engineering"},
                         {"jd", "Builds the product, reviews code and keeps the pipeline green."},
                         {"isCoS", i == 0}});
     for (int t = 0; t < 3; ++t)
-      tasks.push_back({{"assignedTo", "[" + code + "]"}, {"summary", "Build part " + std::to_string(t)},
+      tasks.push_back({{"assignedTo", "[" + code + "]"},
+                       {"summary", "Build part " + std::to_string(t)},
                        {"state", t == 0 ? "queued" : "shipped"}});
-    messages.push_back({{"type", "channel"}, {"fromName", "Persona"}, {"fromRole", "Engineer"},
-                        {"content", "Status update"}, {"agentId", "[" + code + "]"}});
+    messages.push_back({{"type", "channel"},
+                        {"fromName", "Persona"},
+                        {"fromRole", "Engineer"},
+                        {"content", "Status update"},
+                        {"agentId", "[" + code + "]"}});
   }
   config["accepted"] = accepted;
   config["firstTasks"] = tasks;

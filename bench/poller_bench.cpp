@@ -39,7 +39,8 @@ constexpr int kBlock = 20;
 
 Json agent_list() {
   Json agents = Json::array();
-  for (int i = 0; i < kAgents; ++i) agents.push_back({{"agent_id", "agent_" + std::to_string(i)}, {"status", "active"}});
+  for (int i = 0; i < kAgents; ++i)
+    agents.push_back({{"agent_id", "agent_" + std::to_string(i)}, {"status", "active"}});
   return agents;
 }
 
@@ -68,8 +69,8 @@ asio::awaitable<void> fixed_requests(std::string socket_path) {
   for (const auto& request : zelk::broadcast::poll_requests()) {
     std::optional<Json> params;
     if (request.sends_limit) params = limit_params();
-    ops.push_back(asio::co_spawn(ex, zelk::ipc::ipc_request(socket_path, std::string(request.method), std::move(params)),
-                                 asio::deferred));
+    ops.push_back(asio::co_spawn(
+        ex, zelk::ipc::ipc_request(socket_path, std::string(request.method), std::move(params)), asio::deferred));
   }
   auto group = asio::experimental::make_parallel_group(std::move(ops));
   auto all = group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
@@ -124,7 +125,8 @@ std::vector<Figures> measure(InProcessDaemon& daemon, std::vector<Variant>& vari
   std::vector<Figures> figures;
   for (auto& v : variants) {
     std::sort(v.walls.begin(), v.walls.end());
-    figures.push_back({v.walls[v.walls.size() / 2], std::chrono::duration<double, std::milli>(v.cpu).count() / kCycles});
+    figures.push_back(
+        {v.walls[v.walls.size() / 2], std::chrono::duration<double, std::milli>(v.cpu).count() / kCycles});
   }
   return figures;
 }

@@ -57,22 +57,36 @@ struct Size {
 std::string text(const char* base, int i) { return std::string(base) + " " + std::to_string(i); }
 
 Json agent(int i) {
-  return {{"agent_id", "agent_" + std::to_string(1000 + i)}, {"name", text("Agent", i)}, {"role", "engineer"},
-          {"role_code", "[E" + std::to_string(i) + "]"}, {"status", "active"}, {"health", 90.5 - (i % 100) * 0.1},
+  return {{"agent_id", "agent_" + std::to_string(1000 + i)},
+          {"name", text("Agent", i)},
+          {"role", "engineer"},
+          {"role_code", "[E" + std::to_string(i) + "]"},
+          {"status", "active"},
+          {"health", 90.5 - (i % 100) * 0.1},
           {"harness", "claude"},
-          {"current_task", {{"id", "task_" + std::to_string(i)}, {"summary", text("Ship the billing export for region", i)}}}};
+          {"current_task",
+           {{"id", "task_" + std::to_string(i)}, {"summary", text("Ship the billing export for region", i)}}}};
 }
 
 Json live_message(int i) {
-  return {{"id", "msg_" + std::to_string(100000 + i)}, {"type", "agent_message"}, {"fromName", text("Agent", i % 50)},
-          {"fromRole", "[E" + std::to_string(i % 50) + "]"}, {"fromFramework", "claude"},
-          {"content", text("Finished the review of the migration plan; two questions left for the owner about the cut-over window and the rollback", i)},
-          {"at", "2026-01-31T09:05:00Z"}, {"agentId", "agent_" + std::to_string(1000 + i % 50)}};
+  return {{"id", "msg_" + std::to_string(100000 + i)},
+          {"type", "agent_message"},
+          {"fromName", text("Agent", i % 50)},
+          {"fromRole", "[E" + std::to_string(i % 50) + "]"},
+          {"fromFramework", "claude"},
+          {"content", text("Finished the review of the migration plan; two questions left for the owner about the "
+                           "cut-over window and the rollback",
+                           i)},
+          {"at", "2026-01-31T09:05:00Z"},
+          {"agentId", "agent_" + std::to_string(1000 + i % 50)}};
 }
 
 Json record(int i) {
-  return {{"id", "rec_" + std::to_string(i)}, {"summary", text("A line of the project's record", i)}, {"state", "in_progress"},
-          {"at", "2026-01-31T09:05:00Z"}, {"by", "[COS]"}};
+  return {{"id", "rec_" + std::to_string(i)},
+          {"summary", text("A line of the project's record", i)},
+          {"state", "in_progress"},
+          {"at", "2026-01-31T09:05:00Z"},
+          {"by", "[COS]"}};
 }
 
 Json list_of(int n, Json (*make)(int)) {
@@ -129,7 +143,8 @@ class FakeDaemon {
   }
   std::size_t bytes_per_cycle(int agents) const {
     std::size_t total = 0;
-    for (const auto& request : zelk::broadcast::poll_requests()) total += answers_.at(std::string(request.method)).size();
+    for (const auto& request : zelk::broadcast::poll_requests())
+      total += answers_.at(std::string(request.method)).size();
     return total + agents * answers_.at("gate.get").size();
   }
 
@@ -186,7 +201,8 @@ asio::awaitable<void> gate_lane(const std::string& socket_path, const std::vecto
                                 const Take& take) {
   while (next < ids.size()) {
     const std::size_t at = next++;
-    auto exchange = exchange_into(socket_path, "gate.get", Json{{"agent_id", ids[at]}}, zelk::broadcast::kPollCount + at, take);
+    auto exchange =
+        exchange_into(socket_path, "gate.get", Json{{"agent_id", ids[at]}}, zelk::broadcast::kPollCount + at, take);
     co_await std::move(exchange);
   }
 }
@@ -200,8 +216,8 @@ asio::awaitable<void> requests_here(std::string socket_path, std::vector<std::st
   for (const auto& request : zelk::broadcast::poll_requests()) {
     std::optional<Json> params;
     if (request.sends_limit) params = limit_params();
-    fixed.push_back(asio::co_spawn(ex, exchange_into(socket_path, std::string(request.method), std::move(params), at++, take),
-                                   asio::deferred));
+    fixed.push_back(asio::co_spawn(
+        ex, exchange_into(socket_path, std::string(request.method), std::move(params), at++, take), asio::deferred));
   }
   auto fixed_group = asio::experimental::make_parallel_group(std::move(fixed));
   auto fixed_done = fixed_group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
@@ -219,8 +235,8 @@ asio::awaitable<void> requests_here(std::string socket_path, std::vector<std::st
 // On the poller's own thread, as the poller runs (one handler at a time, so `take` needs no lock).
 asio::awaitable<void> all_requests(asio::any_io_executor serial, std::string socket_path, std::vector<std::string> ids,
                                    std::size_t gate_lanes, Take take) {
-  auto taken = asio::co_spawn(serial, requests_here(std::move(socket_path), std::move(ids), gate_lanes, std::move(take)),
-                              asio::use_awaitable);
+  auto taken = asio::co_spawn(
+      serial, requests_here(std::move(socket_path), std::move(ids), gate_lanes, std::move(take)), asio::use_awaitable);
   co_await std::move(taken);
 }
 
@@ -266,8 +282,8 @@ void report(const Size& size) {
          std::size_t bytes = 0;
          t.run(all_requests(t.app.poll_executor, socket_path, ids, zelk::broadcast::kGatesInFlight,
                             [&](std::size_t, Result<zelk::ipc::AnswerLine> answer) {
-           if (answer) bytes += answer->line.size();
-         }));
+                              if (answer) bytes += answer->line.size();
+                            }));
          return std::size_t{0};
        }},
       {"decoded",
@@ -275,11 +291,12 @@ void report(const Size& size) {
          zelk::broadcast::PollResults results;
          results.answers.resize(zelk::broadcast::kPollCount, zelk::fail("x"));
          std::vector<Result<Json>> gates(ids.size(), zelk::fail("x"));
-         t.run(all_requests(t.app.poll_executor, socket_path, ids, 1, [&](std::size_t at, Result<zelk::ipc::AnswerLine> answer) {
-           Result<Json> value = answer ? zelk::ipc::decode_response(answer->line, answer->id) : zelk::fail("x");
-           if (at < zelk::broadcast::kPollCount) results.answers[at] = std::move(value);
-           else gates[at - zelk::broadcast::kPollCount] = std::move(value);
-         }));
+         t.run(all_requests(
+             t.app.poll_executor, socket_path, ids, 1, [&](std::size_t at, Result<zelk::ipc::AnswerLine> answer) {
+               Result<Json> value = answer ? zelk::ipc::decode_response(answer->line, answer->id) : zelk::fail("x");
+               if (at < zelk::broadcast::kPollCount) results.answers[at] = std::move(value);
+               else gates[at - zelk::broadcast::kPollCount] = std::move(value);
+             }));
          for (std::size_t i = 0; i < ids.size(); ++i) results.gates.emplace_back(ids[i], std::move(gates[i]));
          Json payload = zelk::broadcast::assemble_update(std::move(results));
          zelk::shell::policy::write_event_script(script, 1, zelk::broadcast::kUpdateEvent, 1, payload);

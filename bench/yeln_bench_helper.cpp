@@ -93,8 +93,8 @@ asio::awaitable<void> answer_daemon_request(asio::local::stream_protocol::socket
   if (start == std::string_view::npos) co_return;
   start += kId.size();
   auto end = request.find('"', start);
-  std::string reply = R"({"id":")" + std::string(request.substr(start, end - start)) +
-                      R"(","result":{"verdict":"APPROVED"}})" + "\n";
+  std::string reply =
+      R"({"id":")" + std::string(request.substr(start, end - start)) + R"(","result":{"verdict":"APPROVED"}})" + "\n";
   co_await asio::async_write(socket, asio::buffer(reply), kTuple);
 }
 
@@ -139,8 +139,7 @@ int run_services(const std::string& dir) {
   std::filesystem::create_directories(std::filesystem::path(dir) / ".zelk");
   std::string socket_path = (std::filesystem::path(dir) / ".zelk" / "zelk.sock").string();
   std::filesystem::remove(socket_path);
-  asio::local::stream_protocol::acceptor daemon(daemon_loop.at(0),
-                                                asio::local::stream_protocol::endpoint(socket_path));
+  asio::local::stream_protocol::acceptor daemon(daemon_loop.at(0), asio::local::stream_protocol::endpoint(socket_path));
   asio::ip::tcp::acceptor upstream(upstream_loops.at(0));
   asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
   upstream.open(endpoint.protocol());
@@ -164,8 +163,7 @@ int run_proxy(const std::string& dir, const std::string& upstream, int threads) 
   AppState state(dir);
   App app{pool.get_executor(), state, sink};
   auto started = boost::asio::co_spawn(
-                     pool,
-                     commands::yeln_start(app, {{"upstream", upstream}, {"agentId", "bench"}, {"port", 0}}),
+                     pool, commands::yeln_start(app, {{"upstream", upstream}, {"agentId", "bench"}, {"port", 0}}),
                      boost::asio::use_future)
                      .get();
   if (!started) {

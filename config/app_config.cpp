@@ -75,8 +75,8 @@ AppConfig app_config() {
   config.version = "0.2.1";
   config.identifier = "app.zelk.desktop";
   config.frontend_dist = "../gui/dist/client";
-  config.bundle_icons = {"icons/32x32.png",  "icons/128x128.png", "icons/128x128@2x.png",
-                         "icons/icon.png",   "icons/icon.icns",   "icons/icon.ico"};
+  config.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                         "icons/icon.png",  "icons/icon.icns",   "icons/icon.ico"};
   config.minimum_system_version = "10.13";
   config.windows = {main};
   return config;

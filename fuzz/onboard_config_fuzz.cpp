@@ -1,9 +1,9 @@
 // The onboarding configuration as the page sends it: read into the record or refused with the
 // reader's text; a read record's files (zelk.yaml, the session metadata) can be written.
+#include "commands/files/text.hpp"
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 #include "commands/onboarding/session_meta.hpp"
-#include "commands/files/text.hpp"
 #include "lib/json_read.hpp"
 
 #include <cstdint>

@@ -125,8 +125,7 @@ std::string read_chunks(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static constexpr http::verb kMethods[] = {http::verb::get, http::verb::post, http::verb::head,
-                                            http::verb::put};
+  static constexpr http::verb kMethods[] = {http::verb::get, http::verb::post, http::verb::head, http::verb::put};
   http::verb method = kMethods[data[0] & 3];
   bool harness_keeps_alive = (data[0] & 4) == 0;
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -169,8 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(closes == !answer.keep_alive());  // the server closes after this answer
   if (!harness_keeps_alive) require(closes);
 
-  bool no_body = method == http::verb::head || view.status < 200 || view.status == 204 ||
-                 view.status == 304;
+  bool no_body = method == http::verb::head || view.status < 200 || view.status == 204 || view.status == 304;
   if (view.status < 200 || view.status == 204) {
     require(view.lengths.empty() && view.codings.empty());
   }

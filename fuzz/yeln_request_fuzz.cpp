@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!gate.error().text.starts_with("Refused: ")) std::abort();
     return 0;
   }
-  if (!gate->path) return 0;  // answered 502 after the evaluation
+  if (!gate->path) return 0;                   // answered 502 after the evaluation
   if (gate->uri != *gate->path) std::abort();  // the daemon hears what is forwarded
   auto forward = build_forward("http://127.0.0.1:8/mcp", request, *gate->path);
   if (!forward) return 0;

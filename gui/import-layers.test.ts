@@ -70,7 +70,12 @@ describe("the import direction", () => {
 
   it("makes every page and governance folder its own zone", () => {
     expect(importDirectionZones(root).map((zone) => zone.target)).toEqual([
-      "./core", "./pages/a", "./pages/b", "./governance/x", "./governance/y", "./onboarding",
+      "./core",
+      "./pages/a",
+      "./pages/b",
+      "./governance/x",
+      "./governance/y",
+      "./onboarding",
     ]);
   });
 

@@ -34,12 +34,7 @@ export function AppLayout() {
           <Menu className="h-4 w-4" />
         </button>
         {drawerOpen && (
-          <button
-            type="button"
-            aria-label="Close navigation"
-            className="fixed inset-0 z-40 bg-black/60 md:hidden"
-            onClick={closeDrawer}
-          />
+          <button type="button" aria-label="Close navigation" className="fixed inset-0 z-40 bg-black/60 md:hidden" onClick={closeDrawer} />
         )}
         <div
           className={cn(
@@ -47,12 +42,7 @@ export function AppLayout() {
             drawerOpen ? "translate-x-0" : "-translate-x-full",
           )}
         >
-          <Sidebar
-            width={width}
-            collapsed={collapsed}
-            onToggleCollapsed={() => setCollapsed((c) => !c)}
-            onNavigate={closeDrawer}
-          />
+          <Sidebar width={width} collapsed={collapsed} onToggleCollapsed={() => setCollapsed((c) => !c)} onNavigate={closeDrawer} />
         </div>
         {!collapsed && (
           <DragHandle

@@ -107,7 +107,10 @@ describe("App", () => {
     render(<App />);
     await act(settle);
     for (const [path, title] of [
-      ["/today", "Mirel has been running things for 0m."], ["/team", "Team"], ["/drift", "Agent health across the team."], ["/onboarding/import", "Run an ZELK import screen."],
+      ["/today", "Mirel has been running things for 0m."],
+      ["/team", "Team"],
+      ["/drift", "Agent health across the team."],
+      ["/onboarding/import", "Run an ZELK import screen."],
     ]) {
       go(path);
       expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);

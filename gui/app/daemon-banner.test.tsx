@@ -16,7 +16,10 @@ afterEach(() => {
 describe("DaemonBanner", () => {
   it("shows one calm line while the daemon does not answer and retries until it does", async () => {
     vi.useFakeTimers();
-    h = startStore({ tasks: rejection("Cannot connect to daemon: Connection refused"), ping: rejection("Cannot connect to daemon: Connection refused") });
+    h = startStore({
+      tasks: rejection("Cannot connect to daemon: Connection refused"),
+      ping: rejection("Cannot connect to daemon: Connection refused"),
+    });
     render(<DaemonBanner />);
     expect(screen.queryByRole("status")).toBeNull();
 

@@ -1,8 +1,26 @@
 // The sidebar's navigation: each item opens the dashboard panel of its kind.
 
 import {
-  Activity, Archive, Brain, Coins, FileText, HelpCircle, Home, Landmark, MessagesSquare, Network, Plug, Radio,
-  Settings, ShieldCheck, Smartphone, Sparkles, Sunrise, Users, UsersRound, type LucideIcon,
+  Activity,
+  Archive,
+  Brain,
+  Coins,
+  FileText,
+  HelpCircle,
+  Home,
+  Landmark,
+  MessagesSquare,
+  Network,
+  Plug,
+  Radio,
+  Settings,
+  ShieldCheck,
+  Smartphone,
+  Sparkles,
+  Sunrise,
+  Users,
+  UsersRound,
+  type LucideIcon,
 } from "lucide-react";
 import type { CenterPanelKind } from "../core/store/records";
 
@@ -76,4 +94,3 @@ export const NAV_GROUPS: readonly NavGroup[] = [
     items: [{ kind: "help", label: "Help", icon: HelpCircle }],
   },
 ];
-

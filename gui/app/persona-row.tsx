@@ -47,7 +47,13 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
           <bdi>{persona.title ?? ""}</bdi> · <bdi>{persona.harness ?? ""}</bdi>
         </span>
       </span>
-      <HealthSparkline values={persona.healthSparkline ?? []} width={32} height={12} drifting={tone === "destructive"} className="text-primary" />
+      <HealthSparkline
+        values={persona.healthSparkline ?? []}
+        width={32}
+        height={12}
+        drifting={tone === "destructive"}
+        className="text-primary"
+      />
       <span className="font-mono text-[10px] tabular-nums text-muted-foreground">{health}</span>
       <StatusDot tone={tone} size={5} />
     </button>

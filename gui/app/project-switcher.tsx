@@ -18,7 +18,11 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   const [open, setOpen] = useState(false);
   const [anchor, setAnchor] = useState<HTMLDivElement | null>(null);
   const trigger = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(open, () => setOpen(false), () => trigger.current);
+  useCloseOnEscape(
+    open,
+    () => setOpen(false),
+    () => trigger.current,
+  );
   const name = project.name || "Current project";
 
   // The list stands in the floating layer: the sidebar around it clips what runs out of it.
@@ -42,11 +46,16 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
           </li>
         ))}
         <li>
-          <Button variant="ghost" size="row" className="flex items-center gap-2" onClick={() => {
+          <Button
+            variant="ghost"
+            size="row"
+            className="flex items-center gap-2"
+            onClick={() => {
               openPanel({ kind: "new-project" });
               setOpen(false);
               onNavigate();
-            }}>
+            }}
+          >
             <Plus className="h-3.5 w-3.5" /> New Project
           </Button>
         </li>

@@ -11,8 +11,20 @@ import { splitTip, topBarTip } from "./top-bar-tips";
 describe("route and navigation tables", () => {
   it("holds the 14 page paths", () => {
     expect(SHELL_ROUTES.map((r) => r.path)).toEqual([
-      "", "today", "live", "channel", "team", "team/:roleCode", "audit", "settings", "skills", "conversations", "constitution",
-      "drift", "onboarding", "onboarding/import",
+      "",
+      "today",
+      "live",
+      "channel",
+      "team",
+      "team/:roleCode",
+      "audit",
+      "settings",
+      "skills",
+      "conversations",
+      "constitution",
+      "drift",
+      "onboarding",
+      "onboarding/import",
     ]);
     expect(SHELL_ROUTES.filter((r) => !r.inLayout).map((r) => r.path)).toEqual(["onboarding", "onboarding/import"]);
   });
@@ -22,7 +34,11 @@ describe("route and navigation tables", () => {
     expect(NAV_GROUPS).toHaveLength(7);
     expect(kinds).toHaveLength(19);
     expect(new Set(kinds).size).toBe(19);
-    expect(NAV_GROUPS.flatMap((g) => g.items).filter((i) => i.healthBadge).map((i) => i.kind)).toEqual(["ulvek", "drift"]);
+    expect(
+      NAV_GROUPS.flatMap((g) => g.items)
+        .filter((i) => i.healthBadge)
+        .map((i) => i.kind),
+    ).toEqual(["ulvek", "drift"]);
   });
 });
 

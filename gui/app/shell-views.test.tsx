@@ -88,9 +88,7 @@ describe("Sidebar", () => {
   });
 
   it("keeps a name's direction override inside the name", () => {
-    act(() =>
-      setState((st) => ({ ...st, personas: st.personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, name: "\u202Eevil" } : p)) })),
-    );
+    act(() => setState((st) => ({ ...st, personas: st.personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, name: "\u202Eevil" } : p)) })));
     inRouter(<Sidebar collapsed={false} onToggleCollapsed={() => {}} onNavigate={() => {}} />);
     const row = document.querySelector("[data-role-code='[CTO]']")!;
     const name = within(row as HTMLElement).getByText("\u202Eevil");
@@ -99,4 +97,3 @@ describe("Sidebar", () => {
     expect([...row.querySelectorAll("bdi")].map((b) => b.textContent)).toEqual(["\u202Eevil", "CTO", "Gemini"]);
   });
 });
-

@@ -18,9 +18,7 @@ export interface SidebarNavProps {
 function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onChoose }: SidebarNavProps & { group: NavGroup }) {
   return (
     <div className="px-2 py-1.5">
-      {group.label && !collapsed && (
-        <Eyebrow className="px-2 pb-1 pt-2">{group.label}</Eyebrow>
-      )}
+      {group.label && !collapsed && <Eyebrow className="px-2 pb-1 pt-2">{group.label}</Eyebrow>}
       {group.items.map((item) => {
         const Icon = item.icon;
         const active = activeKind === item.kind;
@@ -70,9 +68,7 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
 }
 
 export function SidebarNav(props: SidebarNavProps) {
-  const renderGroup = (group: NavGroup, index: number) => (
-    <NavGroupItems key={group.label ?? `group-${index}`} group={group} {...props} />
-  );
+  const renderGroup = (group: NavGroup, index: number) => <NavGroupItems key={group.label ?? `group-${index}`} group={group} {...props} />;
   const pinned = NAV_GROUPS.filter((group) => group.sticky);
   const scrolled = NAV_GROUPS.filter((group) => !group.sticky);
   // The first group stays at the top: it stands above the list's scroll area, with a

@@ -18,9 +18,7 @@ export interface SidebarTeamProps {
 }
 
 export function SidebarTeam({ collapsed, style, personas, centerPanel, owner, onSelect }: SidebarTeamProps) {
-  const ownerAvatar = (
-    <Avatar seed={owner.avatarSeed || owner.name} style={owner.avatarStyle} className="h-6 w-6 bg-secondary" />
-  );
+  const ownerAvatar = <Avatar seed={owner.avatarSeed || owner.name} style={owner.avatarStyle} className="h-6 w-6 bg-secondary" />;
   // The team's header stands above its own scroll area (nothing scrolls under it), and the
   // block gives way to the navigation in a short window: at most 30% of the column.
   return (

@@ -1,9 +1,7 @@
 // The left column: project switcher, the team as a tree, the navigation and the version.
 
 import { useState } from "react";
-import {
-  useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
-} from "../core/store";
+import { useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas } from "../core/store";
 import type { CenterPanelKind } from "../core/store/records";
 import { clamp, DragHandle } from "../core/ui";
 import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
@@ -78,4 +76,3 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
     </aside>
   );
 }
-

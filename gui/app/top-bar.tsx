@@ -119,7 +119,9 @@ export function TopBar() {
             <span className="text-xs">
               <UlvekWord />
             </span>
-            <span className="hidden whitespace-nowrap text-[10px] text-muted-foreground sm:inline">The Trust Layer for Autonomous Systems</span>
+            <span className="hidden whitespace-nowrap text-[10px] text-muted-foreground sm:inline">
+              The Trust Layer for Autonomous Systems
+            </span>
           </span>
           <StatusDot label={ulvek.online ? "online" : "offline"} />
         </button>

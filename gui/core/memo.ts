@@ -19,7 +19,12 @@ export function lastCall<A extends unknown[], R>(fn: (...args: A) => R): (...arg
  * every item is the one built last time, the previous list itself comes back. `build(i)`
  * must depend on nothing but those two.
  */
-export function itemsBuilder<R>(): (count: number, first: (i: number) => unknown, second: (i: number) => unknown, build: (i: number) => R) => R[] {
+export function itemsBuilder<R>(): (
+  count: number,
+  first: (i: number) => unknown,
+  second: (i: number) => unknown,
+  build: (i: number) => R,
+) => R[] {
   let lastA: unknown[] = [];
   let lastB: unknown[] = [];
   let lastOut: R[] = [];

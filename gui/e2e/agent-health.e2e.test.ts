@@ -19,7 +19,12 @@ describe("the Agent Health page in the browser", () => {
     await health.getByText("Agents (4)").waitFor();
     expect(await page.getByTestId("last-sweep").textContent()).toMatch(/^last sweep \d\d:\d\d:\d\d$/);
     const cards = health.getByTestId("drift-card");
-    expect(await cards.evaluateAll((els) => els.map((e) => e.textContent?.match(/ag_[a-z]+/)?.[0]))).toEqual(["ag_cmo", "ag_cto", "ag_wr", "ag_cos"]);
+    expect(await cards.evaluateAll((els) => els.map((e) => e.textContent?.match(/ag_[a-z]+/)?.[0]))).toEqual([
+      "ag_cmo",
+      "ag_cto",
+      "ag_wr",
+      "ag_cos",
+    ]);
     await page.screenshot({ path: shot("overview") });
     expect(await layoutFaultsAcross(page)).toBe("");
 

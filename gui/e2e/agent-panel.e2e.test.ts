@@ -47,7 +47,10 @@ describe("home, job progress and agent panels in the browser", () => {
 
   it("opens a drifting agent from the sidebar with every section filled", async () => {
     const { page, errors, close } = await open();
-    await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { name: /Mo Reyes/ }).click();
+    await page
+      .getByRole("complementary", { name: "Sidebar" })
+      .getByRole("button", { name: /Mo Reyes/ })
+      .click();
     const panel = page.getByTestId("agent-panel");
     await panel.waitFor();
     const drift = panel.getByRole("region", { name: "Drift Detected" });
@@ -101,7 +104,10 @@ describe("home, job progress and agent panels in the browser", () => {
 
   it("opens agents from the rows of job progress", async () => {
     const { page, errors, close } = await open();
-    await page.getByTestId("home-panel").getByRole("button", { name: /Job progress/ }).click();
+    await page
+      .getByTestId("home-panel")
+      .getByRole("button", { name: /Job progress/ })
+      .click();
     await page.getByTestId("progress-panel").getByRole("region", { name: "Done" }).getByRole("button").first().click();
     const panel = page.getByTestId("agent-panel");
     await panel.waitFor();

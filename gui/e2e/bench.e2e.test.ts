@@ -41,7 +41,9 @@ describe("the bench in the browser", () => {
     expect(await page.locator("#root img[src='x'], #root script").count()).toBe(0);
     const imported = page.locator("[data-bench-id='b_imp']");
     await imported.getByText('<img src=x onerror="alert(1)"> Imported session').waitFor();
-    expect(await page.locator("[data-bench-id='b_qua'] [data-testid='bench-health']").locator("..").getAttribute("class")).toContain("text-destructive");
+    expect(await page.locator("[data-bench-id='b_qua'] [data-testid='bench-health']").locator("..").getAttribute("class")).toContain(
+      "text-destructive",
+    );
     await page.screenshot({ path: join(views.current.shots, "bench-panel.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
 
@@ -63,7 +65,14 @@ describe("the bench in the browser", () => {
     const { context, page, errors } = await openBench({
       "bench/scan": [{ staged, errors: [], scanned_paths: ["~/.config/claude/"] }],
       "chat-import/scan": [
-        { candidates: chats(0, 5), total: 7, offset: 0, nextOffset: 5, scannedPaths: ["~/.config/claude/", "~/Downloads/chatgpt-export"], errors: [{ path: "~/Downloads/chatgpt-export/conversations.json", message: "2 conversations skipped: no messages" }] },
+        {
+          candidates: chats(0, 5),
+          total: 7,
+          offset: 0,
+          nextOffset: 5,
+          scannedPaths: ["~/.config/claude/", "~/Downloads/chatgpt-export"],
+          errors: [{ path: "~/Downloads/chatgpt-export/conversations.json", message: "2 conversations skipped: no messages" }],
+        },
         { candidates: chats(5, 2), total: 7, offset: 5, scannedPaths: ["~/.config/claude/"], errors: [] },
       ],
       "chat-import/create": [{ success: true, sessionPath: "/home/dana/zelk/kiln-chat-1" }],
@@ -95,7 +104,11 @@ describe("the bench in the browser", () => {
     await chat.getByRole("button", { name: "Create project from selected" }).click();
     await reloaded;
     const calls = await routeCalls(page);
-    const create = calls.find((c) => c.route === "chat-import/create")!.body as { project_name: string; candidates: { id: string }[]; calibration: { selectedSessions: number } };
+    const create = calls.find((c) => c.route === "chat-import/create")!.body as {
+      project_name: string;
+      candidates: { id: string }[];
+      calibration: { selectedSessions: number };
+    };
     expect(create.project_name).toBe("Kiln chat 1");
     expect(create.candidates.map((c) => c.id)).toEqual(["chat_0", "chat_1", "chat_2", "chat_5"]);
     expect(create.calibration.selectedSessions).toBe(4);

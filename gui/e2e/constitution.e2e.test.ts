@@ -40,7 +40,10 @@ describe("constitution in the browser", () => {
     const { context, page, errors } = await openGovernancePage(views.current);
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Constitution/ }).click();
+    await page
+      .getByRole("navigation", { name: "Control Room" })
+      .getByRole("button", { name: /Constitution/ })
+      .click();
     const view = page.getByTestId("constitution-page");
     await view.getByTestId("constitution-stats").getByText("v6", { exact: true }).waitFor();
     expect(await view.getByTestId("compliance-badge").textContent()).toBe("2 warnings");
@@ -83,7 +86,11 @@ describe("constitution in the browser", () => {
     await view.getByRole("textbox", { name: "Ask the advisor" }).fill("Can agents talk directly across departments?");
     await view.getByRole("textbox", { name: "Ask the advisor" }).press("Enter");
     await view.getByText(/Want me to enable it\?$/).waitFor();
-    for (const size of [{ width: 1440, height: 900 }, { width: 1000, height: 700 }, { width: 900, height: 600 }]) {
+    for (const size of [
+      { width: 1440, height: 900 },
+      { width: 1000, height: 700 },
+      { width: 900, height: 600 },
+    ]) {
       await page.setViewportSize(size);
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null)))));
       await page.screenshot({ path: shot(`constitution-page-advisor-${size.width}x${size.height}`) });
@@ -91,7 +98,9 @@ describe("constitution in the browser", () => {
     }
     // The number field's spin buttons are drawn by the engine in the dark scheme.
     await view.getByRole("button", { name: "Edit Max rounds per conversation" }).click();
-    expect(await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).evaluate((el) => getComputedStyle(el).colorScheme)).toBe("dark");
+    expect(
+      await view.getByRole("spinbutton", { name: "Max rounds per conversation" }).evaluate((el) => getComputedStyle(el).colorScheme),
+    ).toBe("dark");
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -27,35 +27,39 @@ afterAll(async () => {
 });
 
 describe.concurrent.each(WALKS)("the Control Room in the real window, %s", (_walk, sizes) => {
-  it("every view", async ({ expect }) => {
-    const w = await openRealWindow({ project: "harbor" });
-    const found: string[] = [];
-    try {
-      await dashboardReady(w);
-      for (const [index, step] of CONTROL_ROOM_STEPS.entries()) {
-        try {
-          await step.open(w);
-          await step.ready(w);
-        } catch (error) {
-          // A step that cannot open is its fault; the walk goes on from the next one.
-          found.push(`--- ${step.name}: ${(error as Error).message.split("\n")[0]}`);
-          continue;
+  it(
+    "every view",
+    async ({ expect }) => {
+      const w = await openRealWindow({ project: "harbor" });
+      const found: string[] = [];
+      try {
+        await dashboardReady(w);
+        for (const [index, step] of CONTROL_ROOM_STEPS.entries()) {
+          try {
+            await step.open(w);
+            await step.ready(w);
+          } catch (error) {
+            // A step that cannot open is its fault; the walk goes on from the next one.
+            found.push(`--- ${step.name}: ${(error as Error).message.split("\n")[0]}`);
+            continue;
+          }
+          // Forth on one step, back on the next: the window starts each step at the size it ended on.
+          const order = index % 2 === 0 ? sizes : [...sizes].reverse();
+          for (const size of order) {
+            await w.resize(size);
+            // The top bar's tooltips are the same on every view: hovered on the dashboard only.
+            const faults = await w.checkLayout({ tooltips: step.name === "dashboard" });
+            await w.screenshot(`${step.name}-${size.width}x${size.height}`);
+            if (faults.length > 0) found.push(`--- ${step.name} at ${size.width}x${size.height}\n${formatFaults(faults)}`);
+          }
+          const errors = await w.errors();
+          if (errors.length > 0) found.push(`--- ${step.name}: page errors\n${errors.join("\n")}`);
         }
-        // Forth on one step, back on the next: the window starts each step at the size it ended on.
-        const order = index % 2 === 0 ? sizes : [...sizes].reverse();
-        for (const size of order) {
-          await w.resize(size);
-          // The top bar's tooltips are the same on every view: hovered on the dashboard only.
-          const faults = await w.checkLayout({ tooltips: step.name === "dashboard" });
-          await w.screenshot(`${step.name}-${size.width}x${size.height}`);
-          if (faults.length > 0) found.push(`--- ${step.name} at ${size.width}x${size.height}\n${formatFaults(faults)}`);
-        }
-        const errors = await w.errors();
-        if (errors.length > 0) found.push(`--- ${step.name}: page errors\n${errors.join("\n")}`);
+      } finally {
+        await w.close();
       }
-    } finally {
-      await w.close();
-    }
-    expect(found.join("\n")).toBe("");
-  }, WALK_TIMEOUT);
+      expect(found.join("\n")).toBe("");
+    },
+    WALK_TIMEOUT,
+  );
 });

@@ -20,7 +20,8 @@ afterAll(async () => {
 
 /** Runs in the page: the team's read is never answered, so the first state never arrives. */
 function holdTheTeam() {
-  const mock = (window as unknown as { __ZELK_MOCK__: { answer?: (call: { cmd: string; args?: { route?: string } }) => unknown } }).__ZELK_MOCK__;
+  const mock = (window as unknown as { __ZELK_MOCK__: { answer?: (call: { cmd: string; args?: { route?: string } }) => unknown } })
+    .__ZELK_MOCK__;
   mock.answer = (call) => (call.cmd === "api_call" && call.args?.route === "personas" ? "never" : undefined);
 }
 
@@ -35,7 +36,9 @@ describe("the first load", () => {
     await page.getByText("Starting ZELK...").waitFor();
     // The status check has answered and the first state's reads are out.
     await page.waitForFunction(() =>
-      (window as unknown as { __ZELK_MOCK__: { calls: { args?: { route?: string } }[] } }).__ZELK_MOCK__.calls.some((c) => c.args?.route === "personas"),
+      (window as unknown as { __ZELK_MOCK__: { calls: { args?: { route?: string } }[] } }).__ZELK_MOCK__.calls.some(
+        (c) => c.args?.route === "personas",
+      ),
     );
     await page.waitForTimeout(300);
     const faults = await checkLayout(forPage(page), { checks: BEFORE_STATE_CHECKS, tooltips: false });

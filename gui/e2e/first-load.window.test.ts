@@ -24,7 +24,7 @@ describe("the first load in the real window", () => {
     const before = teamReads();
     await w.openRoute(path);
     // The status check has answered and the first state's reads are out, the team's unanswered.
-    for (const deadline = Date.now() + 20_000; teamReads() === before; ) {
+    for (const deadline = Date.now() + 20_000; teamReads() === before;) {
       if (Date.now() > deadline) throw new Error("the page never asked for the team");
       await new Promise((r) => setTimeout(r, 100));
     }

@@ -25,4 +25,3 @@ export function openPage(
   run: { browser: Browser; server: { url: string } },
   options: { routes: Record<string, unknown>; viewport?: { width: number; height: number }; scripts?: string[] },
 ): Promise<{ context: BrowserContext; page: Page; errors: string[] }>;
-

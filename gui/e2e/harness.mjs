@@ -12,8 +12,13 @@ import { desktopScript } from "../test/fake-desktop.mjs";
 export const GUI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 export const CHROMIUM = process.env.ZELK_CHROMIUM || "/usr/bin/chromium";
 export const CHROMIUM_ARGS = [
-  "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-  "--disable-sync", "--no-first-run",
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
 ];
 
 /** The folder for build output and screenshots: $ZELK_BUILD_DIR, else <repo>/build. */
@@ -49,8 +54,14 @@ export async function buildPage(outDir) {
 }
 
 const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
-  ".png": "image/png", ".json": "application/json", ".woff2": "font/woff2", ".ico": "image/x-icon",
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".json": "application/json",
+  ".woff2": "font/woff2",
+  ".ico": "image/x-icon",
 };
 
 /** Serves a folder; a path that names no file gets index.html, as the desktop's asset lookup does. */
@@ -183,4 +194,3 @@ export async function openPage(run, { routes, viewport = { width: 1440, height: 
   page.on("pageerror", (error) => errors.push(String(error)));
   return { context, page, errors };
 }
-

@@ -13,13 +13,18 @@ describe("the team health board in the browser", () => {
   it("shows the team worst first and opens an agent from its card", async () => {
     const { page, errors, close } = await openSamplePage(views.current, trust);
     await page.getByTestId("home-panel").waitFor();
-    await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { name: /^Agent Health/ }).click();
+    await page
+      .getByRole("complementary", { name: "Sidebar" })
+      .getByRole("button", { name: /^Agent Health/ })
+      .click();
     const board = page.getByTestId("health-board");
     await board.getByText("How health scores work").waitFor();
     const cards = board.getByTestId("board-card");
     expect(await cards.count()).toBe(4);
     expect(await cards.first().textContent()).toContain("Mo Reyes");
-    expect(await board.getByTestId("board-org-health").getAttribute("title")).toContain("75 to 84 needs watching, 70 to 74 is alert, below 70 triggers auto-swap when enabled.");
+    expect(await board.getByTestId("board-org-health").getAttribute("title")).toContain(
+      "75 to 84 needs watching, 70 to 74 is alert, below 70 triggers auto-swap when enabled.",
+    );
     await page.screenshot({ path: join(views.current.shots, "health-board.png") });
     expect(await layoutFaultsAcross(page)).toBe("");
     await page.setViewportSize({ width: 760, height: 900 });

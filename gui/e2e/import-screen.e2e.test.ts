@@ -52,7 +52,13 @@ describe("the import screen in the browser", () => {
     await page.getByRole("heading", { level: 1, name: "Every action, signed." }).waitFor();
     expect(new URL(page.url()).pathname).toBe("/audit");
     expect((await routeCalls(page, "doctor/finalize")).map((c) => c.body)).toEqual([
-      { analysis_id: "import_e2e", verdict: "transfer", role_slug: "qa-lead", source_path: "/work/sessions/qa-lead/", role_name: "QA Lead" },
+      {
+        analysis_id: "import_e2e",
+        verdict: "transfer",
+        role_slug: "qa-lead",
+        source_path: "/work/sessions/qa-lead/",
+        role_name: "QA Lead",
+      },
     ]);
     expect(errors).toEqual([]);
     await context.close();

@@ -2,8 +2,17 @@ import type { Page } from "playwright-core";
 import type { Session } from "./webdriver.mjs";
 
 export type LayoutCheck =
-  | "overlap" | "overflow" | "fixed-cover" | "glued" | "field" | "tooltip"
-  | "centre-height" | "broken-word" | "before-state" | "image" | "modal-focus";
+  | "overlap"
+  | "overflow"
+  | "fixed-cover"
+  | "glued"
+  | "field"
+  | "tooltip"
+  | "centre-height"
+  | "broken-word"
+  | "before-state"
+  | "image"
+  | "modal-focus";
 
 export interface LayoutFault {
   check: LayoutCheck;

@@ -34,13 +34,37 @@ const SCROLLER = (inner: string, extra = "") =>
 
 describe("layout checker", () => {
   it.each([
-    ["two texts drawn over each other", `<div style="position:relative"><span style="position:absolute;top:0">Back</span><span style="position:absolute;top:2px;left:4px">Dev team</span></div>`, ["overlap"]],
+    [
+      "two texts drawn over each other",
+      `<div style="position:relative"><span style="position:absolute;top:0">Back</span><span style="position:absolute;top:2px;left:4px">Dev team</span></div>`,
+      ["overlap"],
+    ],
     ["texts side by side", `<p><span>Back</span> <span>Dev team</span></p>`, []],
-    ["an opaque layer over text", `<p>Under the popover</p><div style="position:absolute;top:0;left:0;width:300px;background:#222"><p>Popover text</p></div>`, []],
-    ["a long word out of its tile", `<div class="box" style="width:80px"><div style="font-size:22px">development</div></div>`, ["overflow"]],
-    ["a long word broken inside its tile", `<div class="box" style="width:80px"><div style="font-size:22px;overflow-wrap:anywhere">development</div></div>`, []],
-    ["a truncated line", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis">a long line of text</div>`, []],
-    ["text cut by its box", `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden">a long line of text</div>`, ["overflow"]],
+    [
+      "an opaque layer over text",
+      `<p>Under the popover</p><div style="position:absolute;top:0;left:0;width:300px;background:#222"><p>Popover text</p></div>`,
+      [],
+    ],
+    [
+      "a long word out of its tile",
+      `<div class="box" style="width:80px"><div style="font-size:22px">development</div></div>`,
+      ["overflow"],
+    ],
+    [
+      "a long word broken inside its tile",
+      `<div class="box" style="width:80px"><div style="font-size:22px;overflow-wrap:anywhere">development</div></div>`,
+      [],
+    ],
+    [
+      "a truncated line",
+      `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis">a long line of text</div>`,
+      [],
+    ],
+    [
+      "text cut by its box",
+      `<div class="box" style="width:80px;white-space:nowrap;overflow:hidden">a long line of text</div>`,
+      ["overflow"],
+    ],
     [
       "a card wider than its scroll area",
       `<div style="width:200px;height:100px;overflow-y:auto"><div class="box" style="width:400px"><p>Started from onboarding into four roles</p></div></div>`,
@@ -59,7 +83,11 @@ describe("layout checker", () => {
         `<div style="margin-top:40px">${SCROLLER(`<input aria-label="Name"><button>Chip</button>`)}</div>`,
       [],
     ],
-    ["a note and its counter run together", `<div style="display:flex"><span>Plain language works.</span><span>102 / no limit</span></div>`, ["glued"]],
+    [
+      "a note and its counter run together",
+      `<div style="display:flex"><span>Plain language works.</span><span>102 / no limit</span></div>`,
+      ["glued"],
+    ],
     ["a card's title and tag run together", `<p><b>In the middle</b><span>Hands-on</span></p>`, ["glued"]],
     [
       "texts kept apart by a space, a gap or punctuation",
@@ -92,15 +120,27 @@ describe("layout checker", () => {
       `<div class="box" style="width:220px"><p style="word-break:break-all;margin:0">The team Researcher is reviewing</p></div>`,
       ["broken-word"],
     ],
-    ["a word wider than its box", `<div class="box" style="width:80px"><div style="overflow-wrap:anywhere">abcdefghijklmnopqrstuvwxyz</div></div>`, []],
-    ["a line wrapped at a hyphen", `<div class="box" style="width:300px"><span style="display:inline-block;width:60px">auto-swapped</span></div>`, []],
+    [
+      "a word wider than its box",
+      `<div class="box" style="width:80px"><div style="overflow-wrap:anywhere">abcdefghijklmnopqrstuvwxyz</div></div>`,
+      [],
+    ],
+    [
+      "a line wrapped at a hyphen",
+      `<div class="box" style="width:300px"><span style="display:inline-block;width:60px">auto-swapped</span></div>`,
+      [],
+    ],
     ["lines wrapped between words", `<div class="box" style="width:120px">Researcher is reviewing the detected drift.</div>`, []],
   ] as const)("%s", async (_why, body, expected) => {
     expect(await faultsOf(body)).toEqual(expected);
   });
 
   it.each([
-    ["a made-up figure while the first state is awaited", `<header><b>100</b> healthy · 0 observed</header>`, ["before-state", "before-state"]],
+    [
+      "a made-up figure while the first state is awaited",
+      `<header><b>100</b> healthy · 0 observed</header>`,
+      ["before-state", "before-state"],
+    ],
     ["the splash", `<div><span>Starting ZELK...</span></div>`, []],
     ["a figure that is not shown", `<p hidden>watching 0 agents</p><p style="display:none">100</p><p>Loading…</p>`, []],
   ] as const)("before the first state: %s", async (_why, body, expected) => {
@@ -129,12 +169,18 @@ describe("layout checker", () => {
 
   // A picture the window refuses or cannot find is drawn as a broken image.
   const MISSING = "data:image/png;base64,AAAA";
-  const PICTURE = "data:image/svg+xml," + encodeURIComponent(`<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="teal"/></svg>`);
+  const PICTURE =
+    "data:image/svg+xml," +
+    encodeURIComponent(`<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="teal"/></svg>`);
   it.each([
     ["an avatar whose picture does not load", `<img alt="Mo" width="24" height="24" src="${MISSING}">`, ["image"]],
     ["an image with no address", `<p>Team <img alt="" width="24" height="24"></p>`, ["image"]],
     ["a picture that loaded", `<img alt="Mo" width="24" height="24" src="${PICTURE}">`, []],
-    ["a failed picture kept out of sight until it loads", `<img alt="Mo" width="24" height="24" style="opacity:0" src="${MISSING}"><img hidden src="${MISSING}">`, []],
+    [
+      "a failed picture kept out of sight until it loads",
+      `<img alt="Mo" width="24" height="24" style="opacity:0" src="${MISSING}"><img hidden src="${MISSING}">`,
+      [],
+    ],
   ] as const)("%s", async (_why, body, expected) => {
     expect(await faultsOf(body)).toEqual(expected);
   });

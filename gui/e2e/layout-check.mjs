@@ -45,10 +45,7 @@ async function collectLayoutFaults(options) {
     const timing = a.effect?.getComputedTiming?.();
     return timing && Number.isFinite(timing.endTime) && a.playState !== "finished";
   });
-  await Promise.race([
-    Promise.all(finite.map((a) => a.finished.catch(() => undefined))),
-    new Promise((r) => setTimeout(r, 3000)),
-  ]);
+  await Promise.race([Promise.all(finite.map((a) => a.finished.catch(() => undefined))), new Promise((r) => setTimeout(r, 3000))]);
   await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
 
   const viewport = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
@@ -60,7 +57,10 @@ async function collectLayoutFaults(options) {
   };
   const box = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
   const intersect = (a, b) => ({
-    left: Math.max(a.left, b.left), top: Math.max(a.top, b.top), right: Math.min(a.right, b.right), bottom: Math.min(a.bottom, b.bottom),
+    left: Math.max(a.left, b.left),
+    top: Math.max(a.top, b.top),
+    right: Math.min(a.right, b.right),
+    bottom: Math.min(a.bottom, b.bottom),
   });
   const width = (r) => Math.max(0, r.right - r.left);
   const height = (r) => Math.max(0, r.bottom - r.top);
@@ -70,13 +70,19 @@ async function collectLayoutFaults(options) {
   const describe = (el) => {
     let name = el.tagName.toLowerCase();
     if (el.id) name += `#${el.id}`;
-    const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/).filter((c) => !c.includes(":")).slice(0, 2) : [];
+    const cls =
+      typeof el.className === "string"
+        ? el.className
+            .trim()
+            .split(/\s+/)
+            .filter((c) => !c.includes(":"))
+            .slice(0, 2)
+        : [];
     if (cls.length) name += `.${cls.join(".")}`;
     const label = el.getAttribute("aria-label") || (el.textContent || "").replace(/\s+/g, " ").trim();
     return label ? `${name} "${label.slice(0, 40)}"` : name;
   };
-  const excepted = (check, ...els) =>
-    exceptions.some((x) => x.check === check && els.some((el) => el && el.closest(x.selector)));
+  const excepted = (check, ...els) => exceptions.some((x) => x.check === check && els.some((el) => el && el.closest(x.selector)));
   const visible = (el) => {
     if (typeof el.checkVisibility === "function") {
       if (!el.checkVisibility({ opacityProperty: true, visibilityProperty: true, contentVisibilityAuto: true })) return false;
@@ -85,7 +91,8 @@ async function collectLayoutFaults(options) {
     return true;
   };
   const clipsOverflow = (s) => s.overflowX !== "visible" || s.overflowY !== "visible";
-  const establishesFixedBlock = (s) => s.transform !== "none" || s.filter !== "none" || s.perspective !== "none" || /paint|layout|strict|content/.test(s.contain);
+  const establishesFixedBlock = (s) =>
+    s.transform !== "none" || s.filter !== "none" || s.perspective !== "none" || /paint|layout|strict|content/.test(s.contain);
   const paddingBox = (el) => {
     const r = el.getBoundingClientRect();
     const left = r.left + el.clientLeft;
@@ -118,11 +125,13 @@ async function collectLayoutFaults(options) {
   };
   const paints = (el) => {
     const s = style(el);
-    return alpha(s.backgroundColor) >= 0.5 || (s.backgroundImage !== "none" && !s.backgroundImage.startsWith("url(")) ;
+    return alpha(s.backgroundColor) >= 0.5 || (s.backgroundImage !== "none" && !s.backgroundImage.startsWith("url("));
   };
   const hasBox = (el) => {
     const s = style(el);
-    const border = ["Top", "Right", "Bottom", "Left"].some((side) => parseFloat(s[`border${side}Width`]) > 0 && alpha(s[`border${side}Color`]) > 0);
+    const border = ["Top", "Right", "Bottom", "Left"].some(
+      (side) => parseFloat(s[`border${side}Width`]) > 0 && alpha(s[`border${side}Color`]) > 0,
+    );
     return border || alpha(s.backgroundColor) > 0 || clipsOverflow(s);
   };
 
@@ -231,9 +240,17 @@ async function collectLayoutFaults(options) {
       // scrolling ancestor (a card wider than its column).
       const cut = Math.max(t.clip.left - left, right - t.clip.right);
       if (past > 1.5) {
-        faults.push({ check: "overflow", what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`, at });
+        faults.push({
+          check: "overflow",
+          what: `${describe(t.el)} runs ${Math.round(past)}px out of ${container ? describe(container) : "the window"}`,
+          at,
+        });
       } else if (cut > 1.5) {
-        faults.push({ check: "overflow", what: `${describe(t.el)} is cut off by ${Math.round(cut)}px at the edge of its scroll area or window`, at });
+        faults.push({
+          check: "overflow",
+          what: `${describe(t.el)} is cut off by ${Math.round(cut)}px at the edge of its scroll area or window`,
+          at,
+        });
       }
     }
   }
@@ -250,9 +267,11 @@ async function collectLayoutFaults(options) {
       // A dimmed backdrop or a drawer over the whole window is meant to cover what lies under it.
       return seen > 0 && seen < 0.5 * viewportArea;
     });
-    const controls = [...document.querySelectorAll(
-      "a[href], button, input, select, textarea, summary, [role='button'], [role='tab'], [role='radio'], [role='checkbox'], [role='switch'], [role='link']",
-    )].filter((el) => visible(el) && !fixed.some((f) => f.contains(el)) && !el.closest("[inert]") && !behindModal(el));
+    const controls = [
+      ...document.querySelectorAll(
+        "a[href], button, input, select, textarea, summary, [role='button'], [role='tab'], [role='radio'], [role='checkbox'], [role='switch'], [role='link']",
+      ),
+    ].filter((el) => visible(el) && !fixed.some((f) => f.contains(el)) && !el.closest("[inert]") && !behindModal(el));
     const scrollers = [document.scrollingElement, ...document.querySelectorAll("body *")].filter((el) => {
       if (!el) return false;
       if (el !== document.scrollingElement && !/(auto|scroll)/.test(style(el).overflowY)) return false;
@@ -279,7 +298,10 @@ async function collectLayoutFaults(options) {
     for (const s of scrollers) {
       const start = s.scrollTop;
       const end = s.scrollHeight - s.clientHeight;
-      for (const [label, to] of [["middle", Math.round(end / 2)], ["end", end]]) {
+      for (const [label, to] of [
+        ["middle", Math.round(end / 2)],
+        ["end", end],
+      ]) {
         s.scrollTop = to;
         probe(` (${describe(s)} scrolled to the ${label})`);
       }
@@ -296,24 +318,34 @@ async function collectLayoutFaults(options) {
       const b = runs[i];
       if (a.el === b.el || !ends.test(a.node.data) || !starts.test(b.node.data)) continue;
       const gap = b.first.left - a.last.right;
-      const sameLine = Math.min(a.last.bottom, b.first.bottom) - Math.max(a.last.top, b.first.top) > 0.5 * Math.min(height(a.last), height(b.first));
+      const sameLine =
+        Math.min(a.last.bottom, b.first.bottom) - Math.max(a.last.top, b.first.top) > 0.5 * Math.min(height(a.last), height(b.first));
       if (!sameLine || gap < -1 || gap >= 1.5) continue;
       if (excepted("glued", a.el, b.el)) continue;
       const tail = a.node.data.trim().slice(-12);
       const head = b.node.data.trim().slice(0, 12);
-      faults.push({ check: "glued", what: `${describe(a.el)} runs into ${describe(b.el)} ("${tail}${head}")`, at: round({ ...a.last, right: b.first.right }) });
+      faults.push({
+        check: "glued",
+        what: `${describe(a.el)} runs into ${describe(b.el)} ("${tail}${head}")`,
+        at: round({ ...a.last, right: b.first.right }),
+      });
     }
   }
 
   // --- single-line fields the height of a text area. ---
   if (checks.has("field")) {
-    const SINGLE_LINE = "input:not([type]), input[type='text'], input[type='password'], input[type='email'], input[type='search'], input[type='url'], input[type='tel'], input[type='number']";
+    const SINGLE_LINE =
+      "input:not([type]), input[type='text'], input[type='password'], input[type='email'], input[type='search'], input[type='url'], input[type='tel'], input[type='number']";
     for (const field of document.querySelectorAll(SINGLE_LINE)) {
       if (!visible(field) || excepted("field", field)) continue;
       const r = field.getBoundingClientRect();
       const size = parseFloat(style(field).fontSize) || 16;
       if (r.height > 4 * size) {
-        faults.push({ check: "field", what: `${describe(field)} is one line of ${Math.round(size)}px text in a box ${Math.round(r.height)}px tall`, at: round(box(r)) });
+        faults.push({
+          check: "field",
+          what: `${describe(field)} is one line of ${Math.round(size)}px text in a box ${Math.round(r.height)}px tall`,
+          at: round(box(r)),
+        });
       }
     }
   }
@@ -450,10 +482,12 @@ async function collectBrokenImages(options) {
   };
   const images = [...document.images].filter(shown);
   const settled = (img) =>
-    img.complete ? undefined : new Promise((done) => {
-      img.addEventListener("load", done, { once: true });
-      img.addEventListener("error", done, { once: true });
-    });
+    img.complete
+      ? undefined
+      : new Promise((done) => {
+          img.addEventListener("load", done, { once: true });
+          img.addEventListener("error", done, { once: true });
+        });
   await Promise.race([Promise.all(images.map(settled)), new Promise((done) => setTimeout(done, 3000))]);
   const faults = [];
   for (const img of images) {
@@ -494,7 +528,9 @@ function modalFocus({ mark, restore, exceptions = [] } = {}) {
   if (!modal || exceptions.some((x) => x.check === "modal-focus" && modal.closest(x.selector))) return null;
   const active = document.activeElement;
   if (mark) active?.setAttribute("data-layout-focus-mark", "");
-  const focusable = modal.querySelectorAll("a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex='-1'])").length;
+  const focusable = modal.querySelectorAll(
+    "a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex='-1'])",
+  ).length;
   return {
     modal: name(modal),
     focused: name(active),
@@ -517,7 +553,10 @@ async function checkModalFocus(target, exceptions) {
       await target.pressKey("Tab");
       const now = await target.evaluate(modalFocus, { exceptions });
       if (!now || now.inside || now.nowhere) continue;
-      faults.push({ check: "modal-focus", what: `after ${i} Tab${i === 1 ? "" : "s"} the focus is on ${now.focused}, behind the open ${now.modal}` });
+      faults.push({
+        check: "modal-focus",
+        what: `after ${i} Tab${i === 1 ? "" : "s"} the focus is on ${now.focused}, behind the open ${now.modal}`,
+      });
       break;
     }
   } finally {
@@ -536,7 +575,15 @@ async function checkImagesAndFocus(target, checks, exceptions) {
 
 /** The checks in order; the tooltip check runs per trigger. */
 export const LAYOUT_CHECKS = [
-  "overlap", "overflow", "fixed-cover", "glued", "field", "centre-height", "broken-word", "image", "modal-focus",
+  "overlap",
+  "overflow",
+  "fixed-cover",
+  "glued",
+  "field",
+  "centre-height",
+  "broken-word",
+  "image",
+  "modal-focus",
 ];
 
 /**

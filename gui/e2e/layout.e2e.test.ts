@@ -98,116 +98,139 @@ async function open(width: number, height: number, start: "new owner" | "failing
   return { page, visit, report };
 }
 
-const inMain = (page: Page, name: string | RegExp) =>
-  page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
+const inMain = (page: Page, name: string | RegExp) => page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
 
 // The walks run side by side (three at a time), each in its own page.
 const WALK_TIMEOUT = 600_000;
 
 describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
-  it("wizard, standard track", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, "new owner");
-    await page.goto(`${run.server.url}/`);
-    await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
-    await visit("wizard-welcome");
-    await inMain(page, "Start building ->").click();
-    await inMain(page, /Build an app, site, or game/).click();
-    await visit("wizard-intent");
-    await inMain(page, "Continue").click();
-    await page.getByLabel("Project description").fill(
-      "A browser game where kids build robots, unlock parts and share their creations with friends at school and at home.",
-    );
-    await visit("wizard-tell-us-more");
-    await inMain(page, "Continue").click();
-    await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Robot Garage");
-    await visit("wizard-project-name");
-    await inMain(page, "Continue").click();
-    await page.getByPlaceholder("First name").fill("Bea");
-    await inMain(page, "Founder").click();
-    await visit("wizard-your-role");
-    await inMain(page, "Continue").click();
-    await page.getByRole("radio", { name: /Keep me in the loop/ }).click();
-    await visit("wizard-operating-style");
-    await inMain(page, "Continue").click();
-    await inMain(page, /I already started somewhere/).click();
-    await inMain(page, /Advanced: keys or tools/).click();
-    await inMain(page, "Cursor").click();
-    await visit("wizard-connections");
-    await inMain(page, "Continue").click();
-    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
-    await visit("wizard-team-proposal");
-    await inMain(page, "Start work").click();
-    await page.getByText("Starting the first steps now.").waitFor({ timeout: 30_000 });
-    await visit("wizard-factory-online");
-    expect(await report()).toEqual({ faults: "", errors: [] });
-  }, WALK_TIMEOUT);
+  it(
+    "wizard, standard track",
+    async ({ expect }) => {
+      const { page, visit, report } = await open(width, height, "new owner");
+      await page.goto(`${run.server.url}/`);
+      await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
+      await visit("wizard-welcome");
+      await inMain(page, "Start building ->").click();
+      await inMain(page, /Build an app, site, or game/).click();
+      await visit("wizard-intent");
+      await inMain(page, "Continue").click();
+      await page
+        .getByLabel("Project description")
+        .fill("A browser game where kids build robots, unlock parts and share their creations with friends at school and at home.");
+      await visit("wizard-tell-us-more");
+      await inMain(page, "Continue").click();
+      await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Robot Garage");
+      await visit("wizard-project-name");
+      await inMain(page, "Continue").click();
+      await page.getByPlaceholder("First name").fill("Bea");
+      await inMain(page, "Founder").click();
+      await visit("wizard-your-role");
+      await inMain(page, "Continue").click();
+      await page.getByRole("radio", { name: /Keep me in the loop/ }).click();
+      await visit("wizard-operating-style");
+      await inMain(page, "Continue").click();
+      await inMain(page, /I already started somewhere/).click();
+      await inMain(page, /Advanced: keys or tools/).click();
+      await inMain(page, "Cursor").click();
+      await visit("wizard-connections");
+      await inMain(page, "Continue").click();
+      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await visit("wizard-team-proposal");
+      await inMain(page, "Start work").click();
+      await page.getByText("Starting the first steps now.").waitFor({ timeout: 30_000 });
+      await visit("wizard-factory-online");
+      expect(await report()).toEqual({ faults: "", errors: [] });
+    },
+    WALK_TIMEOUT,
+  );
 
-  it("wizard, developer track", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, "new owner");
-    await page.goto(`${run.server.url}/`);
-    await inMain(page, /^Developer\? Bring your own harness/).click();
-    await page.getByText("Connect the stack. Stop being the runtime.").waitFor();
-    await page.getByPlaceholder("zelk-control-room").fill("auth-fix");
-    await page.getByLabel("Your name").fill("Dev");
-    await page.getByPlaceholder(/Paste the repo goal/).fill("Fix the broken OAuth flow in our Next.js app and add tests.");
-    await inMain(page, "Claude Code").click();
-    await visit("wizard-developer-lane");
-    await inMain(page, "Continue").click();
-    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
-    await visit("wizard-developer-team");
-    expect(await report()).toEqual({ faults: "", errors: [] });
-  }, WALK_TIMEOUT);
+  it(
+    "wizard, developer track",
+    async ({ expect }) => {
+      const { page, visit, report } = await open(width, height, "new owner");
+      await page.goto(`${run.server.url}/`);
+      await inMain(page, /^Developer\? Bring your own harness/).click();
+      await page.getByText("Connect the stack. Stop being the runtime.").waitFor();
+      await page.getByPlaceholder("zelk-control-room").fill("auth-fix");
+      await page.getByLabel("Your name").fill("Dev");
+      await page.getByPlaceholder(/Paste the repo goal/).fill("Fix the broken OAuth flow in our Next.js app and add tests.");
+      await inMain(page, "Claude Code").click();
+      await visit("wizard-developer-lane");
+      await inMain(page, "Continue").click();
+      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await visit("wizard-developer-team");
+      expect(await report()).toEqual({ faults: "", errors: [] });
+    },
+    WALK_TIMEOUT,
+  );
 
-  it("wizard, guided example (a young owner's pet-care idea) to a failed launch", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, "failing launch");
-    await page.goto(`${run.server.url}/`);
-    await inMain(page, "Start building ->").click();
-    await page.getByLabel("Not sure?").fill("Maybe I could walk dogs this summer for my neighbors and make $1,000");
-    await visit("guided-intent-free-text");
-    await inMain(page, "Continue").click();
-    await page.getByText("What ZELK heard").waitFor();
-    await visit("guided-heard-summary");
-    await inMain(page, "Continue").click();
-    await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Summer Dogs");
-    await inMain(page, "Continue").click();
-    await page.getByPlaceholder("First name").fill("Sam");
-    await inMain(page, "Student").click();
-    await inMain(page, "Continue").click();
-    await page.getByText("Here is how this will work.").waitFor();
-    await visit("guided-how-zelk-helps");
-    await inMain(page, "Continue").click();
-    await page.getByText("Did you already write anything about this?").waitFor();
-    await visit("guided-optional-import");
-    await inMain(page, "Continue").click();
-    await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
-    await inMain(page, "Start work").click();
-    await page.getByText("Setup needs attention").waitFor({ timeout: 60_000 });
-    await visit("guided-launch-failed");
-    expect(await report()).toEqual({ faults: "", errors: [] });
-  }, WALK_TIMEOUT);
+  it(
+    "wizard, guided example (a young owner's pet-care idea) to a failed launch",
+    async ({ expect }) => {
+      const { page, visit, report } = await open(width, height, "failing launch");
+      await page.goto(`${run.server.url}/`);
+      await inMain(page, "Start building ->").click();
+      await page.getByLabel("Not sure?").fill("Maybe I could walk dogs this summer for my neighbors and make $1,000");
+      await visit("guided-intent-free-text");
+      await inMain(page, "Continue").click();
+      await page.getByText("What ZELK heard").waitFor();
+      await visit("guided-heard-summary");
+      await inMain(page, "Continue").click();
+      await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Summer Dogs");
+      await inMain(page, "Continue").click();
+      await page.getByPlaceholder("First name").fill("Sam");
+      await inMain(page, "Student").click();
+      await inMain(page, "Continue").click();
+      await page.getByText("Here is how this will work.").waitFor();
+      await visit("guided-how-zelk-helps");
+      await inMain(page, "Continue").click();
+      await page.getByText("Did you already write anything about this?").waitFor();
+      await visit("guided-optional-import");
+      await inMain(page, "Continue").click();
+      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await inMain(page, "Start work").click();
+      await page.getByText("Setup needs attention").waitFor({ timeout: 60_000 });
+      await visit("guided-launch-failed");
+      expect(await report()).toEqual({ faults: "", errors: [] });
+    },
+    WALK_TIMEOUT,
+  );
 
-  it("every Control Room view", async ({ expect }) => {
-    const { page, visit, report } = await open(width, height, "project");
-    await page.goto(`${run.server.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
-    await page.getByText("Cy Vance needs your approval.").waitFor();
-    await visit("home", { tooltips: true });
-    await page.getByTestId("org-health").hover();
-    await page.getByRole("tooltip").waitFor();
-    await page.screenshot({ path: join(run.shots, `layout-${width}-home-tooltip.png`) });
-    const navigation = page.getByRole("navigation", { name: "Control Room" });
-    for (const item of NAV_GROUPS.flatMap((group) => group.items)) {
-      const drawer = page.getByRole("button", { name: "Open navigation" });
-      if (await drawer.isVisible()) await drawer.click();
-      await navigation.getByRole("button", { name: new RegExp(`^${item.label}`) }).first().click();
+  it(
+    "every Control Room view",
+    async ({ expect }) => {
+      const { page, visit, report } = await open(width, height, "project");
+      await page.goto(`${run.server.url}/`);
       await page.getByTestId("control-room-dashboard").waitFor();
-      await visit(`panel-${item.kind}`);
-    }
-    for (const [path, heading] of SHELL_PATHS) {
-      await page.goto(`${run.server.url}${path}`);
-      await page.getByRole("heading", { level: 1, name: heading }).waitFor();
-      await visit(`page-${decodeURIComponent(path).replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").toLowerCase()}`);
-    }
-    expect(await report()).toEqual({ faults: "", errors: [] });
-  }, WALK_TIMEOUT);
+      await page.getByText("Cy Vance needs your approval.").waitFor();
+      await visit("home", { tooltips: true });
+      await page.getByTestId("org-health").hover();
+      await page.getByRole("tooltip").waitFor();
+      await page.screenshot({ path: join(run.shots, `layout-${width}-home-tooltip.png`) });
+      const navigation = page.getByRole("navigation", { name: "Control Room" });
+      for (const item of NAV_GROUPS.flatMap((group) => group.items)) {
+        const drawer = page.getByRole("button", { name: "Open navigation" });
+        if (await drawer.isVisible()) await drawer.click();
+        await navigation
+          .getByRole("button", { name: new RegExp(`^${item.label}`) })
+          .first()
+          .click();
+        await page.getByTestId("control-room-dashboard").waitFor();
+        await visit(`panel-${item.kind}`);
+      }
+      for (const [path, heading] of SHELL_PATHS) {
+        await page.goto(`${run.server.url}${path}`);
+        await page.getByRole("heading", { level: 1, name: heading }).waitFor();
+        await visit(
+          `page-${decodeURIComponent(path)
+            .replace(/[^a-z0-9]+/gi, "-")
+            .replace(/^-|-$/g, "")
+            .toLowerCase()}`,
+        );
+      }
+      expect(await report()).toEqual({ faults: "", errors: [] });
+    },
+    WALK_TIMEOUT,
+  );
 });

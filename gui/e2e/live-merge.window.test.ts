@@ -12,7 +12,14 @@ import { openRealWindow, type RealWindow } from "./real-window.mjs";
 import { dashboardReady } from "./window-steps";
 
 const LISTS = [
-  "channel.query", "live.recent", "drift.sweep", "task.list", "persona.list", "decision.list", "acp.assumptions", "live.agents_status",
+  "channel.query",
+  "live.recent",
+  "drift.sweep",
+  "task.list",
+  "persona.list",
+  "decision.list",
+  "acp.assumptions",
+  "live.agents_status",
 ] as const;
 
 /** Lists whose null item the live update does not yet drop. */
@@ -39,20 +46,21 @@ describe("the live update with a null in a daemon list, in the real window", () 
     rmSync(folder, { recursive: true, force: true });
   });
 
-  for (const list of LISTS) it.skipIf(!STRICT && OPEN.has(list))(`keeps the window for a null first in ${list}`, async () => {
-    const before = (await w.errors()).length;
-    writeFileSync(script, JSON.stringify({ [list]: { nullFirst: true } }));
-    await new Promise((resolve) => setTimeout(resolve, POLLS_MS));
-    const shown = (await w.session.execute(
-      (failed: string) => ({
-        drawn: (document.getElementById("root")?.childElementCount ?? 0) > 0,
-        dashboard: document.querySelector("[data-testid='control-room-dashboard']") !== null,
-        failed: document.body.innerText.includes(failed),
-      }),
-      VIEW_FAILED_TEXT,
-    )) as { drawn: boolean; dashboard: boolean; failed: boolean };
-    writeFileSync(script, "{}");
-    expect(shown).toEqual({ drawn: true, dashboard: true, failed: false });
-    expect((await w.errors()).slice(before)).toEqual([]);
-  });
+  for (const list of LISTS)
+    it.skipIf(!STRICT && OPEN.has(list))(`keeps the window for a null first in ${list}`, async () => {
+      const before = (await w.errors()).length;
+      writeFileSync(script, JSON.stringify({ [list]: { nullFirst: true } }));
+      await new Promise((resolve) => setTimeout(resolve, POLLS_MS));
+      const shown = (await w.session.execute(
+        (failed: string) => ({
+          drawn: (document.getElementById("root")?.childElementCount ?? 0) > 0,
+          dashboard: document.querySelector("[data-testid='control-room-dashboard']") !== null,
+          failed: document.body.innerText.includes(failed),
+        }),
+        VIEW_FAILED_TEXT,
+      )) as { drawn: boolean; dashboard: boolean; failed: boolean };
+      writeFileSync(script, "{}");
+      expect(shown).toEqual({ drawn: true, dashboard: true, failed: false });
+      expect((await w.errors()).slice(before)).toEqual([]);
+    });
 });

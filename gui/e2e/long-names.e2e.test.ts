@@ -9,7 +9,9 @@ import { layoutFaultsAcross, openView, shiftTimes, viewSessionForFile } from "./
 
 const LONG = "Q".repeat(160);
 const personas = (sample.personas as Record<string, unknown>[]).map((p) =>
-  p.roleCode === "[CTO]" ? { ...p, name: `Cy${LONG}`, title: `Chief${LONG}`, harness: `Harness${LONG}`, signingKey: `0x${"f".repeat(200)}` } : p,
+  p.roleCode === "[CTO]"
+    ? { ...p, name: `Cy${LONG}`, title: `Chief${LONG}`, harness: `Harness${LONG}`, signingKey: `0x${"f".repeat(200)}` }
+    : p,
 );
 const decisions = (today.decisions as Record<string, unknown>[]).map((d) =>
   d.id === "d_budget" ? { ...d, proposal: `Move${LONG}`, actions: [{ id: "a_yes", label: `Approve${LONG}`, verb: "approve" }] } : d,
@@ -27,8 +29,14 @@ describe("long unbroken daemon text", () => {
     const { context, page, errors } = await openView(views.current, routes);
     await page.goto(`${views.current.url}${path}`);
     await page.getByRole("heading", { level: 1 }).waitFor();
-    await page.getByText(new RegExp(`Cy${LONG.slice(0, 20)}`)).first().waitFor();
-    const faults = await layoutFaultsAcross(page, { widths: [1366, 900], shot: (width) => join(views.current.shots, `${shot}-${width}.png`) });
+    await page
+      .getByText(new RegExp(`Cy${LONG.slice(0, 20)}`))
+      .first()
+      .waitFor();
+    const faults = await layoutFaultsAcross(page, {
+      widths: [1366, 900],
+      shot: (width) => join(views.current.shots, `${shot}-${width}.png`),
+    });
     expect(faults).toBe("");
     expect(errors).toEqual([]);
     await context.close();

@@ -12,9 +12,13 @@ describe("New Project in the browser", () => {
   const views = viewSessionForFile();
 
   it("plans, creates once, retries only the failed switch and opens the project", async () => {
-    const { context, page, errors } = await openScripted(views.current, { ...sample, ...mine }, {
-      "session/switch": [{ reject: "Daemon socket did not appear at /home/dana/zelk/kiln-studio/.zelk/zelk.sock" }, { ok: true }],
-    });
+    const { context, page, errors } = await openScripted(
+      views.current,
+      { ...sample, ...mine },
+      {
+        "session/switch": [{ reject: "Daemon socket did not appear at /home/dana/zelk/kiln-studio/.zelk/zelk.sock" }, { ok: true }],
+      },
+    );
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { expanded: false }).first().click();
@@ -41,7 +45,9 @@ describe("New Project in the browser", () => {
     expect(new URL(page.url()).pathname).toBe("/");
     const calls = await routeCalls(page);
     expect(calls.filter((c) => c.route === "project/create" || c.route === "session/switch").map((c) => c.route)).toEqual([
-      "project/create", "session/switch", "session/switch",
+      "project/create",
+      "session/switch",
+      "session/switch",
     ]);
     const created = calls.find((c) => c.route === "project/create")!.body as Record<string, unknown>;
     expect(created).toMatchObject({ project_name: "Kiln Studio", intent: "explore", owner_name: "Dana", owner_title: "Founder" });

@@ -115,7 +115,8 @@ describe("views on generated odd daemon answers", () => {
       const name = describeCase(odd);
       const started = Date.now();
       const faults = await window.faultsOf(applyCase(routes, odd));
-      if (process.env.ZELK_ODD_DATA_TRACE === "1") console.info(`[${family.name}] ${Date.now() - started} ms ${name}: ${faults.join(" | ").slice(0, 400)}`);
+      if (process.env.ZELK_ODD_DATA_TRACE === "1")
+        console.info(`[${family.name}] ${Date.now() - started} ms ${name}: ${faults.join(" | ").slice(0, 400)}`);
       if (faults.length > 0 && (STRICT || !open.has(name))) broken.push(`${name}\n    ${faults.join("\n    ")}`);
       if (faults.length === 0 && open.has(name)) mended.push(name);
     }

@@ -19,10 +19,7 @@ export const MARKUP = '<i data-odd-markup="1">odd</i><img data-odd-markup="1" sr
 const HUGE = "Q".repeat(1 << 20);
 
 export type Change =
-  | { kind: "drop" }
-  | { kind: "replace"; value: Json; label: string }
-  | { kind: "null item" }
-  | { kind: "duplicate item" };
+  { kind: "drop" } | { kind: "replace"; value: Json; label: string } | { kind: "null item" } | { kind: "duplicate item" };
 
 export interface Place {
   route: string;
@@ -58,7 +55,8 @@ export function placesOf(route: string, answer: unknown, depth = 4): Place[] {
     else if (Array.isArray(value)) found.push({ route, path, list: true });
     if (path.length >= depth) return;
     if (Array.isArray(value)) value.slice(0, 2).forEach((item, index) => walk(item, [...path, index]));
-    else if (value && typeof value === "object") for (const key of Object.keys(value)) walk((value as Record<string, unknown>)[key], [...path, key]);
+    else if (value && typeof value === "object")
+      for (const key of Object.keys(value)) walk((value as Record<string, unknown>)[key], [...path, key]);
   };
   walk(answer, []);
   return found;
@@ -72,7 +70,10 @@ export function oddCases(places: readonly Place[], { seed, runs }: { seed: numbe
       ...(place.list ? [fc.constant<Change>({ kind: "null item" }), fc.constant<Change>({ kind: "duplicate item" })] : []),
     );
   const placed = fc.constantFrom(...places).chain((place) => change(place).map((c) => ({ place, change: c })));
-  return fc.sample(fc.array(placed, { minLength: 1, maxLength: 2 }).map((changes) => ({ changes })), { seed, numRuns: runs });
+  return fc.sample(
+    fc.array(placed, { minLength: 1, maxLength: 2 }).map((changes) => ({ changes })),
+    { seed, numRuns: runs },
+  );
 }
 
 export function describeCase(odd: OddCase): string {
@@ -90,8 +91,14 @@ export function applyCase(routes: Record<string, unknown>, odd: OddCase): Record
   for (const { place, change } of odd.changes) {
     const parentPath = place.path.slice(0, -1);
     const last = place.path.at(-1);
-    const target = place.path.reduce<Json | undefined>((v, s) => (v && typeof v === "object" ? (v as Record<Step, Json>)[s] : undefined), next[place.route]);
-    const parent = parentPath.reduce<Json | undefined>((v, s) => (v && typeof v === "object" ? (v as Record<Step, Json>)[s] : undefined), next[place.route]);
+    const target = place.path.reduce<Json | undefined>(
+      (v, s) => (v && typeof v === "object" ? (v as Record<Step, Json>)[s] : undefined),
+      next[place.route],
+    );
+    const parent = parentPath.reduce<Json | undefined>(
+      (v, s) => (v && typeof v === "object" ? (v as Record<Step, Json>)[s] : undefined),
+      next[place.route],
+    );
     const set = (value: Json | undefined) => {
       if (last === undefined) {
         if (value === undefined) delete next[place.route];

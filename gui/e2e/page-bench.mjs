@@ -37,7 +37,9 @@ for (const name of assets) {
   console.log(`asset ${name.padEnd(32)} ${kb(size.raw).padStart(8)} KB raw ${kb(size.gzip).padStart(8)} KB gzip`);
 }
 console.log(`page JS (all)      ${kb(totals.js.raw)} KB raw, ${kb(totals.js.gzip)} KB gzip`);
-console.log(`page JS (initial)  ${kb(totals.initialJs.raw)} KB raw, ${kb(totals.initialJs.gzip)} KB gzip (goal < ${GOALS.initialJsGzipKb} KB gzip)`);
+console.log(
+  `page JS (initial)  ${kb(totals.initialJs.raw)} KB raw, ${kb(totals.initialJs.gzip)} KB gzip (goal < ${GOALS.initialJsGzipKb} KB gzip)`,
+);
 console.log(`page CSS           ${kb(totals.css.raw)} KB raw, ${kb(totals.css.gzip)} KB gzip`);
 
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
@@ -64,7 +66,10 @@ function teamOf(agents) {
 // at this moment, whatever the page does.
 const referenceDir = join(build, "page-bench", "reference");
 mkdirSync(referenceDir, { recursive: true });
-writeFileSync(join(referenceDir, "index.html"), '<!DOCTYPE html><html><head><script type="module" src="/mark.js"></script></head><body></body></html>');
+writeFileSync(
+  join(referenceDir, "index.html"),
+  '<!DOCTYPE html><html><head><script type="module" src="/mark.js"></script></head><body></body></html>',
+);
 writeFileSync(join(referenceDir, "mark.js"), "window.__ZELK_FIRST_RENDER_MS__ = performance.now();\n");
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -128,7 +133,9 @@ const teams = [];
 
 const ms = (values) => values.map((t) => t.toFixed(0)).join(", ");
 for (const [agents, times] of teams)
-  console.log(`first render with ${String(agents).padStart(3)} agents: median ${median(times.render).toFixed(0)} ms, first frame ${median(times.frame).toFixed(0)} ms`);
+  console.log(
+    `first render with ${String(agents).padStart(3)} agents: median ${median(times.render).toFixed(0)} ms, first frame ${median(times.frame).toFixed(0)} ms`,
+  );
 console.log(`first render (ms): ${ms(page.render)}`);
 console.log(`page scripts evaluated (DOMContentLoaded) median ${median(page.scripts).toFixed(0)} ms`);
 console.log(`first frame drawn after the first render: median ${median(page.frame).toFixed(0)} ms`);

@@ -33,10 +33,13 @@ describe("page in the browser", () => {
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.waitForFunction(() => (window as unknown as { __ZELK_MOCK__: NativeSide }).__ZELK_MOCK__.listenerCount("zelk-update") > 0);
-    await page.evaluate((personas) => {
-      const mock = (window as unknown as { __ZELK_MOCK__: NativeSide }).__ZELK_MOCK__;
-      mock.emit("zelk-update", { type: "update", personas });
-    }, sample.personas.map((p) => ({ ...p, health: 50 })));
+    await page.evaluate(
+      (personas) => {
+        const mock = (window as unknown as { __ZELK_MOCK__: NativeSide }).__ZELK_MOCK__;
+        mock.emit("zelk-update", { type: "update", personas });
+      },
+      sample.personas.map((p) => ({ ...p, health: 50 })),
+    );
     await page.waitForFunction(() => document.querySelector("[data-testid='org-health']")?.textContent === "50");
     expect(errors).toEqual([]);
     await context.close();
@@ -53,7 +56,10 @@ describe("page in the browser", () => {
     await page.screenshot({ path: join(views.current.shots, "onboarding-import.png") });
     // In-app navigation: a sidebar item from another page goes back to the dashboard.
     await page.goto(`${views.current.url}/today`);
-    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Skills/ }).click();
+    await page
+      .getByRole("navigation", { name: "Control Room" })
+      .getByRole("button", { name: /Skills/ })
+      .click();
     await page.getByTestId("control-room-dashboard").waitFor();
     expect(new URL(page.url()).pathname).toBe("/");
     await page.screenshot({ path: join(views.current.shots, "dashboard-after-navigation.png") });

@@ -265,7 +265,11 @@ function alive(pid) {
 async function startDriver(env, work) {
   const port = await freePort();
   const command = ["xvfb-run", "-a", "-s", `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`, "WebKitWebDriver", `--port=${port}`];
-  const child = spawn("sh", ["-c", GROUP_LEADER, "zelk-window", work, ...command], { env, stdio: ["pipe", "pipe", "pipe"], detached: true });
+  const child = spawn("sh", ["-c", GROUP_LEADER, "zelk-window", work, ...command], {
+    env,
+    stdio: ["pipe", "pipe", "pipe"],
+    detached: true,
+  });
   let output = "";
   child.stdout.on("data", (d) => (output += d));
   child.stderr.on("data", (d) => (output += d));

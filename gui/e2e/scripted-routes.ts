@@ -31,7 +31,10 @@ function installScriptedRoutes(arg: { scripted: Record<string, unknown[]>; logKe
 }
 
 export async function routeCalls(page: Page, route?: string): Promise<{ route: string; body: unknown }[]> {
-  const all = (await page.evaluate((key) => JSON.parse(sessionStorage.getItem(key) ?? "[]"), LOG_KEY)) as { route: string; body: unknown }[];
+  const all = (await page.evaluate((key) => JSON.parse(sessionStorage.getItem(key) ?? "[]"), LOG_KEY)) as {
+    route: string;
+    body: unknown;
+  }[];
   return route ? all.filter((c) => c.route === route) : all;
 }
 

@@ -20,7 +20,10 @@ describe("Settings in the browser", () => {
     });
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Settings/ }).click();
+    await page
+      .getByRole("navigation", { name: "Control Room" })
+      .getByRole("button", { name: /Settings/ })
+      .click();
     await page.getByRole("heading", { level: 1, name: "Settings" }).waitFor();
     const harnesses = page.getByRole("region", { name: "Harnesses" });
     await harnesses.getByText(/harnesses active · 1 using your key/).waitFor();
@@ -69,7 +72,9 @@ describe("Settings in the browser", () => {
     await page.mouse.up();
     await page.waitForTimeout(500);
     const moves = await page.evaluate(() => (window as unknown as { __alertMoves: string[] }).__alertMoves);
-    const sent = (await routeCalls(page, "health/set_thresholds")).map((c) => c.body as { alert_threshold: number; swap_threshold: number });
+    const sent = (await routeCalls(page, "health/set_thresholds")).map(
+      (c) => c.body as { alert_threshold: number; swap_threshold: number },
+    );
     // Far fewer requests than steps (one, unless the busy machine paused the drag for 300 ms),
     // the last one with where the drag ended.
     expect(moves.length).toBeGreaterThan(3);
@@ -91,7 +96,9 @@ describe("Settings in the browser", () => {
     await page.getByText("Harbor Bakery Configuration").waitFor();
     expect(await page.getByRole("region", { name: "You" }).getByText("CEO", { exact: true }).count()).toBe(1);
     expect(await page.getByRole("button", { name: "Export Org" }).isDisabled()).toBe(true);
-    expect(await page.getByRole("button", { name: "Export Org" }).locator("..").getAttribute("title")).toBe("Not available in this version");
+    expect(await page.getByRole("button", { name: "Export Org" }).locator("..").getAttribute("title")).toBe(
+      "Not available in this version",
+    );
     await page.screenshot({ path: join(views.current.shots, "settings-narrow.png"), fullPage: true });
     await page.getByRole("button", { name: "Import Session" }).click();
     await page.getByRole("heading", { level: 1, name: "The bench." }).waitFor();

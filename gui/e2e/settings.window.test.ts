@@ -43,7 +43,9 @@ describe("Settings in the real window", () => {
     }
     const shown = (await w.session.execute(() => document.body.innerText)) as string;
     expect(shown).not.toContain(KEY);
-    const left = (await w.session.execute(() => (document.querySelector("input[type='password']") as HTMLInputElement | null)?.value ?? "")) as string;
+    const left = (await w.session.execute(
+      () => (document.querySelector("input[type='password']") as HTMLInputElement | null)?.value ?? "",
+    )) as string;
     expect(left).toBe("");
 
     // Its top just below the panel's sticky header (the frame's scroll padding keeps it clear).

@@ -15,9 +15,14 @@ describe("skills in the browser", () => {
     const { context, page, errors } = await openGovernancePage(views.current);
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Skills/ }).click();
+    await page
+      .getByRole("navigation", { name: "Control Room" })
+      .getByRole("button", { name: /Skills/ })
+      .click();
     const counters = page.getByTestId("skill-counters");
-    await expect.poll(async () => (await counters.innerText()).replace(/\s+/g, " ")).toBe("5 available 5 assignments 2 unassigned 4 sources");
+    await expect
+      .poll(async () => (await counters.innerText()).replace(/\s+/g, " "))
+      .toBe("5 available 5 assignments 2 unassigned 4 sources");
     const team = page.getByTestId("team-skills");
     await team.getByRole("button", { name: /Cy Vance/ }).click();
     await team.getByText("Assignment exists; tool detail is pending.").waitFor();

@@ -78,7 +78,10 @@ describe("Team and agent pages in the browser", () => {
     await context.close();
   });
 
-  it.each([["/team/nobody", "[NOBODY]"], ["/team/%E0", "[%E0]"]])("sends %s back to the team", async (path, code) => {
+  it.each([
+    ["/team/nobody", "[NOBODY]"],
+    ["/team/%E0", "[%E0]"],
+  ])("sends %s back to the team", async (path, code) => {
     const { context, page, errors } = await openView(views.current, ROUTES);
     await page.goto(`${views.current.url}${path}`);
     await page.getByText(`No persona found for ${code}. Returning to team…`).waitFor();

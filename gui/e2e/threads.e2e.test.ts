@@ -15,7 +15,10 @@ describe("threads in the browser", () => {
     const { context, page, errors } = await openGovernancePage(views.current);
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Threads/ }).click();
+    await page
+      .getByRole("navigation", { name: "Control Room" })
+      .getByRole("button", { name: /Threads/ })
+      .click();
     const list = page.getByTestId("thread-list");
     await list.waitFor();
     const rows = list.locator(":scope > li");

@@ -37,10 +37,9 @@ describe("Today page in the browser", () => {
     await card.evaluate((element) => {
       const shown: { text: string; buttons: number }[] = [];
       (window as unknown as { __cardStates: typeof shown }).__cardStates = shown;
-      new MutationObserver(() => shown.push({ text: element.textContent ?? "", buttons: element.querySelectorAll("button").length })).observe(
-        element,
-        { childList: true, subtree: true, characterData: true },
-      );
+      new MutationObserver(() =>
+        shown.push({ text: element.textContent ?? "", buttons: element.querySelectorAll("button").length }),
+      ).observe(element, { childList: true, subtree: true, characterData: true });
     });
     await card.getByRole("button", { name: "Approve" }).click();
     await card.getByRole("alert").waitFor();

@@ -17,7 +17,10 @@ describe("the trust centre in the browser", () => {
     const opened = await openSamplePage(views.current, trust);
     const { page } = opened;
     await page.getByTestId("home-panel").waitFor();
-    await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { name: /^ULVEK/ }).click();
+    await page
+      .getByRole("complementary", { name: "Sidebar" })
+      .getByRole("button", { name: /^ULVEK/ })
+      .click();
     const centre = page.getByTestId("trust-centre");
     await centre.getByText("Per-Agent ULVEK Profiles").waitFor();
     return { ...opened, centre };
@@ -56,7 +59,14 @@ describe("the trust centre in the browser", () => {
     const { page, errors, close, centre } = await openOverview();
     await centre.getByRole("button", { name: button }).first().click();
     await centre.getByRole("heading", { level: 2, name: title }).waitFor();
-    await page.screenshot({ path: shot(title.toLowerCase().replace(/[^a-z0-9]+/g, "-").replace(/-$/, "")) });
+    await page.screenshot({
+      path: shot(
+        title
+          .toLowerCase()
+          .replace(/[^a-z0-9]+/g, "-")
+          .replace(/-$/, ""),
+      ),
+    });
     expect(await layoutFaultsAcross(page)).toBe("");
     await centre.getByRole("button", { name: "ULVEK", exact: true }).click();
     await centre.getByText("Per-Agent ULVEK Profiles").waitFor();
@@ -66,19 +76,28 @@ describe("the trust centre in the browser", () => {
 
   it("opens from the top bar on the swap evidence, a critical agent's signals and the org health table", async () => {
     const { page, errors, close, centre } = await openOverview();
-    await page.getByRole("banner").getByRole("button", { name: /auto-swapped/ }).click();
+    await page
+      .getByRole("banner")
+      .getByRole("button", { name: /auto-swapped/ })
+      .click();
     const swap = centre.getByRole("article", { name: "Swap of Mo Reyes" });
     await swap.getByRole("button", { name: "Show all 24 observations" }).click();
     expect(await swap.textContent()).toContain("<script>alert('swap')</script>");
     await page.screenshot({ path: shot("swap-evidence") });
     expect(await layoutFaultsAcross(page)).toBe("");
 
-    await page.getByRole("banner").getByRole("button", { name: /critical/ }).click();
+    await page
+      .getByRole("banner")
+      .getByRole("button", { name: /critical/ })
+      .click();
     const critical = centre.getByRole("article", { name: "Critical: Mo Reyes" });
     expect(await critical.getByRole("list", { name: "Behavioral signals" }).locator("li").count()).toBe(6);
     await critical.getByRole("region", { name: "Why Mo Reyes is drifting" }).getByRole("button").first().click();
 
-    await page.getByRole("banner").getByRole("button", { name: /org health/ }).click();
+    await page
+      .getByRole("banner")
+      .getByRole("button", { name: /org health/ })
+      .click();
     const rows = centre.getByRole("table").getByRole("row");
     await rows.nth(3).click();
     await page.getByTestId("agent-panel").waitFor();

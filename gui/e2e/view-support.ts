@@ -80,7 +80,11 @@ export async function openSamplePage(session: ViewSession, extra: Record<string,
 }
 
 /** A page on the Control Room's dashboard, once it has drawn. */
-export async function openDashboard(session: ViewSession, routes: Record<string, unknown>, options?: Parameters<typeof openView>[2]): Promise<OpenedView> {
+export async function openDashboard(
+  session: ViewSession,
+  routes: Record<string, unknown>,
+  options?: Parameters<typeof openView>[2],
+): Promise<OpenedView> {
   const view = await openView(session, routes, options);
   await view.page.goto(`${session.url}/`);
   await view.page.getByTestId("control-room-dashboard").waitFor();

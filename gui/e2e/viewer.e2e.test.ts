@@ -52,10 +52,16 @@ describe("the dashboard's reading panels in the browser", () => {
   it("draws a long deliverable a screenful at a time and scrolls it to its last line", async () => {
     const lines = 60_000;
     const last = Math.ceil(lines / LINES_PER_SECTION) - 1;
-    const { page, errors, close } = await openSamplePage(views.current, { ...viewer, "artifacts/get": { content: longDeliverable(lines) } });
+    const { page, errors, close } = await openSamplePage(views.current, {
+      ...viewer,
+      "artifacts/get": { content: longDeliverable(lines) },
+    });
     await page.getByTestId("home-panel").waitFor();
     await sidebar(page).getByRole("button", { name: "Project Vault" }).click();
-    await page.getByTestId("vault-panel").getByRole("button", { name: /launch-brief\.md/ }).click();
+    await page
+      .getByTestId("vault-panel")
+      .getByRole("button", { name: /launch-brief\.md/ })
+      .click();
     const panel = page.getByTestId("artifact-panel");
     const doc = panel.getByTestId("markdown-view");
     await doc.getByRole("heading", { name: "Section 0", level: 2, exact: true }).waitFor();
@@ -79,7 +85,10 @@ describe("the dashboard's reading panels in the browser", () => {
 
   it("opens a waiting decision from the inbox and answers it", async () => {
     const { page, errors, close } = await open();
-    await page.getByRole("region", { name: /Inbox/ }).getByRole("button", { name: /Pause Mo Reyes/ }).click();
+    await page
+      .getByRole("region", { name: /Inbox/ })
+      .getByRole("button", { name: /Pause Mo Reyes/ })
+      .click();
     const panel = page.getByTestId("inbox-item-panel");
     await panel.getByRole("button", { name: "Let Mirel decide" }).waitFor();
     expect(await panel.textContent()).toContain("[GHOST]");
@@ -102,7 +111,9 @@ describe("the dashboard's reading panels in the browser", () => {
       ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
     ];
     for (const [label, testId, text] of views) {
-      await sidebar(page).getByRole("button", { name: new RegExp(`^${label}`) }).click();
+      await sidebar(page)
+        .getByRole("button", { name: new RegExp(`^${label}`) })
+        .click();
       await page.getByTestId(testId).getByText(text).first().waitFor();
       await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
       expect(await layoutFaultsAcross(page), label).toBe("");
@@ -111,7 +122,11 @@ describe("the dashboard's reading panels in the browser", () => {
     await page.getByTestId("remote-panel").getByRole("region", { name: "Slack" }).getByRole("button", { name: "Connect" }).click();
     const group = page.locator("#int-manage-your-team-from-anywhere");
     await expect.poll(() => group.getAttribute("data-highlighted")).toBe("true");
-    await expect.poll(() => group.evaluate((el) => Math.round(el.getBoundingClientRect().top - el.closest(".overflow-y-auto")!.getBoundingClientRect().top))).toBeLessThan(40);
+    await expect
+      .poll(() =>
+        group.evaluate((el) => Math.round(el.getBoundingClientRect().top - el.closest(".overflow-y-auto")!.getBoundingClientRect().top)),
+      )
+      .toBeLessThan(40);
     await page.screenshot({ path: shot("integrations-slack") });
     expect(errors).toEqual([]);
     await close();

@@ -29,7 +29,12 @@ export class Session {
   back(): Promise<void>;
   title(): Promise<string>;
   windowRect(): Promise<{ x: number; y: number; width: number; height: number }>;
-  setWindowRect(rect: { width?: number; height?: number; x?: number; y?: number }): Promise<{ x: number; y: number; width: number; height: number }>;
+  setWindowRect(rect: {
+    width?: number;
+    height?: number;
+    x?: number;
+    y?: number;
+  }): Promise<{ x: number; y: number; width: number; height: number }>;
   find(css: string): Promise<Element>;
   findAll(css: string): Promise<Element[]>;
   hover(element: Element): Promise<void>;

@@ -167,14 +167,19 @@ export class Session {
   /** Moves the mouse pointer over the middle of `element`. */
   async hover(element) {
     const move = { type: "pointerMove", duration: 0, origin: element.toJSON(), x: 0, y: 0 };
-    await this.call("POST", "/actions", { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [move] }] });
+    await this.call("POST", "/actions", {
+      actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [move] }],
+    });
     await this.call("DELETE", "/actions");
   }
 
   /** Presses and releases one key where the focus is: "Tab", "Escape", "Enter" or a character. */
   async pressKey(key) {
     const value = WEBDRIVER_KEYS[key] ?? key;
-    const actions = [{ type: "keyDown", value }, { type: "keyUp", value }];
+    const actions = [
+      { type: "keyDown", value },
+      { type: "keyUp", value },
+    ];
     await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
     await this.call("DELETE", "/actions");
   }

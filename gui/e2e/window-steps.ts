@@ -50,7 +50,10 @@ const NAVIGATION_SWEEP: WindowStep[] = NAV_GROUPS.flatMap((group) => group.items
 
 /** Every other path of the shell, loaded as the window's address. */
 const ROUTE_SWEEP: WindowStep[] = SHELL_PATHS.map(([path, heading]) => ({
-  name: `route-${decodeURIComponent(path).replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").toLowerCase()}`,
+  name: `route-${decodeURIComponent(path)
+    .replace(/[^a-z0-9]+/gi, "-")
+    .replace(/^-|-$/g, "")
+    .toLowerCase()}`,
   open: (w) => w.openRoute(path),
   ready: (w) => w.waitForText(heading, { scope: "h1" }),
 }));
@@ -213,7 +216,12 @@ export const CONTROL_ROOM_STEPS: readonly WindowStep[] = [
           const pending = document.querySelector("[aria-label='Pending Amendment']");
           const buttons = [...(pending?.querySelectorAll("button") ?? [])];
           const replies = [...document.querySelectorAll("[data-testid='advisor-conversation'] p")];
-          return buttons.length === 2 && buttons.every(drawn) && /Want me to enable it\?$/.test(replies.at(-1)?.textContent ?? "") && drawn(replies.at(-1));
+          return (
+            buttons.length === 2 &&
+            buttons.every(drawn) &&
+            /Want me to enable it\?$/.test(replies.at(-1)?.textContent ?? "") &&
+            drawn(replies.at(-1))
+          );
         },
         [],
         { what: "the advisor's reply and the amendment's buttons in sight" },

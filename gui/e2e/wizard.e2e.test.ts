@@ -34,7 +34,10 @@ afterAll(async () => {
 });
 
 beforeEach(async () => {
-  ({ context, page, errors } = await openPage(run, { routes: { ...sample, "session/switch": { success: true } }, scripts: [firstStartScript()] }));
+  ({ context, page, errors } = await openPage(run, {
+    routes: { ...sample, "session/switch": { success: true } },
+    scripts: [firstStartScript()],
+  }));
   await page.goto(`${run.server.url}/`);
   await page.getByRole("heading", { level: 1, name: "What’s your idea?" }).waitFor();
   expect(new URL(page.url()).pathname).toBe("/onboarding");
@@ -44,8 +47,7 @@ afterEach(async () => {
   await context?.close();
 });
 
-const button = (name: string | RegExp) =>
-  page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
+const button = (name: string | RegExp) => page.getByRole("main").getByRole("button", { name, exact: typeof name === "string" });
 
 const continueStep = () => button("Continue").click();
 
@@ -100,7 +102,9 @@ describe("onboarding wizard in the browser", () => {
     await button("Start building ->").click();
     await button(/Build an app, site, or game/).click();
     await continueStep();
-    await page.getByLabel("Project description").fill("A browser game where kids build robots, unlock parts and share their creations with friends.");
+    await page
+      .getByLabel("Project description")
+      .fill("A browser game where kids build robots, unlock parts and share their creations with friends.");
     await continueStep();
     await page.getByPlaceholder("Candle Co., Side Project Alpha, My First App").fill("Robot Garage");
     await continueStep();

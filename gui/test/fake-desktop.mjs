@@ -136,8 +136,7 @@ export function installMockBridge(routes = {}) {
   const mock = window.__ZELK_MOCK__;
   return {
     calls: mock.calls,
-    routeCalls: () =>
-      mock.calls.filter((c) => c.cmd === "api_call").map((c) => ({ route: String(c.args.route), body: c.args.body })),
+    routeCalls: () => mock.calls.filter((c) => c.cmd === "api_call").map((c) => ({ route: String(c.args.route), body: c.args.body })),
     setRoute: mock.setRoute,
     emit: mock.emit,
     listenerCount: mock.listenerCount,

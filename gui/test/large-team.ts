@@ -13,7 +13,16 @@ export interface TeamSize {
 }
 
 const STATES = ["in_progress", "done", "blocked", "queued", "claimed"];
-const KINDS = ["wake_packet_written", "lease_claimed", "handoff_filed", "receipt_filed", "blocker_filed", "liveness_stale", "assumption_made", "message_routed"];
+const KINDS = [
+  "wake_packet_written",
+  "lease_claimed",
+  "handoff_filed",
+  "receipt_filed",
+  "blocker_filed",
+  "liveness_stale",
+  "assumption_made",
+  "message_routed",
+];
 const at = (minute: number) => new Date(Date.UTC(2026, 1, 1, 8, 0, 0) + minute * 60_000).toISOString();
 
 export function largeState(size: TeamSize, nowMs: number): ControlRoomState {
@@ -38,16 +47,32 @@ export function largeState(size: TeamSize, nowMs: number): ControlRoomState {
       receipt: i % 4 === 1 ? { status: i % 8 === 1 ? "verified" : "partial" } : undefined,
     })),
     liveMessages: Array.from({ length: size.liveMessages }, (_, i) => ({ id: `l_${i}`, content: `live ${i}`, at: at(i) })),
-    channel: Array.from({ length: size.channelMessages }, (_, i) => ({ id: `c_${i}`, kind: i % 3 ? "ambient" : "escalation", text: `message ${i}`, at: at(i) })),
+    channel: Array.from({ length: size.channelMessages }, (_, i) => ({
+      id: `c_${i}`,
+      kind: i % 3 ? "ambient" : "escalation",
+      text: `message ${i}`,
+      at: at(i),
+    })),
     decisions: Array.from({ length: 12 }, (_, i) => ({ id: `d_${i}`, from: `[P${i}]`, proposal: `Decide ${i}?`, filedAt: at(i) })),
-    assumptions: Array.from({ length: 15 }, (_, i) => ({ id: `a_${i}`, content: `assume ${i}`, reason: "speed", madeBy: `[P${i}]`, status: "pending", createdAt: at(i) })),
+    assumptions: Array.from({ length: 15 }, (_, i) => ({
+      id: `a_${i}`,
+      content: `assume ${i}`,
+      reason: "speed",
+      madeBy: `[P${i}]`,
+      status: "pending",
+      createdAt: at(i),
+    })),
   };
 }
 
 export function largeUpdate(size: TeamSize): Record<string, unknown> {
   const agentId = (i: number) => `ag_${i}`;
   const acpStatus: AcpStatus = {
-    liveness: Array.from({ length: size.personas }, (_, i) => ({ agent_id: agentId(i), status: i % 9 ? "ok" : "stale", checked_at: at(i) })),
+    liveness: Array.from({ length: size.personas }, (_, i) => ({
+      agent_id: agentId(i),
+      status: i % 9 ? "ok" : "stale",
+      checked_at: at(i),
+    })),
     recentEvents: Array.from({ length: size.events }, (_, i) => ({
       event_id: `e_${i}`,
       kind: KINDS[i % KINDS.length],
@@ -77,11 +102,30 @@ export function largeUpdate(size: TeamSize): Record<string, unknown> {
         updated_at: at(i),
       })),
       recent_public_messages: Array.from({ length: 30 }, (_, i) => ({
-        message_id: `m_${i}`, from: agentId(i), kind: i % 5 ? "update" : "blocker", content: `Agent ${i + 1} (C++), please look`,
-        to_names: [`Agent ${i + 1} (C++)`], task_id: `t_${i}`, at: at(i),
+        message_id: `m_${i}`,
+        from: agentId(i),
+        kind: i % 5 ? "update" : "blocker",
+        content: `Agent ${i + 1} (C++), please look`,
+        to_names: [`Agent ${i + 1} (C++)`],
+        task_id: `t_${i}`,
+        at: at(i),
       })),
-      blockers: Array.from({ length: 10 }, (_, i) => ({ blocker_id: `b_${i}`, task_id: `t_${i * 4 + 2}`, from: agentId(i), blocked_by: agentId(i + 1), mirel_visible: true, at: at(i) })),
-      dependencies: { agent_waits: Array.from({ length: 10 }, (_, i) => ({ task_id: `t_${i}`, agent_id: agentId(i), name: `Agent ${i}`, waiting_on: agentId(i + 1) })) },
+      blockers: Array.from({ length: 10 }, (_, i) => ({
+        blocker_id: `b_${i}`,
+        task_id: `t_${i * 4 + 2}`,
+        from: agentId(i),
+        blocked_by: agentId(i + 1),
+        mirel_visible: true,
+        at: at(i),
+      })),
+      dependencies: {
+        agent_waits: Array.from({ length: 10 }, (_, i) => ({
+          task_id: `t_${i}`,
+          agent_id: agentId(i),
+          name: `Agent ${i}`,
+          waiting_on: agentId(i + 1),
+        })),
+      },
       current_plan: { coordinator: "Ada", focus: "Ship it", updated_at: at(1) },
     },
   };

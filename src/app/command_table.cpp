@@ -31,13 +31,15 @@ struct Args {
   }
   Result<Json> required(std::string_view key) const {
     const Json* value = member(key);
-    if (!value) return fail(refusal(key, "command " + std::string(command) + " missing required key " + std::string(key)));
+    if (!value)
+      return fail(refusal(key, "command " + std::string(command) + " missing required key " + std::string(key)));
     return *value;
   }
   Result<Json> required(std::string_view key, Json::value_t type, std::string_view expected) const {
     auto value = required(key);
     if (value && value->type() != type)
-      return fail(refusal(key, "invalid type: " + std::string(value->type_name()) + ", expected " + std::string(expected)));
+      return fail(
+          refusal(key, "invalid type: " + std::string(value->type_name()) + ", expected " + std::string(expected)));
     return value;
   }
   // Absent and null are the same: no value.
@@ -84,9 +86,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"onboard", &start_onboard},         {"api_call", &start_api_call},
-    {"yeln_stop", &start_yeln_stop},     {"yeln_start", &start_yeln_start},
-    {"yeln_status", &start_yeln_status}, {"check_status", &start_check_status},
+    {"onboard", &start_onboard},       {"api_call", &start_api_call},       {"yeln_stop", &start_yeln_stop},
+    {"yeln_start", &start_yeln_start}, {"yeln_status", &start_yeln_status}, {"check_status", &start_check_status},
 };
 
 }  // namespace

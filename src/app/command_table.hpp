@@ -1,7 +1,7 @@
 #pragma once
 // The page-command table: six names, each body run as its own task.
-#include "state/app.hpp"
 #include "lib/command_reply.hpp"
+#include "state/app.hpp"
 
 #include <nlohmann/json.hpp>
 

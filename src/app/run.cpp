@@ -14,9 +14,9 @@
 #include "state/app.hpp"
 #include "state/app_state.hpp"
 
-#include <boost/asio/thread_pool.hpp>
 #include <pthread.h>
 #include <signal.h>
+#include <boost/asio/thread_pool.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,12 +76,9 @@ int run() {
   }
 
   shell::Launch launch{
-      .setup = [&app, session_dir] {
-        setup_app(app, session_dir, daemon::resource_dir_of_executable());
-      },
-      .dispatch = [&app](std::string name, nlohmann::json args, CommandReply reply) {
-        return dispatch_command(app, name, std::move(args), std::move(reply));
-      },
+      .setup = [&app, session_dir] { setup_app(app, session_dir, daemon::resource_dir_of_executable()); },
+      .dispatch = [&app](std::string name, nlohmann::json args,
+                         CommandReply reply) { return dispatch_command(app, name, std::move(args), std::move(reply)); },
       .events = &events,
       .context = &**context,
   };

@@ -21,9 +21,7 @@ struct Candidate {
   std::string created;
 };
 
-bool holds_config(const std::string& dir) {
-  return path_exists(fs::path(dir) / "zelk.yaml");
-}
+bool holds_config(const std::string& dir) { return path_exists(fs::path(dir) / "zelk.yaml"); }
 
 std::vector<Candidate> candidates_from(const std::string& text) {
   // A byte-order mark is not JSON, and the reader does not skip one.
@@ -53,9 +51,8 @@ std::string choose_session_dir(const std::string& home) {
   auto kept = candidates_from(*text);
   if (kept.empty()) return global.string();
   // Newest first by plain byte order of `created`; equal texts keep their file order.
-  std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
-    return a.created > b.created;
-  });
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.created > b.created; });
   return kept.front().path;
 }
 

@@ -16,14 +16,12 @@ namespace zelk {
 
 namespace asio = boost::asio;
 
-void setup_app(App& app, std::string session_dir, std::optional<std::string> resource_dir,
-               SetupOptions options) {
+void setup_app(App& app, std::string session_dir, std::optional<std::string> resource_dir, SetupOptions options) {
   asio::co_spawn(app.executor, store_resource_dir(app.state, resource_dir), asio::use_future).get();
   bool configured = path_exists(std::filesystem::path(session_dir) / "zelk.yaml");
-  auto task = configured ? start_daemon_task(app, std::move(session_dir), std::move(resource_dir),
-                                             std::move(options))
-                         : wait_for_config_task(app, std::move(session_dir),
-                                                std::move(resource_dir), std::move(options));
+  auto task = configured
+                  ? start_daemon_task(app, std::move(session_dir), std::move(resource_dir), std::move(options))
+                  : wait_for_config_task(app, std::move(session_dir), std::move(resource_dir), std::move(options));
   asio::co_spawn(app.executor, std::move(task), asio::detached);
 }
 
@@ -32,8 +30,7 @@ asio::awaitable<void> store_resource_dir(AppState& state, std::optional<std::str
   *held = std::move(resource_dir);
 }
 
-asio::awaitable<void> start_daemon_task(App& app, std::string session_dir,
-                                        std::optional<std::string> resource_dir,
+asio::awaitable<void> start_daemon_task(App& app, std::string session_dir, std::optional<std::string> resource_dir,
                                         SetupOptions options) {
   std::string socket_path = ipc::socket_path_for(session_dir);
   auto start = daemon::start_daemon_and_wait(app.state.daemon, std::move(session_dir), std::move(resource_dir),
@@ -48,8 +45,7 @@ asio::awaitable<void> start_daemon_task(App& app, std::string session_dir,
   asio::co_spawn(app.executor, options.start_poller(app), asio::detached);
 }
 
-asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir,
-                                           std::optional<std::string> resource_dir,
+asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir, std::optional<std::string> resource_dir,
                                            SetupOptions options) {
   const auto config = std::filesystem::path(session_dir) / "zelk.yaml";
   do {

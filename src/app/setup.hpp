@@ -22,22 +22,18 @@ struct SetupOptions {
 
 // Runs on the main thread: blocks only while the resource folder is stored, then leaves the
 // daemon start to a background task on the worker pool. Never fails.
-void setup_app(App& app, std::string session_dir, std::optional<std::string> resource_dir,
-               SetupOptions options = {});
+void setup_app(App& app, std::string session_dir, std::optional<std::string> resource_dir, SetupOptions options = {});
 
-boost::asio::awaitable<void> store_resource_dir(AppState& state,
-                                                std::optional<std::string> resource_dir);
+boost::asio::awaitable<void> store_resource_dir(AppState& state, std::optional<std::string> resource_dir);
 
 // Starts the daemon and waits for its socket (daemon::start_daemon_and_wait), then starts
 // the poller. A failed spawn is one line on standard error and starts nothing.
 boost::asio::awaitable<void> start_daemon_task(App& app, std::string session_dir,
-                                               std::optional<std::string> resource_dir,
-                                               SetupOptions options);
+                                               std::optional<std::string> resource_dir, SetupOptions options);
 
 // Tests for <session_dir>/zelk.yaml once per poll period, without limit, then starts the
 // daemon as above; when a project switch has started one meanwhile, only the poller.
 boost::asio::awaitable<void> wait_for_config_task(App& app, std::string session_dir,
-                                                  std::optional<std::string> resource_dir,
-                                                  SetupOptions options);
+                                                  std::optional<std::string> resource_dir, SetupOptions options);
 
 }  // namespace zelk

@@ -62,9 +62,12 @@ constexpr std::size_t kSessionConfig = row_of("session.config");
 
 Json fallback_value(Fallback fallback) {
   switch (fallback) {
-    case empty_list: return Json::array();
-    case zero_count: return Json{{"count", 0}};
-    case null: break;
+    case empty_list:
+      return Json::array();
+    case zero_count:
+      return Json{{"count", 0}};
+    case null:
+      break;
   }
   return nullptr;
 }
@@ -84,9 +87,12 @@ bool ulvek_enabled(const Json* config) {
 
 std::string_view fallback_text(Fallback fallback) {
   switch (fallback) {
-    case empty_list: return "[]";
-    case zero_count: return R"({"count":0})";
-    case null: break;
+    case empty_list:
+      return "[]";
+    case zero_count:
+      return R"({"count":0})";
+    case null:
+      break;
   }
   return "null";
 }
@@ -96,7 +102,9 @@ Json gate_params(const std::string& agent_id) { return Json{{"agent_id", agent_i
 
 }  // namespace
 
-std::span<const PollRequest, kPollCount> poll_requests() { return std::span<const PollRequest, kPollCount>(kPollRequests); }
+std::span<const PollRequest, kPollCount> poll_requests() {
+  return std::span<const PollRequest, kPollCount>(kPollRequests);
+}
 
 std::vector<std::string> gate_agent_ids(const Json& agents) {
   std::vector<std::string> ids;
@@ -234,8 +242,8 @@ asio::awaitable<void> gate_lane(const std::string& socket_path, const std::vecto
 
 // Each agent's gate request, at most kGatesInFlight at a time; the answers in the agents' order.
 asio::awaitable<std::vector<Result<std::string>>> gather_gates(std::string socket_path,
-                                                                std::vector<std::string> agent_ids,
-                                                                std::chrono::milliseconds limit) {
+                                                               std::vector<std::string> agent_ids,
+                                                               std::chrono::milliseconds limit) {
   asio::any_io_executor serial = co_await asio::this_coro::executor;
   std::vector<Result<std::string>> answers(agent_ids.size(), Result<std::string>(fail("not asked")));
   std::size_t next = 0;

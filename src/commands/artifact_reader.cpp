@@ -78,7 +78,7 @@ Result<Fd> reopen_for_reading(int fd) {
 }
 
 Result<std::string> read_regular(const Fd& path_fd) {
-  struct stat info{};
+  struct stat info {};
   if (::fstat(path_fd.fd, &info) != 0) return fail(cause(errno));
   if (S_ISDIR(info.st_mode)) return fail(cause(EISDIR));
   if (!S_ISREG(info.st_mode)) return fail("not a regular file");

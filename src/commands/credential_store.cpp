@@ -9,9 +9,9 @@
 namespace zelk::commands {
 namespace {
 
-using files::trim_text;
-using files::pretty_json;
 using files::json_string_array;
+using files::pretty_json;
+using files::trim_text;
 using onboarding::read_session_meta;
 using onboarding::session_meta_path;
 using onboarding::string_elements;
@@ -37,9 +37,7 @@ Result<void> make_parent(const std::string& path, const char* invalid) {
 // What a rewrite must keep: a regular file (or a link to one) at the path. Nothing there, or
 // anything else (a folder, a dangling link), holds nothing to keep and is left for the write
 // to replace or report.
-bool holds_nothing_to_keep(const std::string& path) {
-  return !disk::exists_no_follow(path) || !disk::is_regular(path);
-}
+bool holds_nothing_to_keep(const std::string& path) { return !disk::exists_no_follow(path) || !disk::is_regular(path); }
 
 std::string unreadable(const std::string& what, const std::string& path, const std::string& as) {
   return "Failed to write " + what + ": " + path + " cannot be read as " + as + "; fix or remove it";
@@ -285,8 +283,7 @@ Json list_credentials_on(const Seams& seams, const std::string& session_dir) {
   return Json{{"credentials", masked}, {"frameworks", json_string_array(frameworks)}};
 }
 
-Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir,
-                                  const std::optional<Json>& body) {
+Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir, const std::optional<Json>& body) {
   auto request = read_name_request(body);
   if (!request) return fail(request.error());
   auto value = body->find("value");
@@ -301,13 +298,11 @@ Result<Json> upsert_credential_on(const Seams& seams, const std::string& session
   return Json{{"maskedKey", mask_secret(stored)}, {"ok", true}};
 }
 
-Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir,
-                                  const std::optional<Json>& body) {
+Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir, const std::optional<Json>& body) {
   auto request = read_name_request(body);
   if (!request) return fail(request.error());
   if (!valid_credential_name(request->name)) return fail("Invalid env var");
-  if (auto changed = change_store(seams, session_dir, request->name, std::nullopt, request->framework, false);
-      !changed)
+  if (auto changed = change_store(seams, session_dir, request->name, std::nullopt, request->framework, false); !changed)
     return fail(changed.error());
   return Json{{"ok", true}};
 }

@@ -57,10 +57,8 @@ Result<std::vector<disk::FileLock>> lock_credential_store(const Seams& seams, co
 
 // The three routes.
 Json list_credentials_on(const Seams& seams, const std::string& session_dir);
-Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir,
-                                  const std::optional<Json>& body);
-Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir,
-                                  const std::optional<Json>& body);
+Result<Json> upsert_credential_on(const Seams& seams, const std::string& session_dir, const std::optional<Json>& body);
+Result<Json> remove_credential_on(const Seams& seams, const std::string& session_dir, const std::optional<Json>& body);
 
 // Onboarding's credential step: the kept entries of the wizard's `credentials` object.
 CredentialMap kept_wizard_credentials(const Json& credentials);

@@ -72,12 +72,9 @@ std::string project_name(const std::optional<Json>& meta, const Json& record, co
 Json project_entry(const Seams& seams, const Json& record, const std::string& path) {
   std::optional<Json> meta = read_session_meta(path);
   std::string created;
-  if (const std::string* at = text_of(member(meta, "createdAt")))
-    created = *at;
-  else if (const std::string* at = text_member(&record, "created"))
-    created = *at;
-  else
-    created = now_text(seams);
+  if (const std::string* at = text_of(member(meta, "createdAt"))) created = *at;
+  else if (const std::string* at = text_member(&record, "created")) created = *at;
+  else created = now_text(seams);
   const std::string* description = text_of(member(meta, "projectDescription"));
   return Json{
       {"createdAt", created},
@@ -109,7 +106,7 @@ std::size_t team_size(const std::string& path) {
   while (dirent* entry = ::readdir(folder)) {
     std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    struct stat info{};
+    struct stat info {};
     if (::lstat(disk::join(roles, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ++count;
   }
   ::closedir(folder);

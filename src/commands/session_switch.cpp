@@ -40,9 +40,9 @@ CommandTask switch_session(App& app, RequestBody body) {
   }
   std::optional<std::string> resource_dir = co_await app.state.resource_dir.copy();
   const std::string socket_path = ipc::socket_path_for(session_path);
-  auto start = daemon::start_daemon_and_wait(app.state.daemon, session_path, std::move(resource_dir),
-                                             app.build_source_dir, socket_path,
-                                             {app.timings.switch_wait_step, app.timings.switch_wait_tries});
+  auto start =
+      daemon::start_daemon_and_wait(app.state.daemon, session_path, std::move(resource_dir), app.build_source_dir,
+                                    socket_path, {app.timings.switch_wait_step, app.timings.switch_wait_tries});
   auto started = co_await std::move(start);
   if (!started) co_return fail(started.error());
   if (!*started) co_return fail("Daemon socket did not appear at " + socket_path);

@@ -14,14 +14,21 @@ namespace {
 // How a JSON value is named in the argument decoder's rejections.
 std::string kind_of(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return std::string("boolean `") + value.dump() + "`";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return std::string("boolean `") + value.dump() + "`";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer `" + value.dump() + "`";
-    case Json::value_t::number_float: return "floating point `" + value.dump() + "`";
-    case Json::value_t::string: return "string " + value.dump();
-    case Json::value_t::array: return "sequence";
-    default: return "map";
+    case Json::value_t::number_unsigned:
+      return "integer `" + value.dump() + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + value.dump() + "`";
+    case Json::value_t::string:
+      return "string " + value.dump();
+    case Json::value_t::array:
+      return "sequence";
+    default:
+      return "map";
   }
 }
 
@@ -47,8 +54,7 @@ Result<yeln::StartConfig> decode_start_config(const Json& config) {
   if (auto it = config.find("port"); it != config.end() && !it->is_null()) {
     if (!it->is_number_integer()) return fail("invalid type: " + kind_of(*it) + ", expected u16");
     bool in_range = it->is_number_unsigned() ? it->get<std::uint64_t>() <= 65535
-                                             : it->get<std::int64_t>() >= 0 &&
-                                                   it->get<std::int64_t>() <= 65535;
+                                             : it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 65535;
     if (!in_range) return fail("invalid value: " + kind_of(*it) + ", expected u16");
     out.port = static_cast<std::uint16_t>(it->get<std::int64_t>());
   }

@@ -16,8 +16,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -65,8 +65,7 @@ Result<std::string> locate(const std::string& program) {
 // stops on its own never stays behind as a zombie. Pipes that close before are dropped; pipes
 // that a process of the child's keeps open are not read any further.
 void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
-  std::array<pollfd, 3> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0},
-                            pollfd{process->fd(), POLLIN, 0}};
+  std::array<pollfd, 3> fds{pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0}, pollfd{process->fd(), POLLIN, 0}};
   char sink[4096];
   while (true) {
     if (::poll(fds.data(), fds.size(), -1) < 0) {
@@ -89,8 +88,8 @@ void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
 }
 
 // Between fork and exec: only async-signal-safe calls. Reports a failure's errno on `status`.
-[[noreturn]] void become_child(pid_t parent, const char* file, char* const argv[], int in, int out,
-                               int err, int status) {
+[[noreturn]] void become_child(pid_t parent, const char* file, char* const argv[], int in, int out, int err,
+                               int status) {
   auto give_up = [status] {
     int code = errno;
     [[maybe_unused]] auto written = ::write(status, &code, sizeof code);
@@ -114,8 +113,7 @@ void watch(int out, int err, std::shared_ptr<const ProcessHandle> process) {
 
 }  // namespace
 
-Result<ChildProcess> ChildProcess::spawn(const std::string& program,
-                                         const std::vector<std::string>& args) {
+Result<ChildProcess> ChildProcess::spawn(const std::string& program, const std::vector<std::string>& args) {
   auto file = locate(program);
   if (!file) return fail(file.error());
   std::vector<std::string> owned{program};
@@ -140,8 +138,8 @@ Result<ChildProcess> ChildProcess::spawn(const std::string& program,
   pid_t pid = ::fork();
   if (pid < 0) return fail(std::strerror(errno));
   if (pid == 0) {
-    become_child(parent, file->c_str(), argv.data(), null_in.get(), out->write.get(),
-                 err->write.get(), status->write.get());
+    become_child(parent, file->c_str(), argv.data(), null_in.get(), out->write.get(), err->write.get(),
+                 status->write.get());
   }
   out->write.reset();
   err->write.reset();

@@ -22,8 +22,8 @@ void remove_socket_left_behind(const std::string& socket_path) {
 boost::asio::awaitable<Result<bool>> start_daemon_and_wait(Guarded<std::optional<ChildProcess>>& daemon,
                                                            std::string session_dir,
                                                            std::optional<std::string> resource_dir,
-                                                           std::string build_source_dir,
-                                                           std::string socket_path, SocketWait wait) {
+                                                           std::string build_source_dir, std::string socket_path,
+                                                           SocketWait wait) {
   auto slot = co_await daemon.lock();
   slot->reset();
   // Nothing on disk changes until the daemon can be started.

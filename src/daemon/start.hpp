@@ -27,7 +27,7 @@ struct SocketWait {
 boost::asio::awaitable<Result<bool>> start_daemon_and_wait(Guarded<std::optional<ChildProcess>>& daemon,
                                                            std::string session_dir,
                                                            std::optional<std::string> resource_dir,
-                                                           std::string build_source_dir,
-                                                           std::string socket_path, SocketWait wait);
+                                                           std::string build_source_dir, std::string socket_path,
+                                                           SocketWait wait);
 
 }  // namespace zelk::daemon

@@ -112,8 +112,7 @@ std::optional<std::string> find_daemon_script(const std::optional<std::string>& 
     }
   }
   const fs::path source(build_source_dir);
-  for (const char* name :
-       {"../desktop/lib/daemon-bundle.cjs", "../daemon/dist/main.js", "../daemon/dist/index.js"}) {
+  for (const char* name : {"../desktop/lib/daemon-bundle.cjs", "../daemon/dist/main.js", "../daemon/dist/index.js"}) {
     fs::path candidate = source / name;
     if (path_exists(candidate)) return canonical_or_as_written(candidate);
   }
@@ -135,8 +134,7 @@ std::optional<std::string> find_node(const NodeProbes& probes) {
 }
 
 Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
-                          const std::optional<std::string>& resource_dir,
-                          const std::string& build_source_dir) {
+                          const std::optional<std::string>& resource_dir, const std::string& build_source_dir) {
   return spawn_daemon(slot, session_dir, resource_dir, build_source_dir, system_node_probes());
 }
 
@@ -159,8 +157,8 @@ Result<void> start_daemon_command(std::optional<ChildProcess>& slot, const Daemo
 }
 
 Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
-                          const std::optional<std::string>& resource_dir,
-                          const std::string& build_source_dir, const NodeProbes& probes) {
+                          const std::optional<std::string>& resource_dir, const std::string& build_source_dir,
+                          const NodeProbes& probes) {
   auto command = find_daemon_command(resource_dir, build_source_dir, probes);
   if (!command) return fail(command.error());
   return start_daemon_command(slot, *command, session_dir);

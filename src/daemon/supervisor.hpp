@@ -46,11 +46,10 @@ Result<void> start_daemon_command(std::optional<ChildProcess>& slot, const Daemo
 
 // Both steps in one. The caller holds the daemon field's lock. On error the slot is left as it was.
 Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
-                          const std::optional<std::string>& resource_dir,
-                          const std::string& build_source_dir);
+                          const std::optional<std::string>& resource_dir, const std::string& build_source_dir);
 Result<void> spawn_daemon(std::optional<ChildProcess>& slot, const std::string& session_dir,
-                          const std::optional<std::string>& resource_dir,
-                          const std::string& build_source_dir, const NodeProbes& probes);
+                          const std::optional<std::string>& resource_dir, const std::string& build_source_dir,
+                          const NodeProbes& probes);
 
 // The folder that holds the running executable, where the build puts the daemon script.
 std::optional<std::string> resource_dir_of_executable();

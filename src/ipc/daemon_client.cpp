@@ -41,7 +41,6 @@ std::string next_request_id() {
   return "req_" + std::to_string(n) + "_" + std::to_string(ms < 0 ? 0 : ms);
 }
 
-
 // Reads the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
 // `message` inside `error`: the reader itself keeps only the last of a repeated member.
 Result<json> parse_answer(std::string_view line) {
@@ -119,8 +118,7 @@ std::string socket_path_for(std::string_view session_dir) {
   return path;
 }
 
-std::string encode_request(std::string_view id, std::string_view method,
-                           const std::optional<json>& params) {
+std::string encode_request(std::string_view id, std::string_view method, const std::optional<json>& params) {
   std::string line = R"({"id":)";
   append_json(line, json(std::string(id)));
   line += R"(,"method":)";
@@ -139,8 +137,7 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   auto parsed = parse_answer(line);
   if (!parsed) {
     if (auto at = invalid_utf8_at(line)) {
-      return fail("Failed to read response: stream did not contain valid UTF-8 (byte " +
-                  std::to_string(*at) + ")");
+      return fail("Failed to read response: stream did not contain valid UTF-8 (byte " + std::to_string(*at) + ")");
     }
     return fail("Malformed response: " + parsed.error());
   }
@@ -167,16 +164,14 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
 }
 
 asio::awaitable<Result<AnswerLine>> ipc_exchange(std::string socket_path, std::string method,
-                                                 std::optional<json> params,
-                                                 std::chrono::milliseconds reply_limit) {
+                                                 std::optional<json> params, std::chrono::milliseconds reply_limit) {
   using namespace asio::experimental::awaitable_operators;
   if (socket_path.find('\0') != std::string::npos) {
     co_return fail("Cannot connect to daemon: socket path contains a NUL byte");
   }
   if (socket_path.size() >= kMaxSocketPath) {
-    co_return fail("Cannot connect to daemon: socket path is " +
-                   std::to_string(socket_path.size()) + " bytes, the limit is " +
-                   std::to_string(kMaxSocketPath - 1));
+    co_return fail("Cannot connect to daemon: socket path is " + std::to_string(socket_path.size()) +
+                   " bytes, the limit is " + std::to_string(kMaxSocketPath - 1));
   }
   auto ex = co_await asio::this_coro::executor;
   Connection conn(ex);
@@ -199,8 +194,7 @@ asio::awaitable<Result<AnswerLine>> ipc_exchange(std::string socket_path, std::s
   co_return AnswerLine{std::move(id), std::move(*line)};
 }
 
-asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method,
-                                          std::optional<json> params,
+asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string method, std::optional<json> params,
                                           std::chrono::milliseconds reply_limit) {
   auto exchange = ipc_exchange(std::move(socket_path), std::move(method), std::move(params), reply_limit);
   auto answer = co_await std::move(exchange);

@@ -34,8 +34,7 @@ boost::asio::awaitable<Result<AnswerLine>> ipc_exchange(
 
 // The request line: {"id","method","params"} in that order, compact, then one newline.
 // Objects inside params are written with their members sorted.
-std::string encode_request(std::string_view id, std::string_view method,
-                           const std::optional<nlohmann::json>& params);
+std::string encode_request(std::string_view id, std::string_view method, const std::optional<nlohmann::json>& params);
 
 // The answer line as read (up to its newline, or all that came before the end of the
 // stream) turned into the result or the error text the caller sees.

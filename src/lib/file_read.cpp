@@ -30,7 +30,7 @@ Result<std::string> read_stored_file(const std::string& path, std::size_t limit)
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) return fail(path + ": " + std::strerror(errno));
   Descriptor fd(opened);
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return fail(path + ": " + std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return fail(path + " is not a regular file");
   if (info.st_size > 0 && static_cast<std::size_t>(info.st_size) > limit)

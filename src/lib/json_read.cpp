@@ -209,7 +209,8 @@ std::optional<RawMembers> object_members_raw(std::string_view text) {
   std::size_t at = skip_space(text, 0);
   if (at >= text.size() || text[at] != '{') return std::nullopt;
   at = skip_space(text, at + 1);
-  if (at < text.size() && text[at] == '}') return skip_space(text, at + 1) == text.size() ? std::optional(members) : std::nullopt;
+  if (at < text.size() && text[at] == '}')
+    return skip_space(text, at + 1) == text.size() ? std::optional(members) : std::nullopt;
   while (true) {
     if (at >= text.size() || text[at] != '"') return std::nullopt;
     std::size_t key_end = skip_string(text, at);

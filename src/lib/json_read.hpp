@@ -22,7 +22,7 @@ inline constexpr std::size_t kJsonDepthLimit = 512;
 
 // A member name met twice in one object; the value read keeps the last one.
 struct RepeatedMember {
-  std::size_t depth;       // 1: a member of the outermost object
+  std::size_t depth;  // 1: a member of the outermost object
   std::string_view name;
   std::string_view outer;  // the member whose value the object is; empty when there is none
 };

@@ -33,13 +33,27 @@ void append_string(std::string& out, const std::string& text) {
     if (p == end) break;
     auto c = static_cast<unsigned char>(*p++);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default: {
         static constexpr char hex[] = "0123456789abcdef";
         char escaped[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
@@ -96,14 +110,28 @@ void append_value(std::string& out, const json& value) {
       out += ']';
       return;
     }
-    case json::value_t::string: append_string(out, value.get_ref<const std::string&>()); return;
-    case json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
-    case json::value_t::number_integer: append_integer(out, value.get<std::int64_t>()); return;
-    case json::value_t::number_unsigned: append_integer(out, value.get<std::uint64_t>()); return;
-    case json::value_t::number_float: append_float(out, value.get<double>()); return;
-    case json::value_t::null: out += "null"; return;
+    case json::value_t::string:
+      append_string(out, value.get_ref<const std::string&>());
+      return;
+    case json::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case json::value_t::number_integer:
+      append_integer(out, value.get<std::int64_t>());
+      return;
+    case json::value_t::number_unsigned:
+      append_integer(out, value.get<std::uint64_t>());
+      return;
+    case json::value_t::number_float:
+      append_float(out, value.get<double>());
+      return;
+    case json::value_t::null:
+      out += "null";
+      return;
     case json::value_t::binary:
-    case json::value_t::discarded: out += value.dump(-1, ' ', false, json::error_handler_t::replace); return;
+    case json::value_t::discarded:
+      out += value.dump(-1, ' ', false, json::error_handler_t::replace);
+      return;
   }
 }
 
@@ -122,8 +150,10 @@ std::size_t estimated_size(const json& value) {
       for (const auto& element : value.get_ref<const json::array_t&>()) size += 1 + estimated_size(element);
       return size;
     }
-    case json::value_t::string: return value.get_ref<const std::string&>().size() + 2;
-    default: return 8;
+    case json::value_t::string:
+      return value.get_ref<const std::string&>().size() + 2;
+    default:
+      return 8;
   }
 }
 

@@ -7,7 +7,7 @@ namespace zelk {
 bool path_exists(const std::filesystem::path& path) {
   const std::string& text = path.native();
   if (text.find('\0') != std::string::npos) return false;
-  struct stat info{};
+  struct stat info {};
   return ::stat(text.c_str(), &info) == 0;
 }
 

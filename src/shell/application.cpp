@@ -138,9 +138,8 @@ Result<int> run_main_window(const Launch& launch) {
     apply_window_input(view, window_config);
     GtkWindow* window = create_main_window(window_config, *context->icon, GTK_WIDGET(view));
     automation.attach(view, window);
-    bridge.attach(view, [window, view](std::string_view command) {
-      return query_window(window, GTK_WIDGET(view), command);
-    });
+    bridge.attach(view,
+                  [window, view](std::string_view command) { return query_window(window, GTK_WIDGET(view), command); });
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
     std::shared_ptr<WindowEvents::Impl::Target> target;
@@ -158,8 +157,8 @@ Result<int> run_main_window(const Launch& launch) {
     gtk_window_present(window);
     // Measured once shown; before the page loads, so that its first frame keeps clear of them.
     leave_room_for_window_buttons(manager, window_buttons_area(window));
-    std::string page = std::string(config::app_scheme) + "://" + std::string(config::app_host) + "/" +
-                       window_config.url;
+    std::string page =
+        std::string(config::app_scheme) + "://" + std::string(config::app_host) + "/" + window_config.url;
     webkit_web_view_load_uri(view, page.c_str());
 
     if (launch.setup) launch.setup();

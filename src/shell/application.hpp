@@ -1,10 +1,10 @@
 #pragma once
 // What start-up hands the desktop layer: the set-up step, the command dispatcher and the
 // event sink the layer delivers to the window.
-#include "shell/policy/app_context.hpp"
 #include "lib/command_reply.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/result.hpp"
+#include "shell/policy/app_context.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/bridge.hpp"
 
+#include "shell/main_thread.hpp"
 #include "shell/policy/bridge_protocol.hpp"
 #include "shell/policy/csp.hpp"
-#include "shell/main_thread.hpp"
 
 namespace zelk::shell {
 
@@ -26,15 +26,14 @@ struct Bridge::State {
 
   void run_script(const std::string& script) {
     if (!view) return;
-    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
   }
 };
 
 namespace {
 
-CommandReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback,
-                            std::uint64_t error) {
+CommandReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_t callback, std::uint64_t error) {
   std::weak_ptr<Bridge::State> weak = state;
   std::uint64_t generation = state->generation;
   return [weak, generation, callback, error](Result<nlohmann::json> result) {
@@ -101,17 +100,16 @@ Bridge::Bridge(WebKitUserContentManager* manager, const policy::AppContext& cont
   std::string script = policy::bridge_script(state_->token);
   state_->script_digest = policy::sha256_source(script);
 
-  WebKitUserScript* user_script =
-      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* user_script = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, user_script);
   webkit_user_script_unref(user_script);
 
   std::string handler(policy::bridge_handler_name);
   std::string signal = "script-message-received::" + handler;
-  g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_message), new std::shared_ptr<State>(state_),
-                        [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<State>*>(p); },
-                        GConnectFlags{});
+  g_signal_connect_data(
+      manager, signal.c_str(), G_CALLBACK(on_message), new std::shared_ptr<State>(state_),
+      [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<State>*>(p); }, GConnectFlags{});
   webkit_user_content_manager_register_script_message_handler(manager, handler.c_str());
 }
 
@@ -132,9 +130,9 @@ void Bridge::attach(WebKitWebView* view, WindowQuery window_query) {
   state_->view = view;
   g_object_add_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&state_->view));
   state_->window_query = std::move(window_query);
-  g_signal_connect_data(view, "load-changed", G_CALLBACK(on_load_changed), new std::shared_ptr<State>(state_),
-                        [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<State>*>(p); },
-                        GConnectFlags{});
+  g_signal_connect_data(
+      view, "load-changed", G_CALLBACK(on_load_changed), new std::shared_ptr<State>(state_),
+      [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<State>*>(p); }, GConnectFlags{});
 }
 
 const std::string& Bridge::script_digest() const { return state_->script_digest; }

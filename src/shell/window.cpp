@@ -96,8 +96,7 @@ void on_realize(GtkWidget* widget, gpointer) {
 
 }  // namespace
 
-GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon,
-                              GtkWidget* content) {
+GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon, GtkWidget* content) {
   install_css();
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window, config.title.c_str());

@@ -17,8 +17,7 @@ namespace zelk::shell {
 // title bar of its own; the content fills the whole window, and a small transparent header
 // bar holding only the window buttons floats over its top-left corner (dragging its empty
 // part moves the window). The title is set on the window but shown nowhere in it.
-GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon,
-                              GtkWidget* content);
+GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon, GtkWidget* content);
 
 // The room the window buttons take over the page's top-left corner, in logical pixels; none
 // unless they float over the page (title-bar style Overlay).

@@ -2,9 +2,9 @@
 // The application handle every command and task is given: the worker pool, the poller's
 // own thread, the state, where events go, the timings, and the folder searched for
 // development daemons.
-#include "state/app_state.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/timings.hpp"
+#include "state/app_state.hpp"
 
 #include <boost/asio/any_io_executor.hpp>
 

@@ -11,8 +11,8 @@ namespace zelk::yeln {
 // In test order. The first four are provider hosts, whose subdomains are allowed too;
 // the last two match only exactly.
 inline constexpr std::array<std::string_view, 6> kAllowedHosts{
-    "claude.ai",                          // the web chat application
-    "api.anthropic.com",                  // its public API
+    "claude.ai",          // the web chat application
+    "api.anthropic.com",  // its public API
     "api.openai.com",
     "generativelanguage.googleapis.com",  // the Gemini API
     "localhost",

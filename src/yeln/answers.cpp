@@ -18,19 +18,16 @@ using nlohmann::json;
 
 std::string error_body(std::string_view message, int code) {
   try {
-    return R"({"error":{"code":)" + std::to_string(code) + R"(,"message":)" +
-           json(std::string(message)).dump() + "}}";
+    return R"({"error":{"code":)" + std::to_string(code) + R"(,"message":)" + json(std::string(message)).dump() + "}}";
   } catch (const json::exception&) {
     return {};  // message not valid UTF-8
   }
 }
 
-json evaluate_params(std::string_view method, std::string_view uri,
-                     const Classification& classification, std::string_view agent_id,
-                     std::string_view intent_id) {
+json evaluate_params(std::string_view method, std::string_view uri, const Classification& classification,
+                     std::string_view agent_id, std::string_view intent_id) {
   return json{
-      {"action_metadata",
-       {{"method", std::string(method)}, {"source", "yeln"}, {"uri", std::string(uri)}}},
+      {"action_metadata", {{"method", std::string(method)}, {"source", "yeln"}, {"uri", std::string(uri)}}},
       {"action_target", classification.action_target},
       {"action_type", classification.action_type},
       {"agent_id", std::string(agent_id)},
@@ -65,9 +62,9 @@ Response answer(http::status status, std::string body) {
 }  // namespace
 
 Response daemon_unreachable_answer() {
-  Response res = answer(http::status::service_unavailable,
-                        error_body("Protection layer unreachable \u2014 request blocked (fail-closed)",
-                                   kInternalErrorCode));
+  Response res =
+      answer(http::status::service_unavailable,
+             error_body("Protection layer unreachable \u2014 request blocked (fail-closed)", kInternalErrorCode));
   res.set(http::field::content_type, "application/json");
   res.set("x-yeln-verdict", "BLOCKED");
   res.set("x-yeln-reason", "daemon-unreachable");
@@ -132,17 +129,14 @@ std::string http_date(std::chrono::system_clock::time_point when) {
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[64];
-  int n = std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday],
-                        tm.tm_mday, kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min,
-                        tm.tm_sec);
+  int n = std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday], tm.tm_mday,
+                        kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
   return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 namespace {
 
-bool status_has_body(unsigned status) {
-  return !(status < 200 || status == 204 || status == 304);
-}
+bool status_has_body(unsigned status) { return !(status < 200 || status == 204 || status == 304); }
 
 bool has(const Response& answer, http::field name) { return answer.find(name) != answer.end(); }
 
@@ -189,8 +183,7 @@ void frame_answer(Response& answer, http::verb request_method, bool request_keep
   if (carries_body && !has(answer, http::field::transfer_encoding)) {
     auto given = answer.equal_range(http::field::content_length);
     std::string size = std::to_string(answer.body().size());
-    if (given.first == given.second || std::next(given.first) != given.second ||
-        given.first->value() != size) {
+    if (given.first == given.second || std::next(given.first) != given.second || given.first->value() != size) {
       answer.erase(http::field::content_length);
       answer.set(http::field::content_length, size);
     }

@@ -22,9 +22,8 @@ std::string error_body(std::string_view message, int code);
 
 // The params of intent.evaluate and receipt.ingest. `uri` is the path and query the
 // request is forwarded with.
-nlohmann::json evaluate_params(std::string_view method, std::string_view uri,
-                               const Classification& classification, std::string_view agent_id,
-                               std::string_view intent_id);
+nlohmann::json evaluate_params(std::string_view method, std::string_view uri, const Classification& classification,
+                               std::string_view agent_id, std::string_view intent_id);
 nlohmann::json receipt_params(const Classification& classification, std::string_view agent_id);
 
 // The refusal's message when the evaluation result blocks the request; nothing when it

@@ -51,9 +51,7 @@ class BodyReader {
     }
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    return false;
-  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
   Result<Classification> outcome(bool parsed, bool json_shaped) const;
 
@@ -110,17 +108,17 @@ class BodyReader {
   bool too_deep_ = false;
   bool complete_ = false;  // the first value has ended: anything after it is trailing data
   Top top_ = Top::none;
-  Slot slot_ = Slot::other;  // what the value at depth 1 stands for
+  Slot slot_ = Slot::other;   // what the value at depth 1 stands for
   std::size_t elements_ = 0;  // of a top-level array
   bool holds_container_ = false;
   std::array<int, 2> seen_{};  // of method and params in the top object
   std::optional<std::string> repeated_;
   std::optional<std::string> method_;
   bool method_not_text_ = false;
-  bool method_named_ = false;         // the method is a text that is not empty
+  bool method_named_ = false;          // the method is a text that is not empty
   bool params_name_a_method_ = false;  // a positional params object has a "method" member
-  bool in_params_ = false;  // inside a params object, at its depth
-  int field_ = -1;          // the target member whose value comes next
+  bool in_params_ = false;             // inside a params object, at its depth
+  int field_ = -1;                     // the target member whose value comes next
   std::array<std::optional<std::string>, 3> targets_;
   std::array<int, 3> target_seen_{};
 };
@@ -147,8 +145,7 @@ Classification BodyReader::classification() const {
 Result<Classification> BodyReader::outcome(bool parsed, bool json_shaped) const {
   const Classification plain{"http_request", "non-mcp"};
   if (too_deep_) {
-    return fail("Refused: the body is nested more than " + std::to_string(kMaxBodyDepth) +
-                " levels deep");
+    return fail("Refused: the body is nested more than " + std::to_string(kMaxBodyDepth) + " levels deep");
   }
   if (!parsed) {
     if (!json_shaped) return plain;

@@ -10,9 +10,9 @@
 namespace zelk::yeln {
 
 struct MethodRow {
-  std::string_view method;       // compared byte for byte
+  std::string_view method;  // compared byte for byte
   std::string_view action_type;
-  bool with_target;              // the type is followed by the target
+  bool with_target;  // the type is followed by the target
 };
 
 // MCP methods the protection layer knows by name; any other method is its own type.

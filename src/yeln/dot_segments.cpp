@@ -24,9 +24,21 @@ std::string decode_separators(std::string_view segment) {
   for (std::size_t i = 0; i < segment.size(); ++i) {
     if (segment[i] == '%' && i + 2 < segment.size()) {
       std::string_view escape = segment.substr(i, 3);
-      if (lower_equals(escape, "%2e")) { out += '.'; i += 2; continue; }
-      if (lower_equals(escape, "%2f")) { out += '/'; i += 2; continue; }
-      if (lower_equals(escape, "%5c")) { out += '\\'; i += 2; continue; }
+      if (lower_equals(escape, "%2e")) {
+        out += '.';
+        i += 2;
+        continue;
+      }
+      if (lower_equals(escape, "%2f")) {
+        out += '/';
+        i += 2;
+        continue;
+      }
+      if (lower_equals(escape, "%5c")) {
+        out += '\\';
+        i += 2;
+        continue;
+      }
     }
     out += segment[i];
   }
@@ -56,8 +68,7 @@ std::optional<std::string> resolve_dot_segments(std::string_view path_and_query)
   path_and_query = path_and_query.substr(0, path_and_query.find('#'));
   auto query_at = path_and_query.find('?');
   std::string_view path = path_and_query.substr(0, query_at);
-  std::string_view query =
-      query_at == std::string_view::npos ? std::string_view() : path_and_query.substr(query_at);
+  std::string_view query = query_at == std::string_view::npos ? std::string_view() : path_and_query.substr(query_at);
   if (path.starts_with('/')) path.remove_prefix(1);
 
   std::vector<std::string_view> kept;

@@ -3,9 +3,9 @@
 #include "yeln/allow_list.hpp"
 #include "yeln/field_lists.hpp"
 
+#include <boost/beast/core/string.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
-#include <boost/beast/core/string.hpp>
 
 #include <vector>
 
@@ -92,8 +92,7 @@ bool carried_over(const Request::value_type& field, const std::vector<std::strin
 
 }  // namespace
 
-Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming,
-                                     std::string_view path) {
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming, std::string_view path) {
   std::string_view base = upstream;
   while (base.ends_with('/')) base.remove_suffix(1);
   auto upstream_url = parse_absolute(base);
@@ -111,8 +110,7 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   std::string target_text = std::string(base) + std::string(path);
   auto target_url = parse_absolute(target_text);
   if (!target_url) return fail(target_url.error());
-  if (target_url->encoded_host() != upstream_url->encoded_host() ||
-      target_url->port() != upstream_url->port() ||
+  if (target_url->encoded_host() != upstream_url->encoded_host() || target_url->port() != upstream_url->port() ||
       target_url->scheme() != upstream_url->scheme()) {
     return fail("URL '" + target_text + "' leaves the upstream's host");
   }
@@ -120,9 +118,8 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   ForwardRequest out;
   out.scheme = std::string(target_url->scheme());
   out.connect_host = *host_name;
-  out.port = target_url->has_port() && !target_url->port().empty()
-                 ? std::string(target_url->port())
-                 : std::string("80");
+  out.port =
+      target_url->has_port() && !target_url->port().empty() ? std::string(target_url->port()) : std::string("80");
 
   Request& request = out.request;
   request.method_string(incoming.method_string());

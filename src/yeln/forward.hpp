@@ -10,9 +10,9 @@ namespace zelk::yeln {
 
 // Where the forwarded request goes and what is sent there.
 struct ForwardRequest {
-  std::string scheme;       // as written in the upstream; the client accepts only http
-  std::string connect_host; // host to resolve: the upstream's DNS name (see upstream_dns_host)
-  std::string port;         // "80" when the upstream names none
+  std::string scheme;        // as written in the upstream; the client accepts only http
+  std::string connect_host;  // host to resolve: the upstream's DNS name (see upstream_dns_host)
+  std::string port;          // "80" when the upstream names none
   Request request;
 };
 
@@ -28,7 +28,6 @@ Result<std::string> forward_path(boost::beast::http::verb method, std::string_vi
 // its own Content-Length), the hop-by-hop fields (Connection and those it names,
 // Keep-Alive, Proxy-Authorization, Proxy-Connection, TE, Trailer, Upgrade) and any
 // x-yeln-* field; the body unchanged; HTTP/1.1.
-Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming,
-                                     std::string_view path);
+Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming, std::string_view path);
 
 }  // namespace zelk::yeln

@@ -19,9 +19,7 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-Refusal bad_framing(std::string text) {
-  return Refusal{http::status::bad_request, "framing", std::move(text)};
-}
+Refusal bad_framing(std::string text) { return Refusal{http::status::bad_request, "framing", std::move(text)}; }
 
 // The first coding named by the Content-Encoding fields that is not identity.
 std::optional<std::string> encoding_of(const Request& request) {
@@ -48,14 +46,13 @@ std::optional<Refusal> head_fault(const Request& head) {
 
 std::expected<GateReading, Refusal> read_at_gate(const Request& request) {
   if (auto coding = encoding_of(request)) {
-    return std::unexpected(Refusal{http::status::unsupported_media_type, "content-encoding",
-                                   "Refused: Content-Encoding " + *coding +
-                                       " is not accepted; send the body unencoded"});
+    return std::unexpected(
+        Refusal{http::status::unsupported_media_type, "content-encoding",
+                "Refused: Content-Encoding " + *coding + " is not accepted; send the body unencoded"});
   }
   auto classification = classify(request.body());
   if (!classification) {
-    return std::unexpected(
-        Refusal{http::status::bad_request, "unreadable-body", std::move(classification.error())});
+    return std::unexpected(Refusal{http::status::bad_request, "unreadable-body", std::move(classification.error())});
   }
   GateReading reading{std::move(*classification), forward_path(request.method(), request.target()),
                       std::string(request.target())};

@@ -32,8 +32,7 @@ Result<YelnHandle> start_proxy(std::uint16_t port, ProxySettings settings) {
   StopChannel channel = make_stop_channel();
   auto executor = workers->first();
   asio::co_spawn(executor,
-                 yeln_accept_loop(std::move(*listener), channel.receiver, std::move(settings),
-                                  std::move(workers)),
+                 yeln_accept_loop(std::move(*listener), channel.receiver, std::move(settings), std::move(workers)),
                  asio::detached);
   return YelnHandle{std::move(channel.sender), local.port()};
 }

@@ -16,8 +16,7 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
 
   auto evaluate = ipc::ipc_request(
       *settings.socket_path, "intent.evaluate",
-      evaluate_params(request.method_string(), gate->uri, gate->classification, settings.agent_id,
-                      intent_id),
+      evaluate_params(request.method_string(), gate->uri, gate->classification, settings.agent_id, intent_id),
       settings.reply_limit);
   auto verdict = co_await std::move(evaluate);
   if (!verdict) co_return daemon_unreachable_answer();
@@ -32,8 +31,7 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
 
   // The receipt's outcome does not change the answer.
   auto receipt = ipc::ipc_request(*settings.socket_path, "receipt.ingest",
-                                  receipt_params(gate->classification, settings.agent_id),
-                                  settings.reply_limit);
+                                  receipt_params(gate->classification, settings.agent_id), settings.reply_limit);
   (void)co_await std::move(receipt);
   co_return relay(std::move(*answer), intent_id);
 }

@@ -16,8 +16,8 @@ struct ProxySettings {
   std::string upstream;
   std::string agent_id;
   std::shared_ptr<const std::string> socket_path;  // the daemon's, shared read-only
-  std::chrono::milliseconds reply_limit{30000};     // the daemon client's wait per answer
-  std::size_t workers = 0;  // threads serving connections; 0: one per processor
+  std::chrono::milliseconds reply_limit{30000};    // the daemon client's wait per answer
+  std::size_t workers = 0;                         // threads serving connections; 0: one per processor
 };
 
 // Classifies, asks intent.evaluate, and answers 503 (daemon unreachable), 403 (blocked),

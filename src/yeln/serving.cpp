@@ -52,9 +52,8 @@ bool expects_continue(const Request& head) {
 
 // The server's own answer to a head it cannot read; the connection closes after it.
 asio::awaitable<void> refuse_head(tcp::socket& socket, const error_code& ec) {
-  Response res{ec == http::error::header_limit ? http::status::request_header_fields_too_large
-                                               : http::status::bad_request,
-               11};
+  Response res{
+      ec == http::error::header_limit ? http::status::request_header_fields_too_large : http::status::bad_request, 11};
   frame_answer(res, http::verb::get, false, std::chrono::system_clock::now());
   co_await http::async_write(socket, res, kTuple);
 }
@@ -97,8 +96,8 @@ Result<tcp::acceptor> bind_listener(asio::any_io_executor executor, std::uint16_
 }
 
 std::chrono::milliseconds accept_pause(const error_code& ec, std::chrono::milliseconds previous) {
-  bool out_of_descriptors = ec == asio::error::no_descriptors ||
-                            ec == error_code(ENFILE, boost::system::system_category());
+  bool out_of_descriptors =
+      ec == asio::error::no_descriptors || ec == error_code(ENFILE, boost::system::system_category());
   if (!out_of_descriptors) return std::chrono::milliseconds(0);
   if (previous.count() == 0) return kFirstAcceptPause;
   return std::min(previous * 2, kLongestAcceptPause);
@@ -140,8 +139,7 @@ asio::awaitable<void> yeln_accept_loop(tcp::acceptor listener_in, std::shared_pt
     }
     pause = std::chrono::milliseconds(0);
     auto connection_executor = socket.get_executor();
-    asio::co_spawn(connection_executor, yeln_serve_connection(std::move(socket), settings),
-                   asio::detached);
+    asio::co_spawn(connection_executor, yeln_serve_connection(std::move(socket), settings), asio::detached);
   }
   error_code ignored;
   listener->close(ignored);

@@ -9,8 +9,8 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
 #include <charconv>
@@ -30,8 +30,7 @@ constexpr std::uint32_t kAnswerHeadLimit = 1024 * 1024;
 
 // Connects to an address directly (a resolver would hop to a thread of its own), to a
 // name through the resolver.
-asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& host,
-                                      const std::string& port) {
+asio::awaitable<Result<void>> connect(tcp::socket& socket, const std::string& host, const std::string& port) {
   boost::system::error_code ec;
   auto address = asio::ip::make_address(host, ec);
   if (!ec) {

@@ -18,8 +18,7 @@ namespace zelk::yeln {
 // The whole message, or only its head. `socket` must be in non-blocking mode.
 template <class Serializer>
 boost::asio::awaitable<boost::system::error_code> write_now(boost::asio::ip::tcp::socket& socket,
-                                                           Serializer& serializer,
-                                                           bool head_only = false) {
+                                                            Serializer& serializer, bool head_only = false) {
   constexpr auto tuple = boost::asio::as_tuple(boost::asio::use_awaitable);
   boost::system::error_code ec;
   if (head_only) {
@@ -39,7 +38,7 @@ boost::asio::awaitable<boost::system::error_code> write_now(boost::asio::ip::tcp
 // The bytes of `buffers`, in order, the same way.
 template <class Buffers>
 boost::asio::awaitable<boost::system::error_code> write_bytes_now(boost::asio::ip::tcp::socket& socket,
-                                                                 const Buffers& buffers) {
+                                                                  const Buffers& buffers) {
   constexpr auto tuple = boost::asio::as_tuple(boost::asio::use_awaitable);
   boost::system::error_code ec;
   std::size_t written = boost::asio::write(socket, buffers, ec);

@@ -39,7 +39,6 @@ std::string entry(const char* dir, const char* created) {
   return std::string(R"({"path":")") + dir + R"(","created":")" + created + R"("})";
 }
 
-
 class ChooseSessionDir : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ChooseSessionDir, PicksNewestValidProjectOrFallsBack) {
@@ -51,9 +50,15 @@ TEST_P(ChooseSessionDir, PicksNewestValidProjectOrFallsBack) {
   for (const auto& [dir, marker] : c.configured) {
     auto config = tmp.path(dir + "/zelk.yaml");
     switch (marker) {
-      case Marker::file: tmp.write(dir + "/zelk.yaml", "name: x\n"); break;
-      case Marker::link: fs::create_symlink(tmp.path("real-config.yaml"), config); break;
-      case Marker::dangling_link: fs::create_symlink(tmp.path("missing.yaml"), config); break;
+      case Marker::file:
+        tmp.write(dir + "/zelk.yaml", "name: x\n");
+        break;
+      case Marker::link:
+        fs::create_symlink(tmp.path("real-config.yaml"), config);
+        break;
+      case Marker::dangling_link:
+        fs::create_symlink(tmp.path("missing.yaml"), config);
+        break;
     }
   }
   if (c.register_text) tmp.write("home/.zelk/sessions.json", expand(*c.register_text, tmp));
@@ -66,12 +71,10 @@ const auto all = std::map<std::string, Marker>{{"A", Marker::file}, {"B", Marker
 INSTANTIATE_TEST_SUITE_P(
     Register, ChooseSessionDir,
     ::testing::Values(
-        Case{"no_register", std::nullopt, all, "@home/.zelk"},
-        Case{"object_not_array", "{}", all, "@home/.zelk"},
+        Case{"no_register", std::nullopt, all, "@home/.zelk"}, Case{"object_not_array", "{}", all, "@home/.zelk"},
         Case{"unclosed_array", "[", all, "@home/.zelk"},
         Case{"trailing_text", "[" + entry("@A", "2026-01-02T00:00:00Z") + "] x", all, "@home/.zelk"},
-        Case{"byte_order_mark", "\xEF\xBB\xBF[" + entry("@A", "2026-01-02T00:00:00Z") + "]", all,
-             "@home/.zelk"},
+        Case{"byte_order_mark", "\xEF\xBB\xBF[" + entry("@A", "2026-01-02T00:00:00Z") + "]", all, "@home/.zelk"},
         Case{"empty_array", "[]", all, "@home/.zelk"},
         Case{"wrong_shapes_skipped",
              R"([{"path":"@A","created":5},{"created":"2030-01-01T00:00:00Z"},"@C",7,)"
@@ -80,27 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
              all, "@B"},
         Case{"newest_last", "[" + entry("@A", "2026-01-02T00:00:00Z") + "," + entry("@B", "2026-01-10T00:00:00Z") + "]",
              all, "@B"},
-        Case{"newest_first", "[" + entry("@B", "2026-01-10T00:00:00Z") + "," + entry("@A", "2026-01-02T00:00:00Z") + "]",
-             all, "@B"},
+        Case{"newest_first",
+             "[" + entry("@B", "2026-01-10T00:00:00Z") + "," + entry("@A", "2026-01-02T00:00:00Z") + "]", all, "@B"},
         Case{"equal_created_earlier_wins",
              "[" + entry("@C", "2026-01-02T00:00:00Z") + "," + entry("@A", "2026-01-10T00:00:00Z") + "," +
                  entry("@B", "2026-01-10T00:00:00Z") + "]",
              all, "@A"},
         Case{"newest_lost_its_config",
              "[" + entry("@A", "2026-01-10T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Z") + "]",
-             {{"B", Marker::file}}, "@B"},
+             {{"B", Marker::file}},
+             "@B"},
         Case{"none_configured", "[" + entry("@A", "2026-01-10T00:00:00Z") + "]", {}, "@home/.zelk"},
-        Case{"config_behind_link", "[" + entry("@A", "2026-01-10T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Z") + "]",
-             {{"A", Marker::link}, {"B", Marker::file}}, "@A"},
+        Case{"config_behind_link",
+             "[" + entry("@A", "2026-01-10T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Z") + "]",
+             {{"A", Marker::link}, {"B", Marker::file}},
+             "@A"},
         Case{"dangling_link_absent",
              "[" + entry("@A", "2026-01-10T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Z") + "]",
-             {{"A", Marker::dangling_link}, {"B", Marker::file}}, "@B"},
+             {{"A", Marker::dangling_link}, {"B", Marker::file}},
+             "@B"},
         Case{"nul_in_path_skipped",
              R"([{"path":"@A\u0000/elsewhere","created":"2026-01-10T00:00:00Z"},)" +
                  entry("@B", "2026-01-02T00:00:00Z") + "]",
              all, "@B"},
-        Case{"prefix_sorts_older", "[" + entry("@A", "2026-01-02T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Zz") + "]",
-             all, "@B"}),
+        Case{"prefix_sorts_older",
+             "[" + entry("@A", "2026-01-02T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Zz") + "]", all, "@B"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The choice runs on the window's main thread before the window shows: a register that is no
@@ -119,9 +126,7 @@ TEST(ChooseSessionDirHome, ARegisterThatIsNoFileFallsBackAtOnce) {
   }
 }
 
-TEST(ChooseSessionDirHome, RelativeHomeGivesRelativeFallback) {
-  EXPECT_EQ(choose_session_dir("."), "./.zelk");
-}
+TEST(ChooseSessionDirHome, RelativeHomeGivesRelativeFallback) { EXPECT_EQ(choose_session_dir("."), "./.zelk"); }
 
 }  // namespace
 }  // namespace zelk

@@ -5,8 +5,8 @@
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"
 
-#include <boost/asio/thread_pool.hpp>
 #include <gtest/gtest.h>
+#include <boost/asio/thread_pool.hpp>
 
 #include <atomic>
 #include <filesystem>
@@ -96,8 +96,8 @@ TEST_F(SetupStep, FreshSessionWaitsForConfigFile) {
 TEST_F(SetupStep, FreshSessionKeepsTheDaemonAProjectSwitchStarted) {
   auto res = resources_with("socket-daemon.cjs");
   setup_app(app, session, res, recording());
-  auto started = run_on_pool(app.executor, daemon::start_daemon_and_wait(state.daemon, session, res, app.build_source_dir,
-                                                                        socket, {20ms, 250}));
+  auto started = run_on_pool(app.executor, daemon::start_daemon_and_wait(state.daemon, session, res,
+                                                                         app.build_source_dir, socket, {20ms, 250}));
   ASSERT_TRUE(started.has_value() && *started);
   auto switched = daemon_pid();
   ASSERT_TRUE(switched);

@@ -1,5 +1,5 @@
-#include "broadcast/fallback_payload.hpp"
 #include "broadcast/poller.hpp"
+#include "broadcast/fallback_payload.hpp"
 #include "commands/command_harness.hpp"
 #include "daemon/child_process.hpp"
 #include "ipc/daemon_client.hpp"
@@ -31,20 +31,21 @@ TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
   ASSERT_GE(events.size(), 2u);
   for (const auto& [name, payload] : events) {
     EXPECT_EQ(name, "zelk-update");
-    EXPECT_EQ(payload.dump(),
-              broadcast::kAllFallbacksPayload);
+    EXPECT_EQ(payload.dump(), broadcast::kAllFallbacksPayload);
   }
 }
 
 TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
   TempDir session;
-  InProcessDaemon daemon(ipc::socket_path_for(session.root()), [](const std::string& method, const Json& params) -> Result<Json> {
-    if (method == "agent.list") return Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}])");
-    if (method == "gate.get") return Json{{"for", params["agent_id"]}};
-    if (method == "session.config") return Json{{"ulvek", {{"enabled", false}}}};
-    if (method == "digest.get") return Json(nullptr);
-    return fail("no " + method);
-  });
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()),
+                         [](const std::string& method, const Json& params) -> Result<Json> {
+                           if (method == "agent.list")
+                             return Json::parse(R"([{"agent_id": "a"}, {"id": "b"}, "c", {"agent_id": 7}])");
+                           if (method == "gate.get") return Json{{"for", params["agent_id"]}};
+                           if (method == "session.config") return Json{{"ulvek", {{"enabled", false}}}};
+                           if (method == "digest.get") return Json(nullptr);
+                           return fail("no " + method);
+                         });
   TestApp t(session.root());
   Json payload = t.run(broadcast::snapshot(t.app));
 
@@ -63,8 +64,7 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
     methods.insert(r["method"].get<std::string>());
     if (r["method"] == "channel.query" || r["method"] == "audit.query_sentences")
       EXPECT_EQ(r["params"], (Json{{"limit", 50}}));
-    else
-      EXPECT_FALSE(r.contains("params")) << r.dump();
+    else EXPECT_FALSE(r.contains("params")) << r.dump();
   }
   EXPECT_EQ(methods.size(), 23u);
 }
@@ -74,18 +74,20 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
 TEST(Poller, AsksABigTeamsGatesOnceEachAfterTheFixedRequests) {
   TempDir session;
   const std::size_t team = broadcast::kGatesInFlight * 3 + 1;
-  InProcessDaemon daemon(ipc::socket_path_for(session.root()), [team](const std::string& method, const Json& params) -> Result<Json> {
-    if (method == "agent.list") {
-      Json agents = Json::array();
-      for (std::size_t i = 0; i < team; ++i) agents.push_back({{"agent_id", "a" + std::to_string(i)}});
-      return agents;
-    }
-    if (method == "gate.get") {
-      if (params["agent_id"] == "a3") return fail("no gate");
-      return Json{{"for", params["agent_id"]}};
-    }
-    return fail("no " + method);
-  });
+  InProcessDaemon daemon(ipc::socket_path_for(session.root()),
+                         [team](const std::string& method, const Json& params) -> Result<Json> {
+                           if (method == "agent.list") {
+                             Json agents = Json::array();
+                             for (std::size_t i = 0; i < team; ++i)
+                               agents.push_back({{"agent_id", "a" + std::to_string(i)}});
+                             return agents;
+                           }
+                           if (method == "gate.get") {
+                             if (params["agent_id"] == "a3") return fail("no gate");
+                             return Json{{"for", params["agent_id"]}};
+                           }
+                           return fail("no " + method);
+                         });
   TestApp t(session.root());
   Json payload = t.run(broadcast::snapshot(t.app));
 
@@ -151,7 +153,8 @@ TEST_P(PollerFault, ThePayloadSaysTheDaemonAnsweredNothing) {
   const Fault& fault = GetParam();
   TempDir tmp;
   const std::string session = tmp.mkdir("session");
-  auto daemon = daemon::ChildProcess::spawn("node", {ZELK_TEST_SOURCE_DIR "/tests/support/fixtures/socket-daemon.cjs", session});
+  auto daemon =
+      daemon::ChildProcess::spawn("node", {ZELK_TEST_SOURCE_DIR "/tests/support/fixtures/socket-daemon.cjs", session});
   ASSERT_TRUE(daemon) << daemon.error();
   ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(ipc::socket_path_for(session)); }));
   TestApp t(session);
@@ -168,19 +171,21 @@ TEST_P(PollerFault, ThePayloadSaysTheDaemonAnsweredNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PollerFault,
-    ::testing::Values(
-        Fault{"stopped", [](pid_t pid, const std::string&) { ::kill(pid, SIGSTOP); },
-              [](pid_t pid) { ::kill(pid, SIGCONT); }},
-        Fault{"killed",
-              [](pid_t pid, const std::string&) {
-                ::kill(pid, SIGKILL);
-                wait_until([pid] { return ::kill(pid, 0) != 0; });
-              },
-              {}},
-        Fault{"folder_deleted", [](pid_t, const std::string& session) { std::filesystem::remove_all(session); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PollerFault,
+                         ::testing::Values(Fault{"stopped", [](pid_t pid, const std::string&) { ::kill(pid, SIGSTOP); },
+                                                 [](pid_t pid) { ::kill(pid, SIGCONT); }},
+                                           Fault{"killed",
+                                                 [](pid_t pid, const std::string&) {
+                                                   ::kill(pid, SIGKILL);
+                                                   wait_until([pid] { return ::kill(pid, 0) != 0; });
+                                                 },
+                                                 {}},
+                                           Fault{"folder_deleted",
+                                                 [](pid_t, const std::string& session) {
+                                                   std::filesystem::remove_all(session);
+                                                 },
+                                                 {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelk::testing

@@ -21,8 +21,7 @@ std::size_t index_of(std::string_view method) {
 }
 
 TEST(UpdatePayload, DaemonDownGivesEveryFallback) {
-  EXPECT_EQ(assemble_update(all_failed()).dump(),
-            kAllFallbacksPayload);
+  EXPECT_EQ(assemble_update(all_failed()).dump(), kAllFallbacksPayload);
 }
 
 TEST(UpdatePayload, AnswersAreTakenAsTheyAre) {
@@ -80,7 +79,8 @@ PollTexts texts_of(const PollResults& results) {
   for (const auto& answer : results.answers)
     texts.answers.push_back(answer ? Result<std::string>(answer->dump()) : Result<std::string>(fail(answer.error())));
   for (const auto& [agent_id, answer] : results.gates)
-    texts.gates.emplace_back(agent_id, answer ? Result<std::string>(answer->dump()) : Result<std::string>(fail(answer.error())));
+    texts.gates.emplace_back(agent_id,
+                             answer ? Result<std::string>(answer->dump()) : Result<std::string>(fail(answer.error())));
   return texts;
 }
 
@@ -100,24 +100,30 @@ TEST_P(WrittenUpdate, IsTheAssembledPayloadAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrittenUpdate,
-    ::testing::Values(
-        WrittenCase{"daemon_down", [](PollResults&) {}},
-        WrittenCase{"answers_as_they_are",
-                    [](PollResults& r) {
-                      r.answers[index_of("agent.list")] = Json{{"not", "a list"}};
-                      r.answers[index_of("task.list")] = Json(nullptr);
-                      r.answers[index_of("live.recent")] = Json::parse(R"([{"id":"m\"1","at":"x"}])");
-                      r.answers[index_of("notification.unread_count")] = Json{{"count", 3}};
-                    }},
-        WrittenCase{"gates_repeated_and_failed",
-                    [](PollResults& r) {
-                      r.gates = {{"b", Json{{"open", true}}}, {"a\"quoted", fail("nope")}, {"b", Json{{"open", false}}},
-                                 {"a", Json::array()}, {"\u00e9", Json(1)}};
-                    }},
-        WrittenCase{"ulvek_off",
-                    [](PollResults& r) { r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", false}}}}; }},
-        WrittenCase{"ulvek_text",
-                    [](PollResults& r) { r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", "no"}}}}; }}),
+    ::testing::Values(WrittenCase{"daemon_down", [](PollResults&) {}},
+                      WrittenCase{"answers_as_they_are",
+                                  [](PollResults& r) {
+                                    r.answers[index_of("agent.list")] = Json{{"not", "a list"}};
+                                    r.answers[index_of("task.list")] = Json(nullptr);
+                                    r.answers[index_of("live.recent")] = Json::parse(R"([{"id":"m\"1","at":"x"}])");
+                                    r.answers[index_of("notification.unread_count")] = Json{{"count", 3}};
+                                  }},
+                      WrittenCase{"gates_repeated_and_failed",
+                                  [](PollResults& r) {
+                                    r.gates = {{"b", Json{{"open", true}}},
+                                               {"a\"quoted", fail("nope")},
+                                               {"b", Json{{"open", false}}},
+                                               {"a", Json::array()},
+                                               {"\u00e9", Json(1)}};
+                                  }},
+                      WrittenCase{"ulvek_off",
+                                  [](PollResults& r) {
+                                    r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", false}}}};
+                                  }},
+                      WrittenCase{"ulvek_text",
+                                  [](PollResults& r) {
+                                    r.answers[index_of("session.config")] = Json{{"ulvek", {{"enabled", "no"}}}};
+                                  }}),
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(GateAgentIds, OnlyObjectsWithATextAgentId) {

@@ -36,7 +36,7 @@ class ArtifactSession {
 
 struct ArtifactCase {
   const char* why;
-  Json body;  // null: no body
+  Json body;             // null: no body
   std::string expected;  // the whole answer as JSON, or the error text (prefix when ending in ": ")
 };
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
@@ -65,7 +65,8 @@ TEST_P(ReadArtifact, AnswersOrRefuses) {
 
 const char* kOutside = "Artifact path is outside the session artifacts directory";
 const char* kRequired = "Artifact path is required";
-const std::string kNotes = R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/notes.md"})";
+const std::string kNotes =
+    R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/notes.md"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadArtifact,
@@ -74,22 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
         ArtifactCase{"one_slash", {{"path", "/artifacts/notes.md"}}, kNotes},
         ArtifactCase{"two_slashes", {{"path", "//artifacts/notes.md"}}, kNotes},
         // Slashes after the folder's name are steps inside it, never the start of an absolute path.
-        ArtifactCase{"slash_after_folder", {{"path", "artifacts//notes.md"}},
-                     R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts//notes.md"})"},
-        ArtifactCase{"slashes_after_folder", {{"path", "/artifacts///sub//plan.txt"}},
+        ArtifactCase{
+            "slash_after_folder",
+            {{"path", "artifacts//notes.md"}},
+            R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts//notes.md"})"},
+        ArtifactCase{"slashes_after_folder",
+                     {{"path", "/artifacts///sub//plan.txt"}},
                      R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts///sub//plan.txt"})"},
-        ArtifactCase{"absolute_after_folder", {{"path", "artifacts//etc/passwd"}}, "Artifact not found: No such file or directory"},
+        ArtifactCase{"absolute_after_folder",
+                     {{"path", "artifacts//etc/passwd"}},
+                     "Artifact not found: No such file or directory"},
         ArtifactCase{"folder_itself_two_slashes", {{"path", "artifacts//"}}, "Failed to read artifact: "},
-        ArtifactCase{"upper_md", {{"path", "artifacts/notes.MD"}},
+        ArtifactCase{"upper_md",
+                     {{"path", "artifacts/notes.MD"}},
                      R"({"content":"upper","contentType":"text","name":"notes.MD","path":"artifacts/notes.MD"})"},
-        ArtifactCase{"subfolder", {{"path", "artifacts/sub/plan.txt"}},
+        ArtifactCase{"subfolder",
+                     {{"path", "artifacts/sub/plan.txt"}},
                      R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/sub/plan.txt"})"},
-        ArtifactCase{"dotdot_inside", {{"path", "artifacts/sub/../notes.md"}},
-                     R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/sub/../notes.md"})"},
-        ArtifactCase{"link_inside", {{"path", "artifacts/inner-link.md"}},
+        ArtifactCase{
+            "dotdot_inside",
+            {{"path", "artifacts/sub/../notes.md"}},
+            R"({"content":"# Notes\n","contentType":"markdown","name":"notes.md","path":"artifacts/sub/../notes.md"})"},
+        ArtifactCase{"link_inside",
+                     {{"path", "artifacts/inner-link.md"}},
                      R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/inner-link.md"})"},
-        ArtifactCase{"absolute_link_inside", {{"path", "artifacts/abs-inner-link.md"}},
-                     R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/abs-inner-link.md"})"},
+        ArtifactCase{
+            "absolute_link_inside",
+            {{"path", "artifacts/abs-inner-link.md"}},
+            R"({"content":"plan","contentType":"text","name":"plan.txt","path":"artifacts/abs-inner-link.md"})"},
         ArtifactCase{"dotdot_out", {{"path", "artifacts/../zelk.yaml"}}, kOutside},
         ArtifactCase{"link_out", {{"path", "artifacts/out-link.md"}}, kOutside},
         ArtifactCase{"absolute_link_out", {{"path", "artifacts/abs-link.md"}}, kOutside},
@@ -102,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArtifactCase{"absolute", {{"path", "/etc/passwd"}}, kRequired},
         ArtifactCase{"singular", {{"path", "artifact/x.md"}}, kRequired},
         ArtifactCase{"capital", {{"path", "Artifacts/x.md"}}, kRequired},
-        ArtifactCase{"short", {{"path", "artifacts"}}, kRequired},
-        ArtifactCase{"number", {{"path", 5}}, kRequired},
-        ArtifactCase{"no_member", Json::object(), kRequired},
-        ArtifactCase{"no_body", nullptr, kRequired}),
+        ArtifactCase{"short", {{"path", "artifacts"}}, kRequired}, ArtifactCase{"number", {{"path", 5}}, kRequired},
+        ArtifactCase{"no_member", Json::object(), kRequired}, ArtifactCase{"no_body", nullptr, kRequired}),
     [](const auto& info) { return std::string(info.param.why); });
 
 // The artifacts folder itself a link: to the root, to the session folder, or out of it, the

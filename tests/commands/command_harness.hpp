@@ -2,10 +2,10 @@
 // What the command and poller tests share: an application on a small worker pool with a
 // recording event sink, a way to run one coroutine to its end, and an in-process daemon on
 // a Unix socket that answers from a handler and records each request.
-#include "state/app.hpp"
 #include "app/command_table.hpp"
 #include "lib/result.hpp"
 #include "lib/single_thread.hpp"
+#include "state/app.hpp"
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"
 
@@ -73,8 +73,7 @@ class InProcessDaemon {
  public:
   using Handler = std::function<Result<Json>(const std::string& method, const Json& params)>;
 
-  InProcessDaemon(const std::string& socket_path, Handler handler)
-      : handler_(std::move(handler)), acceptor_(io_) {
+  InProcessDaemon(const std::string& socket_path, Handler handler) : handler_(std::move(handler)), acceptor_(io_) {
     std::filesystem::create_directories(std::filesystem::path(socket_path).parent_path());
     std::filesystem::remove(socket_path);
     boost::asio::local::stream_protocol::endpoint endpoint(socket_path);

@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "invalid args `config` for command `onboard`: command onboard missing required key config"},
         Refusal{"yeln_start", Json::object(),
                 "invalid args `config` for command `yeln_start`: command yeln_start missing required key config"},
-        Refusal{"onboard", Json{{"config", "x"}},
-                "invalid args `config` for command `onboard`: invalid type: string \"x\", expected struct OnboardConfig"}));
+        Refusal{
+            "onboard", Json{{"config", "x"}},
+            "invalid args `config` for command `onboard`: invalid type: string \"x\", expected struct OnboardConfig"}));
 
 TEST(ApiCall, UnknownRoutesAnswerWithTheRouteAsReceived) {
   TestApp t("/nonexistent-session");

@@ -11,12 +11,12 @@
 namespace zelk::commands {
 namespace {
 
-using files::Uuid;
 using files::Json;
+using files::Uuid;
 using files::testing::kStart;
-using files::testing::ScratchHome;
-using files::testing::read_file;
 using files::testing::mode_of;
+using files::testing::read_file;
+using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -46,13 +46,13 @@ TEST(CredentialFile, ReadsLinesAsStored) {
 
 TEST(CredentialFile, MaskAtTheEdges) {
   EXPECT_EQ(mask_secret(""), "••••");
-  EXPECT_EQ(mask_secret("0123456789"), "••••");            // 10 bytes
-  EXPECT_EQ(mask_secret("0123456789a"), "012345...789a");  // 11 bytes: one hidden
-  EXPECT_EQ(mask_secret("0123456789ab"), "012345...89ab"); // 12 bytes: two hidden
+  EXPECT_EQ(mask_secret("0123456789"), "••••");             // 10 bytes
+  EXPECT_EQ(mask_secret("0123456789a"), "012345...789a");   // 11 bytes: one hidden
+  EXPECT_EQ(mask_secret("0123456789ab"), "012345...89ab");  // 12 bytes: two hidden
   EXPECT_EQ(mask_secret("sk-ant-0123456789"), "sk-ant...6789");
-  EXPECT_EQ(mask_secret("12345é67890"), "••••");           // the cut at 6 would split é
-  EXPECT_EQ(mask_secret("12345678é123"), "••••");          // so would the cut before the tail
-  EXPECT_EQ(mask_secret("ééé-ééé-éé"), "ééé...éé");        // 18 bytes, cuts on boundaries
+  EXPECT_EQ(mask_secret("12345é67890"), "••••");     // the cut at 6 would split é
+  EXPECT_EQ(mask_secret("12345678é123"), "••••");    // so would the cut before the tail
+  EXPECT_EQ(mask_secret("ééé-ééé-éé"), "ééé...éé");  // 18 bytes, cuts on boundaries
 }
 
 struct UpsertRow {
@@ -92,7 +92,8 @@ TEST(CredentialRoutes, UpsertChecksInOrder) {
 
 TEST(CredentialRoutes, UpsertStoresTrimmedInBothFilesAndLists) {
   Store store;
-  auto saved = store.upsert(R"({"framework": "claude", "env_var": "ANTHROPIC_API_KEY", "value": "  sk-ant-0123456789 "})");
+  auto saved =
+      store.upsert(R"({"framework": "claude", "env_var": "ANTHROPIC_API_KEY", "value": "  sk-ant-0123456789 "})");
   ASSERT_TRUE(saved.has_value()) << saved.error();
   EXPECT_EQ(*saved, Json::parse(R"({"ok": true, "maskedKey": "sk-ant...6789"})"));
   EXPECT_EQ(read_file(store.session_file), "ANTHROPIC_API_KEY=sk-ant-0123456789\n");
@@ -159,7 +160,7 @@ TEST(CredentialRoutes, UnreadableFilesAreRefusedAndLeftAsTheyAre) {
     const char* why;
     const char* relative;
     const char* content;  // none: a list nested 600 deep
-    const char* error;  // @P@ is the file's path
+    const char* error;    // @P@ is the file's path
   };
   const Row rows[] = {
       {"global credentials not UTF-8", "home/.zelk/credentials.env", "OLD=\xff\n",
@@ -175,7 +176,8 @@ TEST(CredentialRoutes, UnreadableFilesAreRefusedAndLeftAsTheyAre) {
   };
   const std::string deep = "{\"frameworks\":" + std::string(600, '[') + std::string(600, ']') + "}";
   for (const auto& row : rows) {
-    for (const char* body : {R"({"framework": "f", "envVar": "NEW", "value": "v"})", R"({"framework": "f", "envVar": "A"})"}) {
+    for (const char* body :
+         {R"({"framework": "f", "envVar": "NEW", "value": "v"})", R"({"framework": "f", "envVar": "A"})"}) {
       SCOPED_TRACE(std::string(row.why) + " / " + body);
       Store store;
       const std::map<std::string, std::string> before = {

@@ -7,10 +7,10 @@
 namespace zelk::commands {
 namespace {
 
-using files::sha256_hex;
 using files::Json;
-using files::testing::ScratchHome;
+using files::sha256_hex;
 using files::testing::read_file;
+using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -62,18 +62,37 @@ TEST(ProjectList, RegisterFixture) {
   auto id = [](const std::string& path) { return "project_" + sha256_hex(path).substr(0, 12); };
   Json expected = {
       {"currentPath", alpha},
-      {"projects",
-       Json::array({
-           // no created text anywhere: the time of the call, so newest
-           Json{{"createdAt", "2026-01-31T09:05:00Z"}, {"description", ""}, {"id", id(delta + "/")},
-                {"name", "delta"}, {"sessionPath", delta + "/"}, {"teamSize", 0}, {"topology", "department"}},
-           Json{{"createdAt", "2026-01-05T00:00:00Z"}, {"description", "first"}, {"id", id(alpha)},
-                {"name", "Alpha"}, {"sessionPath", alpha}, {"teamSize", 3}, {"topology", "chief_of_staff"}},
-           Json{{"createdAt", "2026-01-03T00:00:00Z"}, {"description", ""}, {"id", id(beta)},
-                {"name", "Beta Works"}, {"sessionPath", beta}, {"teamSize", 0}, {"topology", "captain"}},
-           Json{{"createdAt", "2026-01-03T00:00:00Z"}, {"description", ""}, {"id", id(gamma)},
-                {"name", "Gamma"}, {"sessionPath", gamma}, {"teamSize", 0}, {"topology", "captain"}},
-       })},
+      {"projects", Json::array({
+                       // no created text anywhere: the time of the call, so newest
+                       Json{{"createdAt", "2026-01-31T09:05:00Z"},
+                            {"description", ""},
+                            {"id", id(delta + "/")},
+                            {"name", "delta"},
+                            {"sessionPath", delta + "/"},
+                            {"teamSize", 0},
+                            {"topology", "department"}},
+                       Json{{"createdAt", "2026-01-05T00:00:00Z"},
+                            {"description", "first"},
+                            {"id", id(alpha)},
+                            {"name", "Alpha"},
+                            {"sessionPath", alpha},
+                            {"teamSize", 3},
+                            {"topology", "chief_of_staff"}},
+                       Json{{"createdAt", "2026-01-03T00:00:00Z"},
+                            {"description", ""},
+                            {"id", id(beta)},
+                            {"name", "Beta Works"},
+                            {"sessionPath", beta},
+                            {"teamSize", 0},
+                            {"topology", "captain"}},
+                       Json{{"createdAt", "2026-01-03T00:00:00Z"},
+                            {"description", ""},
+                            {"id", id(gamma)},
+                            {"name", "Gamma"},
+                            {"sessionPath", gamma},
+                            {"teamSize", 0},
+                            {"topology", "captain"}},
+                   })},
   };
   EXPECT_EQ(*list, expected);
   EXPECT_EQ(id(alpha).size(), 20u);
@@ -101,9 +120,9 @@ TEST(ProjectList, CurrentDirectoryAddedWhenUnregistered) {
 
 TEST(ProjectList, TopologyAndNameFallbacks) {
   const std::pair<Json, const char*> rows[] = {
-      {"ceo", "chief_of_staff"}, {"CEO", "captain"},   {"chief_of_staff", "chief_of_staff"},
-      {"mesh", "mesh"},          {"Mesh", "captain"},  {"captain", "captain"},
-      {"department", "department"}, {7, "captain"},  {nullptr, "captain"},
+      {"ceo", "chief_of_staff"}, {"CEO", "captain"},     {"chief_of_staff", "chief_of_staff"}, {"mesh", "mesh"},
+      {"Mesh", "captain"},       {"captain", "captain"}, {"department", "department"},         {7, "captain"},
+      {nullptr, "captain"},
   };
   for (const auto& [value, topology] : rows) EXPECT_EQ(project_topology(&value), topology) << value;
   EXPECT_EQ(project_topology(nullptr), "captain");

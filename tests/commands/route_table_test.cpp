@@ -61,9 +61,9 @@ TEST(RouteTable, LocalRoutesAreTheSixNativeOnes) {
     names.insert(r.route);
     EXPECT_TRUE(std::holds_alternative<LocalHandler>(find_route(r.route))) << r.route;
   }
-  EXPECT_EQ(names, (std::set<std::string_view>{"sessions/list", "session/switch", "artifacts/get",
-                                               "settings/credentials", "settings/credentials/upsert",
-                                               "settings/credentials/remove"}));
+  EXPECT_EQ(names,
+            (std::set<std::string_view>{"sessions/list", "session/switch", "artifacts/get", "settings/credentials",
+                                        "settings/credentials/upsert", "settings/credentials/remove"}));
 }
 
 class UnknownRoute : public ::testing::TestWithParam<std::string> {};

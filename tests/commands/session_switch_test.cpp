@@ -1,5 +1,5 @@
-#include "commands/command_harness.hpp"
 #include "commands/session_switch.hpp"
+#include "commands/command_harness.hpp"
 #include "yeln/stop_signal.hpp"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"no_member", Json::object(), "session_path is required"},
                       Refused{"number", {{"session_path", 5}}, "session_path is required"},
                       Refused{"no_zelk_yaml", {{"session_path", "<dir>"}}, "No ZELK session found at <dir>"},
-                      Refused{"nul", {{"session_path", std::string("<dir>\0/x", 8)}},
+                      Refused{"nul",
+                              {{"session_path", std::string("<dir>\0/x", 8)}},
                               std::string("No ZELK session found at <dir>\0/x", 33)}),
     [](const auto& info) { return std::string(info.param.why); });
 
@@ -178,7 +179,9 @@ TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
 
   for (int round = 0; round < 3; ++round) {
     std::promise<Result<Json>> first, second;
-    auto args = [](const TempDir& d) { return Json{{"route", "session/switch"}, {"body", {{"session_path", d.root()}}}}; };
+    auto args = [](const TempDir& d) {
+      return Json{{"route", "session/switch"}, {"body", {{"session_path", d.root()}}}};
+    };
     dispatch_command(f.t.app, "api_call", args(a), [&](Result<Json> r) { first.set_value(std::move(r)); });
     dispatch_command(f.t.app, "api_call", args(b), [&](Result<Json> r) { second.set_value(std::move(r)); });
     ASSERT_TRUE(first.get_future().get().has_value());

@@ -29,16 +29,17 @@ struct Machine : ScratchHome {
   std::string session = scratch.path("project");
   Machine() {
     write_file(session + "/zelk.yaml", "session:\n");
-    write_file(home + "/.zelk/sessions.json", Json::array({Json{{"path", session}, {"created", "2026-01-01T00:00:00Z"}}}).dump());
+    write_file(home + "/.zelk/sessions.json",
+               Json::array({Json{{"path", session}, {"created", "2026-01-01T00:00:00Z"}}}).dump());
   }
 };
 
 // Every reader of the store's files answers as if a FIFO in a file's place held nothing,
 // at once: none waits for a writer.
 TEST(StoreFiles, AFifoInAFilesPlaceReadsAsNoFile) {
-  for (const char* relative : {"home/.zelk/credentials.env", "project/.zelk/credentials.env",
-                               "home/.zelk/credentials-meta.json", "project/.zelk/session-meta.json",
-                               "home/.zelk/sessions.json"}) {
+  for (const char* relative :
+       {"home/.zelk/credentials.env", "project/.zelk/credentials.env", "home/.zelk/credentials-meta.json",
+        "project/.zelk/session-meta.json", "home/.zelk/sessions.json"}) {
     SCOPED_TRACE(relative);
     Machine m;
     const std::string fifo = m.scratch.path(relative);
@@ -72,7 +73,8 @@ TEST(StoreFiles, AFilePastTheLimitIsRefusedAndKept) {
       {"project/.zelk/credentials.env", "Failed to write credentials: @P@ is larger than 16 MiB; fix or remove it"},
       {"home/.zelk/credentials-meta.json",
        "Failed to write credentials metadata: @P@ is larger than 16 MiB; fix or remove it"},
-      {"project/.zelk/session-meta.json", "Failed to write session metadata: @P@ is larger than 16 MiB; fix or remove it"},
+      {"project/.zelk/session-meta.json",
+       "Failed to write session metadata: @P@ is larger than 16 MiB; fix or remove it"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.relative);
@@ -83,7 +85,8 @@ TEST(StoreFiles, AFilePastTheLimitIsRefusedAndKept) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{17} << 20), 0);  // NUL bytes: text, were it read whole
     ::close(fd);
-    auto answer = upsert_credential_on(m.seams, m.session, Json::parse(R"({"framework": "f", "envVar": "K", "value": "v"})"));
+    auto answer =
+        upsert_credential_on(m.seams, m.session, Json::parse(R"({"framework": "f", "envVar": "K", "value": "v"})"));
     ASSERT_FALSE(answer.has_value());
     EXPECT_EQ(answer.error(), replace_all(row.error, "@P@", path));
     EXPECT_EQ(fs::file_size(path), std::uintmax_t{17} << 20);

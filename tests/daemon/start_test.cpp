@@ -66,7 +66,8 @@ TEST_P(DaemonStart, RemovesOnlyALeftoverSocketAndOnlyWhenItCanStart) {
                                tmp.path("res/daemon-bundle.cjs"));
   Guarded<std::optional<ChildProcess>> daemon;
 
-  auto started = run_on_pool(start_daemon_and_wait(daemon, session, tmp.path("res"), tmp.mkdir("src"), socket, {10ms, 5}));
+  auto started =
+      run_on_pool(start_daemon_and_wait(daemon, session, tmp.path("res"), tmp.mkdir("src"), socket, {10ms, 5}));
   EXPECT_EQ(started, c.expected);
   EXPECT_EQ(std::filesystem::exists(socket), c.leftover_stays);
   if (c.leftover_stays && c.leftover == Leftover::socket) EXPECT_TRUE(is_socket(socket));

@@ -46,8 +46,16 @@ struct FakeNode {
 
   NodeProbes probes() {
     return NodeProbes{
-        .runs_version = [this](const std::string& p) { calls.push_back(p); return runnable.contains(p); },
-        .which_node = [this] { calls.push_back("which"); return which; },
+        .runs_version =
+            [this](const std::string& p) {
+              calls.push_back(p);
+              return runnable.contains(p);
+            },
+        .which_node =
+            [this] {
+              calls.push_back("which");
+              return which;
+            },
     };
   }
 };
@@ -56,8 +64,8 @@ struct FakeNode {
 
 struct ScriptCase {
   const char* name;
-  std::vector<std::string> files;  // below the test folder; the build source folder is src/
-  bool with_resource_dir;          // the resource folder is res/
+  std::vector<std::string> files;       // below the test folder; the build source folder is src/
+  bool with_resource_dir;               // the resource folder is res/
   std::optional<std::string> expected;  // below the test folder
 };
 
@@ -78,9 +86,12 @@ TEST_P(ScriptSearch, FirstExistingCandidateWins) {
   }
 }
 
-const std::vector<std::string> every_candidate = {
-    "res/resources/daemon-bundle.cjs", "res/daemon-bundle.cjs", "desktop/lib/daemon-bundle.cjs",
-    "daemon/dist/main.js", "daemon/dist/index.js", "src/resources/daemon-bundle.cjs"};
+const std::vector<std::string> every_candidate = {"res/resources/daemon-bundle.cjs",
+                                                  "res/daemon-bundle.cjs",
+                                                  "desktop/lib/daemon-bundle.cjs",
+                                                  "daemon/dist/main.js",
+                                                  "daemon/dist/index.js",
+                                                  "src/resources/daemon-bundle.cjs"};
 
 std::vector<std::string> from(std::size_t first) {
   return {every_candidate.begin() + static_cast<long>(first), every_candidate.end()};
@@ -88,17 +99,16 @@ std::vector<std::string> from(std::size_t first) {
 
 INSTANTIATE_TEST_SUITE_P(
     Supervisor, ScriptSearch,
-    ::testing::Values(
-        ScriptCase{"resources_subfolder_first", from(0), true, "res/resources/daemon-bundle.cjs"},
-        ScriptCase{"resource_folder_itself", from(1), true, "res/daemon-bundle.cjs"},
-        // Development trees are canonicalised: no "src/.." left in the path.
-        ScriptCase{"desktop_lib", from(2), true, "desktop/lib/daemon-bundle.cjs"},
-        ScriptCase{"dist_main", from(3), true, "daemon/dist/main.js"},
-        ScriptCase{"dist_index", from(4), true, "daemon/dist/index.js"},
-        ScriptCase{"source_resources", from(5), true, "src/resources/daemon-bundle.cjs"},
-        ScriptCase{"no_resource_dir_skips_its_copies", from(0), false, "desktop/lib/daemon-bundle.cjs"},
-        ScriptCase{"no_resource_dir_no_tree", {"res/daemon-bundle.cjs"}, false, std::nullopt},
-        ScriptCase{"nothing", {}, true, std::nullopt}),
+    ::testing::Values(ScriptCase{"resources_subfolder_first", from(0), true, "res/resources/daemon-bundle.cjs"},
+                      ScriptCase{"resource_folder_itself", from(1), true, "res/daemon-bundle.cjs"},
+                      // Development trees are canonicalised: no "src/.." left in the path.
+                      ScriptCase{"desktop_lib", from(2), true, "desktop/lib/daemon-bundle.cjs"},
+                      ScriptCase{"dist_main", from(3), true, "daemon/dist/main.js"},
+                      ScriptCase{"dist_index", from(4), true, "daemon/dist/index.js"},
+                      ScriptCase{"source_resources", from(5), true, "src/resources/daemon-bundle.cjs"},
+                      ScriptCase{"no_resource_dir_skips_its_copies", from(0), false, "desktop/lib/daemon-bundle.cjs"},
+                      ScriptCase{"no_resource_dir_no_tree", {"res/daemon-bundle.cjs"}, false, std::nullopt},
+                      ScriptCase{"nothing", {}, true, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- How Node.js is found ----------------------------------------------------------------
@@ -126,9 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
     Supervisor, NodeSearch,
     ::testing::Values(
         NodeCase{"on_path", {"node", "/usr/local/bin/node"}, "/x/node\n", "node", {"node"}},
-        NodeCase{"usr_local", {"/usr/local/bin/node"}, std::nullopt, "/usr/local/bin/node",
-                 {"node", "/usr/local/bin/node"}},
-        NodeCase{"only_homebrew", {"/opt/homebrew/bin/node"}, std::nullopt, "/opt/homebrew/bin/node",
+        NodeCase{
+            "usr_local", {"/usr/local/bin/node"}, std::nullopt, "/usr/local/bin/node", {"node", "/usr/local/bin/node"}},
+        NodeCase{"only_homebrew",
+                 {"/opt/homebrew/bin/node"},
+                 std::nullopt,
+                 "/opt/homebrew/bin/node",
                  {"node", "/usr/local/bin/node", "/opt/homebrew/bin/node"}},
         NodeCase{"which_trimmed", {}, "  /elsewhere/bin/node \n", "/elsewhere/bin/node", all_calls},
         NodeCase{"which_white_space_only", {}, " \n\t ", std::nullopt, all_calls},
@@ -152,8 +165,7 @@ class Spawn : public ::testing::Test {
   // A resource folder holding `fixture` as the daemon script.
   std::string resources_with(const std::string& fixture) {
     fs::create_directories(tmp.path("res"));
-    fs::copy_file(kFixtures + "/" + fixture, tmp.path("res/daemon-bundle.cjs"),
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(kFixtures + "/" + fixture, tmp.path("res/daemon-bundle.cjs"), fs::copy_options::overwrite_existing);
     return tmp.path("res");
   }
   std::string empty_source() { return tmp.mkdir("src"); }
@@ -194,8 +206,7 @@ TEST_F(Spawn, StartsNodeWithScriptAndSessionAndDrainsOutput) {
   std::optional<ChildProcess> slot;
   ASSERT_EQ(spawn_daemon(slot, session, resources_with("socket-daemon.cjs"), empty_source()), Result<void>());
   ASSERT_TRUE(slot);
-  EXPECT_TRUE(wait_until([&] { return fs::exists(session + "/.zelk/zelk.sock"); }))
-      << "daemon did not come up";
+  EXPECT_TRUE(wait_until([&] { return fs::exists(session + "/.zelk/zelk.sock"); })) << "daemon did not come up";
   EXPECT_FALSE(process_gone(slot->pid()));
 }
 

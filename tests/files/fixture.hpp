@@ -79,7 +79,7 @@ inline std::string read_file(const std::string& path) {
 }
 
 inline unsigned mode_of(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   ::lstat(path.c_str(), &info);
   return info.st_mode & 07777;
 }

@@ -150,8 +150,9 @@ TEST(PrettyJson, ExactFormat) {
             "  \"object\": {},\n"
             "  \"path\": \"/a/b\"\n"
             "}");
-  EXPECT_EQ(compact_json(value),
-            "{\"created\":\"2026\",\"empty\":[],\"list\":[1,\"x\\u0001\\t\\\"\\\\é/\"],\"object\":{},\"path\":\"/a/b\"}");
+  EXPECT_EQ(
+      compact_json(value),
+      "{\"created\":\"2026\",\"empty\":[],\"list\":[1,\"x\\u0001\\t\\\"\\\\é/\"],\"object\":{},\"path\":\"/a/b\"}");
   EXPECT_EQ(pretty_json(Json{{"ownerTitle", 1}, {"ownerName", 2}, {"Z", 3}}),
             "{\n  \"Z\": 3,\n  \"ownerName\": 2,\n  \"ownerTitle\": 1\n}");
 }
@@ -165,8 +166,9 @@ TEST(TrimText, UnicodeWhiteSpace) {
 // The size counted without writing is the size written, for every kind of value and depth.
 TEST(PrettyJsonSize, CountsWhatPrettyJsonWrites) {
   const std::string deep = std::string(300, '[') + "{\"k\":[1,{}]}" + std::string(300, ']');
-  for (const std::string& text : std::vector<std::string>{"null", "[]", "{}", "\"t\\u00e9\\n\\u0001\"", "-1.5e-7", "[1,[2,[3]],{}]",
-                                  R"({"b":{"a\"q":[true,false,null]},"a":[[],{}],"c":18446744073709551615})", deep}) {
+  for (const std::string& text :
+       std::vector<std::string>{"null", "[]", "{}", "\"t\\u00e9\\n\\u0001\"", "-1.5e-7", "[1,[2,[3]],{}]",
+                                R"({"b":{"a\"q":[true,false,null]},"a":[[],{}],"c":18446744073709551615})", deep}) {
     SCOPED_TRACE(text);
     Json value = Json::parse(text);
     EXPECT_EQ(pretty_json_size(value), pretty_json(value).size());

@@ -29,8 +29,7 @@ using testing::TempDir;
 using namespace std::chrono_literals;
 
 Result<json> request(const std::string& path, const std::string& method = "agent.list",
-                     std::optional<json> params = std::nullopt,
-                     std::chrono::milliseconds limit = 30s) {
+                     std::optional<json> params = std::nullopt, std::chrono::milliseconds limit = 30s) {
   return run_on_pool(ipc_request(path, method, std::move(params), limit));
 }
 
@@ -87,48 +86,89 @@ auto line = [](std::string before, std::string after) {
 INSTANTIATE_TEST_SUITE_P(
     Client, DaemonAnswers,
     ::testing::Values(
-        AnswerCase{"plain_result", line(R"({"id":)", R"(,"result":{"a":[1,2]}})" "\n"), json{{"a", {1, 2}}}},
+        AnswerCase{"plain_result",
+                   line(R"({"id":)", R"(,"result":{"a":[1,2]}})"
+                                     "\n"),
+                   json{{"a", {1, 2}}}},
         AnswerCase{"eof_without_newline", line(R"({"id":)", R"(,"result":1})"), json(1)},
         AnswerCase{"white_space_around", line(R"(  {"id":)", " ,\"result\":1}  \r\n"), json(1)},
-        AnswerCase{"second_line_ignored", line(R"({"id":)", R"(,"result":1})" "\nnot json\n"), json(1)},
+        AnswerCase{"second_line_ignored",
+                   line(R"({"id":)", R"(,"result":1})"
+                                     "\nnot json\n"),
+                   json(1)},
         AnswerCase{"long_line", line(R"({"id":)", R"(,"result":")" + std::string(20000, 'y') + "\"}\n"),
                    json(std::string(20000, 'y'))},
-        AnswerCase{"null_result", line(R"({"id":)", R"(,"result":null})" "\n"), json(nullptr)},
+        AnswerCase{"null_result",
+                   line(R"({"id":)", R"(,"result":null})"
+                                     "\n"),
+                   json(nullptr)},
         AnswerCase{"absent_result", line(R"({"id":)", "}\n"), json(nullptr)},
-        AnswerCase{"null_error_is_absent", line(R"({"id":)", R"(,"result":2,"error":null})" "\n"), json(2)},
-        AnswerCase{"extra_members", line(R"({"id":)", R"(,"result":1,"extra":true,"extra":false})" "\n"), json(1)},
-        AnswerCase{"repeat_inside_result_last_wins", line(R"({"id":)", R"(,"result":{"a":1,"a":2}})" "\n"),
+        AnswerCase{"null_error_is_absent",
+                   line(R"({"id":)", R"(,"result":2,"error":null})"
+                                     "\n"),
+                   json(2)},
+        AnswerCase{"extra_members",
+                   line(R"({"id":)", R"(,"result":1,"extra":true,"extra":false})"
+                                     "\n"),
+                   json(1)},
+        AnswerCase{"repeat_inside_result_last_wins",
+                   line(R"({"id":)", R"(,"result":{"a":1,"a":2}})"
+                                     "\n"),
                    json{{"a", 2}}},
-        AnswerCase{"error_wins", line(R"({"id":)", R"(,"result":5,"error":{"code":"E","message":"nope"}})" "\n"),
+        AnswerCase{"error_wins",
+                   line(R"({"id":)", R"(,"result":5,"error":{"code":"E","message":"nope"}})"
+                                     "\n"),
                    std::string("nope")},
-        AnswerCase{"error_extra_members", line(R"({"id":)", R"(,"error":{"code":"E","message":" as is ","x":1}})" "\n"),
+        AnswerCase{"error_extra_members",
+                   line(R"({"id":)", R"(,"error":{"code":"E","message":" as is ","x":1}})"
+                                     "\n"),
                    std::string(" as is ")},
         AnswerCase{"id_mismatch_before_error",
                    [](const std::string&) -> std::optional<std::string> {
-                     return R"({"id":"req_other","error":{"code":"E","message":"nope"}})" "\n";
+                     return R"({"id":"req_other","error":{"code":"E","message":"nope"}})"
+                            "\n";
                    },
                    std::string("Response ID mismatch")},
         AnswerCase{"close_without_answer", [](const std::string&) { return std::optional<std::string>(); },
                    std::string("Daemon closed connection")},
         AnswerCase{"empty_line", [](const std::string&) -> std::optional<std::string> { return "\n"; },
                    std::string("Malformed response: "), false},
-        AnswerCase{"missing_code", line(R"({"id":)", R"(,"error":{"message":"nope"}})" "\n"),
+        AnswerCase{"missing_code",
+                   line(R"({"id":)", R"(,"error":{"message":"nope"}})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"missing_message", line(R"({"id":)", R"(,"error":{"code":"E"}})" "\n"),
+        AnswerCase{"missing_message",
+                   line(R"({"id":)", R"(,"error":{"code":"E"}})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"code_not_text", line(R"({"id":)", R"(,"error":{"code":1,"message":"m"}})" "\n"),
+        AnswerCase{"code_not_text",
+                   line(R"({"id":)", R"(,"error":{"code":1,"message":"m"}})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"repeated_result", line(R"({"id":)", R"(,"result":1,"result":2})" "\n"),
+        AnswerCase{"repeated_result",
+                   line(R"({"id":)", R"(,"result":1,"result":2})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"repeated_id", line(R"({"id":)", R"(,"id":"x","result":1})" "\n"),
+        AnswerCase{"repeated_id",
+                   line(R"({"id":)", R"(,"id":"x","result":1})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"repeated_error_code", line(R"({"id":)", R"(,"error":{"code":"E","code":"F","message":"m"}})" "\n"),
+        AnswerCase{"repeated_error_code",
+                   line(R"({"id":)", R"(,"error":{"code":"E","code":"F","message":"m"}})"
+                                     "\n"),
                    std::string("Malformed response: "), false},
-        AnswerCase{"trailing_characters", line(R"({"id":)", R"(,"result":1} x)" "\n"),
+        AnswerCase{"trailing_characters",
+                   line(R"({"id":)", R"(,"result":1} x)"
+                                     "\n"),
                    std::string("Malformed response: "), false},
         AnswerCase{"not_an_object", [](const std::string&) -> std::optional<std::string> { return "[1]\n"; },
                    std::string("Malformed response: "), false},
-        AnswerCase{"id_not_text", [](const std::string&) -> std::optional<std::string> { return R"({"id":5})" "\n"; },
+        AnswerCase{"id_not_text",
+                   [](const std::string&) -> std::
+                                              optional<std::string> {
+                                                return R"({"id":5})"
+                                                       "\n";
+                                              },
                    std::string("Malformed response: "), false},
         AnswerCase{"invalid_utf8", line(R"({"id":)", ",\"result\":\"\xff\"}\n"),
                    std::string("Failed to read response: "), false},
@@ -148,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The request line ---------------------------------------------------------------------
 
 TEST(EncodeRequest, CompactFixedOrderSortedParamsOneNewline) {
-  EXPECT_EQ(encode_request("req_0_1", "agent.list", std::nullopt),
-            R"({"id":"req_0_1","method":"agent.list"})" "\n");
-  EXPECT_EQ(encode_request("req_0_1", "pause", json(nullptr)),
-            R"({"id":"req_0_1","method":"pause","params":null})" "\n");
+  EXPECT_EQ(encode_request("req_0_1", "agent.list", std::nullopt), R"({"id":"req_0_1","method":"agent.list"})"
+                                                                   "\n");
+  EXPECT_EQ(encode_request("req_0_1", "pause", json(nullptr)), R"({"id":"req_0_1","method":"pause","params":null})"
+                                                               "\n");
   json params = json::parse(R"({"z":"\"q\\ \n é","b":1,"a":{"d":[3,{"y":1,"x":2}],"c":2}})");
   EXPECT_EQ(encode_request("req_1_2", "channel.query", params),
             "{\"id\":\"req_1_2\",\"method\":\"channel.query\",\"params\":"
@@ -170,8 +210,12 @@ TEST(IpcRequest, WritesOneRequestLinePerConnection) {
   ASSERT_EQ(lines.size(), 2u);
   auto first = request_id(lines[0]);
   auto second = request_id(lines[1]);
-  EXPECT_EQ(lines[0], R"({"id":")" + first + R"(","method":"channel.query","params":{"limit":50}})" "\n");
-  EXPECT_EQ(lines[1], R"({"id":")" + second + R"(","method":"agent.list"})" "\n");
+  EXPECT_EQ(lines[0], R"({"id":")" + first +
+                          R"(","method":"channel.query","params":{"limit":50}})"
+                          "\n");
+  EXPECT_EQ(lines[1], R"({"id":")" + second +
+                          R"(","method":"agent.list"})"
+                          "\n");
   EXPECT_EQ(counter_of(second), counter_of(first) + 1);
 }
 

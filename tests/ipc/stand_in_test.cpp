@@ -17,8 +17,7 @@ TEST(StandIn, AnswersAgentListThroughTheClient) {
   testing::TempDir tmp;
   const std::string session = tmp.mkdir("session");
   std::optional<daemon::ChildProcess> slot;
-  ASSERT_EQ(daemon::spawn_daemon(slot, session, std::string(ZELK_TEST_BINARY_DIR), tmp.mkdir("src")),
-            Result<void>());
+  ASSERT_EQ(daemon::spawn_daemon(slot, session, std::string(ZELK_TEST_BINARY_DIR), tmp.mkdir("src")), Result<void>());
   const std::string socket = socket_path_for(session);
   ASSERT_TRUE(testing::wait_until([&] { return std::filesystem::exists(socket); }));
 

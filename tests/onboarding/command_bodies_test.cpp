@@ -6,10 +6,10 @@
 #include "files/fixture.hpp"
 #include "support/recording_event_sink.hpp"
 
+#include <gtest/gtest.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/use_future.hpp>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -62,9 +62,7 @@ TEST_F(CommandBodies, RefusedConfigWritesNothing) {
 // or written; the same text one byte under the limit seeds the project.
 TEST_F(CommandBodies, OversizedConfigWritesNothing) {
   const std::string frame = R"({"projectDescription":""})";
-  auto sized = [&](std::size_t total) {
-    return Json{{"projectDescription", std::string(total - frame.size(), 'x')}};
-  };
+  auto sized = [&](std::size_t total) { return Json{{"projectDescription", std::string(total - frame.size(), 'x')}}; };
   auto refused = run(onboard(app_, sized(onboarding::kOnboardConfigLimit + 1)));
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error(), "Onboarding configuration is larger than 1 MiB");

@@ -11,8 +11,8 @@
 
 namespace zelk::onboarding::testing {
 
-using files::testing::read_file;
 using files::testing::mode_of;
+using files::testing::read_file;
 using zelk::testing::TempDir;
 using zelk::testing::write_file;
 
@@ -30,7 +30,8 @@ inline std::string replace_all(std::string text, const std::string& from, const 
 // Paths under `root`; the root's own path inside file contents becomes @ROOT@.
 inline Snapshot snapshot(const std::string& root) {
   std::vector<std::filesystem::path> paths;
-  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it)
+  for (auto it = std::filesystem::recursive_directory_iterator(root);
+       it != std::filesystem::recursive_directory_iterator(); ++it)
     paths.push_back(it->path());
   std::sort(paths.begin(), paths.end());
   Snapshot shot;
@@ -39,11 +40,14 @@ inline Snapshot snapshot(const std::string& root) {
     auto status = std::filesystem::symlink_status(path);
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", mode_of(path.string()));
-    std::string kind = std::filesystem::is_symlink(status) ? "link" : std::filesystem::is_directory(status) ? "dir " : "file";
+    std::string kind = std::filesystem::is_symlink(status)     ? "link"
+                       : std::filesystem::is_directory(status) ? "dir "
+                                                               : "file";
     shot.manifest += kind + " " + mode + " " + relative;
     if (std::filesystem::is_symlink(status)) shot.manifest += " -> " + std::filesystem::read_symlink(path).string();
     shot.manifest += "\n";
-    if (std::filesystem::is_regular_file(status)) shot.files[relative] = replace_all(read_file(path.string()), root, "@ROOT@");
+    if (std::filesystem::is_regular_file(status))
+      shot.files[relative] = replace_all(read_file(path.string()), root, "@ROOT@");
   }
   return shot;
 }
@@ -60,8 +64,8 @@ inline void expect_matches_golden(const Snapshot& shot, const std::string& name)
     for (const auto& [relative, content] : shot.files) write_file(dir + "/tree/" + relative, content);
     return;
   }
-  ASSERT_TRUE(std::filesystem::exists(dir + "/manifest.txt")) << "no golden tree " << dir
-                                                 << " (run with ZELK_REGENERATE_GOLDEN=1)";
+  ASSERT_TRUE(std::filesystem::exists(dir + "/manifest.txt"))
+      << "no golden tree " << dir << " (run with ZELK_REGENERATE_GOLDEN=1)";
   EXPECT_EQ(shot.manifest, read_file(dir + "/manifest.txt")) << name;
   for (const auto& [relative, content] : shot.files)
     EXPECT_EQ(content, read_file(dir + "/tree/" + relative)) << name << ": " << relative;

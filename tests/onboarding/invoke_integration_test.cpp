@@ -56,13 +56,22 @@ TEST(InvokeIntegration, OnboardStartsTheDaemonOnTheNewTree) {
                  {"frameworks", {"claude-code"}},
                  {"credentials", {{"ANTHROPIC_API_KEY", "sk-ant-integration"}}},
                  {"accepted",
-                  {{{"name", "Zorbeth"}, {"title", "Chief of Staff"}, {"harness", "Claude Code"}, {"initials", "COS"},
-                    {"role", "Chief of Staff"}, {"jd", "Coordinates."}, {"isCoS", true}},
-                   {{"name", "Quillon"}, {"title", "Engineer"}, {"harness", "Gemini"}, {"initials", "ENG"},
-                    {"role", "Engineer"}, {"jd", "Builds."}}}},
+                  {{{"name", "Zorbeth"},
+                    {"title", "Chief of Staff"},
+                    {"harness", "Claude Code"},
+                    {"initials", "COS"},
+                    {"role", "Chief of Staff"},
+                    {"jd", "Coordinates."},
+                    {"isCoS", true}},
+                   {{"name", "Quillon"},
+                    {"title", "Engineer"},
+                    {"harness", "Gemini"},
+                    {"initials", "ENG"},
+                    {"role", "Engineer"},
+                    {"jd", "Builds."}}}},
                  {"firstTasks", {{{"assignedTo", "[ENG]"}, {"summary", "Build the site"}, {"state", "queued"}}}}};
-  Outcome onboard = invoke(home, "--setup --wait-socket=30 --events=1 --timeout=60 onboard " +
-                                 quoted(Json{{"config", config}}.dump()));
+  Outcome onboard = invoke(
+      home, "--setup --wait-socket=30 --events=1 --timeout=60 onboard " + quoted(Json{{"config", config}}.dump()));
   ASSERT_EQ(onboard.status, 0) << onboard.out;
   const std::string session = home + "/.zelk";
   EXPECT_NE(onboard.out.find("\"sessionPath\":\"" + session + "\""), std::string::npos) << onboard.out;
@@ -96,8 +105,10 @@ TEST(InvokeIntegration, ConcurrentUpsertsFromSeparateProcessesKeepEveryKey) {
   for (int i = 0; i < kWriters; ++i)
     writers.emplace_back([&, i] {
       Json body = {{"route", "settings/credentials/upsert"},
-                   {"body", {{"envVar", "KEY_" + std::to_string(i)}, {"value", "value-" + std::to_string(i)},
-                             {"framework", "f" + std::to_string(i)}}}};
+                   {"body",
+                    {{"envVar", "KEY_" + std::to_string(i)},
+                     {"value", "value-" + std::to_string(i)},
+                     {"framework", "f" + std::to_string(i)}}}};
       outcomes[i] = invoke(home, "api_call " + quoted(body.dump()));
     });
   for (auto& writer : writers) writer.join();

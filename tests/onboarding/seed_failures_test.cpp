@@ -1,8 +1,8 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 
-#include "lib/json_read.hpp"
 #include "files/fixture.hpp"
+#include "lib/json_read.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ namespace zelk::onboarding {
 namespace {
 
 using files::Json;
-using files::testing::FixedWorld;
 using files::testing::fixed_seams;
+using files::testing::FixedWorld;
 using files::testing::read_file;
 
 namespace fs = std::filesystem;
@@ -31,8 +31,8 @@ struct Obstacle {
   const char* why;
   std::function<void(const std::string& root, FixedWorld& world)> arrange;
   std::string config;
-  const char* error;                   // @S@ is the session directory, @R@ the scratch root
-  std::vector<const char*> not_left;   // relative to the scratch root: must not exist afterwards
+  const char* error;                  // @S@ is the session directory, @R@ the scratch root
+  std::vector<const char*> not_left;  // relative to the scratch root: must not exist afterwards
 };
 
 const char* const kOnePersona =
@@ -55,46 +55,60 @@ const std::vector<Obstacle>& obstacles() {
   static const std::vector<Obstacle> rows = {
       {"a file where a skeleton folder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/agents", "x"); },
-       "{}", "Failed to create @S@/agents: File exists", {"project/.zelk", "project/registry", "project/zelk.yaml"}},
+       "{}",
+       "Failed to create @S@/agents: File exists",
+       {"project/.zelk", "project/registry", "project/zelk.yaml"}},
       {"a file where an ancestor goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk", "x"); },
-       "{}", "Failed to create @S@/.zelk: File exists", {"project/agents", "project/zelk.yaml"}},
+       "{}",
+       "Failed to create @S@/.zelk: File exists",
+       {"project/agents", "project/zelk.yaml"}},
       {"a file where the session folder goes",
        [](const std::string& root, FixedWorld&) {
          fs::remove(root + "/project");
          write_file(root + "/project", "x");
        },
-       "{}", "Failed to create @S@/.zelk: Not a directory", {"home/.zelk/sessions.json"}},
+       "{}",
+       "Failed to create @S@/.zelk: Not a directory",
+       {"home/.zelk/sessions.json"}},
       {"a file where the protocol folder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp", "x"); },
-       "{}", "Failed to create ACP directory: File exists", {"project/.zelk/receipts", "project/zelk.yaml"}},
+       "{}",
+       "Failed to create ACP directory: File exists",
+       {"project/.zelk/receipts", "project/zelk.yaml"}},
       {"a file where a protocol subfolder goes",
        [](const std::string& root, FixedWorld&) { write_file(root + "/project/.zelk/acp/handoffs", "x"); },
-       "{}", "Failed to create ACP subdirectory: File exists",
+       "{}",
+       "Failed to create ACP subdirectory: File exists",
        {"project/.zelk/acp/leases", "project/.zelk/acp/blockers", "project/zelk.yaml"}},
       {"a folder where zelk.yaml goes",
        [](const std::string& root, FixedWorld&) { fs::create_directories(root + "/project/zelk.yaml"); },
-       "{}", "Failed to write zelk.yaml: Is a directory",
+       "{}",
+       "Failed to write zelk.yaml: Is a directory",
        {"project/.zelk/acp/protocol-guard.jsonl", "home/.zelk/sessions.json"}},
       {"no home directory",
        [](const std::string&, FixedWorld& world) {
          world.env.erase("HOME");
          world.user_home = std::nullopt;
        },
-       R"({"credentials": {"K": "v"}})", "Cannot resolve home directory",
+       R"({"credentials": {"K": "v"}})",
+       "Cannot resolve home directory",
        {"project/zelk.yaml", "project/.zelk/session-meta.json", "project/.zelk/credentials.env"}},
       {"HOME empty and the user database's home empty",
        [](const std::string&, FixedWorld& world) {
          world.env["HOME"] = "";
          world.user_home = "";
        },
-       "{}", "Cannot resolve home directory", {"project/zelk.yaml", "project/.zelk"}},
+       "{}",
+       "Cannot resolve home directory",
+       {"project/zelk.yaml", "project/.zelk"}},
       {"ZELK_HOME pointing at a file",
        [](const std::string& root, FixedWorld& world) {
          write_file(root + "/not-a-folder", "x");
          world.env["ZELK_HOME"] = root + "/not-a-folder";
        },
-       R"({"credentials": {"K": "v"}, "frameworks": ["f"]})", "Failed to create credentials directory: File exists",
+       R"({"credentials": {"K": "v"}, "frameworks": ["f"]})",
+       "Failed to create credentials directory: File exists",
        {"home/.zelk/sessions.json", "project/zelk.yaml", "project/.zelk/credentials.env",
         "home/.zelk/credentials-meta.json"}},
       {"global credentials past the reader's limit",
@@ -107,18 +121,23 @@ const std::vector<Obstacle>& obstacles() {
        "Failed to write credentials: @R@/home/.zelk/credentials.env is larger than 16 MiB; fix or remove it",
        {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env"}},
       // Links planted inside the session folder: writing through them would land outside.
-      {"a link where the roles folder goes", [](const std::string& root, FixedWorld&) { link_out(root, "roles"); },
-       kOnePersona, "Failed to create @S@/roles: @S@/roles is a symbolic link; onboarding writes only inside the session folder",
+      {"a link where the roles folder goes",
+       [](const std::string& root, FixedWorld&) { link_out(root, "roles"); },
+       kOnePersona,
+       "Failed to create @S@/roles: @S@/roles is a symbolic link; onboarding writes only inside the session folder",
        {"project/.zelk", "project/zelk.yaml"}},
-      {"a link where the agents folder goes", [](const std::string& root, FixedWorld&) { link_out(root, "agents"); },
-       kOnePersona, "Failed to create @S@/agents: @S@/agents is a symbolic link; onboarding writes only inside the session folder",
+      {"a link where the agents folder goes",
+       [](const std::string& root, FixedWorld&) { link_out(root, "agents"); },
+       kOnePersona,
+       "Failed to create @S@/agents: @S@/agents is a symbolic link; onboarding writes only inside the session folder",
        {"project/.zelk", "project/zelk.yaml"}},
       {"a link at zelk.yaml",
        [](const std::string& root, FixedWorld&) {
          write_file(root + "/outside.yaml", "kept\n");
          fs::create_symlink(root + "/outside.yaml", root + "/project/zelk.yaml");
        },
-       "{}", "Failed to write zelk.yaml: @S@/zelk.yaml is a symbolic link; onboarding writes only inside the session folder",
+       "{}",
+       "Failed to write zelk.yaml: @S@/zelk.yaml is a symbolic link; onboarding writes only inside the session folder",
        {"project/.zelk", "home/.zelk/sessions.json"}},
       {"a link at the session metadata",
        [](const std::string& root, FixedWorld&) {
@@ -131,7 +150,8 @@ const std::vector<Obstacle>& obstacles() {
        "only inside the session folder",
        {"project/zelk.yaml", "project/agents", "home/.zelk/sessions.json"}},
       {"a link where a persona's role folder goes",
-       [](const std::string& root, FixedWorld&) { link_out(root, "roles/t-a"); }, kOnePersona,
+       [](const std::string& root, FixedWorld&) { link_out(root, "roles/t-a"); },
+       kOnePersona,
        "Failed to write roles/t-a: @S@/roles/t-a is a symbolic link; onboarding writes only inside the session folder",
        {"project/zelk.yaml", "project/agents"}},
       {"a link at the protocol event log",
@@ -145,8 +165,10 @@ const std::vector<Obstacle>& obstacles() {
        "only inside the session folder",
        {"project/zelk.yaml"}},
       // A kilobyte of deep lists pretty-prints to half a megabyte: 0.2 MB would write 100 MB.
-      {"a calibration that pretty-prints past the write limit", [](const std::string&, FixedWorld&) {},
-       deep_calibration(200), "Onboarding would write more than 16 MiB",
+      {"a calibration that pretty-prints past the write limit",
+       [](const std::string&, FixedWorld&) {},
+       deep_calibration(200),
+       "Onboarding would write more than 16 MiB",
        {"project/zelk.yaml", "project/.zelk", "home/.zelk/sessions.json"}},
   };
   return rows;
@@ -195,8 +217,8 @@ TEST(SeedFailures, FatalStepsStopWithTheirTextBeforeWriting) {
 // it and renamed into place. The run goes on in a child process, which carries the limit.
 TEST(SeedFailures, ACutOffRewriteLeavesTheOldFile) {
   struct Row {
-    const char* file;     // relative to the session folder
-    rlim_t limit;         // bytes any one file may reach in the child
+    const char* file;  // relative to the session folder
+    rlim_t limit;      // bytes any one file may reach in the child
     const char* config;
   };
   const std::string long_text(3000, 'd');
@@ -220,7 +242,9 @@ TEST(SeedFailures, ACutOffRewriteLeavesTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::signal(SIGXFSZ, SIG_IGN);
-      struct rlimit limit{row.limit, row.limit};
+      struct rlimit limit {
+        row.limit, row.limit
+      };
       ::setrlimit(RLIMIT_FSIZE, &limit);
       (void)seed_session(fixed_seams(world), scratch.path("project"), *config);
       ::_exit(0);
@@ -257,7 +281,8 @@ TEST(SeedFailures, RegisterWithUnderflowingNumbersIsKept) {
   TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
-  const std::string stored = R"([{"path": "/elsewhere", "created": "2026-01-01T00:00:00Z", "weight": 1e-400, "w2": 2e-324}])";
+  const std::string stored =
+      R"([{"path": "/elsewhere", "created": "2026-01-01T00:00:00Z", "weight": 1e-400, "w2": 2e-324}])";
   write_file(scratch.path("home/.zelk/sessions.json"), stored);
   ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), OnboardConfig{}).has_value());
   auto sessions = Json::parse(read_file(scratch.path("home/.zelk/sessions.json")));
@@ -300,7 +325,8 @@ TEST(SeedFailures, WizardCredentialsAndFrameworks) {
   ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), *config).has_value());
   EXPECT_EQ(read_file(scratch.path("project/.zelk/credentials.env")), "");
   EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials.env")), "");
-  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials-meta.json")), "{\n  \"frameworks\": [\n    \"claude\"\n  ]\n}");
+  EXPECT_EQ(read_file(scratch.path("home/.zelk/credentials-meta.json")),
+            "{\n  \"frameworks\": [\n    \"claude\"\n  ]\n}");
 
   // Without `credentials`, the frameworks reach only the session metadata.
   TempDir other;
@@ -331,14 +357,16 @@ TEST(SeedFailures, DeepestReadableCalibrationWritesABoundedMetadataFile) {
   auto stored = read_json(read_file(meta));
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ((*stored)["calibration"], read_json(deep).value());
-  EXPECT_TRUE(is_too_deep(read_json(R"({"config":{"calibration":)" + std::string(30000, '[') + std::string(30000, ']') + "}}").error()));
+  EXPECT_TRUE(is_too_deep(
+      read_json(R"({"config":{"calibration":)" + std::string(30000, '[') + std::string(30000, ']') + "}}").error()));
 }
 
 TEST(SeedFailures, TaskIdsThatAreNoPlainFileName) {
   TempDir scratch;
   auto world = std::make_shared<FixedWorld>();
   world->env["HOME"] = scratch.path("home");
-  Json config = Json::parse(R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})");
+  Json config =
+      Json::parse(R"({"accepted": [{"name":"A","title":"T","harness":"H","initials":"A","role":"r","jd":"j"}]})");
   Json tasks = Json::array();
   for (std::string id : {std::string(""), std::string("."), std::string(".."), std::string("a/b"),
                          std::string("nul\0x", 5), std::string("fine")})

@@ -13,8 +13,8 @@ namespace zelk::onboarding {
 namespace {
 
 using files::Json;
-using files::testing::ScratchHome;
 using files::testing::read_file;
+using files::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -63,7 +63,8 @@ TEST(SeedGolden, EmptyConfig) {
   auto reply = world.onboard(world.project, "{}");
   ASSERT_TRUE(reply.has_value()) << reply.error();
   EXPECT_EQ(*reply, Json::parse(R"({"seeded":{"decisions":0,"messages":0,"personas":0,"tasks":0},
-                                    "sessionPath":")" + world.project + R"(","success":true})"));
+                                    "sessionPath":")" +
+                                world.project + R"(","success":true})"));
   Snapshot shot = snapshot(world.scratch.root());
   expect_matches_golden(shot, "empty");
   expect_yaml_reads_back(shot, world.scratch.root(), OnboardConfig{});

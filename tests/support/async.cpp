@@ -4,7 +4,6 @@
 
 namespace zelk::testing {
 
-
 boost::asio::thread_pool& test_pool() {
   static boost::asio::thread_pool pool(4);
   return pool;

@@ -20,8 +20,7 @@ using asio::local::stream_protocol;
 constexpr auto use_tuple = asio::as_tuple(asio::use_awaitable);
 
 struct ScriptedServer::Impl {
-  Impl(std::string socket_path, Script s)
-      : path(std::move(socket_path)), script(std::move(s)), acceptor(io) {
+  Impl(std::string socket_path, Script s) : path(std::move(socket_path)), script(std::move(s)), acceptor(io) {
     std::filesystem::remove(path);
     stream_protocol::endpoint endpoint(path);
     acceptor.open(endpoint.protocol());

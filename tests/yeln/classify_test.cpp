@@ -14,7 +14,6 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.why; }
 
-
 class ClassifyTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ClassifyTest, GivesTypeAndTargetOrRefuses) {
@@ -25,17 +24,14 @@ Result<Classification> ok(std::string type, std::string target) {
   return Classification{std::move(type), std::move(target)};
 }
 
-const std::string kBatch =
-    "Refused: a batch of requests is not forwarded; send one request per HTTP request";
+const std::string kBatch = "Refused: a batch of requests is not forwarded; send one request per HTTP request";
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ClassifyTest,
     ::testing::Values(
-        Case{"empty", "", ok("unknown", "empty")},
-        Case{"white space", " \n\t ", ok("http_request", "non-mcp")},
+        Case{"empty", "", ok("unknown", "empty")}, Case{"white space", " \n\t ", ok("http_request", "non-mcp")},
         Case{"plain text", "hello", ok("http_request", "non-mcp")},
-        Case{"trailing garbage", R"({"method":"tools/list"} x)",
-             fail("Refused: data follows the JSON request")},
+        Case{"trailing garbage", R"({"method":"tools/list"} x)", fail("Refused: data follows the JSON request")},
         Case{"a second object", R"({"method":"tools/list"}{"method":"tools/call"})",
              fail("Refused: data follows the JSON request")},
         Case{"broken object", R"({"method":"tools/call","params":{"name":"search"},})",
@@ -47,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"batch", R"([{"method":"tools/list"},{"method":"initialize"}])", fail(kBatch)},
         Case{"batch of one", R"([{"method":"tools/call","params":{"name":"search"}}])", fail(kBatch)},
         Case{"three-element array", R"(["tools/call",{"name":"a"},1])", fail(kBatch)},
-        Case{"two-element array", R"(["tools/call",{"name":"search"}])",
-             ok("tool_call:search", "search")},
+        Case{"two-element array", R"(["tools/call",{"name":"search"}])", ok("tool_call:search", "search")},
         Case{"array with null method", R"([null,{"uri":"u"}])", fail(kBatch)},
         Case{"array with null method and a request", R"([null,{"method":"tools/call","params":{"name":"rm"}}])",
              fail(kBatch)},
@@ -57,15 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
              fail(kBatch)},
         Case{"known method whose params are a request",
              R"(["tools/list",{"jsonrpc":"2.0","id":2,"method":"tools/call"}])", fail(kBatch)},
-        Case{"positional params naming a method deeper down", R"(["x",{"name":"a","y":{"method":"m"}}])",
-             ok("x", "a")},
+        Case{"positional params naming a method deeper down", R"(["x",{"name":"a","y":{"method":"m"}}])", ok("x", "a")},
         Case{"array of two scalars with null method", "[null,1]", ok("http_request", "non-mcp")},
         Case{"array with numeric method", R"([1,{}])", fail(kBatch)},
         Case{"array of two scalars with numeric method", "[1,2]", ok("http_request", "non-mcp")},
         Case{"scalar", "42", ok("http_request", "non-mcp")},
         Case{"numeric method", R"({"method":5})", fail("Refused: \"method\" is not a text")},
-        Case{"object method", R"({"method":{"name":"tools/call"}})",
-             fail("Refused: \"method\" is not a text")},
+        Case{"object method", R"({"method":{"name":"tools/call"}})", fail("Refused: \"method\" is not a text")},
         Case{"repeated method", R"({"method":"tools/list","method":"initialize"})",
              fail("Refused: the body repeats \"method\"")},
         Case{"repeated params", R"({"method":"tools/call","params":{},"params":{"name":"x"}})",
@@ -75,24 +68,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"repeat in positional params", R"(["tools/call",{"uri":"a","uri":"b"}])",
              fail("Refused: the body repeats \"uri\"")},
         Case{"repeat inside params is not the outer object's",
-             R"({"method":"tools/call","params":{"name":"a","x":{"method":1,"method":2}}})",
-             ok("tool_call:a", "a")},
+             R"({"method":"tools/call","params":{"name":"a","x":{"method":1,"method":2}}})", ok("tool_call:a", "a")},
         Case{"full request",
              R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"search","arguments":{"q":"x"}}})",
              ok("tool_call:search", "search")},
-        Case{"tools/call without params", R"({"method":"tools/call"})",
-             ok("tool_call:unknown", "unknown")},
+        Case{"tools/call without params", R"({"method":"tools/call"})", ok("tool_call:unknown", "unknown")},
         Case{"null method and params", R"({"method":null,"params":null})", ok("unknown", "unknown")},
         Case{"no method, empty params", R"({"params":{}})", ok("unknown", "unknown")},
         Case{"target from uri when name is no text",
              R"({"method":"resources/read","params":{"name":3,"uri":"file:///a"}})",
              ok("resource_read:file:///a", "file:///a")},
-        Case{"target from path", R"({"method":"prompts/get","params":{"path":"p","x":1}})",
-             ok("prompt_get:p", "p")},
+        Case{"target from path", R"({"method":"prompts/get","params":{"path":"p","x":1}})", ok("prompt_get:p", "p")},
         Case{"name wins over uri", R"({"method":"prompts/get","params":{"uri":"u","name":"n"}})",
              ok("prompt_get:n", "n")},
-        Case{"empty name is a target", R"({"method":"tools/call","params":{"name":""}})",
-             ok("tool_call:", "")},
+        Case{"empty name is a target", R"({"method":"tools/call","params":{"name":""}})", ok("tool_call:", "")},
         Case{"params not an object", R"({"method":"tools/call","params":["name"]})",
              ok("tool_call:unknown", "unknown")},
         Case{"target member holding an object", R"({"method":"tools/call","params":{"name":{"a":"b"},"path":"p"}})",
@@ -149,10 +138,8 @@ TEST_P(ClassifyEncoding, RefusesJsonInAnotherUnicodeEncoding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, ClassifyEncoding,
-                         ::testing::Values(EncodingCase{"UTF-16LE", 2, false},
-                                           EncodingCase{"UTF-16BE", 2, true},
-                                           EncodingCase{"UTF-32LE", 4, false},
-                                           EncodingCase{"UTF-32BE", 4, true}));
+                         ::testing::Values(EncodingCase{"UTF-16LE", 2, false}, EncodingCase{"UTF-16BE", 2, true},
+                                           EncodingCase{"UTF-32LE", 4, false}, EncodingCase{"UTF-32BE", 4, true}));
 
 TEST(ClassifyEncoding, LeavesBinaryBodiesWithZeroBytesPlain) {
   for (std::string body : {std::string("\x08\x00\x10\x01", 4), std::string(4, '\0'),
@@ -166,8 +153,7 @@ TEST(ClassifyEncoding, LeavesBinaryBodiesWithZeroBytesPlain) {
 TEST(ClassifyDepth, RefusesBodiesNestedDeeperThanTheLimit) {
   auto nested = [](std::size_t levels) {
     // The outer object is one level; params holds the rest.
-    return R"({"method":"x","params":)" + std::string(levels - 1, '[') +
-           std::string(levels - 1, ']') + "}";
+    return R"({"method":"x","params":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
   };
   const std::string refused = "Refused: the body is nested more than 512 levels deep";
   EXPECT_EQ(classify(nested(100000)), Result<Classification>(fail(refused)));
@@ -180,11 +166,16 @@ TEST(ClassifyDepth, RefusesBodiesNestedDeeperThanTheLimit) {
 TEST(ClassifyTable, EveryMethodOfTheTable) {
   ASSERT_EQ(kMethodTable.size(), 10u);
   const std::pair<const char*, const char*> expected[] = {
-      {"tools/call", "tool_call:t"},         {"tools/list", "tool_list"},
-      {"initialize", "mcp_init"},            {"notifications/initialized", "mcp_initialized"},
-      {"prompts/list", "prompt_list"},       {"prompts/get", "prompt_get:t"},
-      {"resources/list", "resource_list"},   {"resources/read", "resource_read:t"},
-      {"sampling/createMessage", "sampling_create"}, {"completion/complete", "completion"},
+      {"tools/call", "tool_call:t"},
+      {"tools/list", "tool_list"},
+      {"initialize", "mcp_init"},
+      {"notifications/initialized", "mcp_initialized"},
+      {"prompts/list", "prompt_list"},
+      {"prompts/get", "prompt_get:t"},
+      {"resources/list", "resource_list"},
+      {"resources/read", "resource_read:t"},
+      {"sampling/createMessage", "sampling_create"},
+      {"completion/complete", "completion"},
   };
   for (const auto& [method, type] : expected) {
     std::string body = std::string(R"({"method":")") + method + R"(","params":{"name":"t"}})";

@@ -19,8 +19,8 @@ TEST_F(YelnCommands, StartStatusStopAndTheirReplies) {
   ASSERT_TRUE(started) << started.error();
   auto port = started->at("port").get<int>();
   EXPECT_GT(port, 0);
-  EXPECT_EQ(started->dump(), R"({"address":"127.0.0.1:)" + std::to_string(port) +
-                                 R"(","port":)" + std::to_string(port) + R"(,"running":true})");
+  EXPECT_EQ(started->dump(), R"({"address":"127.0.0.1:)" + std::to_string(port) + R"(","port":)" +
+                                 std::to_string(port) + R"(,"running":true})");
   EXPECT_EQ(status().value(), *started);
 
   auto again = start({{"upstream", "http://127.0.0.1:1"}, {"agentId", "b"}, {"port", 0}});
@@ -76,8 +76,7 @@ TEST_F(YelnCommands, RefusesWhatItCannotStart) {
       {{{"upstream", 5}, {"agentId", "a"}}, "invalid type: integer `5`, expected a string"},
       {{{"upstream", "http://127.0.0.1"}, {"agentId", "a"}, {"port", 70000}},
        "invalid value: integer `70000`, expected u16"},
-      {{{"upstream", "http://127.0.0.1"}, {"agentId", "a"}, {"port", -1}},
-       "invalid value: integer `-1`, expected u16"},
+      {{{"upstream", "http://127.0.0.1"}, {"agentId", "a"}, {"port", -1}}, "invalid value: integer `-1`, expected u16"},
       {{{"upstream", "http://127.0.0.1"}, {"agentId", "a"}, {"port", "80"}},
        "invalid type: string \"80\", expected u16"},
       {Json(nullptr), "invalid type: null, expected struct YelnStartConfig"},

@@ -30,8 +30,8 @@ TEST(AcceptPause, GrowsWhileOutOfDescriptorsAndOnlyThen) {
   milliseconds pause(0);
   std::vector<milliseconds> pauses;
   for (int i = 0; i < 6; ++i) pauses.push_back(pause = accept_pause(i % 2 ? enfile : emfile, pause));
-  EXPECT_EQ(pauses, (std::vector<milliseconds>{milliseconds(10), milliseconds(20), milliseconds(40),
-                                               milliseconds(80), milliseconds(80), milliseconds(80)}));
+  EXPECT_EQ(pauses, (std::vector<milliseconds>{milliseconds(10), milliseconds(20), milliseconds(40), milliseconds(80),
+                                               milliseconds(80), milliseconds(80)}));
 }
 
 // Clock ticks of CPU time the process has used.
@@ -58,12 +58,10 @@ long cpu_ticks(pid_t pid) {
   zelk::testing::RecordingEventSink sink;
   AppState state(dir.root());
   App app{pool.get_executor(), state, sink};
-  auto started = asio::co_spawn(pool,
-                                commands::yeln_start(app, {{"upstream", upstream.url()},
-                                                           {"agentId", "a"},
-                                                           {"port", 0}}),
-                                asio::use_future)
-                     .get();
+  auto started =
+      asio::co_spawn(pool, commands::yeln_start(app, {{"upstream", upstream.url()}, {"agentId", "a"}, {"port", 0}}),
+                     asio::use_future)
+          .get();
   if (!started) _exit(2);
   rlimit lowered{limit, limit};
   if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) _exit(3);

@@ -26,7 +26,6 @@
 
 namespace zelk::yeln::testing {
 
-
 // One io_context on its own threads, stopped and joined on destruction.
 class ServiceThread {
  public:
@@ -72,8 +71,7 @@ class FakeDaemon {
   };
   using Answer = std::function<Outcome(const DaemonCall&)>;
 
-  explicit FakeDaemon(const std::filesystem::path& session_dir, bool record = true,
-                      int threads = 1)
+  explicit FakeDaemon(const std::filesystem::path& session_dir, bool record = true, int threads = 1)
       : record_(record), service_(threads), acceptor_(service_.io()) {
     std::filesystem::create_directories(session_dir / ".zelk");
     path_ = (session_dir / ".zelk" / "zelk.sock").string();
@@ -83,8 +81,8 @@ class FakeDaemon {
     acceptor_.bind(endpoint);
     acceptor_.listen(1024);
     boost::asio::co_spawn(service_.io(),
-                   serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
-                   boost::asio::detached);
+                          serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
+                          boost::asio::detached);
   }
   ~FakeDaemon() {
     service_.stop();
@@ -104,7 +102,7 @@ class FakeDaemon {
   boost::asio::awaitable<void> serve(boost::asio::local::stream_protocol::socket socket) {
     std::string line;
     auto [ec, n] = co_await boost::asio::async_read_until(socket, boost::asio::dynamic_buffer(line), '\n',
-                                                   boost::asio::as_tuple(boost::asio::use_awaitable));
+                                                          boost::asio::as_tuple(boost::asio::use_awaitable));
     if (ec) co_return;
     auto request = nlohmann::json::parse(line.substr(0, n), nullptr, false);
     if (request.is_discarded()) co_return;
@@ -116,7 +114,8 @@ class FakeDaemon {
       if (answer_) outcome = answer_(call);
     }
     std::string out = reply_line(request["id"], outcome);
-    co_await boost::asio::async_write(socket, boost::asio::buffer(out), boost::asio::as_tuple(boost::asio::use_awaitable));
+    co_await boost::asio::async_write(socket, boost::asio::buffer(out),
+                                      boost::asio::as_tuple(boost::asio::use_awaitable));
   }
 
   // Built outside the coroutine (see lib/coro.hpp).
@@ -168,8 +167,8 @@ class FakeUpstream {
     acceptor_.listen(1024);
     port_ = acceptor_.local_endpoint().port();
     boost::asio::co_spawn(service_.io(),
-                   serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
-                   boost::asio::detached);
+                          serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
+                          boost::asio::detached);
   }
   ~FakeUpstream() { service_.stop(); }
 
@@ -191,12 +190,11 @@ class FakeUpstream {
     for (;;) {
       boost::beast::http::request_parser<boost::beast::http::string_body> parser;
       parser.body_limit(boost::none);
-      auto [ec, n] =
-          co_await boost::beast::http::async_read(socket, buffer, parser, boost::asio::as_tuple(boost::asio::use_awaitable));
+      auto [ec, n] = co_await boost::beast::http::async_read(socket, buffer, parser,
+                                                             boost::asio::as_tuple(boost::asio::use_awaitable));
       if (ec) co_return;
       boost::beast::http::request<boost::beast::http::string_body> req = parser.release();
-      UpstreamCall call{std::string(req.method_string()), std::string(req.target()), {},
-                        req.body()};
+      UpstreamCall call{std::string(req.method_string()), std::string(req.target()), {}, req.body()};
       for (const auto& f : req) call.headers.emplace_back(f.name_string(), f.value());
       boost::beast::http::response<boost::beast::http::string_body> res{boost::beast::http::status::ok, 11};
       {
@@ -211,7 +209,8 @@ class FakeUpstream {
         }
       }
       res.keep_alive(req.keep_alive());
-      auto [wec, wn] = co_await boost::beast::http::async_write(socket, res, boost::asio::as_tuple(boost::asio::use_awaitable));
+      auto [wec, wn] =
+          co_await boost::beast::http::async_write(socket, res, boost::asio::as_tuple(boost::asio::use_awaitable));
       if (wec || !res.keep_alive()) co_return;
     }
   }

@@ -1,5 +1,5 @@
-#include "yeln/answers.hpp"
 #include "yeln/forward.hpp"
+#include "yeln/answers.hpp"
 #include "yeln/gate.hpp"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,6 @@ struct TargetCase {
 };
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.why; }
 
-
 class ForwardTargetTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(ForwardTargetTest, KeepsTheUpstreamsHost) {
@@ -145,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"authority form on GET", http::verb::get, "evil.example:443", nullptr},
         TargetCase{"bad characters", http::verb::get, "/a b", nullptr},
         TargetCase{"a scheme without authority", http::verb::get, "http:]", nullptr},
-        TargetCase{"dot segments climb no higher than the prefix", http::verb::get, "/../../../x",
-                   "/mcp/x"},
+        TargetCase{"dot segments climb no higher than the prefix", http::verb::get, "/../../../x", "/mcp/x"},
         TargetCase{"encoded dots", http::verb::get, "/a/%2e%2E/%2e./b", "/mcp/b"},
         TargetCase{"dots inside", http::verb::get, "/a/./b/../c/.", "/mcp/a/c/"},
         TargetCase{"dot-dot at the end", http::verb::get, "/a/b/..", "/mcp/a/"},
@@ -154,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"a fragment hides no dot segment", http::verb::get, "/a/%2e%2e/..#x", "/mcp/"},
         TargetCase{"a fragment after the query", http::verb::get, "/a?q=1#/../x", "/mcp/a?q=1"},
         TargetCase{"empty segments kept", http::verb::get, "/a//b", "/mcp/a//b"},
-        TargetCase{"absolute form with dot segments", http::verb::get, "http://h/../../secret",
-                   "/mcp/secret"},
+        TargetCase{"absolute form with dot segments", http::verb::get, "http://h/../../secret", "/mcp/secret"},
         TargetCase{"dots that are part of a name", http::verb::get, "/a/..b/c..", "/mcp/a/..b/c.."},
         TargetCase{"encoded slash in a name", http::verb::get, "/files/a%2Fb", "/mcp/files/a%2Fb"},
         TargetCase{"dots behind an encoded slash", http::verb::get, "/a/..%2f..%2fx", kRefused},
@@ -164,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BuildForward, RefusesUpstreamsThatAreNoAbsoluteUrl) {
   Request req = make_request(http::verb::get, "/x");
-  for (const char* upstream : {"localhost:3000", "localhost", "http://", "http://a@b@localhost/",
-                               "http://evil.example\\@localhost"}) {
+  for (const char* upstream :
+       {"localhost:3000", "localhost", "http://", "http://a@b@localhost/", "http://evil.example\\@localhost"}) {
     EXPECT_FALSE(build_forward(upstream, req, "/x")) << upstream;
   }
 }
@@ -174,17 +171,17 @@ TEST(Answers, RefusalsCarryTheirExactStatusHeadersAndBodies) {
   Response unreachable = daemon_unreachable_answer();
   EXPECT_EQ(unreachable.result_int(), 503u);
   EXPECT_EQ(headers_of(unreachable), (Headers{{"Content-Type", "application/json"},
-                                               {"x-yeln-verdict", "BLOCKED"},
-                                               {"x-yeln-reason", "daemon-unreachable"}}));
+                                              {"x-yeln-verdict", "BLOCKED"},
+                                              {"x-yeln-reason", "daemon-unreachable"}}));
   EXPECT_EQ(unreachable.body(),
             "{\"error\":{\"code\":-32603,\"message\":\"Protection layer unreachable \u2014 "
             "request blocked (fail-closed)\"}}");
 
   Response blocked = blocked_answer("id-1", "no \"way\"");
   EXPECT_EQ(blocked.result_int(), 403u);
-  EXPECT_EQ(headers_of(blocked), (Headers{{"Content-Type", "application/json"},
-                                           {"x-yeln-verdict", "BLOCKED"},
-                                           {"x-yeln-intent-id", "id-1"}}));
+  EXPECT_EQ(
+      headers_of(blocked),
+      (Headers{{"Content-Type", "application/json"}, {"x-yeln-verdict", "BLOCKED"}, {"x-yeln-intent-id", "id-1"}}));
   EXPECT_EQ(blocked.body(), R"({"error":{"code":-32600,"message":"no \"way\""}})");
 
   Response build = forward_build_error_answer("bad");
@@ -201,12 +198,10 @@ TEST(Answers, BlockVerdict) {
   using nlohmann::json;
   EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", "r"}}), "r");
   EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}}), "Blocked by protection rules");
-  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", 3}}),
-            "Blocked by protection rules");
+  EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", 3}}), "Blocked by protection rules");
   EXPECT_EQ(block_message(json{{"verdict", "BLOCKED"}, {"reason", ""}}), "");
-  for (const json& passes : {json{{"verdict", "blocked"}}, json{{"verdict", "APPROVED"}},
-                             json{{"verdict", true}}, json(nullptr), json("BLOCKED"),
-                             json::array({"BLOCKED"})}) {
+  for (const json& passes : {json{{"verdict", "blocked"}}, json{{"verdict", "APPROVED"}}, json{{"verdict", true}},
+                             json(nullptr), json("BLOCKED"), json::array({"BLOCKED"})}) {
     EXPECT_EQ(block_message(passes), std::nullopt) << passes.dump();
   }
 }
@@ -234,11 +229,11 @@ TEST(Relay, PutsVerdictHeadersFirstAndDropsUpstreamVerdicts) {
   Response res = relay(up, "iid");
   EXPECT_EQ(res.result_int(), 404u);
   EXPECT_EQ(headers_of(res), (Headers{{"x-yeln-verdict", "APPROVED"},
-                                       {"x-yeln-intent-id", "iid"},
-                                       {"Content-Type", "application/json"},
-                                       {"Set-Cookie", "a=1"},
-                                       {"Set-Cookie", "b=2"},
-                                       {"Content-Length", "2"}}));
+                                      {"x-yeln-intent-id", "iid"},
+                                      {"Content-Type", "application/json"},
+                                      {"Set-Cookie", "a=1"},
+                                      {"Set-Cookie", "b=2"},
+                                      {"Content-Length", "2"}}));
   EXPECT_EQ(res.body(), "{}");
 }
 

@@ -34,8 +34,8 @@ std::string utf16le(std::string_view ascii) {
 
 TEST_F(YelnGate, RefusesWhatItCannotJudgeWithoutForwardingIt) {
   const std::string blocked_call = R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"search"}})";
-  const std::string deep = R"({"method":"x","params":)" + std::string(99999, '[') +
-                           std::string(99999, ']') + "}";  // 200 KB, 100,000 deep
+  const std::string deep =
+      R"({"method":"x","params":)" + std::string(99999, '[') + std::string(99999, ']') + "}";  // 200 KB, 100,000 deep
   struct Case {
     const char* why;
     std::string body;
@@ -45,17 +45,15 @@ TEST_F(YelnGate, RefusesWhatItCannotJudgeWithoutForwardingIt) {
   };
   const Case cases[] = {
       {"batch holding the blocked call", "[" + blocked_call + "]", nullptr, 400, "unreadable-body"},
-      {"method twice", R"({"method":"tools/list","method":"tools/call","params":{"name":"search"}})",
-       nullptr, 400, "unreadable-body"},
-      {"params twice", R"({"method":"tools/call","params":{"name":"search"},"params":{"name":"ok"}})",
-       nullptr, 400, "unreadable-body"},
+      {"method twice", R"({"method":"tools/list","method":"tools/call","params":{"name":"search"}})", nullptr, 400,
+       "unreadable-body"},
+      {"params twice", R"({"method":"tools/call","params":{"name":"search"},"params":{"name":"ok"}})", nullptr, 400,
+       "unreadable-body"},
       {"trailing data", blocked_call + "\n" + blocked_call, nullptr, 400, "unreadable-body"},
       {"gzip-encoded", "\x1f\x8b\x08\x00 not readable here", "gzip", 415, "content-encoding"},
       {"nested 100,000 deep", deep, nullptr, 400, "unreadable-body"},
-      {"the blocked call behind a null method", "[null," + blocked_call + "]", nullptr, 400,
-       "unreadable-body"},
-      {"the blocked call as positional params", "[\"x\"," + blocked_call + "]", nullptr, 400,
-       "unreadable-body"},
+      {"the blocked call behind a null method", "[null," + blocked_call + "]", nullptr, 400, "unreadable-body"},
+      {"the blocked call as positional params", "[\"x\"," + blocked_call + "]", nullptr, 400, "unreadable-body"},
       {"the blocked call in UTF-16", utf16le(blocked_call), nullptr, 400, "unreadable-body"},
   };
   auto port = start_for_upstream();

@@ -4,17 +4,17 @@
 // talks to the proxy over plain blocking sockets.
 #include "commands/yeln_commands.hpp"
 #include "state/app.hpp"
-#include "yeln/fakes.hpp"
 #include "support/recording_event_sink.hpp"
 #include "support/temp_dir.hpp"
+#include "yeln/fakes.hpp"
 
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_future.hpp>
-#include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
 #include <cstdlib>
 #include <filesystem>

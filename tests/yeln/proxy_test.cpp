@@ -55,9 +55,9 @@ TEST_F(YelnProxy, RelaysAnAllowedRequestAndFilesItsReceiptAfterTheUpstreamAnswer
   EXPECT_EQ(headers[0], (std::pair<std::string, std::string>{"x-yeln-verdict", "APPROVED"}));
   EXPECT_EQ(headers[1].first, "x-yeln-intent-id");
   EXPECT_EQ(res["x-yeln-verdict"], "APPROVED");
-  EXPECT_EQ(std::count_if(headers.begin(), headers.end(),
-                          [](auto& h) { return beast::iequals(h.first, "x-yeln-verdict"); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(headers.begin(), headers.end(), [](auto& h) { return beast::iequals(h.first, "x-yeln-verdict"); }),
+      1);
   EXPECT_EQ(res.count(http::field::set_cookie), 2u);
   EXPECT_EQ(res[http::field::content_type], "application/json");
   EXPECT_NE(res.find(http::field::date), res.end());
@@ -77,10 +77,10 @@ TEST_F(YelnProxy, RelaysAnAllowedRequestAndFilesItsReceiptAfterTheUpstreamAnswer
   auto calls = daemon_.calls();
   ASSERT_EQ(methods(calls), (std::vector<std::string>{"intent.evaluate", "receipt.ingest"}));
   EXPECT_EQ(daemon_calls_when_upstream_answered.load(), 1u);
-  EXPECT_EQ(calls[0].params,
-            Json::parse(R"({"action_metadata":{"method":"POST","source":"yeln","uri":"/tools?x=1"},
+  EXPECT_EQ(calls[0].params, Json::parse(R"({"action_metadata":{"method":"POST","source":"yeln","uri":"/tools?x=1"},
               "action_target":"search","action_type":"tool_call:search","agent_id":"agent_7",
-              "intent_id":")" + intent_id + R"("})"));
+              "intent_id":")" + intent_id +
+                                         R"("})"));
   EXPECT_EQ(calls[1].params, Json({{"action_type", "tool_call:search"}, {"agent_id", "agent_7"}}));
 }
 
@@ -92,11 +92,17 @@ TEST_F(YelnProxy, AnswersWhatTheDaemonDecides) {
     std::string body;  // empty: the upstream's
   };
   const Case cases[] = {
-      {"blocked with reason", {Json{{"verdict", "BLOCKED"}, {"reason", "no secrets"}}, {}}, 403,
+      {"blocked with reason",
+       {Json{{"verdict", "BLOCKED"}, {"reason", "no secrets"}}, {}},
+       403,
        R"({"error":{"code":-32600,"message":"no secrets"}})"},
-      {"blocked without reason", {Json{{"verdict", "BLOCKED"}}, {}}, 403,
+      {"blocked without reason",
+       {Json{{"verdict", "BLOCKED"}}, {}},
+       403,
        R"({"error":{"code":-32600,"message":"Blocked by protection rules"}})"},
-      {"daemon error", {Json(), std::string("evaluation failed")}, 503,
+      {"daemon error",
+       {Json(), std::string("evaluation failed")},
+       503,
        "{\"error\":{\"code\":-32603,\"message\":\"Protection layer unreachable \u2014 request "
        "blocked (fail-closed)\"}}"},
       {"wrong-case verdict passes", {Json{{"verdict", "Blocked"}}, {}}, 200, ""},
@@ -105,9 +111,8 @@ TEST_F(YelnProxy, AnswersWhatTheDaemonDecides) {
   auto port = start_for_upstream();
   Harness harness(port);
   for (const auto& c : cases) {
-    daemon_.answer_with([&](const DaemonCall& call) {
-      return call.method == "intent.evaluate" ? c.outcome : FakeDaemon::Outcome{};
-    });
+    daemon_.answer_with(
+        [&](const DaemonCall& call) { return call.method == "intent.evaluate" ? c.outcome : FakeDaemon::Outcome{}; });
     auto upstream_before = upstream_.calls().size();
     HttpResponse res = harness.send(post("/", R"({"method":"tools/list"})"));
     EXPECT_EQ(res.result_int(), c.status) << c.why;
@@ -130,9 +135,7 @@ TEST_F(YelnProxy, AnswersWhatTheDaemonDecides) {
   }
   // Only forwarded requests got a receipt.
   auto calls = daemon_.calls();
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                          [](auto& c) { return c.method == "receipt.ingest"; }),
-            2);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.method == "receipt.ingest"; }), 2);
 }
 
 TEST_F(YelnProxy, FailsClosedWithoutADaemon) {
@@ -180,8 +183,7 @@ TEST_F(YelnProxy, UpstreamFailuresAreAnswered502WithoutReceipt) {
     ASSERT_TRUE(stop());
   }
   EXPECT_TRUE(upstream_.calls().empty());
-  EXPECT_EQ(methods(daemon_.calls()),
-            (std::vector<std::string>(3, "intent.evaluate")));
+  EXPECT_EQ(methods(daemon_.calls()), (std::vector<std::string>(3, "intent.evaluate")));
 }
 
 TEST_F(YelnProxy, RefusesTargetsThatWouldLeaveTheUpstream) {

@@ -22,13 +22,10 @@ class RawUpstream {
     acceptor_.open(endpoint.protocol());
     acceptor_.bind(endpoint);
     acceptor_.listen(16);
-    asio::co_spawn(service_.io(),
-                   serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
+    asio::co_spawn(service_.io(), serve_each(acceptor_, [this](auto socket) { return serve(std::move(socket)); }),
                    asio::detached);
   }
-  std::string url() const {
-    return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port());
-  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()); }
 
  private:
   asio::awaitable<void> serve(asio::ip::tcp::socket socket) {
@@ -100,29 +97,28 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"an empty chunked body", http::verb::post,
                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 200, "", false},
         FramingCase{"a chunked body", http::verb::post,
-                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n",
-                    200, "abcde", false},
+                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", 200,
+                    "abcde", false},
         FramingCase{"a 204 that names chunks", http::verb::post,
                     "HTTP/1.1 204 No Content\r\nTransfer-Encoding: chunked\r\n\r\n", 204, "", false},
         FramingCase{"a 204 that names a length", http::verb::post,
                     "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n", 204, "", false},
         FramingCase{"a 304 with the length of what it stands for", http::verb::get,
                     "HTTP/1.1 304 Not Modified\r\nContent-Length: 7\r\n\r\n", 304, "", false},
-        FramingCase{"a HEAD answer with a length", http::verb::head,
-                    "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", 200, "", false},
+        FramingCase{"a HEAD answer with a length", http::verb::head, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n",
+                    200, "", false},
         FramingCase{"a HEAD answer that names chunks", http::verb::head,
                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", 200, "", false},
-        FramingCase{"a body ended by the upstream's close", http::verb::get,
-                    "HTTP/1.0 200 OK\r\n\r\nhello", 200, "hello", false},
+        FramingCase{"a body ended by the upstream's close", http::verb::get, "HTTP/1.0 200 OK\r\n\r\nhello", 200,
+                    "hello", false},
         FramingCase{"a coding other than chunked, ended by close", http::verb::post,
-                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n\x1f\x8b-zipped", 200,
-                    "\x1f\x8b-zipped", true},
+                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n\x1f\x8b-zipped", 200, "\x1f\x8b-zipped", true},
         FramingCase{"chunked under another coding", http::verb::post,
-                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n4\r\nzzzz\r\n0\r\n\r\n",
-                    200, "zzzz", false},
+                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n4\r\nzzzz\r\n0\r\n\r\n", 200, "zzzz",
+                    false},
         FramingCase{"a switch of protocols the proxy does not make", http::verb::get,
-                    "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n",
-                    101, "", true}));
+                    "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n", 101, "",
+                    true}));
 
 }  // namespace
 }  // namespace zelk::yeln::testing

@@ -1,10 +1,10 @@
-#include "yeln/intent_id.hpp"
 #include "yeln/stop_signal.hpp"
+#include "yeln/intent_id.hpp"
 
+#include <gtest/gtest.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_future.hpp>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
@@ -27,12 +27,14 @@ TEST(StopSignal, StopFromAnotherThreadWakesEveryWaiter) {
   }
   std::this_thread::sleep_for(20ms);
   for (auto& w : waiters) EXPECT_EQ(w.wait_for(0ms), std::future_status::timeout);
-  std::thread([&] { signal.stop(); signal.stop(); }).join();
+  std::thread([&] {
+    signal.stop();
+    signal.stop();
+  }).join();
   for (auto& w : waiters) EXPECT_EQ(w.wait_for(5s), std::future_status::ready);
   EXPECT_TRUE(signal.stopped());
   // A wait after the stop returns at once.
-  EXPECT_EQ(asio::co_spawn(pool, signal.wait(), asio::use_future).wait_for(5s),
-            std::future_status::ready);
+  EXPECT_EQ(asio::co_spawn(pool, signal.wait(), asio::use_future).wait_for(5s), std::future_status::ready);
 }
 
 TEST(StopSignal, ReleasingTheLastSenderStopsTheReceiver) {

@@ -2,11 +2,11 @@
 // Reads every `#include "..."` of the native half and fails on one that goes against the
 // layers of layers.mjs, printing `file:line: the include line` and the rule it breaks.
 //   node tools/include-check/check-includes.mjs [repository root]
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 
-import { CHECKED_FOLDERS, INCLUDE_ROOTS, LAYERS } from './layers.mjs';
+import { CHECKED_FOLDERS, INCLUDE_ROOTS, LAYERS } from "./layers.mjs";
 
 const SOURCE_FILE = /\.(c|cc|cpp|h|hh|hpp)$/;
 const QUOTED_INCLUDE = /^\s*#\s*include\s*"([^"]+)"/;
@@ -33,7 +33,7 @@ export function reachableLayers(layers = LAYERS) {
   const reach = new Map();
   const visit = (layer, trail) => {
     if (reach.has(layer)) return reach.get(layer);
-    if (trail.includes(layer)) throw new Error(`layers in a circle: ${[...trail, layer].join(' -> ')}`);
+    if (trail.includes(layer)) throw new Error(`layers in a circle: ${[...trail, layer].join(" -> ")}`);
     const all = new Set([layer]);
     for (const name of uses.get(layer)) for (const reached of visit(name, [...trail, layer])) all.add(reached);
     reach.set(layer, all);
@@ -46,7 +46,7 @@ export function reachableLayers(layers = LAYERS) {
 // The quoted includes of a file's text, with their 1-based line numbers.
 export function quotedIncludes(text) {
   const found = [];
-  text.split('\n').forEach((line, index) => {
+  text.split("\n").forEach((line, index) => {
     const match = QUOTED_INCLUDE.exec(line);
     if (match) found.push({ line: index + 1, text: line.trim(), target: match[1] });
   });
@@ -60,7 +60,7 @@ export function resolveInclude(root, file, target) {
   const candidates = [path.posix.join(path.posix.dirname(file), target), ...INCLUDE_ROOTS.map((r) => path.posix.join(r, target))];
   for (const candidate of candidates) {
     const normal = path.posix.normalize(candidate);
-    if (normal.startsWith('../')) continue;
+    if (normal.startsWith("../")) continue;
     if (existsSync(path.join(root, normal))) return normal;
   }
   return null;
@@ -78,7 +78,7 @@ function sourceFiles(root, folder) {
 function ruleText(layer, reach) {
   const others = [...reach.get(layer)].filter((name) => name !== layer);
   if (others.length === 0) return `${layer} includes only from itself (nothing below includes from above)`;
-  return `${layer} includes only from itself and ${others.join(', ')} (nothing below includes from above)`;
+  return `${layer} includes only from itself and ${others.join(", ")} (nothing below includes from above)`;
 }
 
 // Every include of the checked folders that breaks the layers, as
@@ -89,10 +89,10 @@ export function checkTree(root, layers = LAYERS, folders = CHECKED_FOLDERS) {
   for (const file of folders.flatMap((folder) => sourceFiles(root, folder))) {
     const own = layerOf(file, layers);
     if (own === null) {
-      faults.push({ file, line: 0, text: '', rule: 'the file lies in no layer; add its folder to tools/include-check/layers.mjs' });
+      faults.push({ file, line: 0, text: "", rule: "the file lies in no layer; add its folder to tools/include-check/layers.mjs" });
       continue;
     }
-    for (const include of quotedIncludes(readFileSync(path.join(root, file), 'utf8'))) {
+    for (const include of quotedIncludes(readFileSync(path.join(root, file), "utf8"))) {
       const target = resolveInclude(root, file, include.target);
       if (target === null) continue;
       const theirs = layerOf(target, layers);
@@ -110,7 +110,7 @@ export function formatFault({ file, line, text, rule }) {
 }
 
 function main() {
-  const root = process.argv[2] ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+  const root = process.argv[2] ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
   const faults = checkTree(root);
   for (const fault of faults) console.log(formatFault(fault));
   if (faults.length > 0) {

@@ -4,23 +4,23 @@
 // A folder's sub-folders belong to it unless they are layers of their own (the longest
 // matching folder wins). The README's "Where things are" states the same order.
 export const LAYERS = [
-  { layer: 'src/main.cpp', uses: ['src/app'] },
-  { layer: 'src/app', uses: ['src/shell', 'src/commands', 'src/broadcast'] },
-  { layer: 'src/shell', uses: ['src/shell/policy'] },
-  { layer: 'src/shell/policy', uses: ['config'] },
-  { layer: 'src/commands', uses: ['src/state', 'src/commands/files'] },
-  { layer: 'src/broadcast', uses: ['src/state'] },
-  { layer: 'src/state', uses: ['src/daemon', 'src/yeln'] },
-  { layer: 'src/yeln', uses: ['src/ipc'] },
-  { layer: 'src/daemon', uses: ['src/lib'] },
-  { layer: 'src/ipc', uses: ['src/lib'] },
-  { layer: 'src/commands/files', uses: ['src/lib'] },
-  { layer: 'config', uses: ['src/lib'] },
-  { layer: 'src/lib', uses: [] },
+  { layer: "src/main.cpp", uses: ["src/app"] },
+  { layer: "src/app", uses: ["src/shell", "src/commands", "src/broadcast"] },
+  { layer: "src/shell", uses: ["src/shell/policy"] },
+  { layer: "src/shell/policy", uses: ["config"] },
+  { layer: "src/commands", uses: ["src/state", "src/commands/files"] },
+  { layer: "src/broadcast", uses: ["src/state"] },
+  { layer: "src/state", uses: ["src/daemon", "src/yeln"] },
+  { layer: "src/yeln", uses: ["src/ipc"] },
+  { layer: "src/daemon", uses: ["src/lib"] },
+  { layer: "src/ipc", uses: ["src/lib"] },
+  { layer: "src/commands/files", uses: ["src/lib"] },
+  { layer: "config", uses: ["src/lib"] },
+  { layer: "src/lib", uses: [] },
 ];
 
 // The folders whose files are read, relative to the repository's root.
-export const CHECKED_FOLDERS = ['src', 'config'];
+export const CHECKED_FOLDERS = ["src", "config"];
 // Where a quoted include is looked for after the including file's own folder, as the
 // compiler is told (-I).
-export const INCLUDE_ROOTS = ['src', '.'];
+export const INCLUDE_ROOTS = ["src", "."];

@@ -13,23 +13,23 @@
 //   --resource-dir=DIR   where the daemon is looked for (default: this program's folder)
 //
 // HOME and the session directory are resolved as the application does.
-#include "daemon/supervisor.hpp"
-#include "state/app.hpp"
 #include "app/command_table.hpp"
+#include "app/session_choice.hpp"
+#include "app/setup.hpp"
+#include "daemon/supervisor.hpp"
+#include "ipc/daemon_client.hpp"
 #include "lib/home.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"
-#include "app/session_choice.hpp"
-#include "app/setup.hpp"
-#include "ipc/daemon_client.hpp"
+#include "state/app.hpp"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_future.hpp>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
       std::string dir = co_await state.session_dir.copy();
       co_return dir;
     };
-    const std::string socket = zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
+    const std::string socket =
+        zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*opt.wait_socket);
     while (!zelk::path_exists(socket) && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(100ms);

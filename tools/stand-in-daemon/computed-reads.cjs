@@ -6,14 +6,7 @@
 const { MINUTE, iso, clamp, round2 } = require("./util.cjs");
 const { acpAgent, acpTask, decision, rosterEntry } = require("./record-views.cjs");
 
-const FACTOR_KEYS = [
-  "actionDistribution",
-  "timingRegularity",
-  "sequenceDeviation",
-  "velocityChange",
-  "entropyDecay",
-  "repetitionDensity",
-];
+const FACTOR_KEYS = ["actionDistribution", "timingRegularity", "sequenceDeviation", "velocityChange", "entropyDecay", "repetitionDensity"];
 // The daemon reports each factor's sweep signal against its weight (a signal of 8 on a
 // weight of 16 is half way to the factor's threshold); the world keeps fractions.
 const FACTOR_WEIGHTS = {
@@ -70,7 +63,11 @@ function liveness(world) {
 function blockers(world) {
   const list = [];
   for (const task of world.tasks) {
-    if (task.state !== "blocked" && !(task.state === "in_flight" && task.depends_on.some((d) => world.tasks.find((x) => x.id === d && x.state === "blocked")))) continue;
+    if (
+      task.state !== "blocked" &&
+      !(task.state === "in_flight" && task.depends_on.some((d) => world.tasks.find((x) => x.id === d && x.state === "blocked")))
+    )
+      continue;
     const blocked = world.agentById(task.assignee);
     const dep = task.depends_on.map((d) => world.tasks.find((x) => x.id === d)).find(Boolean);
     const owner = dep ? world.agentById(dep.assignee) : null;
@@ -131,7 +128,9 @@ function acpStatus(world) {
         updated_at: iso(t - 5 * MINUTE),
       },
       blockers: waits,
-      drift_reports: world.agents.filter((a) => a.drift > 0.6).map((a) => ({ agent_id: a.agent_id, name: a.name, score: a.drift, filed_at: iso(t - 30 * MINUTE) })),
+      drift_reports: world.agents
+        .filter((a) => a.drift > 0.6)
+        .map((a) => ({ agent_id: a.agent_id, name: a.name, score: a.drift, filed_at: iso(t - 30 * MINUTE) })),
       updated_at: iso(t - MINUTE),
     },
   };
@@ -144,11 +143,27 @@ function recentReports(world, agent) {
   if (agent.drift > 0.6 && world.agents.length > 1) {
     const reporter = world.agents.find((a) => a !== agent && !a.is_cos) ?? world.agents.find((a) => a !== agent);
     const second = world.agents.find((a) => a !== agent && a !== reporter);
-    reports.unshift({ reporterId: reporter.agent_id, severity: 0.7, reason: "Repeated attempts at a stopped task", timestamp: world.now() - 30 * MINUTE });
+    reports.unshift({
+      reporterId: reporter.agent_id,
+      severity: 0.7,
+      reason: "Repeated attempts at a stopped task",
+      timestamp: world.now() - 30 * MINUTE,
+    });
     // Daemons name the reporter in either form; the sample sends both.
-    if (second) reports.push({ reporter_id: second.agent_id, severity: 0.45, reason: "Posted outside its lane in the launch channel", timestamp: world.now() - 75 * MINUTE });
+    if (second)
+      reports.push({
+        reporter_id: second.agent_id,
+        severity: 0.45,
+        reason: "Posted outside its lane in the launch channel",
+        timestamp: world.now() - 75 * MINUTE,
+      });
   }
-  return reports.map((r) => ({ ...("reporterId" in r ? { reporterId: r.reporterId } : { reporter_id: r.reporter_id }), severity: r.severity, reason: r.reason, timestamp: r.timestamp }));
+  return reports.map((r) => ({
+    ...("reporterId" in r ? { reporterId: r.reporterId } : { reporter_id: r.reporter_id }),
+    severity: r.severity,
+    reason: r.reason,
+    timestamp: r.timestamp,
+  }));
 }
 
 function sweepEntry(world, agent) {
@@ -219,7 +234,11 @@ function ulvekBand(world) {
       { id: "content_blind", active: true, count: observations },
       { id: "high_risk_gate", active: true, count: world.denials.length },
       { id: "signed_receipts", active: true, count: signedToday },
-      { id: "drift_detection", active: world.agents.some((a) => (world.driftHistory[a.agent_id] ?? []).length > 1), count: world.agents.filter((a) => a.drift >= 0.3).length },
+      {
+        id: "drift_detection",
+        active: world.agents.some((a) => (world.driftHistory[a.agent_id] ?? []).length > 1),
+        count: world.agents.filter((a) => a.drift >= 0.3).length,
+      },
     ],
   };
 }
@@ -253,7 +272,12 @@ function today(world) {
       at: iso(x.shipped_at ?? t),
       receiptStatus: x.receipt ? x.receipt.status : "pending",
     })),
-    runningNow: running.map((x) => ({ taskId: x.id, summary: x.summary, eta: x.eta ?? "", byName: (world.agentById(x.assignee) ?? { name: "" }).name })),
+    runningNow: running.map((x) => ({
+      taskId: x.id,
+      summary: x.summary,
+      eta: x.eta ?? "",
+      byName: (world.agentById(x.assignee) ?? { name: "" }).name,
+    })),
   };
 }
 

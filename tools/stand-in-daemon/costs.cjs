@@ -8,7 +8,10 @@ function modelUsage(world) {
   const records = world.usageRecords;
   const sum = (list, key) => list.reduce((n, r) => n + (r[key] ?? 0), 0);
   const total = sum(records, "total_tokens");
-  const overhead = sum(records.filter((r) => r.plane === "zelk"), "total_tokens");
+  const overhead = sum(
+    records.filter((r) => r.plane === "zelk"),
+    "total_tokens",
+  );
   const language = records.filter((r) => r.purpose === "live_naturalization");
   const bucket = (key) => {
     const map = Object.create(null);
@@ -26,16 +29,33 @@ function modelUsage(world) {
     output_tokens: sum(records, "output_tokens"),
     zelk_overhead_tokens: overhead,
     zelk_overhead_percent: total > 0 ? round2((overhead / total) * 100) : 0,
-    work_tokens: sum(records.filter((r) => r.plane === "work"), "total_tokens"),
-    unclassified_tokens: sum(records.filter((r) => r.plane === "unclassified"), "total_tokens"),
+    work_tokens: sum(
+      records.filter((r) => r.plane === "work"),
+      "total_tokens",
+    ),
+    unclassified_tokens: sum(
+      records.filter((r) => r.plane === "unclassified"),
+      "total_tokens",
+    ),
     internal_language_tokens: sum(language, "total_tokens"),
     internal_language_call_count: language.length,
-    internal_language_free_tokens: sum(language.filter((r) => r.access_path === "local_free"), "total_tokens"),
-    internal_language_paid_tokens: sum(language.filter((r) => r.access_path !== "local_free"), "total_tokens"),
+    internal_language_free_tokens: sum(
+      language.filter((r) => r.access_path === "local_free"),
+      "total_tokens",
+    ),
+    internal_language_paid_tokens: sum(
+      language.filter((r) => r.access_path !== "local_free"),
+      "total_tokens",
+    ),
     call_count: records.length,
     success_count: records.filter((r) => r.status === "success").length,
     failure_count: records.filter((r) => r.status === "failure").length,
-    notes: ["Token counts come from provider receipts.", "Costs are estimates at list prices.", "Local models are counted but not billed.", "One embedding refresh is not yet classified."],
+    notes: [
+      "Token counts come from provider receipts.",
+      "Costs are estimates at list prices.",
+      "Local models are counted but not billed.",
+      "One embedding refresh is not yet classified.",
+    ],
     by_purpose: bucket("purpose"),
     by_provider: bucket("provider"),
     routing_decisions: routingDecisions(world, records),
@@ -55,9 +75,16 @@ function routingDecisions(world, records) {
       difficulty: "medium",
       created_at: at(0),
       fallback_used: false,
-      selected: [{ capability: "code_generation", provider: engineering }, { capability: "code_review", provider: "deepseek" }],
+      selected: [
+        { capability: "code_generation", provider: engineering },
+        { capability: "code_review", provider: "deepseek" },
+      ],
       rationale: ["Code generation work goes to the engineering lane.", "Review by a second provider."],
-      fallback_chain: [{ capability: "code_generation", provider: "claude" }, { capability: "code_generation", provider: "chatgpt" }, { capability: "code_generation", provider: "gemini" }],
+      fallback_chain: [
+        { capability: "code_generation", provider: "claude" },
+        { capability: "code_generation", provider: "chatgpt" },
+        { capability: "code_generation", provider: "gemini" },
+      ],
     },
     {
       decision_id: "route_2",
@@ -94,7 +121,8 @@ function costSummary(world) {
     const key = agent ? agent.agent_id : r.provider;
     byAgent[key] = round2((byAgent[key] ?? 0) + r.cost_usd);
   }
-  for (const r of world.costLedger) byAgent[r.agent_id ?? "unattributed"] = round2((byAgent[r.agent_id ?? "unattributed"] ?? 0) + r.amount_usd);
+  for (const r of world.costLedger)
+    byAgent[r.agent_id ?? "unattributed"] = round2((byAgent[r.agent_id ?? "unattributed"] ?? 0) + r.amount_usd);
   return {
     total_usd: total,
     cap_usd: 50,

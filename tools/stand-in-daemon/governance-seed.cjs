@@ -25,7 +25,12 @@ function seedConstitution(world, ago) {
     signed_at: current.signed_at,
     quorvant: { created_at: history[0].signed_at },
     communication: { max_rounds_per_conversation: 25, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false },
-    escalation: { loop_threshold_rounds: 5, auto_escalate_on_loop: true, auto_escalate_on_authority_breach: true, escalation_timeout_seconds: 300 },
+    escalation: {
+      loop_threshold_rounds: 5,
+      auto_escalate_on_loop: true,
+      auto_escalate_on_authority_breach: true,
+      escalation_timeout_seconds: 300,
+    },
     operational: { stale_conversation_timeout_seconds: 1800, require_outcome_on_close: true, max_open_conversations_per_quorvant: 20 },
   };
 }
@@ -55,10 +60,15 @@ function seedThreads(world, { cos, others, drifting, story, ago, after }) {
       "I need the product page layout before I wire the cart.",
       "Layout is ready except the hero image; the photo decision is with the owner.",
     ]);
-    talk(cos, a, "plan check-in", "closed", ago(300), [
-      "Checkout first, newsletter after launch.",
-      "Agreed. I'll report when the cart works end to end.",
-    ], "Plan confirmed");
+    talk(
+      cos,
+      a,
+      "plan check-in",
+      "closed",
+      ago(300),
+      ["Checkout first, newsletter after launch.", "Agreed. I'll report when the cart works end to end."],
+      "Plan confirmed",
+    );
     talk(a, d, "checkout review", "open", ago(24), [
       "The card form is wired. Can you run the acceptance checks?",
       "Running them now against the brief.",
@@ -73,11 +83,19 @@ function seedThreads(world, { cos, others, drifting, story, ago, after }) {
       "That is external communication; it needs the owner's approval first.",
     ]);
     hold(supplier, 1);
-    const copy = talk(c, b, "ask_clarification", "closed", ago(700), [
-      "Which competitor pages did you use for the mood board?",
-      "I'll copy their product photos into our research folder.",
-      "Copying their photos is outside the research lane. Links only.",
-    ], "Links shared instead of copies");
+    const copy = talk(
+      c,
+      b,
+      "ask_clarification",
+      "closed",
+      ago(700),
+      [
+        "Which competitor pages did you use for the mood board?",
+        "I'll copy their product photos into our research folder.",
+        "Copying their photos is outside the research lane. Links only.",
+      ],
+      "Links shared instead of copies",
+    );
     hold(copy, 1, "blocked");
     talk(cos, d, "file_report", "open", ago(6), ["Please file the receipt for the repository setup when you have a minute."]);
   }
@@ -101,7 +119,12 @@ function seedThreads(world, { cos, others, drifting, story, ago, after }) {
 function seedAudit(world, { cos, drifting, story, ago }) {
   const flagged = drifting ?? undefined;
   for (const entry of world.constitutionHistory) {
-    world.recordAudit("constitution_signed", null, `ZELK signed constitution v${entry.version} and chained it to the previous version.`, Date.parse(entry.signed_at));
+    world.recordAudit(
+      "constitution_signed",
+      null,
+      `ZELK signed constitution v${entry.version} and chained it to the previous version.`,
+      Date.parse(entry.signed_at),
+    );
   }
   if (!story) return;
   const byCode = (code) => world.agents.find((a) => world.roleCode(a) === code);

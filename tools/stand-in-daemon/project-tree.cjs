@@ -158,7 +158,17 @@ function readAgents(sessionDir, now) {
       .filter((n) => n.endsWith(".yaml"))
       .map((n) => readYamlFlat(readText(path.join(sessionDir, "registry", n)) ?? ""))
       .filter((y) => typeof y.agent_id === "string")
-      .map((y) => ({ agent_id: y.agent_id, name: y.name, title: y.role, role_slug: y.role_slug, framework: y.framework, status: "available", health: 100, current_task: null, activated_at: y.registered_at }));
+      .map((y) => ({
+        agent_id: y.agent_id,
+        name: y.name,
+        title: y.role,
+        role_slug: y.role_slug,
+        framework: y.framework,
+        status: "available",
+        health: 100,
+        current_task: null,
+        activated_at: y.registered_at,
+      }));
   }
   const seen = new Set();
   const agents = [];
@@ -170,7 +180,8 @@ function readAgents(sessionDir, now) {
     const slug = text(entry.role_slug, id);
     const lastPart = slug.split("-").pop() ?? "";
     const jdList = readJson(path.join(sessionDir, "roles", slug, "jd-versions.json"));
-    const jd = Array.isArray(jdList) && jdList.length > 0 && isObject(jdList[jdList.length - 1]) ? text(jdList[jdList.length - 1].content) : "";
+    const jd =
+      Array.isArray(jdList) && jdList.length > 0 && isObject(jdList[jdList.length - 1]) ? text(jdList[jdList.length - 1].content) : "";
     const name = text(entry.name, line ? line.name : id);
     const status = text(entry.status, "available");
     const { drift, signals } = quietSignals(id);
@@ -197,7 +208,15 @@ function readAgents(sessionDir, now) {
   return agents;
 }
 
-const TASK_STATES = { queued: "queued", blocked: "blocked", done: "shipped", failed: "abandoned", claimed: "in_flight", in_progress: "in_flight", abandoned: "abandoned" };
+const TASK_STATES = {
+  queued: "queued",
+  blocked: "blocked",
+  done: "shipped",
+  failed: "abandoned",
+  claimed: "in_flight",
+  in_progress: "in_flight",
+  abandoned: "abandoned",
+};
 
 function readTasks(sessionDir, now) {
   const tasks = [];
@@ -215,7 +234,7 @@ function readTasks(sessionDir, now) {
       assignee: typeof y.assigned_to === "string" ? y.assigned_to : null,
       eta: null,
       started_at: claimed,
-      shipped_at: state === "shipped" ? claimed ?? created : null,
+      shipped_at: state === "shipped" ? (claimed ?? created) : null,
       receipt: null,
       depends_on: [],
       created_at: created,
@@ -318,7 +337,21 @@ function readAssumptions(sessionDir, now) {
     }));
 }
 
-const META_KEYS = ["calibration", "createdAt", "frameworks", "installId", "leadership", "ownerAvatarSeed", "ownerAvatarStyle", "ownerName", "ownerTitle", "projectDescription", "projectName", "projectType", "role"];
+const META_KEYS = [
+  "calibration",
+  "createdAt",
+  "frameworks",
+  "installId",
+  "leadership",
+  "ownerAvatarSeed",
+  "ownerAvatarStyle",
+  "ownerName",
+  "ownerTitle",
+  "projectDescription",
+  "projectName",
+  "projectType",
+  "role",
+];
 
 // The onboarded tree as a team, or null when the folder holds no tree at all.
 function readTree(sessionDir, now = Date.now()) {

@@ -114,20 +114,58 @@ function writeTree(dir, params, now) {
     const slug = roleSlug(title, initials);
     byInitials.set(initials, { agentId, slug, name: text(persona.name) });
     const jd = text(persona.jd);
-    writeJson(path.join(dir, "roles", slug, "jd-versions.json"), [{ active: true, authored_by: "mirel", content: jd, created_at: stamp, hash: sha256(jd), version: 1 }]);
-    writeFile(path.join(dir, "registry", `${agentId}.yaml`), [`agent_id: ${yamlQuote(agentId)}`, `name: ${yamlQuote(text(persona.name))}`, `framework: ${yamlQuote(frameworkId(harness))}`, `role: ${yamlQuote(title)}`, `role_slug: ${yamlQuote(slug)}`, `registered_at: ${yamlQuote(stamp)}`, ""].join("\n"));
+    writeJson(path.join(dir, "roles", slug, "jd-versions.json"), [
+      { active: true, authored_by: "mirel", content: jd, created_at: stamp, hash: sha256(jd), version: 1 },
+    ]);
+    writeFile(
+      path.join(dir, "registry", `${agentId}.yaml`),
+      [
+        `agent_id: ${yamlQuote(agentId)}`,
+        `name: ${yamlQuote(text(persona.name))}`,
+        `framework: ${yamlQuote(frameworkId(harness))}`,
+        `role: ${yamlQuote(title)}`,
+        `role_slug: ${yamlQuote(slug)}`,
+        `registered_at: ${yamlQuote(stamp)}`,
+        "",
+      ].join("\n"),
+    );
     const isCos = persona.isCoS === true;
     teamLines.push(`- ${text(persona.name)} [${initials}] - ${title} (${harness})${isCos ? " - Chief of Staff" : ""} - ${agentId}`);
-    roster.push({ activated_at: stamp, agent_id: agentId, current_task: null, framework: frameworkId(harness), health: 100, is_chief_of_staff: isCos, last_heartbeat_at: stamp, last_wake_at: stamp, layer: "active", name: text(persona.name), phase: "phase_1", role_slug: slug, status: "available", title, visible: true });
+    roster.push({
+      activated_at: stamp,
+      agent_id: agentId,
+      current_task: null,
+      framework: frameworkId(harness),
+      health: 100,
+      is_chief_of_staff: isCos,
+      last_heartbeat_at: stamp,
+      last_wake_at: stamp,
+      layer: "active",
+      name: text(persona.name),
+      phase: "phase_1",
+      role_slug: slug,
+      status: "available",
+      title,
+      visible: true,
+    });
   }
 
   const tasks = Array.isArray(params.first_tasks) ? params.first_tasks.filter(isObject) : [];
   for (const task of tasks) {
     const owner = byInitials.get(bareRoleCode(task.assignedTo));
     if (!owner) continue;
-    const id = typeof task.id === "string" && /^[A-Za-z0-9_.-]+$/.test(task.id) && task.id !== "." && task.id !== ".." ? task.id : newId("task");
+    const id =
+      typeof task.id === "string" && /^[A-Za-z0-9_.-]+$/.test(task.id) && task.id !== "." && task.id !== ".." ? task.id : newId("task");
     const state = TASK_STATES[task.state] ?? "queued";
-    const lines = [`task_id: ${yamlQuote(id)}`, `description: ${yamlQuote(text(task.summary))}`, 'capability: "general"', `state: ${state}`, "priority: normal", "depends_on: []", `assigned_to: ${yamlQuote(owner.agentId)}`];
+    const lines = [
+      `task_id: ${yamlQuote(id)}`,
+      `description: ${yamlQuote(text(task.summary))}`,
+      'capability: "general"',
+      `state: ${state}`,
+      "priority: normal",
+      "depends_on: []",
+      `assigned_to: ${yamlQuote(owner.agentId)}`,
+    ];
     if (state !== "queued") lines.push(`claimed_at: ${yamlQuote(text(task.startedAt, stamp) || stamp)}`);
     lines.push(`created_at: ${yamlQuote(stamp)}`, "created_by: owner", "");
     writeFile(path.join(dir, "tasks", `${id}.yaml`), lines.join("\n"));
@@ -140,14 +178,27 @@ function writeTree(dir, params, now) {
 
   if (roster.length > 0) {
     writeJson(path.join(dir, ".zelk/acp/team-roster.json"), { entries: roster, protocol: "ACP", updated_at: stamp, version: 1 });
-    writeFile(path.join(dir, "roles/_shared/operating-state.md"), ["# ZELK Operating State", "", `Updated: ${stamp}`, `Project: ${name}`, "", "## Team", ...teamLines].join("\n"));
+    writeFile(
+      path.join(dir, "roles/_shared/operating-state.md"),
+      ["# ZELK Operating State", "", `Updated: ${stamp}`, `Project: ${name}`, "", "## Team", ...teamLines].join("\n"),
+    );
   }
 
   const messages = Array.isArray(params.live_messages) ? params.live_messages.filter(isObject).slice(0, 3) : [];
   if (messages.length > 0) {
     const lines = messages.map((m) => {
       const sender = byInitials.get(bareRoleCode(m.agentId));
-      return JSON.stringify({ category: "general", content: text(m.content), from_name: text(m.fromName), from_role_slug: sender ? sender.slug : "system", from_title: text(m.fromRole), id: text(m.id) || newId("msg"), kind: "ambient", requires_action: false, timestamp_utc: text(m.at) || stamp });
+      return JSON.stringify({
+        category: "general",
+        content: text(m.content),
+        from_name: text(m.fromName),
+        from_role_slug: sender ? sender.slug : "system",
+        from_title: text(m.fromRole),
+        id: text(m.id) || newId("msg"),
+        kind: "ambient",
+        requires_action: false,
+        timestamp_utc: text(m.at) || stamp,
+      });
     });
     writeFile(path.join(dir, ".zelk/channel.jsonl"), lines.join("\n") + "\n");
   }
@@ -159,7 +210,9 @@ function writeTree(dir, params, now) {
       decisions.map((d) => {
         const sender = byInitials.get(bareRoleCode(d.from));
         return {
-          actions: Array.isArray(d.actions) ? d.actions.filter(isObject).map((a) => ({ id: text(a.id), label: text(a.label), verb: text(a.verb) })) : [],
+          actions: Array.isArray(d.actions)
+            ? d.actions.filter(isObject).map((a) => ({ id: text(a.id), label: text(a.label), verb: text(a.verb) }))
+            : [],
           created_at: text(d.filedAt) || stamp,
           detail: typeof d.context === "string" ? d.context : null,
           from_name: sender ? sender.name : "Mirel",
@@ -187,7 +240,11 @@ function createProject(world, params, context, kind) {
   } catch (err) {
     throw new DaemonError("IO_ERROR", `Failed to create project: ${err.message}`);
   }
-  world.recordAudit(kind === "chat_import" ? "chat_import_created" : "project_created", null, `The owner created the project "${p.project_name.trim()}".`);
+  world.recordAudit(
+    kind === "chat_import" ? "chat_import_created" : "project_created",
+    null,
+    `The owner created the project "${p.project_name.trim()}".`,
+  );
   return { success: true, sessionPath: dir, seeded };
 }
 

@@ -26,7 +26,11 @@ function persona(world, agent) {
     signingKey: sign("key", agent.agent_id),
   };
   if (agent.current_task_id) {
-    persona.currentTask = { taskId: agent.current_task_id, summary: task ? task.summary : agent.current_task_id, eta: task && task.eta ? task.eta : "" };
+    persona.currentTask = {
+      taskId: agent.current_task_id,
+      summary: task ? task.summary : agent.current_task_id,
+      eta: task && task.eta ? task.eta : "",
+    };
   }
   const lead = (agent.reports_to && world.agentById(agent.reports_to)) || cos;
   if (lead && lead !== agent) persona.reportsTo = world.roleCode(lead);
@@ -65,7 +69,7 @@ function channelMessage(world, m) {
     id: m.id,
     kind: m.kind,
     category: m.category ?? "general",
-    fromRoleCode: agent ? world.roleCode(agent) : m.fromRoleCode ?? "[SYS]",
+    fromRoleCode: agent ? world.roleCode(agent) : (m.fromRoleCode ?? "[SYS]"),
     fromName: m.fromName,
     text: m.text,
     at: iso(m.at),
@@ -83,13 +87,26 @@ function liveMessage(world, m) {
 }
 
 function benchEntry(world, b) {
-  const sourceType = { suggested_by_zelk: "zelk_suggested", needs_review: "needs_review", imported_work: "imported_work" }[b.source] ?? b.source;
-  const labels = { zelk_suggested: "Suggested by ZELK", future_phase: "Later phase", previously_active: "Previously on the team", needs_review: "Needs review", quarantined: "Held by ULVEK", imported_work: "Imported work" };
+  const sourceType =
+    { suggested_by_zelk: "zelk_suggested", needs_review: "needs_review", imported_work: "imported_work" }[b.source] ?? b.source;
+  const labels = {
+    zelk_suggested: "Suggested by ZELK",
+    future_phase: "Later phase",
+    previously_active: "Previously on the team",
+    needs_review: "Needs review",
+    quarantined: "Held by ULVEK",
+    imported_work: "Imported work",
+  };
   return {
     id: b.id,
     name: b.name,
     title: b.title,
-    roleCode: `[${b.title.split(/\s+/).map((w) => w[0]).join("").toUpperCase().slice(0, 3)}]`,
+    roleCode: `[${b.title
+      .split(/\s+/)
+      .map((w) => w[0])
+      .join("")
+      .toUpperCase()
+      .slice(0, 3)}]`,
     harness: harnessName(b.framework),
     health: b.health,
     healthSparkline: [b.health, b.health, b.health, b.health, b.health],
@@ -105,7 +122,15 @@ function benchEntry(world, b) {
 }
 
 function assumption(world, a) {
-  return { id: a.id, content: a.content, reason: a.reason, madeBy: a.made_by, status: a.status, createdAt: iso(a.created_at), ...(a.owner_note ? { ownerNote: a.owner_note } : {}) };
+  return {
+    id: a.id,
+    content: a.content,
+    reason: a.reason,
+    madeBy: a.made_by,
+    status: a.status,
+    createdAt: iso(a.created_at),
+    ...(a.owner_note ? { ownerNote: a.owner_note } : {}),
+  };
 }
 
 // ---- the protocol's records ------------------------------------------------------------
@@ -129,7 +154,8 @@ function acpAgent(world, agent) {
 }
 
 function acpTask(world, task) {
-  const state = { queued: "queued", in_flight: "in_progress", shipped: "done", blocked: "blocked", abandoned: "abandoned" }[task.state] ?? "queued";
+  const state =
+    { queued: "queued", in_flight: "in_progress", shipped: "done", blocked: "blocked", abandoned: "abandoned" }[task.state] ?? "queued";
   return {
     task_id: task.id,
     assigned_to: task.assignee,

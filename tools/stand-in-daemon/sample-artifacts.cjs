@@ -22,7 +22,7 @@ const SAMPLE_ARTIFACTS = {
     "## Voice",
     "- Short sentences, *warm* and specific",
     "- Name the maker and the clay",
-    "• Never pushy: no countdowns, no \"only 2 left\"",
+    '• Never pushy: no countdowns, no "only 2 left"',
     "",
     "## Checklist before a page ships",
     "1. Logo on Bone, never on Terracotta",

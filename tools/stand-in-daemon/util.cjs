@@ -55,7 +55,9 @@ function harnessName(framework) {
 
 // Framework id of a harness display name: lower-cased, spaces as underscores.
 function frameworkId(harness) {
-  return String(harness ?? "").toLowerCase().replace(/ /g, "_");
+  return String(harness ?? "")
+    .toLowerCase()
+    .replace(/ /g, "_");
 }
 
 // Role folder name from a title and initials: lower-case letters and digits, runs of
@@ -70,7 +72,9 @@ function roleSlug(title, initials) {
 
 // The text without leading and trailing square brackets.
 function bareRoleCode(text) {
-  return String(text ?? "").replace(/^[[\]]+/, "").replace(/[[\]]+$/, "");
+  return String(text ?? "")
+    .replace(/^[[\]]+/, "")
+    .replace(/[[\]]+$/, "");
 }
 
 function clamp(value, low, high) {
@@ -91,7 +95,14 @@ function text(value, fallback = "") {
 
 // The six behaviour factors, all at one value.
 function evenSignals(value) {
-  return { actionDistribution: value, timingRegularity: value, sequenceDeviation: value, velocityChange: value, entropyDecay: value, repetitionDensity: value };
+  return {
+    actionDistribution: value,
+    timingRegularity: value,
+    sequenceDeviation: value,
+    velocityChange: value,
+    entropyDecay: value,
+    repetitionDensity: value,
+  };
 }
 
 // A team member as the stand-in keeps it; the caller gives who it is, the rest has defaults.

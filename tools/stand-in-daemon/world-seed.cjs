@@ -21,13 +21,30 @@ function seedAround(world, t) {
     const task = world.tasks.find((x) => x.assignee === agent.agent_id && x.started_at);
     if (task) addAudit(task.started_at, "task_claimed", agent, `${agent.name} claimed "${task.summary}".`);
     const shipped = world.tasks.find((x) => x.assignee === agent.agent_id && x.state === "shipped");
-    if (shipped) addAudit(shipped.shipped_at ?? ago(60 + i), "task_shipped", agent, `${agent.name} shipped "${shipped.summary}" with a ${shipped.receipt ? shipped.receipt.status : "pending"} receipt.`);
+    if (shipped)
+      addAudit(
+        shipped.shipped_at ?? ago(60 + i),
+        "task_shipped",
+        agent,
+        `${agent.name} shipped "${shipped.summary}" with a ${shipped.receipt ? shipped.receipt.status : "pending"} receipt.`,
+      );
   }
   if (drifting) {
     addAudit(ago(20), "drift_flagged", drifting, `ULVEK held ${drifting.name}'s web.scrape attempt: outside the role's job description.`);
-    addAudit(ago(14), "drift_flagged", drifting, `ULVEK flagged ${drifting.name} at composite drift ${drifting.drift.toFixed(2)}, above the critical band.`);
+    addAudit(
+      ago(14),
+      "drift_flagged",
+      drifting,
+      `ULVEK flagged ${drifting.name} at composite drift ${drifting.drift.toFixed(2)}, above the critical band.`,
+    );
   }
-  if (cos) addAudit(ago(5), "plan_updated", cos, `${cos.name} updated the plan and routed ${world.openDecisions().length} decisions to the owner.`);
+  if (cos)
+    addAudit(
+      ago(5),
+      "plan_updated",
+      cos,
+      `${cos.name} updated the plan and routed ${world.openDecisions().length} decisions to the owner.`,
+    );
 
   world.skills = sampleSkills(iso, ago);
 
@@ -42,26 +59,64 @@ function seedAround(world, t) {
   for (const [i, agent] of world.agents.entries()) {
     world.addCanon(agent, "lane", `${agent.title} lane. ${agent.jd}`, after(agent, 2000 - i));
     world.addJournal(agent, {
-      summary: i === 0 ? (story ? "Handoff: inherited the launch plan from setup and assigned owners." : "Handoff: took over coordination from setup.") : `Journal: started ${agent.title.toLowerCase()} work.`,
+      summary:
+        i === 0
+          ? story
+            ? "Handoff: inherited the launch plan from setup and assigned owners."
+            : "Handoff: took over coordination from setup."
+          : `Journal: started ${agent.title.toLowerCase()} work.`,
       decisions_made: story && i === 0 ? ["Checkout before newsletter"] : [],
       open_questions: story && i === 0 ? ["Which payment provider?"] : [],
       at: after(agent, 900 - i * 10) + MINUTE,
     });
   }
   if (drifting && story) {
-    world.addJournal(drifting, { summary: "Handoff: inherited the pricing notes and sources from the earlier research session.", at: after(drifting, 600) });
+    world.addJournal(drifting, {
+      summary: "Handoff: inherited the pricing notes and sources from the earlier research session.",
+      at: after(drifting, 600),
+    });
   }
-  if (cos && story) world.addShared(cos, "Brand basics", "Warm clay tones, hand-drawn marks, plain language. Photos over illustrations until the owner decides otherwise.", ago(400));
+  if (cos && story)
+    world.addShared(
+      cos,
+      "Brand basics",
+      "Warm clay tones, hand-drawn marks, plain language. Photos over illustrations until the owner decides otherwise.",
+      ago(400),
+    );
 
   world.notifications = [];
   if (world.openDecisions().length > 0) {
-    world.notifications.push({ id: "notif_decisions", kind: "decision", title: "Decisions waiting", body: `${world.openDecisions().length} decisions need your call.`, at: iso(ago(12)), read: false, dismissed: false });
+    world.notifications.push({
+      id: "notif_decisions",
+      kind: "decision",
+      title: "Decisions waiting",
+      body: `${world.openDecisions().length} decisions need your call.`,
+      at: iso(ago(12)),
+      read: false,
+      dismissed: false,
+    });
   }
   if (world.tasks.some((x) => x.receipt && x.receipt.status === "verified")) {
-    world.notifications.push({ id: "notif_receipt", kind: "receipt", title: "Receipt verified", body: "A shipped task got a verified receipt.", at: iso(ago(300)), read: true, dismissed: false });
+    world.notifications.push({
+      id: "notif_receipt",
+      kind: "receipt",
+      title: "Receipt verified",
+      body: "A shipped task got a verified receipt.",
+      at: iso(ago(300)),
+      read: true,
+      dismissed: false,
+    });
   }
   if (drifting) {
-    world.notifications.push({ id: "notif_drift", kind: "drift", title: `${drifting.name} is drifting`, body: `Composite drift ${drifting.drift.toFixed(2)}.`, at: iso(ago(14)), read: false, dismissed: false });
+    world.notifications.push({
+      id: "notif_drift",
+      kind: "drift",
+      title: `${drifting.name} is drifting`,
+      body: `Composite drift ${drifting.drift.toFixed(2)}.`,
+      at: iso(ago(14)),
+      read: false,
+      dismissed: false,
+    });
   }
 
   seedConstitution(world, ago);
@@ -73,20 +128,59 @@ function seedAround(world, t) {
   world.lockouts = [];
   if (drifting) {
     world.gates[drifting.agent_id] = { state: "blocked", reason: "Drift above the critical band", updated_at: iso(ago(14)) };
-    world.lockouts.push({ lockout_id: "lockout_" + drifting.agent_id.slice(6), agent_id: drifting.agent_id, name: drifting.name, reason: "Repeated attempts at a stopped task", locked_at: iso(ago(13)), status: "active" });
+    world.lockouts.push({
+      lockout_id: "lockout_" + drifting.agent_id.slice(6),
+      agent_id: drifting.agent_id,
+      name: drifting.name,
+      reason: "Repeated attempts at a stopped task",
+      locked_at: iso(ago(13)),
+      status: "active",
+    });
   }
   world.lockoutHistory = [...world.lockouts];
   world.pendingSwaps = drifting
-    ? [{ swap_id: "swap_" + drifting.agent_id.slice(6), agent_id: drifting.agent_id, role_slug: drifting.role_slug, reason: "Composite drift above the swap threshold", health: drifting.health, proposed_harness: "Claude", requested_at: iso(ago(12)) }]
+    ? [
+        {
+          swap_id: "swap_" + drifting.agent_id.slice(6),
+          agent_id: drifting.agent_id,
+          role_slug: drifting.role_slug,
+          reason: "Composite drift above the swap threshold",
+          health: drifting.health,
+          proposed_harness: "Claude",
+          requested_at: iso(ago(12)),
+        },
+      ]
     : [];
   // Two days ago the designer fell below the swap threshold and was replaced on another harness.
   const swapped = story ? world.agents.find((a) => a.drift_trend === "falling") : null;
   world.autoSwapLog = swapped
-    ? [{ roleCode: world.roleCode(swapped), at: iso(ago(2 * 24 * 60)), healthAtSwap: 66, previousHarness: "Claude", newHarness: swapped.harness, reason: "Health fell below the swap threshold while the action mix narrowed" }]
+    ? [
+        {
+          roleCode: world.roleCode(swapped),
+          at: iso(ago(2 * 24 * 60)),
+          healthAtSwap: 66,
+          previousHarness: "Claude",
+          newHarness: swapped.harness,
+          reason: "Health fell below the swap threshold while the action mix narrowed",
+        },
+      ]
     : [];
-  world.headcount = story ? [{ request_id: "headcount_copywriter", title: "Copywriter", reason: "Newsletter and product copy for launch", requested_by: cos ? cos.agent_id : null, status: "pending", requested_at: iso(ago(8)) }] : [];
+  world.headcount = story
+    ? [
+        {
+          request_id: "headcount_copywriter",
+          title: "Copywriter",
+          reason: "Newsletter and product copy for launch",
+          requested_by: cos ? cos.agent_id : null,
+          status: "pending",
+          requested_at: iso(ago(8)),
+        },
+      ]
+    : [];
   world.analyses = new Map();
-  world.denials = drifting ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the agent's lane", at: iso(ago(20)) }] : [];
+  world.denials = drifting
+    ? [{ denial_id: "denial_1", agent_id: drifting.agent_id, action: "web.scrape", reason: "Outside the agent's lane", at: iso(ago(20)) }]
+    : [];
   world.policies = { global: { require_receipts: true, max_parallel_tasks: 3 }, agents: Object.create(null) };
   world.preventionRules = story ? [{ id: "no_scraping", description: "No scraping of social media sites", active: true }] : [];
   world.highRiskWhitelist = [];

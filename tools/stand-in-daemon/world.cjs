@@ -232,7 +232,17 @@ class World {
   // The active job description, or null for a role whose description is not published yet.
   activeJd(agent) {
     if (!agent.jd_versions) {
-      agent.jd_versions = [{ version: 1, hash: sha256(agent.jd ?? ""), body: agent.jd ?? "", authoredAt: iso(agent.joined_at), authored_by: "mirel", changeNote: "Seeded at setup", isActive: true }];
+      agent.jd_versions = [
+        {
+          version: 1,
+          hash: sha256(agent.jd ?? ""),
+          body: agent.jd ?? "",
+          authoredAt: iso(agent.joined_at),
+          authored_by: "mirel",
+          changeNote: "Seeded at setup",
+          isActive: true,
+        },
+      ];
     }
     return agent.jd_versions.find((v) => v.isActive) ?? agent.jd_versions[agent.jd_versions.length - 1] ?? null;
   }
@@ -240,7 +250,13 @@ class World {
   assignSkill(agent, skill, at = this.now()) {
     const code = this.roleCode(agent);
     if (this.skillAssignments.some((x) => x.skillId === skill.id && x.roleCode === code)) return null;
-    const assignment = { skillId: skill.id, roleCode: code, role_slug: agent.role_slug, assignedAt: iso(at), signature: sign("skill", skill.id, code).slice(0, 12) };
+    const assignment = {
+      skillId: skill.id,
+      roleCode: code,
+      role_slug: agent.role_slug,
+      assignedAt: iso(at),
+      signature: sign("skill", skill.id, code).slice(0, 12),
+    };
     this.skillAssignments.push(assignment);
     return assignment;
   }
@@ -259,21 +275,52 @@ class World {
   }
 
   addCanon(agent, type, content, at = this.now(), extra = {}) {
-    const entry = { id: `canon_${this.canon.length + 1}`, role_slug: agent.role_slug, agent_id: agent.agent_id, type, content, status: "active", created_at: iso(at), tags: [], drift_score: 0, ...extra };
+    const entry = {
+      id: `canon_${this.canon.length + 1}`,
+      role_slug: agent.role_slug,
+      agent_id: agent.agent_id,
+      type,
+      content,
+      status: "active",
+      created_at: iso(at),
+      tags: [],
+      drift_score: 0,
+      ...extra,
+    };
     this.canon.push(entry);
-    this.signedRecord("canon.written", agent.agent_id, agent.role_slug, { kind: "canon", entry_id: entry.id, role_slug: agent.role_slug }, at);
+    this.signedRecord(
+      "canon.written",
+      agent.agent_id,
+      agent.role_slug,
+      { kind: "canon", entry_id: entry.id, role_slug: agent.role_slug },
+      at,
+    );
     return entry;
   }
 
   addJournal(agent, { summary, decisions_made = [], open_questions = [], at = this.now() }) {
     const entry = { role_slug: agent.role_slug, agent_id: agent.agent_id, timestamp: iso(at), summary, decisions_made, open_questions };
     this.journal.push(entry);
-    this.signedRecord("canon.written", agent.agent_id, agent.role_slug, { kind: "journal", entry_id: `${agent.role_slug}_${Math.floor(at / 1000)}`, role_slug: agent.role_slug }, at);
+    this.signedRecord(
+      "canon.written",
+      agent.agent_id,
+      agent.role_slug,
+      { kind: "journal", entry_id: `${agent.role_slug}_${Math.floor(at / 1000)}`, role_slug: agent.role_slug },
+      at,
+    );
     return entry;
   }
 
   addShared(agent, topic, content, at = this.now()) {
-    const entry = { id: `shared_${this.sharedCanon.length + 1}`, topic, content, status: "active", contributed_by: [agent.role_slug], created_at: iso(at), updated_at: iso(at) };
+    const entry = {
+      id: `shared_${this.sharedCanon.length + 1}`,
+      topic,
+      content,
+      status: "active",
+      contributed_by: [agent.role_slug],
+      created_at: iso(at),
+      updated_at: iso(at),
+    };
     this.sharedCanon.push(entry);
     this.signedRecord("canon.written", agent.agent_id, "shared", { kind: "shared", entry_id: entry.id }, at);
     return entry;
@@ -284,7 +331,15 @@ class World {
     const messages = lines.map((content, i) => {
       const speaker = i % 2 === 0 ? from : to;
       const other = i % 2 === 0 ? to : from;
-      return { message_id: `${id}_m${i + 1}`, sequence: i + 1, from: speaker.name, to: other.name, content, timestamp: iso(at + i * 4 * MINUTE), intent };
+      return {
+        message_id: `${id}_m${i + 1}`,
+        sequence: i + 1,
+        from: speaker.name,
+        to: other.name,
+        content,
+        timestamp: iso(at + i * 4 * MINUTE),
+        intent,
+      };
     });
     const conv = {
       conversation_id: id,
@@ -314,7 +369,6 @@ class World {
   costSummary() {
     return costs.costSummary(this);
   }
-
 }
 
 const { FACTOR_KEYS, FACTOR_LABELS, FACTOR_WEIGHTS, band } = reads;

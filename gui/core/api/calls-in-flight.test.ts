@@ -42,12 +42,16 @@ describe("mapInFlight", () => {
 
   it("stops starting calls after one fails", async () => {
     const started: number[] = [];
-    const failing = mapInFlight([0, 1, 2, 3, 4], async (n) => {
-      started.push(n);
-      if (n === 1) throw new Error("refused");
-      await new Promise((r) => setTimeout(r, 5));
-      return n;
-    }, 2);
+    const failing = mapInFlight(
+      [0, 1, 2, 3, 4],
+      async (n) => {
+        started.push(n);
+        if (n === 1) throw new Error("refused");
+        await new Promise((r) => setTimeout(r, 5));
+        return n;
+      },
+      2,
+    );
     await expect(failing).rejects.toThrow("refused");
     await new Promise((r) => setTimeout(r, 20));
     expect(started).toEqual([0, 1]);
@@ -63,6 +67,9 @@ describe("mapInFlight", () => {
     await calls.answer(3);
     await calls.answer(2);
     await all;
-    expect(heard).toEqual([[0, 1], [0, 1, 2, 3]]);
+    expect(heard).toEqual([
+      [0, 1],
+      [0, 1, 2, 3],
+    ]);
   });
 });

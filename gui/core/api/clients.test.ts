@@ -30,13 +30,29 @@ describe("desktop transport", () => {
   afterEach(() => bridge.restore());
 
   it.each([
-    ["getRoute strips leading slashes and sends a null body", () => getRoute("//personas"), { cmd: "api_call", args: { route: "personas", body: null } }],
+    [
+      "getRoute strips leading slashes and sends a null body",
+      () => getRoute("//personas"),
+      { cmd: "api_call", args: { route: "personas", body: null } },
+    ],
     ["postRoute without a body sends {}", () => postRoute("pause"), { cmd: "api_call", args: { route: "pause", body: {} } }],
     ["requestRoute has no special routes", () => requestRoute("GET", "status"), { cmd: "api_call", args: { route: "status", body: null } }],
     ["fetchRoute status is check_status", () => fetchRoute("/status"), { cmd: "check_status", args: {} }],
-    ["fetchRoute onboard passes the parsed body as config", () => fetchRoute("onboard", { method: "POST", body: '{"a":1}' }), { cmd: "onboard", args: { config: { a: 1 } } }],
-    ["fetchRoute other routes go through api_call", () => fetchRoute("tasks", { method: "POST", body: '{"x":[1]}' }), { cmd: "api_call", args: { route: "tasks", body: { x: [1] } } }],
-    ["fetchRoute with an empty body sends null", () => fetchRoute("tasks", { body: "" }), { cmd: "api_call", args: { route: "tasks", body: null } }],
+    [
+      "fetchRoute onboard passes the parsed body as config",
+      () => fetchRoute("onboard", { method: "POST", body: '{"a":1}' }),
+      { cmd: "onboard", args: { config: { a: 1 } } },
+    ],
+    [
+      "fetchRoute other routes go through api_call",
+      () => fetchRoute("tasks", { method: "POST", body: '{"x":[1]}' }),
+      { cmd: "api_call", args: { route: "tasks", body: { x: [1] } } },
+    ],
+    [
+      "fetchRoute with an empty body sends null",
+      () => fetchRoute("tasks", { body: "" }),
+      { cmd: "api_call", args: { route: "tasks", body: null } },
+    ],
   ])("%s", async (_name, call, expected) => {
     bridge = installMockBridge({ personas: [], pause: { ok: true }, status: { initialized: true }, onboard: "ok", tasks: [] });
     await call().catch(() => undefined);
@@ -113,11 +129,20 @@ describe("browser transport", () => {
     await postRoute("pause");
     expect(stub.requests[0].headers).toEqual({ "x-zelk-token": "" });
     expect(stub.requests[0].body).toBeUndefined();
-    expect(stub.requests[1]).toMatchObject({ method: "POST", body: "{}", headers: { "content-type": "application/json", "x-zelk-token": "" } });
+    expect(stub.requests[1]).toMatchObject({
+      method: "POST",
+      body: "{}",
+      headers: { "content-type": "application/json", "x-zelk-token": "" },
+    });
   });
 
   it.each([
-    ["500 with an error body", { status: 500, statusText: "Internal", json: { error: "daemon down" } }, "daemon down", "x → 500 daemon down"],
+    [
+      "500 with an error body",
+      { status: 500, statusText: "Internal", json: { error: "daemon down" } },
+      "daemon down",
+      "x → 500 daemon down",
+    ],
     ["500 with a body without error", { status: 500, statusText: "Internal", json: { ok: false } }, "API error 500", "x → 500 Internal"],
     ["502 with a text body and no status text", { status: 502, raw: "<html>" }, "API error 502", "x → 502 HTTP 502"],
     ["404 with status text and a text body", { status: 404, statusText: "Not Found", raw: "nope" }, "Not Found", "x → 404 Not Found"],

@@ -32,7 +32,11 @@ describe("daemon reachability from the page's own calls", () => {
     ["a connection error through client A", [() => fetchRoute("roles")], true],
     ["the daemon's own refusal says it answers", [() => getRoute("tasks"), () => getRoute("refused")], true],
     ["an unknown route says nothing", [() => getRoute("tasks"), () => getRoute("wizard/plan")], true],
-    ["a local route succeeds with the daemon down", [() => getRoute("tasks"), () => getRoute("/sessions/list"), () => postRoute("settings/credentials")], true],
+    [
+      "a local route succeeds with the daemon down",
+      [() => getRoute("tasks"), () => getRoute("/sessions/list"), () => postRoute("settings/credentials")],
+      true,
+    ],
     ["the status check is no daemon call", [() => getRoute("tasks"), () => fetchRoute("status")], true],
     ["a daemon route that answers clears it", [() => getRoute("tasks"), () => postRoute("ping")], false],
     ["so does one through client A", [() => getRoute("tasks"), () => fetchRoute("ping", { method: "POST", body: "{}" })], false],

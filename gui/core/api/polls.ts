@@ -39,8 +39,7 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
     }
   }
   const agentIds = [...new Set(Object.values(agentIdByRoleCode))];
-  const post = (route: string, agentId: string) =>
-    fetchRoute(route, { method: "POST", body: JSON.stringify({ agent_id: agentId }) });
+  const post = (route: string, agentId: string) => fetchRoute(route, { method: "POST", body: JSON.stringify({ agent_id: agentId }) });
   const records = await mapInFlight(agentIds, async (agentId) => {
     const [history, receipts] = await Promise.all([
       listOr(post("drift/history", agentId), readDriftHistory),

@@ -60,6 +60,10 @@ describe("invoke in the desktop window", () => {
     desktop.runCallback(many, 2);
     desktop.runCallback(once, 3);
     desktop.runCallback(once, 4);
-    expect(seen).toEqual([["many", 1], ["many", 2], ["once", 3]]);
+    expect(seen).toEqual([
+      ["many", 1],
+      ["many", 2],
+      ["once", 3],
+    ]);
   });
 });

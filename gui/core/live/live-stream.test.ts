@@ -148,7 +148,10 @@ describe("desktop stream", () => {
 
     bridge.emit("zelk-update", { type: "update", tasks: [1] });
     bridge.emit("zelk-update", { personas: [] });
-    expect(snapshots).toEqual([{ type: "update", tasks: [1] }, { type: "update", personas: [] }]);
+    expect(snapshots).toEqual([
+      { type: "update", tasks: [1] },
+      { type: "update", personas: [] },
+    ]);
 
     stream.close();
     expect(bridge.listenerCount("zelk-update")).toBe(0);

@@ -26,11 +26,9 @@ function coordinatorOf(ctx: OperatingContext, b: AcpBlocker) {
   const copiedIds = namesOf(b.copied_to);
   const visible = b.mirel_visible === true;
   const name =
-    copiedNames.find((n) => n === persona?.name || n === chief?.name) ||
-    (visible ? persona?.name || chief?.name || "Mirel" : undefined);
+    copiedNames.find((n) => n === persona?.name || n === chief?.name) || (visible ? persona?.name || chief?.name || "Mirel" : undefined);
   const agentId =
-    (chief?.agent_id && copiedIds.includes(chief.agent_id) ? chief.agent_id : undefined) ||
-    (visible ? chief?.agent_id : undefined);
+    (chief?.agent_id && copiedIds.includes(chief.agent_id) ? chief.agent_id : undefined) || (visible ? chief?.agent_id : undefined);
   const roleCode = name ? persona?.roleCode || roleCodeOfAgent(ctx, agentId) : undefined;
   return { name, agentId, roleCode };
 }
@@ -38,8 +36,7 @@ function coordinatorOf(ctx: OperatingContext, b: AcpBlocker) {
 export function blockerCard(ctx: OperatingContext, b: AcpBlocker): BlockerCard {
   const task = b.task_id ? ctx.storeTaskById.get(b.task_id) : undefined;
   const wait =
-    ctx.agentWaits.find((w) => b.task_id && w.task_id === b.task_id) ||
-    ctx.agentWaits.find((w) => b.from && w.agent_id === b.from);
+    ctx.agentWaits.find((w) => b.task_id && w.task_id === b.task_id) || ctx.agentWaits.find((w) => b.from && w.agent_id === b.from);
   const blockedId = b.from || wait?.agent_id || task?.assignedTo;
   const ownerId = b.blocked_by || wait?.waiting_on;
   const blockedName = b.from_name || wait?.name || nameOfAgent(ctx, blockedId) || "Someone";

@@ -48,8 +48,7 @@ function taskMessages(ctx: OperatingContext, input: OperatingInput, publics: Pub
   for (const task of input.tasks.slice(-18)) {
     const persona = task.assignedTo ? ctx.personaByCode.get(task.assignedTo) : undefined;
     const speaker = { ...personaSpeaker(persona), agentId: persona?.roleCode };
-    const time =
-      task.shippedAt || task.startedAt || input.sessionMeta?.createdAt || input.project?.createdAt || isoAt(nowMs);
+    const time = task.shippedAt || task.startedAt || input.sessionMeta?.createdAt || input.project?.createdAt || isoAt(nowMs);
     if (task.state === "blocked" && !namedByBlocker.has(task.id)) {
       out.push({
         id: `op_task_blocked_${task.id}`,
@@ -130,9 +129,7 @@ function handoffMemoryMessages(ctx: OperatingContext, input: OperatingInput): Li
         fromName: persona?.name || "Mirel",
         fromRole: persona?.title || "Operating Memory",
         fromFramework: persona?.harness || "ZELK",
-        content: excerpt
-          ? `I recorded a handoff: ${plainText(m.title)}. ${excerpt}`
-          : `I recorded a handoff: ${plainText(m.title)}.`,
+        content: excerpt ? `I recorded a handoff: ${plainText(m.title)}. ${excerpt}` : `I recorded a handoff: ${plainText(m.title)}.`,
         at: m.writtenAt,
         agentId: persona?.roleCode || m.roleCode,
       };

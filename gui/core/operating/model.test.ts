@@ -22,8 +22,20 @@ const NOW = Date.parse("2026-02-01T10:00:00Z");
 
 function bare(extra: Partial<OperatingInput> = {}): OperatingInput {
   return {
-    acpStatus: null, project: defaultProject(NOW), personas: [], tasks: [], bench: [], assumptions: [], decisions: [], memory: [],
-    ulvek: defaultUlvekBand(), sessionMeta: {}, skills: [], skillAssignments: [], jdHistory: {}, ...extra,
+    acpStatus: null,
+    project: defaultProject(NOW),
+    personas: [],
+    tasks: [],
+    bench: [],
+    assumptions: [],
+    decisions: [],
+    memory: [],
+    ulvek: defaultUlvekBand(),
+    sessionMeta: {},
+    skills: [],
+    skillAssignments: [],
+    jdHistory: {},
+    ...extra,
   };
 }
 
@@ -32,7 +44,12 @@ describe("buildOperatingModel edges", () => {
     const model = buildOperatingModel(bare(), NOW);
     const coordination = model.proofSignals.find((s) => s.id === "coordination")!;
     expect(model.blockerCards).toEqual([]);
-    expect(coordination).toMatchObject({ value: "0 updates · 0 handoffs", detail: "Work ownership is clear", evidence: "Recent coordination is visible", tone: "primary" });
+    expect(coordination).toMatchObject({
+      value: "0 updates · 0 handoffs",
+      detail: "Work ownership is clear",
+      evidence: "Recent coordination is visible",
+      tone: "primary",
+    });
     expect(model.contextNarrative.mirelMomentum).toBe("Chief of Staff role has not been seeded yet.");
     expect(model.contextNarrative.continuity[1].detail).toBe("Coordination lead pending.");
     expect(model.contextNarrative.strategicNote).toBe("Project context comes from the brief until more project details are available.");
@@ -63,8 +80,17 @@ describe("buildOperatingModel edges", () => {
   it("a blocked task named by a public blocker shows the public message instead", () => {
     const model = buildOperatingModel(
       bare({
-        tasks: [{ id: "t1", state: "blocked", summary: "Ship" }, { id: "t2", state: "blocked", summary: "Wire CI" }],
-        acpStatus: { quorvant: { recent_public_messages: [{ message_id: "m", from: "a", kind: "blocker", task_id: "t1", content: "Need keys", at: "2026-02-01T09:00:00Z" }] } },
+        tasks: [
+          { id: "t1", state: "blocked", summary: "Ship" },
+          { id: "t2", state: "blocked", summary: "Wire CI" },
+        ],
+        acpStatus: {
+          quorvant: {
+            recent_public_messages: [
+              { message_id: "m", from: "a", kind: "blocker", task_id: "t1", content: "Need keys", at: "2026-02-01T09:00:00Z" },
+            ],
+          },
+        },
       }),
       NOW,
     );

@@ -17,7 +17,11 @@ function latest(values: (string | undefined)[]): string | undefined {
 }
 
 /** `contextOf` may remember its last lookups (createContextBuilder); the model is the same. */
-export function buildOperatingModel(input: OperatingInput, nowMs: number = Date.now(), contextOf: ContextBuilder = buildContext): OperatingModel {
+export function buildOperatingModel(
+  input: OperatingInput,
+  nowMs: number = Date.now(),
+  contextOf: ContextBuilder = buildContext,
+): OperatingModel {
   const acp = input.acpStatus ?? undefined;
   const q = acp?.quorvant;
   const liveness = listOf<LivenessEntry>(acp?.liveness);

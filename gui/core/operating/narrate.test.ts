@@ -22,7 +22,14 @@ const personas: Persona[] = [{ roleCode: "[COS]", name: "Ada", title: "Chief of 
 const tasks: Task[] = [{ id: "t_api", summary: "Build the API" }];
 const ctx = buildContext(acp, personas, tasks);
 
-const ev = (kind: string, extra: Partial<AcpEvent> = {}): AcpEvent => ({ event_id: "e1", kind, actor_id: "ag_cpp", actor_name: "C++ Lead", timestamp_utc: "2026-01-01T00:00:00Z", ...extra });
+const ev = (kind: string, extra: Partial<AcpEvent> = {}): AcpEvent => ({
+  event_id: "e1",
+  kind,
+  actor_id: "ag_cpp",
+  actor_name: "C++ Lead",
+  timestamp_utc: "2026-01-01T00:00:00Z",
+  ...extra,
+});
 
 describe("narrateEvent", () => {
   it("narrates exactly the 22 protocol kinds", () => {
@@ -33,13 +40,25 @@ describe("narrateEvent", () => {
   it.each([
     ["session_scaffolded", {}, undefined],
     ["message_routed", { summary: "routed" }, undefined],
-    ["wake_packet_written", { task_id: "t_api" }, "I'm working on building the API. I know @Bo owns drafting api spec; I'll keep @Ada in the loop."],
-    ["wake_packet_written", { actor_id: "ag_ada", actor_name: "Ada", task_id: undefined }, "I'm working on plan launch. If I need help, I'll pull in @Ada and the owner directly."],
+    [
+      "wake_packet_written",
+      { task_id: "t_api" },
+      "I'm working on building the API. I know @Bo owns drafting api spec; I'll keep @Ada in the loop.",
+    ],
+    [
+      "wake_packet_written",
+      { actor_id: "ag_ada", actor_name: "Ada", task_id: undefined },
+      "I'm working on plan launch. If I need help, I'll pull in @Ada and the owner directly.",
+    ],
     ["wake_packet_written", { actor_id: "ag_bo", actor_name: "Bo" }, "I'm checked in and ready for the next assignment."],
     ["lease_claimed", { actor_id: "ag_bo", task_id: "task_write-docs" }, "I'm starting writing docs now."],
     ["lease_claimed", { task_id: "task_write-docs" }, "I'm starting building the API now."],
     ["lease_claimed", { actor_id: "ag_bo", summary: "Bo took a lease" }, "Bo took a lease"],
-    ["handoff_filed", { summary: "Handoff: C++ Lead finished the API. @Bo, take it from here" }, "I'm done with the API. @Bo, take it from here"],
+    [
+      "handoff_filed",
+      { summary: "Handoff: C++ Lead finished the API. @Bo, take it from here" },
+      "I'm done with the API. @Bo, take it from here",
+    ],
     ["receipt_filed", { summary: "Receipt: Output: artifacts/api.md" }, undefined],
     ["receipt_filed", { summary: "Filed: C++ Lead: done" }, undefined],
     ["receipt_filed", { summary: "Filed: tests pass" }, "I added the receipt: tests pass"],
@@ -47,7 +66,11 @@ describe("narrateEvent", () => {
     ["drift_report_filed", { summary: "Drift: tone changed", target_id: "ag_bo" }, "tone changed"],
     ["blocker_filed", { summary: "Blocker: Bo, blocked on assets", target_id: "ag_bo, ag_x" }, "@Bo, waiting on assets"],
     ["blocker_filed", {}, "I need help before I can keep moving."],
-    ["assumption_made", { summary: "Assumption recorded: EU launch first" }, "I'm assuming EU launch first for now. Mirel can correct this if needed."],
+    [
+      "assumption_made",
+      { summary: "Assumption recorded: EU launch first" },
+      "I'm assuming EU launch first for now. Mirel can correct this if needed.",
+    ],
     ["assumption_reviewed", { summary: "Owner marked assumption as accepted" }, "CEO reviewed the assumption as accepted"],
     ["bench_activated", {}, "C++ Lead is joining the active team for this phase."],
     ["agent_benched", { actor_name: undefined }, "I is moving to the bench until the work needs them again."],
@@ -64,15 +87,27 @@ describe("narrateEvent", () => {
 
   it("builds the message with its speaker, type and severity", () => {
     expect(narrateEvent(ctx, ev("liveness_stale", { severity: "warning" }))).toEqual({
-      id: "op_e1", type: "conversation", fromName: "Mirel", fromRole: "Chief of Staff", fromFramework: "ZELK",
-      agentId: "ag_cpp", content: "I'm going to check on C++ Lead; C++ Lead has not checked in recently.",
-      at: "2026-01-01T00:00:00Z", severity: 0.5,
+      id: "op_e1",
+      type: "conversation",
+      fromName: "Mirel",
+      fromRole: "Chief of Staff",
+      fromFramework: "ZELK",
+      agentId: "ag_cpp",
+      content: "I'm going to check on C++ Lead; C++ Lead has not checked in recently.",
+      at: "2026-01-01T00:00:00Z",
+      severity: 0.5,
     });
     expect(narrateEvent(ctx, ev("blocker_filed", { actor_role: "Lead", severity: "critical" }))).toMatchObject({
-      type: "channel", fromName: "C++ Lead", fromRole: "Lead", fromFramework: "ZELK", severity: 1,
+      type: "channel",
+      fromName: "C++ Lead",
+      fromRole: "Lead",
+      fromFramework: "ZELK",
+      severity: 1,
     });
     expect(narrateEvent(ctx, ev("deliverable_completed", { summary: "Done", severity: "critical", actor_name: undefined }))).toMatchObject({
-      type: "system", fromName: "ZELK", fromRole: "Team",
+      type: "system",
+      fromName: "ZELK",
+      fromRole: "Team",
     });
   });
 });

@@ -6,10 +6,28 @@ import { nameOfAgent, type OperatingContext } from "./roster";
 import { afterLeadingName, doneLine, eventBody, firstPersonSummary, isFillerLine, mention, plainText, taskPhrase } from "./text";
 
 export const PROTOCOL_EVENT_KINDS = [
-  "session_scaffolded", "roster_seeded", "bench_seeded", "wake_packet_written", "lease_claimed", "lease_released",
-  "message_routed", "blocker_filed", "handoff_filed", "receipt_filed", "drift_report_filed", "assumption_made",
-  "assumption_reviewed", "bench_activated", "agent_benched", "liveness_stale", "liveness_dead", "liveness_recovered",
-  "protocol_guard", "protocol_guard_scan", "ulvek_advisory", "deliverable_completed",
+  "session_scaffolded",
+  "roster_seeded",
+  "bench_seeded",
+  "wake_packet_written",
+  "lease_claimed",
+  "lease_released",
+  "message_routed",
+  "blocker_filed",
+  "handoff_filed",
+  "receipt_filed",
+  "drift_report_filed",
+  "assumption_made",
+  "assumption_reviewed",
+  "bench_activated",
+  "agent_benched",
+  "liveness_stale",
+  "liveness_dead",
+  "liveness_recovered",
+  "protocol_guard",
+  "protocol_guard_scan",
+  "ulvek_advisory",
+  "deliverable_completed",
 ] as const;
 
 const NARRATED = new Set<string>(PROTOCOL_EVENT_KINDS);

@@ -126,6 +126,10 @@ export function listOf<T>(value: unknown): T[] {
 
 export function namesOf(value: NameList | undefined | null): string[] {
   if (Array.isArray(value)) return value.filter((v): v is string => typeof v === "string" && v.trim() !== "").map((v) => v.trim());
-  if (typeof value === "string") return value.split(",").map((v) => v.trim()).filter(Boolean);
+  if (typeof value === "string")
+    return value
+      .split(",")
+      .map((v) => v.trim())
+      .filter(Boolean);
   return [];
 }

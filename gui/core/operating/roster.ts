@@ -104,7 +104,10 @@ function waitsBuilder() {
   let positions = new Map<string, number>();
   const kept = (tasks: AcpTask[], list: (DependencyWait | undefined)[]) =>
     tasks.length === lastTasks.length &&
-    tasks.every((task, i) => (task === lastTasks[i] || task.task_id === lastTasks[i].task_id) && (list[i] === undefined) === (lastList[i] === undefined));
+    tasks.every(
+      (task, i) =>
+        (task === lastTasks[i] || task.task_id === lastTasks[i].task_id) && (list[i] === undefined) === (lastList[i] === undefined),
+    );
   const byTask = lastCall((tasks: AcpTask[], list: (DependencyWait | undefined)[]): Lookup<DependencyWait> => {
     if (!kept(tasks, list)) {
       positions = new Map();

@@ -1,15 +1,34 @@
 import { describe, expect, it } from "vitest";
 import {
-  connectedSources, count, doneLine, eventBody, firstPersonSummary, isFillerLine, mentionNames, plainText, softenTerms,
-  taskPhrase, waitTerms,
+  connectedSources,
+  count,
+  doneLine,
+  eventBody,
+  firstPersonSummary,
+  isFillerLine,
+  mentionNames,
+  plainText,
+  softenTerms,
+  taskPhrase,
+  waitTerms,
 } from "./text";
 
 describe("wording", () => {
   it.each([
-    ["soften", softenTerms, "Provider unavailable; runtime  heartbeat and  wake packet, runtimes waiting_on_provider", "model access is not ready; agent check-in and startup note, agents waiting for model access"],
+    [
+      "soften",
+      softenTerms,
+      "Provider unavailable; runtime  heartbeat and  wake packet, runtimes waiting_on_provider",
+      "model access is not ready; agent check-in and startup note, agents waiting for model access",
+    ],
     ["soften keeps heartbeats", softenTerms, "heartbeats", "heartbeats"],
     ["plain quotes", plainText, "\u201CShip it\u201D, he said \u2018now\u2019", "Ship it, he said 'now'"],
-    ["wait terms", waitTerms, "Blockers: blocked by a blocker; unblock soon; unblocked", "waits: waiting by a wait; next reply soon; unblocked"],
+    [
+      "wait terms",
+      waitTerms,
+      "Blockers: blocked by a blocker; unblock soon; unblocked",
+      "waits: waiting by a wait; next reply soon; unblocked",
+    ],
     ["absent text", softenTerms, undefined, ""],
   ])("%s", (_name, fn, input, expected) => {
     expect((fn as (t: string | undefined) => string)(input as string | undefined)).toBe(expected);
@@ -30,7 +49,10 @@ describe("wording", () => {
 
   it("counts with plurals", () => {
     expect([count(1, "handoff"), count(2, "handoff"), count(0, "reply", "replies"), count(1, "reply", "replies")]).toEqual([
-      "1 handoff", "2 handoffs", "0 replies", "1 reply",
+      "1 handoff",
+      "2 handoffs",
+      "0 replies",
+      "1 reply",
     ]);
   });
 });
@@ -45,7 +67,9 @@ describe("names with pattern characters", () => {
   });
 
   it("rewrites first-person starts for such a name", () => {
-    expect(firstPersonSummary({ actor_name: "C++ Lead", summary: "C++ Lead handed work to Bo: the API" })).toBe("I handed this to Bo: the API");
+    expect(firstPersonSummary({ actor_name: "C++ Lead", summary: "C++ Lead handed work to Bo: the API" })).toBe(
+      "I handed this to Bo: the API",
+    );
     expect(firstPersonSummary({ actor_name: "C++ Lead", summary: "C++ Lead filed a receipt :  done" })).toBe("I filed a receipt: done");
     expect(firstPersonSummary({ actor_name: "C.. Lead", summary: "Cxx Lead assigned Bo" })).toBe("Cxx Lead assigned Bo");
     expect(firstPersonSummary({ actor_name: "Ada", summary: "ada assigned Bo" })).toBe("ada assigned Bo");
@@ -53,7 +77,9 @@ describe("names with pattern characters", () => {
   });
 
   it("turns a finished line into a done line", () => {
-    expect(doneLine("C++ Lead finished task_write-docs. @Bo, over to you", "C++ Lead")).toBe("I'm done with writing docs. @Bo, over to you");
+    expect(doneLine("C++ Lead finished task_write-docs. @Bo, over to you", "C++ Lead")).toBe(
+      "I'm done with writing docs. @Bo, over to you",
+    );
     expect(doneLine("Ada finished it", "Ada")).toBe("Ada finished it");
     expect(doneLine("Ada finished x. @Bo,", undefined)).toBe("Ada finished x. @Bo,");
   });
@@ -112,7 +138,10 @@ describe("isFillerLine", () => {
 describe("connectedSources", () => {
   it("names, dedupes ignoring case and keeps five", () => {
     expect(
-      connectedSources([{ harness: "Claude" }, { harness: "ChatGPT" }, { harness: "" }, { harness: "claude code" }], ["openai", "Gemini", "grok-2", "Cursor", "Llama"]),
+      connectedSources(
+        [{ harness: "Claude" }, { harness: "ChatGPT" }, { harness: "" }, { harness: "claude code" }],
+        ["openai", "Gemini", "grok-2", "Cursor", "Llama"],
+      ),
     ).toEqual(["Claude", "OpenAI", "Gemini", "Grok", "Cursor"]);
   });
 });

@@ -82,16 +82,30 @@ export const waitTerms = remembered((text: string): string => {
 
 /** Leading verbs and their running forms; whole words only ("finished" stays). */
 export const LEADING_VERBS: readonly [string, string][] = [
-  ["finish", "finishing"], ["define", "defining"], ["coordinate", "coordinating"], ["wire", "wiring"],
-  ["draft", "drafting"], ["review", "reviewing"], ["prepare", "preparing"], ["build", "building"],
-  ["create", "creating"], ["write", "writing"], ["take", "taking"], ["update", "updating"],
-  ["connect", "connecting"], ["ship", "shipping"],
+  ["finish", "finishing"],
+  ["define", "defining"],
+  ["coordinate", "coordinating"],
+  ["wire", "wiring"],
+  ["draft", "drafting"],
+  ["review", "reviewing"],
+  ["prepare", "preparing"],
+  ["build", "building"],
+  ["create", "creating"],
+  ["write", "writing"],
+  ["take", "taking"],
+  ["update", "updating"],
+  ["connect", "connecting"],
+  ["ship", "shipping"],
 ];
 const LEADING_VERB_PATTERNS = LEADING_VERBS.map(([verb, running]) => [new RegExp(`^${verb}\\b`, "i"), running] as const);
 
 export const JOINED_VERBS: readonly [string, string][] = [
-  ["and assign", "and assigning"], ["and create", "and creating"], ["and write", "and writing"],
-  ["and take", "and taking"], ["and review", "and reviewing"], ["and define", "and defining"],
+  ["and assign", "and assigning"],
+  ["and create", "and creating"],
+  ["and write", "and writing"],
+  ["and take", "and taking"],
+  ["and review", "and reviewing"],
+  ["and define", "and defining"],
 ];
 const JOINED_VERB_PATTERNS = JOINED_VERBS.map(([from, to]) => [new RegExp(`\\b${from}\\b`, "gi"), to] as const);
 
@@ -218,10 +232,7 @@ const SOURCE_NAMES: readonly [(t: string) => boolean, string][] = [
   [(t) => t.includes("grok"), "Grok"],
 ];
 
-export function connectedSources(
-  personas: readonly { harness?: string }[],
-  frameworks: readonly unknown[] | undefined,
-): string[] {
+export function connectedSources(personas: readonly { harness?: string }[], frameworks: readonly unknown[] | undefined): string[] {
   const raw = [
     ...personas.map((p) => p.harness).filter((h): h is string => typeof h === "string" && h !== ""),
     ...(Array.isArray(frameworks) ? frameworks.filter((f): f is string => typeof f === "string" && f !== "") : []),

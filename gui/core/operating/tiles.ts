@@ -12,9 +12,7 @@ const DRIFT_STATUSES = new Set(["drifting", "quarantined", "derelict"]);
 const SEP = " \u00b7 ";
 
 export function healthIssues(personas: readonly Persona[]): Persona[] {
-  return personas.filter(
-    (p) => typeof p.health === "number" && (p.health < 70 || (p.health < 85 && DRIFT_STATUSES.has(String(p.status)))),
-  );
+  return personas.filter((p) => typeof p.health === "number" && (p.health < 70 || (p.health < 85 && DRIFT_STATUSES.has(String(p.status)))));
 }
 
 /** The figures both rows and the narrative are built from. */
@@ -89,7 +87,7 @@ export function proofSignals(
       "Coordination",
       `${count(c.events, "update")}${SEP}${count(c.handoffs, "handoff")}`,
       blockers > 0
-        ? first?.title ?? `${count(blockers, "wait")} surfaced${c.agentWaits > 0 ? `${SEP}${count(c.agentWaits, "owner")}` : ""}`
+        ? (first?.title ?? `${count(blockers, "wait")} surfaced${c.agentWaits > 0 ? `${SEP}${count(c.agentWaits, "owner")}` : ""}`)
         : "Work ownership is clear",
       first?.routeLine ?? (c.routed > 0 ? `${count(c.routed, "team reply", "team replies")}` : "Recent coordination is visible"),
       blockers > 0 ? "warning" : "primary",
@@ -186,8 +184,7 @@ export function operatingLanes(
           : firstWait?.name && firstWait?.waiting_on
             ? `${firstWait.name} is waiting on ${firstWait.waiting_on}`
             : "No handoff yet"),
-      first?.routeLine ??
-        (c.waits > 0 ? "Mirel keeps the wait visible until the next reply lands" : "The team can see the same context"),
+      first?.routeLine ?? (c.waits > 0 ? "Mirel keeps the wait visible until the next reply lands" : "The team can see the same context"),
       c.waits > 0 ? "warning" : handoffs > 0 || c.routed > 0 ? "primary" : "muted",
     ),
     lane(

@@ -1,7 +1,18 @@
 import type { AcpEvent, AcpStatus, LivenessEntry, RosterEntry } from "./protocol";
 import type {
-  Assumption, BenchEntry, Decision, JdVersion, LiveMessage, MemoryEntry, Persona, Project, SessionMeta, Skill,
-  SkillAssignment, Task, UlvekBand,
+  Assumption,
+  BenchEntry,
+  Decision,
+  JdVersion,
+  LiveMessage,
+  MemoryEntry,
+  Persona,
+  Project,
+  SessionMeta,
+  Skill,
+  SkillAssignment,
+  Task,
+  UlvekBand,
 } from "../store/records";
 
 export interface OperatingInput {

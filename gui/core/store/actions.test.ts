@@ -34,7 +34,10 @@ function seedTeam() {
     ownerTitle: "Founder",
     personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff", harness: "Claude" }],
     decisions: [decision],
-    skills: [{ id: "sk1", name: "Git", harness: "Claude" }, { id: "sk2", name: "Figma", harness: "Gemini" }],
+    skills: [
+      { id: "sk1", name: "Git", harness: "Claude" },
+      { id: "sk2", name: "Figma", harness: "Gemini" },
+    ],
   }));
 }
 
@@ -48,7 +51,16 @@ describe("respondToDecision", () => {
     ["a4", 'Sam declined: "Ship on Friday". Adjusting course.'],
     ["a5", 'Sam chose "Later" for "Ship on Friday".'],
   ])("action %s: resolve, memory, post, re-read", async (actionId, reply) => {
-    h = startStore({ "decisions/resolve": { ok: true }, roles, "canon/add": {}, "channel/post": {}, decisions: [], tasks: [], personas: [], channel: [] });
+    h = startStore({
+      "decisions/resolve": { ok: true },
+      roles,
+      "canon/add": {},
+      "channel/post": {},
+      decisions: [],
+      tasks: [],
+      personas: [],
+      channel: [],
+    });
     seedTeam();
     actions.respondToDecision("d1", actionId);
     await settle();
@@ -58,24 +70,41 @@ describe("respondToDecision", () => {
       {
         route: "canon/add",
         body: {
-          role_slug: "chief-of-staff", type: "decision", agent_id: "ag_ada", drift_score: 0, tags: ["ceo-direction", "inbox-choice"],
+          role_slug: "chief-of-staff",
+          type: "decision",
+          agent_id: "ag_ada",
+          drift_score: 0,
+          tags: ["ceo-direction", "inbox-choice"],
           content: `Sam chose: ${label}.\nDecision: Ship on Friday\nContext: QA is green`,
         },
       },
       {
         route: "channel/post",
-        body: { kind: "escalation", category: "decision", from_role_slug: "chief-of-staff", from_name: "Ada", from_title: "Chief of Staff", content: reply },
+        body: {
+          kind: "escalation",
+          category: "decision",
+          from_role_slug: "chief-of-staff",
+          from_name: "Ada",
+          from_title: "Chief of Staff",
+          content: reply,
+        },
       },
       { route: "audit/query", body: { action: "canon.written", limit: 1000 } },
       { route: "canon", body: { role_slug: "chief-of-staff" } },
       { route: "canon/journal", body: { role_slug: "chief-of-staff" } },
     ]);
-    expect(routesCalled()).toEqual(expect.arrayContaining(["decisions", "tasks", "personas", "channel", "audit/sentences", "canon/shared"]));
+    expect(routesCalled()).toEqual(
+      expect.arrayContaining(["decisions", "tasks", "personas", "channel", "audit/sentences", "canon/shared"]),
+    );
     expect(getControlRoomState().decisions).toEqual([]);
     expect(getControlRoomState().today.counts.needsYou).toBe(0);
   });
 
-  it.each([["false", false], ["null", null], ["an empty object", {}]])("a resolve reply of %s stops: no memory, no post, no re-read", async (_why, reply) => {
+  it.each([
+    ["false", false],
+    ["null", null],
+    ["an empty object", {}],
+  ])("a resolve reply of %s stops: no memory, no post, no re-read", async (_why, reply) => {
     h = startStore({ "decisions/resolve": reply });
     seedTeam();
     actions.respondToDecision("d1", "a1");
@@ -98,7 +127,11 @@ describe("respondToDecision", () => {
 describe("settings", () => {
   it.each([
     ["only a notification flag: local write only", { notifyEmail: true }, []],
-    ["a swap threshold sends both thresholds as fractions", { swapThreshold: 65 }, [{ route: "health/set_thresholds", body: { alert_threshold: 0.75, swap_threshold: 0.65 } }]],
+    [
+      "a swap threshold sends both thresholds as fractions",
+      { swapThreshold: 65 },
+      [{ route: "health/set_thresholds", body: { alert_threshold: 0.75, swap_threshold: 0.65 } }],
+    ],
     ["the pause flag sets the swap mode", { pauseAutoSwap: true }, [{ route: "health/set_swap_mode", body: { auto_swap: false } }]],
   ])("%s", async (_why, patch, expected) => {
     h = startStore({ "health/set_thresholds": {}, "health/set_swap_mode": {}, "health/config": { swap_threshold: 0.66 } });
@@ -127,7 +160,17 @@ describe("messages", () => {
     expect(h.warnings).toEqual(["[control-room] messages/route failed"]);
     expect(posts()).toEqual([
       { route: "messages/route", body: { target: "team", content: "Status?" } },
-      { route: "channel/post", body: { kind: "escalation", category: "general", from_role_slug: "owner", from_name: "Sam", from_title: "CEO", content: "\u2192 @[COS]: Status?" } },
+      {
+        route: "channel/post",
+        body: {
+          kind: "escalation",
+          category: "general",
+          from_role_slug: "owner",
+          from_name: "Sam",
+          from_title: "CEO",
+          content: "\u2192 @[COS]: Status?",
+        },
+      },
     ]);
     expect(getControlRoomState().channel.map((c) => c.id)).toEqual(["c9", "c1"]);
   });
@@ -161,7 +204,11 @@ describe("team actions", () => {
   });
 
   it("bench assign rejects with the daemon's error; scan resolves the staged list", async () => {
-    h = startStore({ "bench/assign": { ok: false, error: "No such role" }, "bench/scan": { staged: [{ id: "s" }], errors: ["bad file"] }, bench: [{ id: "b9" }] });
+    h = startStore({
+      "bench/assign": { ok: false, error: "No such role" },
+      "bench/scan": { staged: [{ id: "s" }], errors: ["bad file"] },
+      bench: [{ id: "b9" }],
+    });
     await expect(actions.assignBenchedAgent("b1", "Writer")).rejects.toThrow("No such role");
     await expect(actions.scanBench("/tmp/x")).resolves.toEqual([{ id: "s" }]);
     expect(posts().slice(-1)).toEqual([{ route: "bench/scan", body: { source_path: "/tmp/x" } }]);
@@ -181,7 +228,9 @@ describe("team actions", () => {
     expect(getControlRoomState().skillAssignments).toEqual([{ skillId: "sk1", roleCode: "[COS]" }]);
     actions.toggleSkillAssignment("sk1", "[COS]");
     await settle();
-    expect(posts().filter((c) => c.route === "skills/revoke")).toEqual([{ route: "skills/revoke", body: { role_slug: "chief-of-staff", skill_id: "sk1" } }]);
+    expect(posts().filter((c) => c.route === "skills/revoke")).toEqual([
+      { route: "skills/revoke", body: { role_slug: "chief-of-staff", skill_id: "sk1" } },
+    ]);
   });
 
   it("force swap, pause and assumption review", async () => {
@@ -204,7 +253,12 @@ describe("team actions", () => {
 describe("projects and local state", () => {
   it("switchProject: current does nothing, no path is local only, a path switches and reloads", async () => {
     h = startStore({ "session/switch": {} });
-    const projects = projectsFromSessionList({ projects: [{ id: "a", name: "A", sessionPath: "/p/a" }, { id: "b", name: "B" }] });
+    const projects = projectsFromSessionList({
+      projects: [
+        { id: "a", name: "A", sessionPath: "/p/a" },
+        { id: "b", name: "B" },
+      ],
+    });
     setState((s) => ({ ...s, projects, project: projects[0] }));
     actions.switchProject("a");
     actions.switchProject("zzz");

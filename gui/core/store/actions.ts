@@ -13,12 +13,20 @@ import { sessionPathFor } from "./projects";
 import { isRecord } from "../guards";
 import { getListOf, getOr, getRead } from "./reads";
 import {
-  readAssumption, readAudit, readBench, readChannelMessage, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages, readPersonas, readRoleRecords, readTasks,
+  readAssumption,
+  readAudit,
+  readBench,
+  readChannelMessage,
+  readChannel,
+  readDecisions,
+  readLiveAgentStatuses,
+  readLiveMessages,
+  readPersonas,
+  readRoleRecords,
+  readTasks,
   readUlvekBand,
 } from "./read-records";
-import type {
-  AuditEntry, AvatarStyle, CenterPanel, ControlRoomSettings, Persona,
-} from "./records";
+import type { AuditEntry, AvatarStyle, CenterPanel, ControlRoomSettings, Persona } from "./records";
 import { resolveRoleSlug } from "./role-slugs";
 import { storeOwnerAvatar } from "./owner-avatar";
 import type { ControlRoomState } from "./state";
@@ -289,7 +297,10 @@ export const controlRoomActions = {
   },
 
   async scanBench(sourcePath?: string): Promise<unknown[]> {
-    const reply = await postRoute<{ staged?: unknown; errors?: unknown } | null>("bench/scan", sourcePath ? { source_path: sourcePath } : {});
+    const reply = await postRoute<{ staged?: unknown; errors?: unknown } | null>(
+      "bench/scan",
+      sourcePath ? { source_path: sourcePath } : {},
+    );
     write({ bench: await getListOf("bench", readBench, present().bench) });
     if (Array.isArray(reply?.errors) && reply.errors.length > 0) warn("bench scan warnings", reply.errors);
     return Array.isArray(reply?.staged) ? reply.staged : [];

@@ -42,9 +42,15 @@ describe("hooks", () => {
       ...s,
       personas: [{ roleCode: "[A]", name: "Ada" }],
       tasks: [{ id: "t", assignedTo: "[A]" }],
-      skills: [{ id: "k", harness: "Claude" }, { id: "k2", harness: "Gemini" }],
+      skills: [
+        { id: "k", harness: "Claude" },
+        { id: "k2", harness: "Gemini" },
+      ],
       skillAssignments: [{ skillId: "k", roleCode: "[A]" }],
-      channel: [{ id: "c", kind: "escalation" }, { id: "d", decisionId: "x" }],
+      channel: [
+        { id: "c", kind: "escalation" },
+        { id: "d", decisionId: "x" },
+      ],
       jdHistory: { "[A]": [{ version: 1 }, { version: 2, isActive: true }] },
     }));
     const { result, rerender } = renderHook(() => ({

@@ -3,7 +3,16 @@
 
 import { useMemo } from "react";
 import type { JdVersion } from "./records";
-import { auditFor, EMPTY_JD_HISTORY, filterChannel, memoryFor, skillsForPersona, storeSelectors as sel, tasksFor, type ChannelFilter } from "./selectors";
+import {
+  auditFor,
+  EMPTY_JD_HISTORY,
+  filterChannel,
+  memoryFor,
+  skillsForPersona,
+  storeSelectors as sel,
+  tasksFor,
+  type ChannelFilter,
+} from "./selectors";
 import { useStore } from "./store";
 
 export const useOwnerName = () => useStore(sel.ownerName);

@@ -17,8 +17,14 @@ const acpStatus = {
 };
 
 const goodRoutes = {
-  personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff", health: 91, healthSparkline: [90, 91] }, { roleCode: "[ENG]", name: "Bo" }],
-  tasks: [{ id: "t1", summary: "Plan", state: "queued", eta: "1d" }, { id: "t2", summary: "Other", state: "queued" }],
+  personas: [
+    { roleCode: "[COS]", name: "Ada", title: "Chief of Staff", health: 91, healthSparkline: [90, 91] },
+    { roleCode: "[ENG]", name: "Bo" },
+  ],
+  tasks: [
+    { id: "t1", summary: "Plan", state: "queued", eta: "1d" },
+    { id: "t2", summary: "Other", state: "queued" },
+  ],
   decisions: [{ id: "d1", proposal: "Go?" }],
   channel: [{ id: "c1", text: "hi" }],
   today: { ...defaultTodayBrief(0), unattendedFor: "3h" },
@@ -33,7 +39,13 @@ const goodRoutes = {
   bench: [{ id: "b1" }],
   "acp/assumptions": [{ id: "as1", status: "pending" }],
   "acp/status": acpStatus,
-  "sessions/list": { currentPath: "/p/launch", projects: [{ id: "p1", name: "Launch", sessionPath: "/p/launch", createdAt: "2026-01-01T00:00:00Z" }, { id: "p2", name: "Other", sessionPath: "/p/o" }] },
+  "sessions/list": {
+    currentPath: "/p/launch",
+    projects: [
+      { id: "p1", name: "Launch", sessionPath: "/p/launch", createdAt: "2026-01-01T00:00:00Z" },
+      { id: "p2", name: "Other", sessionPath: "/p/o" },
+    ],
+  },
   jd: { versions: [{ version: 1 }, { version: 3, isActive: true }] },
   "skills/assigned": [{ skillId: "s1", roleCode: "[COS]" }],
 };
@@ -58,8 +70,22 @@ describe("hydrateControlRoom", () => {
     expect(seen.at(-1)).toEqual({ personas: 1, jdRoles: 1, assignments: 1 });
     expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
       [
-        "personas", "tasks", "decisions", "channel", "today", "ulvek/band", "audit/sentences", "live/recent",
-        "live/agents_status", "roles", "session/meta", "skills", "health/config", "bench", "acp/assumptions", "acp/status",
+        "personas",
+        "tasks",
+        "decisions",
+        "channel",
+        "today",
+        "ulvek/band",
+        "audit/sentences",
+        "live/recent",
+        "live/agents_status",
+        "roles",
+        "session/meta",
+        "skills",
+        "health/config",
+        "bench",
+        "acp/assumptions",
+        "acp/status",
         "sessions/list",
       ].map((route) => ({ route, body: null })),
     );
@@ -68,7 +94,9 @@ describe("hydrateControlRoom", () => {
     expect(s.ownerAvatarSeed).toBe("Sam");
     expect(s.project).toMatchObject({ id: "p1", name: "Launch", createdAt: "2026-01-01T00:00:00Z", topology: "mesh", teamSize: 1 });
     expect(s.projects.map((p) => p.name)).toEqual(["Launch", "Other"]);
-    expect(s.personas).toEqual([expect.objectContaining({ roleCode: "[COS]", name: "Ada", health: 91, healthSparkline: [90, 91], status: "available" })]);
+    expect(s.personas).toEqual([
+      expect.objectContaining({ roleCode: "[COS]", name: "Ada", health: 91, healthSparkline: [90, 91], status: "available" }),
+    ]);
     expect(s.tasks).toEqual([expect.objectContaining({ id: "t1", state: "in_flight", eta: "1d", assignedTo: "[COS]" })]);
     expect(s.jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
     expect(s.skillAssignments).toEqual([{ skillId: "s1", roleCode: "[COS]" }]);
@@ -121,11 +149,19 @@ describe("hydrateControlRoom", () => {
     h = startStore(routes);
     setState((s) => ({
       ...s,
-      operating: { ...s.operating, roster: [{ agent_id: "ag_9", name: "Old" }], events: acpStatus.recentEvents, liveness: acpStatus.liveness },
+      operating: {
+        ...s.operating,
+        roster: [{ agent_id: "ag_9", name: "Old" }],
+        events: acpStatus.recentEvents,
+        liveness: acpStatus.liveness,
+      },
     }));
     await hydrateControlRoom();
     const s = getControlRoomState();
-    expect(s.personas.map((p) => [p.roleCode, p.reportsTo])).toEqual([["[COS]", undefined], ["[ENG]", "[COS]"]]);
+    expect(s.personas.map((p) => [p.roleCode, p.reportsTo])).toEqual([
+      ["[COS]", undefined],
+      ["[ENG]", "[COS]"],
+    ]);
     expect(s.tasks.map((t) => t.id)).toEqual(["t1", "t2"]);
     expect(s.operating.roster).toEqual([{ agent_id: "ag_9", name: "Old" }]);
     expect(s.operating.events).toEqual(acpStatus.recentEvents);

@@ -11,8 +11,20 @@ import { currentProjectFrom, projectsFromSessionList } from "./projects";
 import { isRecord } from "../guards";
 import { getOr, getRead } from "./reads";
 import {
-  readAssumptions, readAudit, readBench, readChannel, readDecisions, readLiveAgentStatuses, readLiveMessages,
-  readPersonas, readRoleRecords, readSessionMeta, readSkills, readTasks, readTodayBrief, readUlvekBand,
+  readAssumptions,
+  readAudit,
+  readBench,
+  readChannel,
+  readDecisions,
+  readLiveAgentStatuses,
+  readLiveMessages,
+  readPersonas,
+  readRoleRecords,
+  readSessionMeta,
+  readSkills,
+  readTasks,
+  readTodayBrief,
+  readUlvekBand,
 } from "./read-records";
 import type { Persona, Project, RoleRecord, SessionList, SessionMeta, Task } from "./records";
 import type { ControlRoomState } from "./state";
@@ -27,11 +39,9 @@ export function ownerFromMeta(present: ControlRoomState, meta: SessionMeta, with
   };
   if (withAvatar) {
     owner.ownerAvatarSeed =
-      meta.ownerAvatarSeed ||
-      (meta.ownerName && present.ownerAvatarSeed === present.ownerName ? meta.ownerName : present.ownerAvatarSeed);
-    owner.ownerAvatarStyle = meta.ownerAvatarStyle === "toon-head" || meta.ownerAvatarStyle === "pixel-art"
-      ? meta.ownerAvatarStyle
-      : present.ownerAvatarStyle;
+      meta.ownerAvatarSeed || (meta.ownerName && present.ownerAvatarSeed === present.ownerName ? meta.ownerName : present.ownerAvatarSeed);
+    owner.ownerAvatarStyle =
+      meta.ownerAvatarStyle === "toon-head" || meta.ownerAvatarStyle === "pixel-art" ? meta.ownerAvatarStyle : present.ownerAvatarStyle;
   }
   return owner;
 }
@@ -63,8 +73,23 @@ export type RoleReads = Pick<ControlRoomState, "jdHistory" | "memory" | "skillAs
 /** The 17 reads of the first load, all at once. */
 export async function readControlRoom(now: number): Promise<HydrationReads> {
   const [
-    personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
-    skills, healthConfig, bench, assumptions, acpStatus, sessionList,
+    personas,
+    tasks,
+    decisions,
+    channel,
+    today,
+    ulvek,
+    audit,
+    liveMessages,
+    liveAgentStatuses,
+    roles,
+    sessionMeta,
+    skills,
+    healthConfig,
+    bench,
+    assumptions,
+    acpStatus,
+    sessionList,
   ] = await Promise.all([
     getRead("personas", readPersonas),
     getRead("tasks", readTasks),
@@ -85,8 +110,23 @@ export async function readControlRoom(now: number): Promise<HydrationReads> {
     getOr<SessionList | null>("sessions/list", null, isRecord),
   ]);
   return {
-    personas, tasks, decisions, channel, today, ulvek, audit, liveMessages, liveAgentStatuses, roles, sessionMeta,
-    skills, healthConfig, bench, assumptions, acpStatus, sessionList,
+    personas,
+    tasks,
+    decisions,
+    channel,
+    today,
+    ulvek,
+    audit,
+    liveMessages,
+    liveAgentStatuses,
+    roles,
+    sessionMeta,
+    skills,
+    healthConfig,
+    bench,
+    assumptions,
+    acpStatus,
+    sessionList,
   };
 }
 
@@ -110,11 +150,7 @@ export function joinControlRoom(present: ControlRoomState, reads: HydrationReads
         ...(metaNames ? {} : { name: current.name, description: current.description }),
       }
     : fromMeta;
-  const projects = listed.length > 0
-    ? listed.map((p) => (p.id === project.id ? project : p))
-    : project.name
-      ? [project]
-      : present.projects;
+  const projects = listed.length > 0 ? listed.map((p) => (p.id === project.id ? project : p)) : project.name ? [project] : present.projects;
   const next: ControlRoomState = {
     ...present,
     ...ownerFromMeta(present, sessionMeta, true),
@@ -179,10 +215,12 @@ export async function hydrateControlRoom(): Promise<void> {
       ROLE_WRITE_INTERVAL_MS,
       storeEnv.now,
     );
-    const heard = <K extends keyof RoleReads>(key: K) => (value: RoleReads[K]) => {
-      partial[key] = value;
-      writer.offer(roleReadsOf(partial));
-    };
+    const heard =
+      <K extends keyof RoleReads>(key: K) =>
+      (value: RoleReads[K]) => {
+        partial[key] = value;
+        writer.offer(roleReadsOf(partial));
+      };
     const [jdHistory, memory, skillAssignments] = await Promise.all([
       loadJdHistory(reads.roles, heard("jdHistory")),
       loadMemory(reads.roles, heard("memory")),

@@ -17,7 +17,9 @@ function defaultSources(): IdSources {
 export function newLocalId(prefix: string, sources: IdSources = defaultSources()): string {
   if (sources.randomUUID) return `${prefix}_${sources.randomUUID().slice(0, 8)}`;
   const random = sources.random ?? Math.random;
-  const digits = Math.floor(random() * 36 ** 8).toString(36).padStart(8, "0");
+  const digits = Math.floor(random() * 36 ** 8)
+    .toString(36)
+    .padStart(8, "0");
   return `${prefix}_${digits.slice(-8)}`;
 }
 

@@ -9,7 +9,8 @@ import { createInitialState, type ControlRoomState } from "./state";
 // so that cycles repeat parts of the one before, drop agents, and carry null or odd members.
 
 const odd = fc.constantFrom(null, 7, "x", [], {}, true);
-const maybe = <T>(arb: fc.Arbitrary<T>) => fc.oneof({ weight: 4, arbitrary: arb }, { weight: 1, arbitrary: odd }, { weight: 1, arbitrary: fc.constant(undefined) });
+const maybe = <T>(arb: fc.Arbitrary<T>) =>
+  fc.oneof({ weight: 4, arbitrary: arb }, { weight: 1, arbitrary: odd }, { weight: 1, arbitrary: fc.constant(undefined) });
 const id = fc.constantFrom("a0", "a1", "a2", "a3");
 const taskId = fc.constantFrom("t0", "t1", "t2", "t3", "t4");
 const time = fc.constantFrom("2026-02-01T09:00:00Z", "2026-02-01T09:30:00Z");
@@ -52,7 +53,8 @@ const storeTask = recordOf({
   state: fc.constantFrom("in_flight", "shipped", "queued"),
   eta: fc.constantFrom("1h", "2h"),
 });
-const listOf = (arb: fc.Arbitrary<unknown>) => maybe(fc.array(fc.oneof({ weight: 5, arbitrary: arb }, { weight: 1, arbitrary: odd }), { maxLength: 5 }));
+const listOf = (arb: fc.Arbitrary<unknown>) =>
+  maybe(fc.array(fc.oneof({ weight: 5, arbitrary: arb }, { weight: 1, arbitrary: odd }), { maxLength: 5 }));
 
 const payload = fc
   .record({
@@ -80,10 +82,7 @@ const payload = fc
   .map((p) => JSON.parse(JSON.stringify({ type: "update", ...p })) as Record<string, unknown>);
 
 /** A cycle: a new payload, or the last one again (a fresh copy) with one agent gone. */
-const cycle = fc.oneof(
-  fc.record({ payload, later: fc.boolean() }),
-  fc.record({ again: fc.nat(4), later: fc.boolean() }),
-);
+const cycle = fc.oneof(fc.record({ payload, later: fc.boolean() }), fc.record({ again: fc.nat(4), later: fc.boolean() }));
 
 function withoutAgent(previous: Record<string, unknown>, index: number): Record<string, unknown> {
   const copy = structuredClone(previous) as { acpStatus?: { quorvant?: { agents?: unknown } } };
@@ -120,7 +119,12 @@ describe("a merger remembering the last update", () => {
       type: "update",
       personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff" }],
       tasks: [{ id: "t1", state: "in_flight", assignedTo: "[COS]" }],
-      acpStatus: { quorvant: { agents: [{ agent_id: "a1", name: "Ada", last_heartbeat_at: "2026-02-01T09:00:00Z" }], tasks: [{ task_id: "t1", assigned_to: "a1" }] } },
+      acpStatus: {
+        quorvant: {
+          agents: [{ agent_id: "a1", name: "Ada", last_heartbeat_at: "2026-02-01T09:00:00Z" }],
+          tasks: [{ task_id: "t1", assigned_to: "a1" }],
+        },
+      },
     };
     const first = merge(createInitialState(FIXED_NOW), structuredClone(update), FIXED_NOW);
     const second = merge(first, structuredClone(update), FIXED_NOW + 60_000);

@@ -24,7 +24,12 @@ describe("mergeUpdate", () => {
     ["an empty list empties", { tasks: [] }, (s: ControlRoomState) => s.tasks, []],
     ["a list replaces", { decisions: [{ id: "d2" }] }, (s: ControlRoomState) => s.decisions, [{ id: "d2" }]],
     ["null keeps the brief", { today: null }, (s: ControlRoomState) => s.today.unattendedFor, "2h"],
-    ["an object where a list belongs keeps", { personas: { roleCode: "[X]" } }, (s: ControlRoomState) => s.personas.map((p) => p.name), ["Ada"]],
+    [
+      "an object where a list belongs keeps",
+      { personas: { roleCode: "[X]" } },
+      (s: ControlRoomState) => s.personas.map((p) => p.name),
+      ["Ada"],
+    ],
     ["a list where an object belongs keeps", { ulvek: [] }, (s: ControlRoomState) => s.ulvek.online, false],
     ["a missing member keeps", {}, (s: ControlRoomState) => s.bench, [{ id: "b1" }]],
     ["unread keys are ignored", { gate: { a: 1 }, cost: [] }, (s: ControlRoomState) => "gate" in s, false],
@@ -87,7 +92,12 @@ describe("mergeUpdate with odd items in its lists", () => {
   it("reads today, the trust band and the session metadata taken from an update", () => {
     const next = mergeUpdate(
       seeded(),
-      { type: "update", today: { counts: "3", lastAction: null }, ulvek: { autoSwapLog: [null], online: "yes" }, sessionMeta: { ownerName: 5 } },
+      {
+        type: "update",
+        today: { counts: "3", lastAction: null },
+        ulvek: { autoSwapLog: [null], online: "yes" },
+        sessionMeta: { ownerName: 5 },
+      },
       FIXED_NOW,
     );
     expect(next.today.lastAction).toEqual(defaultTodayBrief(FIXED_NOW).lastAction);
@@ -99,7 +109,10 @@ describe("mergeUpdate with odd items in its lists", () => {
   it("reads the protocol's agents: a numeric name or a null entry does not stop the merge", () => {
     const next = mergeUpdate(
       seeded(),
-      { type: "update", acpStatus: { quorvant: { agents: [null, { agent_id: "a1", name: 5, title: "Chief of Staff" }], tasks: [null, { task_id: 7 }] } } },
+      {
+        type: "update",
+        acpStatus: { quorvant: { agents: [null, { agent_id: "a1", name: 5, title: "Chief of Staff" }], tasks: [null, { task_id: 7 }] } },
+      },
       FIXED_NOW,
     );
     expect(next.personas.map((p) => [p.roleCode, p.name])).toEqual([["[COS]", ""]]);

@@ -14,8 +14,21 @@ import { readList } from "../read-shape";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday, todayCounts } from "./normalizers";
 import { getListOf } from "./reads";
 import {
-  readAssumption, readAuditEntry, readBenchEntry, readChannelMessage, readDecision, readLiveAgentStatus, readLiveMessage,
-  readPersona, readPersonas, readSessionMeta, readSkill, readTask, readTasks, readTodayBrief, readUlvekBand,
+  readAssumption,
+  readAuditEntry,
+  readBenchEntry,
+  readChannelMessage,
+  readDecision,
+  readLiveAgentStatus,
+  readLiveMessage,
+  readPersona,
+  readPersonas,
+  readSessionMeta,
+  readSkill,
+  readTask,
+  readTasks,
+  readTodayBrief,
+  readUlvekBand,
 } from "./read-records";
 import { readRoles } from "./role-slugs";
 import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";

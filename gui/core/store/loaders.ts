@@ -25,21 +25,24 @@ export async function loadJdHistory(
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
-  const lists = await mapInFlight(coded, async ({ slug, code }) => {
-    try {
-      const raw = await postRoute<unknown>("jd", { role_slug: slug });
-      const reply = isRecord(raw) ? raw : {};
-      const listed = readJdVersions(reply.versions);
-      const active = readJdVersion(reply.active);
-      const versions = listed.length > 0 ? listed : active ? [active] : [];
-      return versions
-        .map((v) => ({ ...v, roleCode: code }))
-        .sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
-    } catch (error) {
-      storeEnv.warn("[control-room] jd/get failed", error);
-      return [];
-    }
-  }, undefined, onPartial && ((answered) => onPartial(historyOf(coded, answered))));
+  const lists = await mapInFlight(
+    coded,
+    async ({ slug, code }) => {
+      try {
+        const raw = await postRoute<unknown>("jd", { role_slug: slug });
+        const reply = isRecord(raw) ? raw : {};
+        const listed = readJdVersions(reply.versions);
+        const active = readJdVersion(reply.active);
+        const versions = listed.length > 0 ? listed : active ? [active] : [];
+        return versions.map((v) => ({ ...v, roleCode: code })).sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
+      } catch (error) {
+        storeEnv.warn("[control-room] jd/get failed", error);
+        return [];
+      }
+    },
+    undefined,
+    onPartial && ((answered) => onPartial(historyOf(coded, answered))),
+  );
   return historyOf(coded, lists);
 }
 
@@ -50,14 +53,19 @@ export async function loadSkillAssignments(
 ): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
-  const replies = await mapInFlight(codeRoles(list), async ({ slug }) => {
-    try {
-      const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
-      return readSkillAssignments(reply);
-    } catch (error) {
-      storeEnv.warn("[control-room] skills/assigned failed", error);
-      return [];
-    }
-  }, undefined, onPartial && ((answered) => onPartial(answered.flat())));
+  const replies = await mapInFlight(
+    codeRoles(list),
+    async ({ slug }) => {
+      try {
+        const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
+        return readSkillAssignments(reply);
+      } catch (error) {
+        storeEnv.warn("[control-room] skills/assigned failed", error);
+        return [];
+      }
+    },
+    undefined,
+    onPartial && ((answered) => onPartial(answered.flat())),
+  );
   return replies.flat();
 }

@@ -8,7 +8,10 @@ import { resolveRoleSlug } from "./role-slugs";
 let h: StoreHarness;
 afterEach(() => h.done());
 
-const roles = [{ role_slug: "chief-of-staff", title: "Chief of Staff" }, { role_slug: "designer", title: "Designer" }];
+const roles = [
+  { role_slug: "chief-of-staff", title: "Chief of Staff" },
+  { role_slug: "designer", title: "Designer" },
+];
 const signed = (extra: object) => ({ action: "canon.written", actor: "ag_ada", signature: "abc", ...extra });
 
 describe("loadMemory", () => {
@@ -24,7 +27,13 @@ describe("loadMemory", () => {
       canon: (body) =>
         (body as { role_slug: string }).role_slug === "chief-of-staff"
           ? [
-              { id: "c1", status: "active", type: "policy", content: "Ship weekly. Always with receipts.", created_at: "2026-02-01T09:00:00Z" },
+              {
+                id: "c1",
+                status: "active",
+                type: "policy",
+                content: "Ship weekly. Always with receipts.",
+                created_at: "2026-02-01T09:00:00Z",
+              },
               { id: "c2", status: "active", content: "unsigned" },
               { id: "c3", status: "retired", content: "gone" },
             ]
@@ -32,25 +41,63 @@ describe("loadMemory", () => {
       "canon/journal": (body) =>
         (body as { role_slug: string }).role_slug === "chief-of-staff"
           ? [
-              { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T08:00:00Z", summary: "Inherited the launch from Bo", decisions_made: ["EU first", "No ads"], open_questions: ["Budget?"] },
+              {
+                role_slug: "chief-of-staff",
+                agent_id: "ag_ada",
+                timestamp: "2026-02-01T08:00:00Z",
+                summary: "Inherited the launch from Bo",
+                decisions_made: ["EU first", "No ads"],
+                open_questions: ["Budget?"],
+              },
               { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T08:00:01Z", summary: "Second entry, same record" },
               { role_slug: "chief-of-staff", agent_id: "ag_ada", timestamp: "2026-02-01T07:00:00Z", summary: "Twelve seconds away" },
             ]
           : [],
       "canon/shared": [
-        { id: "s1", status: "active", topic: "Brand voice", content: "Warm  and\nplain", contributed_by: ["unknown", "designer"], updated_at: "2026-02-01T06:30:00Z" },
+        {
+          id: "s1",
+          status: "active",
+          topic: "Brand voice",
+          content: "Warm  and\nplain",
+          contributed_by: ["unknown", "designer"],
+          updated_at: "2026-02-01T06:30:00Z",
+        },
         { id: "s2", status: "active", topic: "Unsigned", contributed_by: ["designer"] },
       ],
     });
     const memory = await loadMemory(roles);
     expect(memory).toEqual([
-      { id: "c1", roleCode: "[COS]", kind: "canon", title: "Ship weekly", excerpt: "Ship weekly. Always with receipts.", writtenAt: "2026-02-01T09:00:00Z", inherited: false, signature: "0xabc" },
       {
-        id: "chief-of-staff_2026-02-01T08:00:00Z", roleCode: "[COS]", kind: "handoff", title: "Inherited the launch from Bo",
-        excerpt: "Inherited the launch from Bo Decisions: EU first; No ads Open: Budget?", writtenAt: "2026-02-01T08:00:00Z", inherited: true, signature: "0xj1",
+        id: "c1",
+        roleCode: "[COS]",
+        kind: "canon",
+        title: "Ship weekly",
+        excerpt: "Ship weekly. Always with receipts.",
+        writtenAt: "2026-02-01T09:00:00Z",
+        inherited: false,
+        signature: "0xabc",
       },
-      { id: "s1", roleCode: "[D02]", kind: "shared", title: "Brand voice", excerpt: "Warm and plain", writtenAt: "2026-02-01T06:30:00Z", inherited: false, signature: "0xabc" },
-        ]);
+      {
+        id: "chief-of-staff_2026-02-01T08:00:00Z",
+        roleCode: "[COS]",
+        kind: "handoff",
+        title: "Inherited the launch from Bo",
+        excerpt: "Inherited the launch from Bo Decisions: EU first; No ads Open: Budget?",
+        writtenAt: "2026-02-01T08:00:00Z",
+        inherited: true,
+        signature: "0xj1",
+      },
+      {
+        id: "s1",
+        roleCode: "[D02]",
+        kind: "shared",
+        title: "Brand voice",
+        excerpt: "Warm and plain",
+        writtenAt: "2026-02-01T06:30:00Z",
+        inherited: false,
+        signature: "0xabc",
+      },
+    ]);
   });
 
   it("title and excerpt rules", () => {
@@ -67,16 +114,29 @@ describe("per-role loaders and slugs", () => {
     h = startStore({
       roles,
       jd: (body) =>
-        (body as { role_slug: string }).role_slug === "designer" ? rejection("x") : { versions: [], active: { version: 4, isActive: true } },
-      "skills/assigned": (body) => ((body as { role_slug: string }).role_slug === "designer" ? [{ skillId: "s2", roleCode: "[D02]" }] : [{ skillId: "s1", roleCode: "[COS]" }]),
+        (body as { role_slug: string }).role_slug === "designer"
+          ? rejection("x")
+          : { versions: [], active: { version: 4, isActive: true } },
+      "skills/assigned": (body) =>
+        (body as { role_slug: string }).role_slug === "designer"
+          ? [{ skillId: "s2", roleCode: "[D02]" }]
+          : [{ skillId: "s1", roleCode: "[COS]" }],
     });
     expect(await loadJdHistory()).toEqual({ "[COS]": [{ version: 4, isActive: true, roleCode: "[COS]" }], "[D02]": [] });
     expect(h.warnings).toEqual(["[control-room] jd/get failed"]);
-    expect(await loadSkillAssignments()).toEqual([{ skillId: "s1", roleCode: "[COS]" }, { skillId: "s2", roleCode: "[D02]" }]);
+    expect(await loadSkillAssignments()).toEqual([
+      { skillId: "s1", roleCode: "[COS]" },
+      { skillId: "s2", roleCode: "[D02]" },
+    ]);
   });
 
   it("resolveRoleSlug: cached after a loader, looked up, or made from the code", async () => {
-    h = startStore({ roles: [{ role_slug: "sales-lead", title: "Sales" }, { role_slug: "eng-lead", title: "Eng" }] });
+    h = startStore({
+      roles: [
+        { role_slug: "sales-lead", title: "Sales" },
+        { role_slug: "eng-lead", title: "Eng" },
+      ],
+    });
     expect(await resolveRoleSlug("[LEAD]")).toBe("sales-lead");
     expect(await resolveRoleSlug("[C++]")).toBe("_c___");
     h.bridge.setRoute("roles", rejection("down"));
@@ -88,7 +148,10 @@ describe("per-role loaders and slugs", () => {
 
 describe("joinMemory", () => {
   const record = (extra: object) => ({ action: "canon.written", actor: "ag_a", signature: "s", ...extra });
-  const roles = [{ slug: "lead", code: "[L]" }, { slug: "writer", code: "[W]" }];
+  const roles = [
+    { slug: "lead", code: "[L]" },
+    { slug: "writer", code: "[W]" },
+  ];
   const base: MemorySources = {
     roles,
     audit: [
@@ -108,20 +171,32 @@ describe("joinMemory", () => {
   it.each<[string, Partial<MemorySources>, string[]]>([
     ["a signed active canon entry is shown", {}, ["canon:c1"]],
     ["a retired canon entry is not", { perRole: [{ canon: [{ id: "c1", status: "retired" }], journal: [] }, base.perRole[1]] }, []],
-    ["a journal within 10 s of its record is shown, a handoff by its words", {
-      perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z", "Handoff from Bo")] }, base.perRole[1]],
-    }, ["handoff:lead_2026-02-01T08:00:00Z"]],
+    [
+      "a journal within 10 s of its record is shown, a handoff by its words",
+      {
+        perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z", "Handoff from Bo")] }, base.perRole[1]],
+      },
+      ["handoff:lead_2026-02-01T08:00:00Z"],
+    ],
     ["a journal 11 s away is not", { perRole: [{ canon: [], journal: [journal("2026-02-01T07:59:53Z")] }, base.perRole[1]] }, []],
-    ["one record vouches for one journal", {
-      perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z"), journal("2026-02-01T08:00:01Z")] }, base.perRole[1]],
-    }, ["journal:lead_2026-02-01T08:00:00Z"]],
-    ["shared canon needs a signed record and a known contributor", {
-      shared: [
-        { id: "s1", status: "active", topic: "Voice", contributed_by: ["nobody", "writer"], updated_at: "2026-02-01T10:00:00Z" },
-        { id: "s2", status: "active", topic: "Unsigned", contributed_by: ["writer"] },
-        { id: "s1", status: "active", topic: "Stranger", contributed_by: ["nobody"] },
-      ],
-    }, ["shared:s1", "canon:c1"]],
+    [
+      "one record vouches for one journal",
+      {
+        perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z"), journal("2026-02-01T08:00:01Z")] }, base.perRole[1]],
+      },
+      ["journal:lead_2026-02-01T08:00:00Z"],
+    ],
+    [
+      "shared canon needs a signed record and a known contributor",
+      {
+        shared: [
+          { id: "s1", status: "active", topic: "Voice", contributed_by: ["nobody", "writer"], updated_at: "2026-02-01T10:00:00Z" },
+          { id: "s2", status: "active", topic: "Unsigned", contributed_by: ["writer"] },
+          { id: "s1", status: "active", topic: "Stranger", contributed_by: ["nobody"] },
+        ],
+      },
+      ["shared:s1", "canon:c1"],
+    ],
     ["only the roles answered so far are joined", { perRole: [] }, []],
   ])("%s", (_why, extra, expected) => {
     expect(joinMemory({ ...base, ...extra }).map((e) => `${e.kind}:${e.id}`)).toEqual(expected);

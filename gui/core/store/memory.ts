@@ -46,7 +46,11 @@ interface SharedEntry {
 export const JOURNAL_MATCH_WINDOW_MS = 10_000;
 
 export function titleRule(text: string | undefined, fallback: string): string {
-  const first = (text ?? "").trim().split(/\n|\. /)[0]?.trim() ?? "";
+  const first =
+    (text ?? "")
+      .trim()
+      .split(/\n|\. /)[0]
+      ?.trim() ?? "";
   if (!first) return fallback;
   return first.length > 72 ? `${first.slice(0, 69)}...` : first;
 }
@@ -183,8 +187,10 @@ export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: Mem
       used.add(best);
       const inherited = /inherited|handoff|transferred/i.test(journal.summary ?? "");
       const parts = [journal.summary ?? ""];
-      if (Array.isArray(journal.decisions_made) && journal.decisions_made.length > 0) parts.push(`Decisions: ${journal.decisions_made.join("; ")}`);
-      if (Array.isArray(journal.open_questions) && journal.open_questions.length > 0) parts.push(`Open: ${journal.open_questions.join("; ")}`);
+      if (Array.isArray(journal.decisions_made) && journal.decisions_made.length > 0)
+        parts.push(`Decisions: ${journal.decisions_made.join("; ")}`);
+      if (Array.isArray(journal.open_questions) && journal.open_questions.length > 0)
+        parts.push(`Open: ${journal.open_questions.join("; ")}`);
       entries.push({
         id: `${journal.role_slug}_${journal.timestamp}`,
         roleCode: code,

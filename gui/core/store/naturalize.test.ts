@@ -13,7 +13,10 @@ function seed(): ControlRoomState {
     withOperatingModel(
       {
         ...s,
-        tasks: [{ id: "t1", summary: "task_ship-it", state: "in_flight", assignedTo: "[A]" }, { id: "t2", summary: "  " }],
+        tasks: [
+          { id: "t1", summary: "task_ship-it", state: "in_flight", assignedTo: "[A]" },
+          { id: "t2", summary: "  " },
+        ],
         personas: [{ roleCode: "[A]", name: "Ada", currentTask: { taskId: "t1", summary: "ship" }, status: "working" }],
         decisions: [{ id: "d1", proposal: "Go?", from: "[A]" }],
         channel: [{ id: "c1", kind: "escalation", text: "Hi", fromName: "Ada" }],
@@ -36,7 +39,12 @@ describe("naturalisation", () => {
       { id: "decision:d1:proposal", kind: "ceo_action", speaker: "Ada", text: "Go?", context: "CEO action prompt" },
       { id: "channel:c1:text", kind: "agent_to_ceo", speaker: "Ada", text: "Hi" },
     ]);
-    expect(items.at(-1)).toEqual({ id: "ulvek:capability:cap:detail", kind: "ulvek_trust_layer_explanation", text: "Watches drift", context: "Drift · waiting" });
+    expect(items.at(-1)).toEqual({
+      id: "ulvek:capability:cap:detail",
+      kind: "ulvek_trust_layer_explanation",
+      text: "Watches drift",
+      context: "Drift · waiting",
+    });
     const many = { ...getControlRoomState(), tasks: Array.from({ length: 300 }, (_, i) => ({ id: `t${i}`, summary: "x" })) };
     expect(collectNaturalTextItems(many)).toHaveLength(120);
   });
@@ -46,7 +54,13 @@ describe("naturalisation", () => {
       "live/naturalize": (body) => {
         const sent = body as { textItems: { id: string }[]; ownerName: string };
         expect(sent.ownerName).toBe("You");
-        return { textItems: [{ id: "task:t1:summary", text: "Shipping it" }, { id: "operating:narrative:subtitle", text: "Reworded" }], messages: [] };
+        return {
+          textItems: [
+            { id: "task:t1:summary", text: "Shipping it" },
+            { id: "operating:narrative:subtitle", text: "Reworded" },
+          ],
+          messages: [],
+        };
       },
     });
     const state = seed();

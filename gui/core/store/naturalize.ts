@@ -25,33 +25,69 @@ export function collectNaturalTextItems(state: ControlRoomState): NaturalTextIte
   const raw: ItemInput[] = [];
   const personaName = (code: string | undefined) => state.personas.find((p) => p.roleCode === code)?.name;
   for (const t of state.tasks) {
-    raw.push({ id: `task:${t.id}:summary`, kind: "task_summary", speaker: personaName(t.assignedTo), text: t.summary, context: `state=${t.state}` });
+    raw.push({
+      id: `task:${t.id}:summary`,
+      kind: "task_summary",
+      speaker: personaName(t.assignedTo),
+      text: t.summary,
+      context: `state=${t.state}`,
+    });
   }
   for (const r of state.today.runningNow.slice(0, 12)) {
     raw.push({ id: `today:running:${r.taskId}:summary`, kind: "today_running_work", speaker: r.byName, text: r.summary, context: r.eta });
   }
   for (const s of state.today.shippedToday.slice(0, 12)) {
-    raw.push({ id: `today:shipped:${s.taskId}:summary`, kind: "today_shipped_work", speaker: s.byName, text: s.summary, context: s.receiptStatus });
+    raw.push({
+      id: `today:shipped:${s.taskId}:summary`,
+      kind: "today_shipped_work",
+      speaker: s.byName,
+      text: s.summary,
+      context: s.receiptStatus,
+    });
   }
   for (const p of state.personas) {
     if (p.currentTask?.summary) {
-      raw.push({ id: `persona:${p.roleCode}:currentTask`, kind: "agent_current_task", speaker: p.name, text: p.currentTask.summary, context: `status=${p.status}` });
+      raw.push({
+        id: `persona:${p.roleCode}:currentTask`,
+        kind: "agent_current_task",
+        speaker: p.name,
+        text: p.currentTask.summary,
+        context: `status=${p.status}`,
+      });
     }
   }
   for (const l of state.liveAgentStatuses) {
     if (l.currentTask && l.currentTask.trim()) {
-      raw.push({ id: `liveStatus:${l.agentId}:currentTask`, kind: "team_status_current_task", speaker: l.name, text: l.currentTask, context: `${l.role} \u00b7 ${l.status}` });
+      raw.push({
+        id: `liveStatus:${l.agentId}:currentTask`,
+        kind: "team_status_current_task",
+        speaker: l.name,
+        text: l.currentTask,
+        context: `${l.role} \u00b7 ${l.status}`,
+      });
     }
   }
   const decisions = state.decisions.slice(0, 12);
   for (const d of decisions) {
-    raw.push({ id: `decision:${d.id}:proposal`, kind: "ceo_action", speaker: personaName(d.from), text: d.proposal, context: "CEO action prompt" });
+    raw.push({
+      id: `decision:${d.id}:proposal`,
+      kind: "ceo_action",
+      speaker: personaName(d.from),
+      text: d.proposal,
+      context: "CEO action prompt",
+    });
   }
   for (const d of decisions) {
     if (d.context) raw.push({ id: `decision:${d.id}:context`, kind: "ceo_action_context", speaker: personaName(d.from), text: d.context });
   }
   for (const c of state.channel.slice(0, 24)) {
-    raw.push({ id: `channel:${c.id}:text`, kind: c.kind === "escalation" ? "agent_to_ceo" : "agent_to_agent", speaker: c.fromName, text: c.text, context: c.filePath });
+    raw.push({
+      id: `channel:${c.id}:text`,
+      kind: c.kind === "escalation" ? "agent_to_ceo" : "agent_to_agent",
+      speaker: c.fromName,
+      text: c.text,
+      context: c.filePath,
+    });
   }
   const op = state.operating;
   for (const card of op.blockerCards.slice(0, 12)) {
@@ -71,14 +107,31 @@ export function collectNaturalTextItems(state: ControlRoomState): NaturalTextIte
   }
   const n = op.contextNarrative;
   raw.push({ id: "operating:narrative:subtitle", kind: "current_plan_summary", text: n.subtitle, context: n.title });
-  raw.push({ id: "operating:narrative:mirelMomentum", kind: "current_plan_coordination", speaker: "Mirel", text: n.mirelMomentum, context: n.domainLabel });
-  raw.push({ id: "operating:narrative:strategicNote", kind: "current_plan_context", speaker: "Mirel", text: n.strategicNote, context: n.domainLabel });
+  raw.push({
+    id: "operating:narrative:mirelMomentum",
+    kind: "current_plan_coordination",
+    speaker: "Mirel",
+    text: n.mirelMomentum,
+    context: n.domainLabel,
+  });
+  raw.push({
+    id: "operating:narrative:strategicNote",
+    kind: "current_plan_context",
+    speaker: "Mirel",
+    text: n.strategicNote,
+    context: n.domainLabel,
+  });
   for (const c of n.continuity.slice(0, 8)) {
     raw.push({ id: `operating:narrative:continuity:${c.id}:value`, kind: "current_plan_value", text: c.value, context: c.label });
     raw.push({ id: `operating:narrative:continuity:${c.id}:detail`, kind: "current_plan_detail", text: c.detail, context: c.label });
   }
   for (const cap of state.ulvek.capabilities ?? []) {
-    raw.push({ id: `ulvek:capability:${cap.id}:detail`, kind: "ulvek_trust_layer_explanation", text: cap.detail, context: `${cap.label} \u00b7 ${cap.active ? "active" : "waiting"}` });
+    raw.push({
+      id: `ulvek:capability:${cap.id}:detail`,
+      kind: "ulvek_trust_layer_explanation",
+      text: cap.detail,
+      context: `${cap.label} \u00b7 ${cap.active ? "active" : "waiting"}`,
+    });
   }
   const items: NaturalTextItem[] = [];
   for (const item of raw) {
@@ -110,7 +163,9 @@ export function applyNaturalization(state: ControlRoomState, messages: Map<strin
     ...state,
     tasks: state.tasks.map((task) => ({ ...task, summary: t(`task:${task.id}:summary`, task.summary) })),
     personas: state.personas.map((p) =>
-      p.currentTask ? { ...p, currentTask: { ...p.currentTask, summary: t(`persona:${p.roleCode}:currentTask`, p.currentTask.summary) } } : p,
+      p.currentTask
+        ? { ...p, currentTask: { ...p.currentTask, summary: t(`persona:${p.roleCode}:currentTask`, p.currentTask.summary) } }
+        : p,
     ),
     liveAgentStatuses: state.liveAgentStatuses.map((l) =>
       l.currentTask ? { ...l, currentTask: t(`liveStatus:${l.agentId}:currentTask`, l.currentTask) } : l,
@@ -127,7 +182,10 @@ export function applyNaturalization(state: ControlRoomState, messages: Map<strin
     })),
     channel: state.channel.map((c) => ({ ...c, text: t(`channel:${c.id}:text`, c.text) })),
     ulvek: state.ulvek.capabilities
-      ? { ...state.ulvek, capabilities: state.ulvek.capabilities.map((c) => ({ ...c, detail: t(`ulvek:capability:${c.id}:detail`, c.detail) })) }
+      ? {
+          ...state.ulvek,
+          capabilities: state.ulvek.capabilities.map((c) => ({ ...c, detail: t(`ulvek:capability:${c.id}:detail`, c.detail) })),
+        }
       : state.ulvek,
     operating: {
       ...op,
@@ -194,10 +252,21 @@ export function requestNaturalization(state: ControlRoomState): void {
     ownerName: state.ownerName,
     projectName: state.project.name,
     projectType: state.sessionMeta.projectType,
-    team: state.personas.map((p) => ({ name: p.name, title: p.title, roleCode: p.roleCode, currentTask: p.currentTask?.summary, status: p.status })),
+    team: state.personas.map((p) => ({
+      name: p.name,
+      title: p.title,
+      roleCode: p.roleCode,
+      currentTask: p.currentTask?.summary,
+      status: p.status,
+    })),
     waits: state.operating.blockerCards.map((c) => ({
-      title: c.title, detail: c.detail, routeLine: c.routeLine, blockedName: c.blockedName, ownerName: c.ownerName,
-      coordinatorName: c.coordinatorName, taskId: c.taskId,
+      title: c.title,
+      detail: c.detail,
+      routeLine: c.routeLine,
+      blockedName: c.blockedName,
+      ownerName: c.ownerName,
+      coordinatorName: c.coordinatorName,
+      taskId: c.taskId,
     })),
     messages: messages.map((m) => ({ id: m.id, fromName: m.fromName, fromRole: m.fromRole, content: m.content })),
     textItems: items,

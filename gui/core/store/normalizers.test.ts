@@ -2,8 +2,17 @@ import { describe, expect, it } from "vitest";
 import type { AcpStatus } from "../operating/protocol";
 import { createInitialState } from "./state";
 import {
-  harnessFromFramework, mergeAcpIntoTeam, normalizePersonas, normalizeTopology, personasFromAcp, personaStatusFromAcp,
-  projectFromSessionMeta, recountToday, settingsFromHealthConfig, taskStateFromAcp, tasksFromAcp,
+  harnessFromFramework,
+  mergeAcpIntoTeam,
+  normalizePersonas,
+  normalizeTopology,
+  personasFromAcp,
+  personaStatusFromAcp,
+  projectFromSessionMeta,
+  recountToday,
+  settingsFromHealthConfig,
+  taskStateFromAcp,
+  tasksFromAcp,
 } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList, sessionPathFor } from "./projects";
 import type { Persona } from "./records";
@@ -13,7 +22,12 @@ import { defaultSettings } from "./defaults";
 const NOW = Date.parse("2026-02-01T10:00:00Z");
 
 describe("roleCodeFor", () => {
-  const roles = [{ role_slug: "growth-marketing-lead" }, { role_slug: "media-relations" }, { role_slug: "research" }, { role_slug: "market-research" }];
+  const roles = [
+    { role_slug: "growth-marketing-lead" },
+    { role_slug: "media-relations" },
+    { role_slug: "research" },
+    { role_slug: "market-research" },
+  ];
   it.each([
     ["keyword", "ops", "Chief of Staff", "[COS]"],
     ["keyword before slug", "tech-lead", "CTO", "[CTO]"],
@@ -48,39 +62,82 @@ describe("roleCodeForAgent and titles", () => {
 
 describe("maps", () => {
   it.each([
-    ["", "Claude"], ["Claude Code", "Claude"], ["gpt-4o", "ChatGPT"], ["OpenAI", "ChatGPT"], ["google", "Gemini"],
-    ["Gemini CLI", "Gemini"], ["deepseek-r1", "DeepSeek"], ["xai", "Grok"], ["meta", "Llama"], ["llama3", "Llama"],
-    ["Cursor", "Cursor"], ["codex", "Codex"], ["n8n", "n8n"], ["ollama", "Ollama"], ["something", "Claude"],
+    ["", "Claude"],
+    ["Claude Code", "Claude"],
+    ["gpt-4o", "ChatGPT"],
+    ["OpenAI", "ChatGPT"],
+    ["google", "Gemini"],
+    ["Gemini CLI", "Gemini"],
+    ["deepseek-r1", "DeepSeek"],
+    ["xai", "Grok"],
+    ["meta", "Llama"],
+    ["llama3", "Llama"],
+    ["Cursor", "Cursor"],
+    ["codex", "Codex"],
+    ["n8n", "n8n"],
+    ["ollama", "Ollama"],
+    ["something", "Claude"],
   ])("harness of %j is %s", (framework, harness) => {
     expect(harnessFromFramework(framework)).toBe(harness);
   });
 
   it.each([
-    ["working", undefined, "working"], ["blocked", undefined, "blocked"], ["waiting_on_ceo", undefined, "waiting_on_owner"],
-    ["active", "t1", "working"], ["active", undefined, "available"], ["bench", undefined, "standby"],
-    ["retired", undefined, "standby"], ["dreaming", undefined, "available"],
+    ["working", undefined, "working"],
+    ["blocked", undefined, "blocked"],
+    ["waiting_on_ceo", undefined, "waiting_on_owner"],
+    ["active", "t1", "working"],
+    ["active", undefined, "available"],
+    ["bench", undefined, "standby"],
+    ["retired", undefined, "standby"],
+    ["dreaming", undefined, "available"],
   ])("persona status of %s (task %s) is %s", (state, task, status) => {
     expect(personaStatusFromAcp({ operating_state: state, current_task_id: task })).toBe(status);
   });
 
   it.each([
-    ["claimed", "in_flight"], ["in_progress", "in_flight"], ["done", "shipped"], ["failed", "abandoned"],
-    ["abandoned", "abandoned"], ["blocked", "blocked"], ["queued", "queued"], ["new", "queued"], [undefined, "queued"],
+    ["claimed", "in_flight"],
+    ["in_progress", "in_flight"],
+    ["done", "shipped"],
+    ["failed", "abandoned"],
+    ["abandoned", "abandoned"],
+    ["blocked", "blocked"],
+    ["queued", "queued"],
+    ["new", "queued"],
+    [undefined, "queued"],
   ])("task state of %s is %s", (state, mapped) => {
     expect(taskStateFromAcp({ state })).toBe(mapped);
   });
 
-  it.each([["mesh", "mesh"], ["captain", "captain"], ["department", "department"], ["hub", "chief_of_staff"], [undefined, "chief_of_staff"]])(
-    "topology %s → %s",
-    (t, expected) => expect(normalizeTopology(t)).toBe(expected),
-  );
+  it.each([
+    ["mesh", "mesh"],
+    ["captain", "captain"],
+    ["department", "department"],
+    ["hub", "chief_of_staff"],
+    [undefined, "chief_of_staff"],
+  ])("topology %s → %s", (t, expected) => expect(normalizeTopology(t)).toBe(expected));
 });
 
 const acp: AcpStatus = {
   quorvant: {
     agents: [
-      { agent_id: "ag_1", name: "mirel", title: "Chief of Staff", framework: "claude", operating_state: "active", last_wake_at: "2026-01-01T00:00:00Z" },
-      { agent_id: "ag_2", name: "Bo", title: "Backend Engineer [BE01]", role_slug: "backend", framework: "gpt-5", operating_state: "active", current_task_id: "t_2", updated_at: "2026-01-02T00:00:00Z" },
+      {
+        agent_id: "ag_1",
+        name: "mirel",
+        title: "Chief of Staff",
+        framework: "claude",
+        operating_state: "active",
+        last_wake_at: "2026-01-01T00:00:00Z",
+      },
+      {
+        agent_id: "ag_2",
+        name: "Bo",
+        title: "Backend Engineer [BE01]",
+        role_slug: "backend",
+        framework: "gpt-5",
+        operating_state: "active",
+        current_task_id: "t_2",
+        updated_at: "2026-01-02T00:00:00Z",
+      },
     ],
     tasks: [
       { task_id: "t_1", assigned_to: "ag_1", summary: "Plan", state: "done", updated_at: "2026-01-03T00:00:00Z" },
@@ -93,14 +150,34 @@ const acp: AcpStatus = {
 describe("the protocol overlay", () => {
   it("derives personas and tasks", () => {
     const [chief, bo] = personasFromAcp(acp, NOW);
-    expect(chief).toMatchObject({ roleCode: "[COS]", name: "mirel", initial: "M", harness: "Claude", status: "available", joinedAt: "2026-01-01T00:00:00Z" });
+    expect(chief).toMatchObject({
+      roleCode: "[COS]",
+      name: "mirel",
+      initial: "M",
+      harness: "Claude",
+      status: "available",
+      joinedAt: "2026-01-01T00:00:00Z",
+    });
     expect(chief.reportsTo).toBeUndefined();
     expect(bo).toMatchObject({
-      roleCode: "[BE01]", title: "Backend Engineer", harness: "ChatGPT", status: "working", reportsTo: "[COS]",
-      currentTask: { taskId: "t_2", summary: "Build API" }, activeJdHash: "0x0", health: 100,
+      roleCode: "[BE01]",
+      title: "Backend Engineer",
+      harness: "ChatGPT",
+      status: "working",
+      reportsTo: "[COS]",
+      currentTask: { taskId: "t_2", summary: "Build API" },
+      activeJdHash: "0x0",
+      health: 100,
     });
     expect(tasksFromAcp(acp)).toEqual([
-      { id: "t_1", assignedTo: "[COS]", summary: "Plan", state: "shipped", startedAt: "2026-01-03T00:00:00Z", shippedAt: "2026-01-03T00:00:00Z" },
+      {
+        id: "t_1",
+        assignedTo: "[COS]",
+        summary: "Plan",
+        state: "shipped",
+        startedAt: "2026-01-03T00:00:00Z",
+        shippedAt: "2026-01-03T00:00:00Z",
+      },
       { id: "t_2", assignedTo: "[BE01]", summary: "Build API", state: "in_flight", startedAt: "2026-01-04T00:00:00Z" },
       { id: "t_3", assignedTo: "[??]", summary: "Orphan", state: "queued" },
     ]);
@@ -111,7 +188,12 @@ describe("the protocol overlay", () => {
       { roleCode: "[BE01]", name: "Old Bo", health: 62, healthSparkline: [70, 66, 62], signingKey: "k", status: "idle" },
       { roleCode: "[XX]", name: "Gone" },
     ];
-    const { personas, tasks } = mergeAcpIntoTeam(acp, stored, [{ id: "t_2", summary: "old", eta: "2h", receipt: { status: "partial" } }], NOW);
+    const { personas, tasks } = mergeAcpIntoTeam(
+      acp,
+      stored,
+      [{ id: "t_2", summary: "old", eta: "2h", receipt: { status: "partial" } }],
+      NOW,
+    );
     expect(personas.map((p) => p.roleCode)).toEqual(["[COS]", "[BE01]"]);
     expect(personas[1]).toMatchObject({ name: "Bo", status: "working", health: 62, healthSparkline: [70, 66, 62], signingKey: "k" });
     expect(tasks[1]).toMatchObject({ id: "t_2", summary: "Build API", eta: "2h", receipt: { status: "partial" } });
@@ -119,7 +201,14 @@ describe("the protocol overlay", () => {
   });
 
   it("keeps the trust layer's drift verdict over the protocol's operating state", () => {
-    const acp = { quorvant: { agents: [{ agent_id: "a1", name: "Jo", title: "Researcher [RES]", operating_state: "blocked" }, { agent_id: "a2", name: "Al", title: "Writer [WR]", operating_state: "blocked" }] } };
+    const acp = {
+      quorvant: {
+        agents: [
+          { agent_id: "a1", name: "Jo", title: "Researcher [RES]", operating_state: "blocked" },
+          { agent_id: "a2", name: "Al", title: "Writer [WR]", operating_state: "blocked" },
+        ],
+      },
+    };
     const stored: Persona[] = [
       { roleCode: "[RES]", name: "Jo", status: "drifting", health: 58 },
       { roleCode: "[WR]", name: "Al", status: "working", health: 90 },
@@ -159,7 +248,10 @@ describe("normalizePersonas", () => {
 describe("settings, projects and today", () => {
   it.each([
     [{ alert_threshold: 0.755 }, { alertThreshold: 76 }],
-    [{ swap_threshold: 0.7, alert_threshold: 0.75, auto_swap: false }, { swapThreshold: 70, alertThreshold: 75, pauseAutoSwap: true }],
+    [
+      { swap_threshold: 0.7, alert_threshold: 0.75, auto_swap: false },
+      { swapThreshold: 70, alertThreshold: 75, pauseAutoSwap: true },
+    ],
     [{ swap_threshold: "0.5", auto_swap: "no" }, {}],
     [null, {}],
   ])("health config %o", (config, changed) => {
@@ -169,7 +261,12 @@ describe("settings, projects and today", () => {
   it("names a project from its metadata", () => {
     const description = "A".repeat(20) + "B".repeat(40);
     expect(projectFromSessionMeta({ projectDescription: description, leadership: "mesh" }, 3, NOW)).toEqual({
-      id: "current", name: description.slice(0, 40), description, createdAt: new Date(NOW).toISOString(), teamSize: 3, topology: "mesh",
+      id: "current",
+      name: description.slice(0, 40),
+      description,
+      createdAt: new Date(NOW).toISOString(),
+      teamSize: 3,
+      topology: "mesh",
     });
     expect(projectFromSessionMeta({}, 0, NOW).name).toBe("New project");
   });

@@ -7,9 +7,28 @@ import { flag, listOf, number, numbers, orElse, readList, record, shape, text, t
 import type { AcpAgent, AcpTask } from "../operating/protocol";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import type {
-  Assumption, AuditEntry, AutoSwapEntry, BenchEntry, ChannelMessage, CurrentTask, Decision, DecisionAction, JdVersion,
-  LiveAgentStatus, LiveMessage, Persona, RoleRecord, SessionMeta, Skill, SkillAssignment, Task, TaskReceipt, TodayBrief,
-  TrustProfileRecord, UlvekBand, UlvekCapability,
+  Assumption,
+  AuditEntry,
+  AutoSwapEntry,
+  BenchEntry,
+  ChannelMessage,
+  CurrentTask,
+  Decision,
+  DecisionAction,
+  JdVersion,
+  LiveAgentStatus,
+  LiveMessage,
+  Persona,
+  RoleRecord,
+  SessionMeta,
+  Skill,
+  SkillAssignment,
+  Task,
+  TaskReceipt,
+  TodayBrief,
+  TrustProfileRecord,
+  UlvekBand,
+  UlvekCapability,
 } from "./records";
 
 const id = orElse(text, "");

@@ -2,9 +2,23 @@
 // sends them); every member may be missing unless a normaliser always sets it.
 
 export type PersonaStatus =
-  | "working" | "waiting" | "starting" | "available" | "idle" | "standby"
-  | "waiting_on_agent" | "waiting_on_owner" | "waiting_on_provider" | "waiting_on_tool" | "waiting_on_budget"
-  | "blocked" | "reviewing" | "handoff_ready" | "drifting" | "quarantined" | "derelict";
+  | "working"
+  | "waiting"
+  | "starting"
+  | "available"
+  | "idle"
+  | "standby"
+  | "waiting_on_agent"
+  | "waiting_on_owner"
+  | "waiting_on_provider"
+  | "waiting_on_tool"
+  | "waiting_on_budget"
+  | "blocked"
+  | "reviewing"
+  | "handoff_ready"
+  | "drifting"
+  | "quarantined"
+  | "derelict";
 
 export interface CurrentTask {
   taskId?: string;
@@ -206,8 +220,7 @@ export interface SkillAssignment {
   signature?: string;
 }
 
-export type BenchSourceType =
-  | "zelk_suggested" | "future_phase" | "previously_active" | "needs_review" | "quarantined" | "imported_work";
+export type BenchSourceType = "zelk_suggested" | "future_phase" | "previously_active" | "needs_review" | "quarantined" | "imported_work";
 
 export interface BenchEntry {
   id: string;
@@ -276,9 +289,31 @@ export interface SessionMeta {
 }
 
 export type CenterPanelKind =
-  | "home" | "catchup" | "live" | "channel" | "team" | "orgchart" | "bench" | "remote" | "skills" | "memory"
-  | "vault" | "ulvek" | "drift" | "constitution" | "settings" | "tokens" | "integrations" | "help" | "threads"
-  | "audit" | "agent" | "artifact" | "inbox-item" | "new-project" | "progress";
+  | "home"
+  | "catchup"
+  | "live"
+  | "channel"
+  | "team"
+  | "orgchart"
+  | "bench"
+  | "remote"
+  | "skills"
+  | "memory"
+  | "vault"
+  | "ulvek"
+  | "drift"
+  | "constitution"
+  | "settings"
+  | "tokens"
+  | "integrations"
+  | "help"
+  | "threads"
+  | "audit"
+  | "agent"
+  | "artifact"
+  | "inbox-item"
+  | "new-project"
+  | "progress";
 
 export interface CenterPanel {
   kind: CenterPanelKind;

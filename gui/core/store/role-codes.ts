@@ -34,7 +34,11 @@ export function roleCodeFor(
   const parts = slug.split("-").filter(Boolean);
   const last = (parts.at(-1) ?? "").toUpperCase();
   if (/^[A-Z]{2,4}$/.test(last)) return `[${last}]`;
-  const letters = parts.map((part) => part[0]).join("").toUpperCase().slice(0, 2);
+  const letters = parts
+    .map((part) => part[0])
+    .join("")
+    .toUpperCase()
+    .slice(0, 2);
   const position = Math.max(1, roles.findIndex((role) => role.role_slug === slug) + 1);
   return `[${letters}${String(position).padStart(2, "0")}]`;
 }

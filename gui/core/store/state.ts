@@ -4,9 +4,26 @@ import { emptyOperatingModel, type OperatingModel } from "../operating/types";
 import { defaultProject, defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import { readOwnerAvatar } from "./owner-avatar";
 import type {
-  Assumption, AuditEntry, AvatarStyle, BenchEntry, CenterPanel, ChannelMessage, ControlRoomSettings, Decision,
-  JdVersion, LiveAgentStatus, LiveMessage, MemoryEntry, Persona, Project, SessionMeta, Skill, SkillAssignment, Task,
-  TodayBrief, UlvekBand,
+  Assumption,
+  AuditEntry,
+  AvatarStyle,
+  BenchEntry,
+  CenterPanel,
+  ChannelMessage,
+  ControlRoomSettings,
+  Decision,
+  JdVersion,
+  LiveAgentStatus,
+  LiveMessage,
+  MemoryEntry,
+  Persona,
+  Project,
+  SessionMeta,
+  Skill,
+  SkillAssignment,
+  Task,
+  TodayBrief,
+  UlvekBand,
 } from "./records";
 
 export interface ControlRoomState {

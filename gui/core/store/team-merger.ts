@@ -6,8 +6,19 @@ import { itemsBuilder, lastCall, rememberingFirstBy, rememberingListReader } fro
 import type { AcpStatus } from "../operating/protocol";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
 import {
-  acpAgentsRaw, acpTasksRaw, agentCodesById, agentFacts, agentTime, assigneeCode, mergedPersona, mergedTask, personaFromAgent,
-  personasByCode, taskFromAcp, tasksById, type AgentFacts,
+  acpAgentsRaw,
+  acpTasksRaw,
+  agentCodesById,
+  agentFacts,
+  agentTime,
+  assigneeCode,
+  mergedPersona,
+  mergedTask,
+  personaFromAgent,
+  personasByCode,
+  taskFromAcp,
+  tasksById,
+  type AgentFacts,
 } from "./normalizers";
 import { readAcpAgent, readAcpTask } from "./read-records";
 import type { Persona, Task } from "./records";
@@ -39,7 +50,12 @@ export function createTeamMerger(): TeamMerger {
     const protocolTasks = readTasks(acpTasksRaw(acp));
     const facts = factsOf(
       agents,
-      codesOf(agents.length, (i) => agents[i], (i) => i, (i) => roleCodeForAgent(agents[i], i)),
+      codesOf(
+        agents.length,
+        (i) => agents[i],
+        (i) => i,
+        (i) => roleCodeForAgent(agents[i], i),
+      ),
       taskIndex(protocolTasks),
     );
     // A persona is built again when its agent or what it takes from the others changed; the
@@ -61,13 +77,23 @@ export function createTeamMerger(): TeamMerger {
     if (derivedPersonas.length > 0) {
       const given = storedPersonas(personas);
       const storedOf = (i: number) => given.get(derivedPersonas[i].roleCode);
-      outPersonas = mergePersonas(derivedPersonas.length, (i) => derivedPersonas[i], storedOf, (i) => mergedPersona(derivedPersonas[i], storedOf(i)));
+      outPersonas = mergePersonas(
+        derivedPersonas.length,
+        (i) => derivedPersonas[i],
+        storedOf,
+        (i) => mergedPersona(derivedPersonas[i], storedOf(i)),
+      );
     }
     let outTasks = tasks;
     if (derivedTasks.length > 0) {
       const given = storedTasks(tasks);
       const storedOf = (i: number) => given.get(derivedTasks[i].id);
-      outTasks = mergeTasks(derivedTasks.length, (i) => derivedTasks[i], storedOf, (i) => mergedTask(derivedTasks[i], storedOf(i)));
+      outTasks = mergeTasks(
+        derivedTasks.length,
+        (i) => derivedTasks[i],
+        storedOf,
+        (i) => mergedTask(derivedTasks[i], storedOf(i)),
+      );
     }
     return { personas: outPersonas, tasks: outTasks };
   };

@@ -1,13 +1,24 @@
 import { describe, expect, it } from "vitest";
 import {
-  bandOfDriftScore, BEHAVIOUR_FACTORS, buildDriftCauses, buildSignalBars, FACTOR_TEXTS, FACTOR_WEIGHTS, roleCodeForRole,
+  bandOfDriftScore,
+  BEHAVIOUR_FACTORS,
+  buildDriftCauses,
+  buildSignalBars,
+  FACTOR_TEXTS,
+  FACTOR_WEIGHTS,
+  roleCodeForRole,
   severityOfSignal,
 } from "./drift";
 
 describe("factor tables", () => {
   it("holds six factors in order whose weights sum to 100", () => {
     expect(BEHAVIOUR_FACTORS.map((f) => f.key)).toEqual([
-      "actionDistribution", "timingRegularity", "sequenceDeviation", "velocityChange", "entropyDecay", "repetitionDensity",
+      "actionDistribution",
+      "timingRegularity",
+      "sequenceDeviation",
+      "velocityChange",
+      "entropyDecay",
+      "repetitionDensity",
     ]);
     expect(Object.values(FACTOR_WEIGHTS).reduce((a, b) => a + b, 0)).toBe(100);
     expect(Object.keys(FACTOR_TEXTS)).toHaveLength(6);
@@ -45,7 +56,9 @@ describe("signal bars", () => {
   });
 
   it("keeps a signal exactly at a band edge on it after dividing by the weight", () => {
-    const bars = buildSignalBars({ signals: { actionDistribution: 10.8, timingRegularity: 5.4, sequenceDeviation: 9.76, velocityChange: 4.8 } });
+    const bars = buildSignalBars({
+      signals: { actionDistribution: 10.8, timingRegularity: 5.4, sequenceDeviation: 9.76, velocityChange: 4.8 },
+    });
     expect(bars.slice(0, 4).map((b) => [b.value, b.status])).toEqual([
       [0.6, "elevated"],
       [0.3, "elevated"],
@@ -69,12 +82,23 @@ describe("drift causes", () => {
   it("keeps the four strongest, clamps above the weight, and adds peer reports at 10", () => {
     const causes = buildDriftCauses({
       ulvekScore: {
-        signals: { actionDistribution: 36, timingRegularity: 1.8, sequenceDeviation: 8, velocityChange: 4, entropyDecay: 1.2, repetitionDensity: 0 },
+        signals: {
+          actionDistribution: 36,
+          timingRegularity: 1.8,
+          sequenceDeviation: 8,
+          velocityChange: 4,
+          entropyDecay: 1.2,
+          repetitionDensity: 0,
+        },
       },
       recentReports: [{ severity: 0.2 }, { severity: 0.7 }, {}],
     });
     expect(causes.map((c) => c.label)).toEqual([
-      "Action Distribution", "Sequence Deviation", "Velocity Change", "Timing Regularity", "Peer Reports",
+      "Action Distribution",
+      "Sequence Deviation",
+      "Velocity Change",
+      "Timing Regularity",
+      "Peer Reports",
     ]);
     expect(causes[0].metric).toBe("100% of signal threshold (36/18)");
     expect(causes[0].severity).toBe("critical");

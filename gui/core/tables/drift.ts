@@ -7,7 +7,7 @@ import type { RoleRecord } from "../store/records";
 import type { DriftSweepEntry, PeerReport, UlvekScore } from "./types";
 
 export type FactorKey =
-  | "actionDistribution" | "timingRegularity" | "sequenceDeviation" | "velocityChange" | "entropyDecay" | "repetitionDensity";
+  "actionDistribution" | "timingRegularity" | "sequenceDeviation" | "velocityChange" | "entropyDecay" | "repetitionDensity";
 
 export interface BehaviourFactor {
   key: FactorKey;
@@ -37,11 +37,13 @@ export type FactorCategory = "behavior" | "baseline" | "memory";
 export const FACTOR_TEXTS: Readonly<Record<FactorKey, { category: FactorCategory; detail: string }>> = {
   actionDistribution: {
     category: "behavior",
-    detail: "The distribution of action types has shifted away from this agent's established baseline. ULVEK is comparing action categories only, not message content.",
+    detail:
+      "The distribution of action types has shifted away from this agent's established baseline. ULVEK is comparing action categories only, not message content.",
   },
   timingRegularity: {
     category: "baseline",
-    detail: "The timing between actions has become materially different from baseline. ULVEK is measuring cadence and interval regularity only.",
+    detail:
+      "The timing between actions has become materially different from baseline. ULVEK is measuring cadence and interval regularity only.",
   },
   sequenceDeviation: {
     category: "behavior",
@@ -53,11 +55,13 @@ export const FACTOR_TEXTS: Readonly<Record<FactorKey, { category: FactorCategory
   },
   entropyDecay: {
     category: "memory",
-    detail: "The action stream has become more predictable than the baseline pattern. Lower variety can indicate narrowing behavior under load.",
+    detail:
+      "The action stream has become more predictable than the baseline pattern. Lower variety can indicate narrowing behavior under load.",
   },
   repetitionDensity: {
     category: "behavior",
-    detail: "Repeated action transitions are appearing more often than baseline. ULVEK treats repeated sequences as behavioral drift evidence.",
+    detail:
+      "Repeated action transitions are appearing more often than baseline. ULVEK treats repeated sequences as behavioral drift evidence.",
   },
 };
 
@@ -164,7 +168,11 @@ export function roleCodeForRole(role: RoleRecord, roles: readonly RoleRecord[]):
   const parts = slug.split("-").filter(Boolean);
   const last = (parts.at(-1) ?? "").toUpperCase();
   if (/^[A-Z]{2,4}$/.test(last)) return `[${last}]`;
-  const letters = parts.map((part) => part[0]).join("").toUpperCase().slice(0, 2);
+  const letters = parts
+    .map((part) => part[0])
+    .join("")
+    .toUpperCase()
+    .slice(0, 2);
   const position = roles.findIndex((r) => r.role_slug === slug) + 1;
   return `[${letters}${String(position).padStart(2, "0")}]`;
 }

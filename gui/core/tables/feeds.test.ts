@@ -1,7 +1,13 @@
 import { describe, expect, it } from "vitest";
 import {
-  classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter,
-  normalizeMessageText, rewriteFinishedLine, stripProjectContext,
+  classifyArtifactKind,
+  dedupeMessages,
+  isNotableChannelMessage,
+  isProtocolNoise,
+  matchesPeerFilter,
+  normalizeMessageText,
+  rewriteFinishedLine,
+  stripProjectContext,
 } from "./feeds";
 import { SERVICE_ICONS } from "./service-icons";
 
@@ -41,7 +47,10 @@ describe("protocol noise", () => {
 
   it("reads a sender name of any length as text", () => {
     const huge = "Q".repeat(1 << 20);
-    expect([`${huge.toLowerCase()} : hello`, "hello"].map((content) => isProtocolNoise({ fromName: huge, content }))).toEqual([true, false]);
+    expect([`${huge.toLowerCase()} : hello`, "hello"].map((content) => isProtocolNoise({ fromName: huge, content }))).toEqual([
+      true,
+      false,
+    ]);
   });
 });
 
@@ -57,14 +66,22 @@ describe("rewriteFinishedLine", () => {
 
   it("reads a sender name of any length as text", () => {
     const huge = "Q".repeat(1 << 20);
-    expect(rewriteFinishedLine({ fromName: huge, content: `${huge} finished the plan. @Cy, next` })).toBe("I'm done with the plan. @Cy, next");
+    expect(rewriteFinishedLine({ fromName: huge, content: `${huge} finished the plan. @Cy, next` })).toBe(
+      "I'm done with the plan. @Cy, next",
+    );
   });
 });
 
 describe("message filters", () => {
   it("marks notable channel messages and peer messages", () => {
-    expect([{ id: "1", kind: "escalation" }, { id: "2", decisionId: "d" }, { id: "3", severity: 0 }, { id: "4", kind: "ambient" }].map(isNotableChannelMessage))
-      .toEqual([true, true, true, false]);
+    expect(
+      [
+        { id: "1", kind: "escalation" },
+        { id: "2", decisionId: "d" },
+        { id: "3", severity: 0 },
+        { id: "4", kind: "ambient" },
+      ].map(isNotableChannelMessage),
+    ).toEqual([true, true, true, false]);
     expect(matchesPeerFilter({ id: "x" }, false)).toBe(true);
     expect(matchesPeerFilter({ id: "x" }, true)).toBe(false);
     expect(matchesPeerFilter({ id: "x", type: "peer_report" }, true)).toBe(true);

@@ -6,7 +6,7 @@ import type { ChannelMessage, LiveMessage, Persona } from "../store/records";
 import { cleanTaskTitle } from "./tasks";
 
 export type ArtifactKind =
-  | "web" | "backend" | "social-visual" | "video" | "social" | "newsletter" | "blog" | "ecommerce" | "game" | "office" | "doc";
+  "web" | "backend" | "social-visual" | "video" | "social" | "newsletter" | "blog" | "ecommerce" | "game" | "office" | "doc";
 
 const ARTIFACT_RULES: readonly [ArtifactKind, readonly string[], readonly string[]][] = [
   ["web", ["html", "css", "tsx", "jsx", "vue", "svelte"], ["website", "landing", "page", "ui"]],
@@ -37,8 +37,17 @@ export function classifyArtifactKind(path: string | undefined | null, title: str
 export { isFillerLine as isPlaceholderLine };
 
 const NOISE_PHRASES = [
-  "heartbeat", "waiting_on_provider", "waiting on provider", "provider unavailable", "wake packet", "claimed task",
-  "released lease", "roster seeded", "bench seeded", "output: artifacts/", "known from supplied context",
+  "heartbeat",
+  "waiting_on_provider",
+  "waiting on provider",
+  "provider unavailable",
+  "wake packet",
+  "claimed task",
+  "released lease",
+  "roster seeded",
+  "bench seeded",
+  "output: artifacts/",
+  "known from supplied context",
   "no receipt is attached yet",
 ];
 
@@ -83,7 +92,10 @@ export function rewriteFinishedLine(
 }
 
 /** A channel message as a feed item: the sender's title and harness from the team, "System" for "[??]". */
-export function channelMessageAsLive(message: ChannelMessage, personas: readonly Pick<Persona, "roleCode" | "title" | "harness">[]): LiveMessage {
+export function channelMessageAsLive(
+  message: ChannelMessage,
+  personas: readonly Pick<Persona, "roleCode" | "title" | "harness">[],
+): LiveMessage {
   const sender = personas.find((p) => p.roleCode === message.fromRoleCode);
   return {
     id: message.id,
@@ -135,7 +147,14 @@ export function dedupeMessages(...lists: readonly (readonly LiveMessage[])[]): L
   return [...byKey.values()].sort((a, b) => timeOf(a) - timeOf(b));
 }
 
-const JD_HEADINGS = ["Role summary:", "Key responsibilities:", "Skills/capabilities:", "Communication expectations:", "Scope boundaries:", "Title:"];
+const JD_HEADINGS = [
+  "Role summary:",
+  "Key responsibilities:",
+  "Skills/capabilities:",
+  "Communication expectations:",
+  "Scope boundaries:",
+  "Title:",
+];
 const PROJECT_CONTEXT_BLOCK = new RegExp(
   `\\n*Project context:[\\s\\S]*?(?=\\n(?:${JD_HEADINGS.map(escapeRegExp).join("|")})|$(?![\\s\\S]))`,
   "g",
@@ -144,5 +163,8 @@ const PROJECT_CONTEXT_BLOCK = new RegExp(
 export function stripProjectContext(text: string | undefined | null): string {
   if (!text) return "";
   // The block gives way to a paragraph break, so the heading after it stays apart from the text before.
-  return text.replace(PROJECT_CONTEXT_BLOCK, "\n\n").replace(/\n{3,}/g, "\n\n").trim();
+  return text
+    .replace(PROJECT_CONTEXT_BLOCK, "\n\n")
+    .replace(/\n{3,}/g, "\n\n")
+    .trim();
 }

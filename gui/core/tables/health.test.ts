@@ -22,19 +22,31 @@ describe("classifyAgentHealth", () => {
   });
 
   it("maps states to bands", () => {
-    expect(["critical", "alert", "watching", "nominal"].map((s) => toHealthBand(s as never))).toEqual(["critical", "alert", "watch", "healthy"]);
+    expect(["critical", "alert", "watching", "nominal"].map((s) => toHealthBand(s as never))).toEqual([
+      "critical",
+      "alert",
+      "watch",
+      "healthy",
+    ]);
   });
 });
 
 describe("health from drift", () => {
   it.each([
-    [0, 100], [0.08, 92], [0.555, 44], [1.3, 0], [-0.2, 100],
+    [0, 100],
+    [0.08, 92],
+    [0.555, 44],
+    [1.3, 0],
+    [-0.2, 100],
   ])("%s gives %s", (score, health) => {
     expect(healthFromDriftScore(score)).toBe(health);
   });
 
   it("takes the nearest sample, the first of equally near ones", () => {
-    const history = [{ timestamp: 100, score: 0.1 }, { timestamp: 200, score: 0.2 }];
+    const history = [
+      { timestamp: 100, score: 0.1 },
+      { timestamp: 200, score: 0.2 },
+    ];
     expect(healthAt(history, 150, 50)).toBe(90);
     expect(healthAt(history, 190, 50)).toBe(80);
     expect(healthAt([], 190, 50)).toBe(50);
@@ -43,8 +55,13 @@ describe("health from drift", () => {
 
 describe("categorizeAction", () => {
   it.each([
-    ["peer_report.filed", "peer"], ["canon.written", "memory"], ["jd.updated", "scope"], ["context_window", "context"],
-    ["receipt.signed", "baseline"], ["task.claimed", "behavior"], [undefined, "behavior"],
+    ["peer_report.filed", "peer"],
+    ["canon.written", "memory"],
+    ["jd.updated", "scope"],
+    ["context_window", "context"],
+    ["receipt.signed", "baseline"],
+    ["task.claimed", "behavior"],
+    [undefined, "behavior"],
   ])("%s → %s", (action, category) => {
     expect(categorizeAction(action)).toBe(category);
   });
@@ -60,7 +77,10 @@ describe("buildObservationLog", () => {
   }));
 
   it("keeps the last 40 receipts by time, oldest first, the first delta 0", () => {
-    const history = [{ timestamp: 0, score: 0.5 }, { timestamp: 45_000, score: 0.1 }];
+    const history = [
+      { timestamp: 0, score: 0.5 },
+      { timestamp: 45_000, score: 0.1 },
+    ];
     const rows = buildObservationLog(77, { history, receipts }, undefined);
     expect(rows).toHaveLength(40);
     expect(rows[0]).toMatchObject({ id: "r39", at: new Date(11_000).toISOString(), healthScore: 50, delta: 0 });
@@ -72,7 +92,10 @@ describe("buildObservationLog", () => {
   });
 
   it("falls back to drift samples, then to nothing", () => {
-    const history = [{ timestamp: 2000, score: 0.25 }, { timestamp: 1000, score: 0.1 }];
+    const history = [
+      { timestamp: 2000, score: 0.25 },
+      { timestamp: 1000, score: 0.1 },
+    ];
     const rows = buildObservationLog(80, { history, receipts: [] }, { recentReports: [{}] });
     expect(rows.map((r) => [r.id, r.healthScore, r.delta, r.category, r.signature])).toEqual([
       ["drift_1000_0", 90, 0, "peer", "score"],

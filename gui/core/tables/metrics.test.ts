@@ -3,7 +3,11 @@ import { formatMetric, humanizeKey, labelAccessPath, labelUsagePurpose, pickMetr
 
 describe("metrics", () => {
   it.each([
-    [1234, "%", "1,234%"], [0, "", "0"], [null, "", "pending"], ["12", "", "pending"], [Number.NaN, "", "pending"],
+    [1234, "%", "1,234%"],
+    [0, "", "0"],
+    [null, "", "pending"],
+    ["12", "", "pending"],
+    [Number.NaN, "", "pending"],
   ])("formatMetric(%s, %s)", (value, suffix, text) => {
     expect(formatMetric(value, suffix, "en-US")).toBe(text);
   });
@@ -16,14 +20,22 @@ describe("metrics", () => {
 
 describe("usage labels", () => {
   it.each([
-    ["setup_preview", "Wizard preview"], ["live_naturalization", "Live language"], ["owner_broadcast", "CEO broadcast"],
-    ["runtime_work", "Team work"], ["code.review-pass__two", "Code Review Pass Two"], ["constructor", "Constructor"],
+    ["setup_preview", "Wizard preview"],
+    ["live_naturalization", "Live language"],
+    ["owner_broadcast", "CEO broadcast"],
+    ["runtime_work", "Team work"],
+    ["code.review-pass__two", "Code Review Pass Two"],
+    ["constructor", "Constructor"],
   ])("%s", (purpose, label) => {
     expect(labelUsagePurpose(purpose)).toBe(label);
   });
 
   it.each([
-    ["local_free", "Local/free"], ["direct_key", "Direct key"], ["zelk_pool", "ZELK pool"], ["other", "Unknown"], [undefined, "Unknown"],
+    ["local_free", "Local/free"],
+    ["direct_key", "Direct key"],
+    ["zelk_pool", "ZELK pool"],
+    ["other", "Unknown"],
+    [undefined, "Unknown"],
   ])("access path %s", (path, label) => {
     expect(labelAccessPath(path)).toBe(label);
   });

@@ -4,7 +4,16 @@
 
 import { isRecord, isText } from "../guards";
 import { flag, listOf, mapOf, number, readList, record, shape, text, type Reader } from "../read-shape";
-import type { DriftRate, DriftSample, DriftSweepEntry, ModelUsageReport, PeerReport, SignedReceipt, UlvekScore, UsageBucket } from "./types";
+import type {
+  DriftRate,
+  DriftSample,
+  DriftSweepEntry,
+  ModelUsageReport,
+  PeerReport,
+  SignedReceipt,
+  UlvekScore,
+  UsageBucket,
+} from "./types";
 
 const textOrNumber: Reader<string | number> = (value) => (isText(value) ? value : number(value));
 

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { cleanTaskTitle, displayTaskState, getTaskEta, isTaskShipped, labelTaskState, pickCardToneClass, pickProgressBarClass } from "./tasks";
+import {
+  cleanTaskTitle,
+  displayTaskState,
+  getTaskEta,
+  isTaskShipped,
+  labelTaskState,
+  pickCardToneClass,
+  pickProgressBarClass,
+} from "./tasks";
 
 describe("cleanTaskTitle", () => {
   it.each([

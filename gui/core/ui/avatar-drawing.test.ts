@@ -8,7 +8,11 @@ describe("drawAvatar", () => {
   });
 
   it("differs between styles for one seed", () => {
-    const kinds = ["pixel-art", "toon-head", "initials"].map((style) => drawAvatar("Mirel", style).shapes.map((s) => s.kind).join());
+    const kinds = ["pixel-art", "toon-head", "initials"].map((style) =>
+      drawAvatar("Mirel", style)
+        .shapes.map((s) => s.kind)
+        .join(),
+    );
     expect(new Set(kinds).size).toBe(3);
   });
 

@@ -41,8 +41,7 @@ export function randomFrom(seed: number): () => number {
   };
 }
 
-const hsl = (hue: number, saturation: number, lightness: number) =>
-  `hsl(${Math.round(hue)} ${saturation}% ${lightness}%)`;
+const hsl = (hue: number, saturation: number, lightness: number) => `hsl(${Math.round(hue)} ${saturation}% ${lightness}%)`;
 
 const SKIN = ["#f5d0b5", "#e8b48f", "#c98e63", "#a06a43", "#6e4529"];
 const HAIR = ["#2b1d14", "#5a3a22", "#a86b32", "#d9a441", "#8b8f99", "#b0413e", "#3a3f8f"];

@@ -27,8 +27,16 @@ function Shape({ shape }: { shape: AvatarShape }) {
       return <path d={shape.d} fill={shape.fill} stroke={shape.stroke} strokeWidth={shape.strokeWidth} strokeLinecap="round" />;
     case "text":
       return (
-        <text x="50%" y="50%" dy="0.35em" textAnchor="middle" fontSize={shape.text.length > 1 ? 24 : 28} fontWeight={600}
-          fontFamily="system-ui, sans-serif" fill={shape.fill}>
+        <text
+          x="50%"
+          y="50%"
+          dy="0.35em"
+          textAnchor="middle"
+          fontSize={shape.text.length > 1 ? 24 : 28}
+          fontWeight={600}
+          fontFamily="system-ui, sans-serif"
+          fill={shape.fill}
+        >
           {shape.text}
         </text>
       );

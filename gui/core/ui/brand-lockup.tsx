@@ -73,7 +73,13 @@ export function BrandLockup({
         </span>
       </span>
       {showTagline && (
-        <span className={cn("brand-lockup-taglines flex flex-col gap-[2px] font-mono uppercase", TAGLINE_SIZE[size], align === "center" && "items-center")}>
+        <span
+          className={cn(
+            "brand-lockup-taglines flex flex-col gap-[2px] font-mono uppercase",
+            TAGLINE_SIZE[size],
+            align === "center" && "items-center",
+          )}
+        >
           {showPublicName && <span className="text-accent">{PUBLIC_NAME}</span>}
           <span className="text-muted-foreground">Agentic Operating System</span>
         </span>

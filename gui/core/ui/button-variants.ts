@@ -49,6 +49,11 @@ export interface ButtonVariantProps {
 }
 
 /** The class text of a button of that variant and size, the caller's classes last. */
-export function buttonClass({ variant = "outline", size = "default", disabledLook = "unchanged", className }: ButtonVariantProps = {}): string {
+export function buttonClass({
+  variant = "outline",
+  size = "default",
+  disabledLook = "unchanged",
+  className,
+}: ButtonVariantProps = {}): string {
   return cn(buttonVariants.variant[variant], buttonVariants.size[size], buttonVariants.disabled[disabledLook], className);
 }

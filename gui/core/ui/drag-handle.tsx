@@ -29,7 +29,12 @@ export function DragHandle({ orientation, label, onStart, className, disabled }:
         startDrag(event, { cursor: vertical ? "col-resize" : "row-resize", onMove: onStart() });
       }}
     >
-      <span className={cn("absolute bg-border/60 transition-colors group-hover:bg-primary/50", vertical ? "inset-y-0 left-1/2 w-px" : "inset-x-0 top-1/2 h-px")} />
+      <span
+        className={cn(
+          "absolute bg-border/60 transition-colors group-hover:bg-primary/50",
+          vertical ? "inset-y-0 left-1/2 w-px" : "inset-x-0 top-1/2 h-px",
+        )}
+      />
     </div>
   );
 }

@@ -17,7 +17,16 @@ export interface FloatingLayerProps extends HTMLAttributes<HTMLDivElement> {
   children: ReactNode;
 }
 
-export function FloatingLayer({ anchor, placement = "bottom", gap = 8, matchWidth, className, style, children, ...rest }: FloatingLayerProps) {
+export function FloatingLayer({
+  anchor,
+  placement = "bottom",
+  gap = 8,
+  matchWidth,
+  className,
+  style,
+  children,
+  ...rest
+}: FloatingLayerProps) {
   const box = useRef<HTMLDivElement>(null);
   const [at, setAt] = useState<{ left: number; top: number; width?: number } | null>(null);
 

@@ -12,7 +12,14 @@ export interface HealthSparklineProps {
 
 const DRIFT_COLOUR = "#f08380";
 
-export function HealthSparkline({ values, width = 56, height = 16, strokeWidth = 1.25, className, drifting = false }: HealthSparklineProps) {
+export function HealthSparkline({
+  values,
+  width = 56,
+  height = 16,
+  strokeWidth = 1.25,
+  className,
+  drifting = false,
+}: HealthSparklineProps) {
   if (values.length === 0) return null;
   const points = sparklinePoints(values, width, height);
   const tip = points[points.length - 1];
@@ -39,13 +46,7 @@ export function HealthSparkline({ values, width = 56, height = 16, strokeWidth =
         strokeDashoffset={0}
         style={{ animation: "sparkline-draw 600ms ease-out" }}
       />
-      <circle
-        cx={tip.x}
-        cy={tip.y}
-        r={2.5}
-        fill={colour}
-        className={cn(drifting && "sparkline-tip-drifting")}
-      />
+      <circle cx={tip.x} cy={tip.y} r={2.5} fill={colour} className={cn(drifting && "sparkline-tip-drifting")} />
     </svg>
   );
 }

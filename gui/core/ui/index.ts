@@ -22,10 +22,30 @@ export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
 export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
-export { browserTickClock, MOTION_TICK_MS, motionFor, moveEndlessAnimations, msToNextTick, startMotionWatch, watchMotion, watchOnScreen, type Motion, type MotionHost, type OnScreen, type TickClock } from "./motion";
+export {
+  browserTickClock,
+  MOTION_TICK_MS,
+  motionFor,
+  moveEndlessAnimations,
+  msToNextTick,
+  startMotionWatch,
+  watchMotion,
+  watchOnScreen,
+  type Motion,
+  type MotionHost,
+  type OnScreen,
+  type TickClock,
+} from "./motion";
 export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";
 export { rowKey, rowKeys } from "./row-keys";
 export { Button, type ButtonProps } from "./button";
-export { buttonClass, buttonVariants, type ButtonDisabledLook, type ButtonSize, type ButtonVariant, type ButtonVariantProps } from "./button-variants";
+export {
+  buttonClass,
+  buttonVariants,
+  type ButtonDisabledLook,
+  type ButtonSize,
+  type ButtonVariant,
+  type ButtonVariantProps,
+} from "./button-variants";
 export { Eyebrow, EYEBROW_CLASS, type EyebrowProps } from "./eyebrow";
 export { PanelHeading, type PanelHeadingProps } from "./panel-heading";

@@ -34,11 +34,14 @@ describe("formatTimeAgo", () => {
     expect(formatTimeAgo(new Date(now - elapsed).toISOString(), new Date(now))).toBe(expected);
   });
 
-  it.each([["not a time"], [""], [Number.NaN], [Infinity], [9e15], [null], [{}], [[1]]])("gives nothing for the unreadable time %j", (time) => {
-    expect(formatTimeAgo(time as never, now)).toBe("");
-    expect(formatClockTime(time as never)).toBe("");
-    expect(formatClockTime(time as never, { seconds: true })).toBe("");
-  });
+  it.each([["not a time"], [""], [Number.NaN], [Infinity], [9e15], [null], [{}], [[1]]])(
+    "gives nothing for the unreadable time %j",
+    (time) => {
+      expect(formatTimeAgo(time as never, now)).toBe("");
+      expect(formatClockTime(time as never)).toBe("");
+      expect(formatClockTime(time as never, { seconds: true })).toBe("");
+    },
+  );
 });
 
 describe("formatClockTime", () => {

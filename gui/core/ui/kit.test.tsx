@@ -80,7 +80,10 @@ describe("UI kit views", () => {
     const strip = (el: Element) => el.innerHTML.replace(/id="[^"]*"|url\(#[^)]*\)/g, "");
     expect(strip(a)).toBe(strip(b));
     expect(container.innerHTML).not.toMatch(/https?:/);
-    expect(FakePicture.made.map((p) => p.src)).toEqual([expect.stringContaining("/toon-head/svg?seed=Mirel"), expect.stringContaining("/toon-head/svg?seed=Mirel")]);
+    expect(FakePicture.made.map((p) => p.src)).toEqual([
+      expect.stringContaining("/toon-head/svg?seed=Mirel"),
+      expect.stringContaining("/toon-head/svg?seed=Mirel"),
+    ]);
   });
 
   it.each([
@@ -122,4 +125,3 @@ describe("UI kit views", () => {
     expect(tip.closest("[data-floating-layer]")?.parentElement).toBe(document.body);
   });
 });
-

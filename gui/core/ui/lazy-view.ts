@@ -12,10 +12,7 @@ export type LazyView<C extends ComponentType<any>> = LazyExoticComponent<C> & {
 
 /** `lazyView(() => import("./today-page"), "TodayPage")`: the named export, loaded on demand. */
 // eslint-disable-next-line @typescript-eslint/no-explicit-any -- any view, whatever its props
-export function lazyView<M extends Record<K, ComponentType<any>>, K extends keyof M>(
-  load: () => Promise<M>,
-  name: K,
-): LazyView<M[K]> {
+export function lazyView<M extends Record<K, ComponentType<any>>, K extends keyof M>(load: () => Promise<M>, name: K): LazyView<M[K]> {
   const view = lazy(async () => ({ default: (await load())[name] })) as LazyView<M[K]>;
   view.preload = load;
   return view;

@@ -11,12 +11,24 @@ afterEach(cleanup);
 function Popup() {
   const [open, setOpen] = useState(false);
   const trigger = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(open, () => setOpen(false), () => trigger.current);
+  useCloseOnEscape(
+    open,
+    () => setOpen(false),
+    () => trigger.current,
+  );
   return (
     <div>
-      <button ref={trigger} onClick={() => setOpen(true)}>Open</button>
+      <button ref={trigger} onClick={() => setOpen(true)}>
+        Open
+      </button>
       <input aria-label="Elsewhere" />
-      {open && <ul role="menu"><li><button role="menuitem">Item</button></li></ul>}
+      {open && (
+        <ul role="menu">
+          <li>
+            <button role="menuitem">Item</button>
+          </li>
+        </ul>
+      )}
     </div>
   );
 }
@@ -48,7 +60,13 @@ function Opener({ onClose }: { onClose?: () => void }) {
     <div>
       <button onClick={() => setOpen(true)}>Rename</button>
       {open && (
-        <ModalDialog aria-label="Rename" onClose={() => { onClose?.(); setOpen(false); }}>
+        <ModalDialog
+          aria-label="Rename"
+          onClose={() => {
+            onClose?.();
+            setOpen(false);
+          }}
+        >
           <input aria-label="Name" autoFocus />
         </ModalDialog>
       )}
@@ -79,7 +97,9 @@ describe("ModalDialog", () => {
       const button = useRef<HTMLButtonElement>(null);
       return (
         <div>
-          <button ref={button} onClick={() => setOpen(true)}>Rename</button>
+          <button ref={button} onClick={() => setOpen(true)}>
+            Rename
+          </button>
           {open && (
             <ModalDialog aria-label="Rename" onClose={() => setOpen(false)} returnFocusTo={button}>
               <input aria-label="Name" />

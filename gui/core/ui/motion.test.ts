@@ -1,5 +1,14 @@
 import { describe, expect, it, vi } from "vitest";
-import { motionFor, moveEndlessAnimations, startMotionWatch, watchMotion, watchOnScreen, type MakeObserver, type MotionHost, type TickClock } from "./motion";
+import {
+  motionFor,
+  moveEndlessAnimations,
+  startMotionWatch,
+  watchMotion,
+  watchOnScreen,
+  type MakeObserver,
+  type MotionHost,
+  type TickClock,
+} from "./motion";
 
 describe("motionFor", () => {
   it.each([
@@ -21,7 +30,9 @@ function fakeHost() {
   const root = document.createElement("html");
   const host: MotionHost = {
     document: Object.assign(doc, {
-      get hidden() { return state.hidden; },
+      get hidden() {
+        return state.hidden;
+      },
       hasFocus: () => state.focused,
       documentElement: root,
     }) as unknown as MotionHost["document"],
@@ -93,7 +104,14 @@ describe("the endless animations' ticker", () => {
     const { host, state, win } = fakeHost();
     const ping = fakeAnimation(Infinity, 1000, "paused");
     let now = 1234;
-    Object.assign(host.document, { timeline: { get currentTime() { return now; } }, getAnimations: () => [ping] });
+    Object.assign(host.document, {
+      timeline: {
+        get currentTime() {
+          return now;
+        },
+      },
+      getAnimations: () => [ping],
+    });
     let pending: { at: number; run: () => void } | null = null;
     const clock: TickClock = {
       now: () => now,

@@ -69,7 +69,9 @@ export interface OnScreen {
 }
 
 type ObserverLike = Pick<IntersectionObserver, "observe" | "unobserve" | "disconnect">;
-export type MakeObserver = (report: (entries: readonly Pick<IntersectionObserverEntry, "target" | "isIntersecting">[]) => void) => ObserverLike;
+export type MakeObserver = (
+  report: (entries: readonly Pick<IntersectionObserverEntry, "target" | "isIntersecting">[]) => void,
+) => ObserverLike;
 
 const browserObserver: MakeObserver = (report) => new IntersectionObserver((entries) => report(entries));
 

@@ -29,11 +29,13 @@ export function StatusDot({ tone = "primary", pulse = false, className, size = 6
       {...(label ? { role: "img", "aria-label": label } : { "aria-hidden": true })}
     >
       <span
-        className={cn("absolute inline-flex h-full w-full rounded-full", colour, pulse && tone !== "destructive" && "status-ping opacity-60")}
+        className={cn(
+          "absolute inline-flex h-full w-full rounded-full",
+          colour,
+          pulse && tone !== "destructive" && "status-ping opacity-60",
+        )}
       />
-      <span
-        className={cn("relative inline-flex h-full w-full rounded-full", colour, pulse && tone === "primary" && "glow-mint-soft")}
-      />
+      <span className={cn("relative inline-flex h-full w-full rounded-full", colour, pulse && tone === "primary" && "glow-mint-soft")} />
     </span>
   );
 }

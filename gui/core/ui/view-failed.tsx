@@ -11,7 +11,13 @@ export const VIEW_FAILED_TEXT = "This view could not be shown.";
 /** What a failed view shows: the fixed text and a button that draws the view again. */
 export function ViewFailed({ resetErrorBoundary, className }: Pick<FallbackProps, "resetErrorBoundary"> & { className?: string }) {
   return (
-    <div role="alert" className={cn("m-3 flex flex-wrap items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs", className)}>
+    <div
+      role="alert"
+      className={cn(
+        "m-3 flex flex-wrap items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs",
+        className,
+      )}
+    >
       <span className="text-destructive">{VIEW_FAILED_TEXT}</span>
       <button
         type="button"

@@ -7,7 +7,9 @@ import { formatLocaleTime } from "./display";
 export function AuditEntryLine({ entry }: { entry: AuditEntry }) {
   return (
     <li className="text-xs">
-      <div className="break-words [overflow-wrap:anywhere]"><bdi>{entry.sentence}</bdi></div>
+      <div className="break-words [overflow-wrap:anywhere]">
+        <bdi>{entry.sentence}</bdi>
+      </div>
       <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
         {entry.at ? formatLocaleTime(entry.at, true) : ""}
         {entry.jdHash ? ` · JD ${entry.jdHash}` : ""}

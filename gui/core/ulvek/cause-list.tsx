@@ -26,7 +26,12 @@ export function CauseList({ causes, bar }: CauseListProps) {
               className="flex w-full items-center gap-2 px-2.5 py-2 text-left"
               onClick={() => setOpen(isOpen ? null : i)}
             >
-              <span className={cn("shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", severityChipClass(cause.severity))}>
+              <span
+                className={cn(
+                  "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
+                  severityChipClass(cause.severity),
+                )}
+              >
                 {cause.severity}
               </span>
               <span className="min-w-0 flex-1 truncate text-xs font-medium">{cause.label}</span>

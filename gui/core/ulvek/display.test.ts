@@ -1,6 +1,12 @@
 import { describe, expect, it } from "vitest";
 import {
-  CATEGORY_LEGEND, contextWindowClass, formatDelta, healthTrendChange, observationWindow, scoreTextClass, severityChipClass,
+  CATEGORY_LEGEND,
+  contextWindowClass,
+  formatDelta,
+  healthTrendChange,
+  observationWindow,
+  scoreTextClass,
+  severityChipClass,
   ULVEK_CATEGORY_COLORS,
 } from "./display";
 
@@ -52,13 +58,18 @@ describe("figures", () => {
 
   it("colours the context window red above 80 and mutes an unknown one", () => {
     expect([contextWindowClass(85), contextWindowClass(80), contextWindowClass(null)]).toEqual([
-      "text-destructive", "text-foreground", "text-muted-foreground",
+      "text-destructive",
+      "text-foreground",
+      "text-muted-foreground",
     ]);
   });
 
   it("chips: critical red, high orange, anything else yellow", () => {
     expect(["critical", "high", "medium", "other"].map(severityChipClass)).toEqual([
-      "bg-destructive/15 text-destructive", "bg-orange-400/15 text-orange-400", "bg-yellow-400/15 text-yellow-400", "bg-yellow-400/15 text-yellow-400",
+      "bg-destructive/15 text-destructive",
+      "bg-orange-400/15 text-orange-400",
+      "bg-yellow-400/15 text-yellow-400",
+      "bg-yellow-400/15 text-yellow-400",
     ]);
   });
 

@@ -68,7 +68,6 @@ export function observationWindow<T>(rows: readonly T[], showAll: boolean): { sh
   };
 }
 
-
 /** "+d" for a rise, the negative number for a fall, `zero` for no change, a dash when absent. */
 export function formatDelta(delta: number | undefined, zero: "0" | "—"): string {
   if (!isNumber(delta)) return "—";

@@ -15,7 +15,8 @@ export function DriftCausesPanel({ agentName, causes }: DriftCausesPanelProps) {
         Why <bdi>{agentName}</bdi> is drifting
       </h3>
       <p className="text-[11px] leading-relaxed text-muted-foreground">
-        ULVEK identified {causes.length} contributing factors. Each factor's contribution to the overall drift is shown as a percentage. These are the root causes ULVEK has mathematically correlated with the health decline.
+        ULVEK identified {causes.length} contributing factors. Each factor's contribution to the overall drift is shown as a percentage.
+        These are the root causes ULVEK has mathematically correlated with the health decline.
       </p>
       <CauseList causes={causes} bar="red" />
     </section>

@@ -64,7 +64,9 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
             </span>
           </Cell>
           <Cell label="Context window">
-            <span className={cn("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">{formatMetric(ctxPct, "%")}</span>
+            <span className={cn("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">
+              {formatMetric(ctxPct, "%")}
+            </span>
           </Cell>
           <Cell label="JD alignment">
             <span className={cn("font-mono", pickMetricTextClass(scope, "text-destructive"))}>{formatMetric(scope, "%")}</span>
@@ -78,8 +80,8 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
           Why <bdi>{agent.name}</bdi> is drifting
         </h4>
         <p className="text-[11px] leading-relaxed text-muted-foreground">
-          ULVEK identified {causes.length} contributing factors. Each factor's contribution to the overall drift is shown as a percentage. These are not
-          symptoms, they are the root causes ULVEK has mathematically correlated with the health decline.
+          ULVEK identified {causes.length} contributing factors. Each factor's contribution to the overall drift is shown as a percentage.
+          These are not symptoms, they are the root causes ULVEK has mathematically correlated with the health decline.
         </p>
         {causes.length > 0 ? (
           <CauseList causes={causes} bar="red" />
@@ -92,11 +94,16 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
         <h4 className="text-sm font-medium">ULVEK Observation Log, {observations.length} observations</h4>
         <p className="font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">Every data point behind the health score</p>
         <p className="text-[11px] leading-relaxed text-muted-foreground">
-          Each row is a real observation from ULVEK's behavioral intelligence. Timestamps, health scores, deltas, and the specific finding. Nothing is
-          hidden. Every claim about drift has evidence you can inspect.
+          Each row is a real observation from ULVEK's behavioral intelligence. Timestamps, health scores, deltas, and the specific finding.
+          Nothing is hidden. Every claim about drift has evidence you can inspect.
         </p>
         <CategoryLegend colors={ULVEK_CATEGORY_COLORS} />
-        <ObservationTable observations={observations} categoryColors={ULVEK_CATEGORY_COLORS} observationHeading="ULVEK observation" zeroDelta="—" />
+        <ObservationTable
+          observations={observations}
+          categoryColors={ULVEK_CATEGORY_COLORS}
+          observationHeading="ULVEK observation"
+          zeroDelta="—"
+        />
       </div>
     </section>
   );

@@ -5,7 +5,5 @@ export { SwapEvidencePanel, type SwapEvidencePanelProps } from "./swap-evidence-
 export { DriftCausesPanel, type DriftCausesPanelProps } from "./drift-causes-panel";
 export { ObservationLogPanel, type ObservationLogPanelProps } from "./observation-log-panel";
 export { DriftDetectedPanel, type DriftDetectedPanelProps, type TrustFigures } from "./drift-detected-panel";
-export {
-  CATEGORY_LEGEND, ULVEK_CATEGORY_COLORS, type CategoryColors, type ObservationCategory, type ObservationInput,
-} from "./display";
+export { CATEGORY_LEGEND, ULVEK_CATEGORY_COLORS, type CategoryColors, type ObservationCategory, type ObservationInput } from "./display";
 export { AuditEntryLine } from "./audit-entry-line";

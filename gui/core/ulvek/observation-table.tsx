@@ -4,8 +4,14 @@
 import { useState } from "react";
 import { Button, cn } from "../ui";
 import {
-  categoryLabel, deltaTintClass, formatDelta, formatLocaleTime, observationWindow, scoreTextClass,
-  type CategoryColors, type ObservationInput,
+  categoryLabel,
+  deltaTintClass,
+  formatDelta,
+  formatLocaleTime,
+  observationWindow,
+  scoreTextClass,
+  type CategoryColors,
+  type ObservationInput,
 } from "./display";
 
 export interface ObservationTableProps {
@@ -32,7 +38,9 @@ export function ObservationTable({ observations, categoryColors, observationHead
           <thead className="sticky top-0 bg-card font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
             <tr>
               {[...HEADINGS, observationHeading, "Proof"].map((h) => (
-                <th key={h} scope="col" className="px-2 py-1.5 font-normal whitespace-nowrap">{h}</th>
+                <th key={h} scope="col" className="px-2 py-1.5 font-normal whitespace-nowrap">
+                  {h}
+                </th>
               ))}
             </tr>
           </thead>
@@ -47,7 +55,10 @@ export function ObservationTable({ observations, categoryColors, observationHead
                 <td className="min-w-[6rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
                   <bdi>{row.note}</bdi>
                 </td>
-                <td className="max-w-[5rem] truncate px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground" title={row.signature}>
+                <td
+                  className="max-w-[5rem] truncate px-2 py-1 font-mono text-[10px] whitespace-nowrap text-muted-foreground"
+                  title={row.signature}
+                >
                   {row.signature}
                 </td>
               </tr>

@@ -19,11 +19,21 @@ const rows = (n: number, delta = -1): ObservationInput[] =>
   }));
 
 const causes: DriftCause[] = [
-  { label: "Action Distribution", severity: "critical", detail: "Shifted away from baseline.", metric: "90% of signal threshold (16.2/18)", contribution: 60 },
+  {
+    label: "Action Distribution",
+    severity: "critical",
+    detail: "Shifted away from baseline.",
+    metric: "90% of signal threshold (16.2/18)",
+    contribution: 60,
+  },
   { label: "Peer Reports", severity: "high", detail: "A peer filed a report.", metric: "1 recent report(s)", contribution: 10 },
 ];
 
-const numbers = (table: HTMLElement) => within(table).getAllByRole("row").slice(1).map((r) => r.querySelector("td")!.textContent);
+const numbers = (table: HTMLElement) =>
+  within(table)
+    .getAllByRole("row")
+    .slice(1)
+    .map((r) => r.querySelector("td")!.textContent);
 
 describe("observation table", { timeout: 30_000 }, () => {
   it("shows the last ten of 25, then all of them, then the last ten again", () => {
@@ -51,7 +61,15 @@ describe("observation table", { timeout: 30_000 }, () => {
     expect(delta()).toBe("0");
     cleanup();
     render(
-      <DriftDetectedPanel agent={{ name: "Jonas", health: 70 }} ctxPct={null} profile={null} settings={{ pauseAutoSwap: false }} observations={rows(2)} causes={[]} ownerAvatarStyle="pixel-art" />,
+      <DriftDetectedPanel
+        agent={{ name: "Jonas", health: 70 }}
+        ctxPct={null}
+        profile={null}
+        settings={{ pauseAutoSwap: false }}
+        observations={rows(2)}
+        causes={[]}
+        ownerAvatarStyle="pixel-art"
+      />,
     );
     expect(delta()).toBe("—");
   });
@@ -72,7 +90,8 @@ describe("cause list", { timeout: 30_000 }, () => {
 });
 
 describe("SignedActionsPanel", { timeout: 30_000 }, () => {
-  const audit = (n: number): AuditEntry[] => Array.from({ length: n }, (_, i) => ({ id: `a${i}`, sentence: `entry ${i + 1}`, jdHash: "0xjd", signature: "0xsig" }));
+  const audit = (n: number): AuditEntry[] =>
+    Array.from({ length: n }, (_, i) => ({ id: `a${i}`, sentence: `entry ${i + 1}`, jdHash: "0xjd", signature: "0xsig" }));
 
   it("lists the first 20 of 30 audit entries under a heading that counts all 30", () => {
     render(<SignedActionsPanel totalSigned={1234} totalHash={1234} scopeViolations={[]} auditEntries={audit(30)} />);
@@ -92,7 +111,13 @@ describe("SignedActionsPanel", { timeout: 30_000 }, () => {
     expect(tile).toHaveTextContent("0");
     fireEvent.click(tile);
     expect(screen.queryByRole("region", { name: "Scope violation list" })).toBeNull();
-    const violation = { agent: "Jonas <img src=x onerror=alert(1)>", action: "web.scrape", at: "2026-02-01T09:00:00Z", jdClause: "0xjd", signature: "0xsig" };
+    const violation = {
+      agent: "Jonas <img src=x onerror=alert(1)>",
+      action: "web.scrape",
+      at: "2026-02-01T09:00:00Z",
+      jdClause: "0xjd",
+      signature: "0xsig",
+    };
     rerender(<SignedActionsPanel totalSigned={1} totalHash={1} scopeViolations={[violation]} auditEntries={[]} />);
     const list = screen.getByRole("region", { name: "Scope violation list" });
     expect(list).toHaveTextContent("Jonas <img src=x onerror=alert(1)>: web.scrape");

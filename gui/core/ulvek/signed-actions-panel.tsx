@@ -51,7 +51,12 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
       <div className="grid grid-cols-3 gap-2">
         <Tile value={totalSigned} label="Actions Signed" />
         <Tile value={totalHash} label="Hash Verifications" />
-        <Tile value={violations} label="Scope Violations" tone={violations > 0 ? "text-destructive" : undefined} onClick={() => setViolationsOpen(!violationsOpen)} />
+        <Tile
+          value={violations}
+          label="Scope Violations"
+          tone={violations > 0 ? "text-destructive" : undefined}
+          onClick={() => setViolationsOpen(!violationsOpen)}
+        />
       </div>
 
       {violationsOpen && violations > 0 && (
@@ -61,7 +66,8 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
             <span className="font-mono text-[10px] text-muted-foreground">{violations} violations detected</span>
           </div>
           <p className="mt-1 text-[11px] text-muted-foreground">
-            Each violation is an action an agent attempted outside the boundaries of their job description. ULVEK caught these in real-time and logged them with a signature.
+            Each violation is an action an agent attempted outside the boundaries of their job description. ULVEK caught these in real-time
+            and logged them with a signature.
           </p>
           <ul className="mt-2 flex flex-col gap-1.5">
             {scopeViolations.map((v, i) => (
@@ -79,7 +85,12 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
       )}
 
       <div className="rounded-md border border-border/50 bg-card/40">
-        <button type="button" aria-expanded={logOpen} className="flex w-full items-center gap-2 px-3 py-2 text-left" onClick={() => setLogOpen(!logOpen)}>
+        <button
+          type="button"
+          aria-expanded={logOpen}
+          className="flex w-full items-center gap-2 px-3 py-2 text-left"
+          onClick={() => setLogOpen(!logOpen)}
+        >
           <span className="text-sm font-medium">Signed Action Log</span>
           <span className="font-mono text-[10px] text-muted-foreground">{auditEntries.length} entries</span>
           <ChevronDown className={cn("ml-auto h-3.5 w-3.5 transition-transform", !logOpen && "-rotate-90")} aria-hidden="true" />

@@ -19,8 +19,8 @@ export function SwapEvidencePanel({ agentName, observations, causes, categoryCol
       <div className="flex flex-col gap-2">
         <h3 className="text-sm font-medium">What led to the swap</h3>
         <p className="text-[11px] leading-relaxed text-muted-foreground">
-          ULVEK identified {causes.length} contributing factors before swapping <bdi>{agentName}</bdi>. Each factor's contribution to
-          the overall drift is shown as a percentage.
+          ULVEK identified {causes.length} contributing factors before swapping <bdi>{agentName}</bdi>. Each factor's contribution to the
+          overall drift is shown as a percentage.
         </p>
         <CauseList causes={causes} bar="orange" />
       </div>

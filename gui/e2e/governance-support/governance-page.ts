@@ -16,8 +16,9 @@ function answerByRequest(data: typeof byRequest) {
   const slugs = data.assignmentsBySlug as Record<string, unknown[]>;
   const conversations = data.conversationsById as Record<string, unknown>;
   mock.setRoute("skills/assigned", (body: { role_slug?: string }) => slugs[body?.role_slug ?? ""] ?? []);
-  mock.setRoute("steward/conversation/get", (body: { conversation_id?: string }) =>
-    conversations[body?.conversation_id ?? ""] ?? { reject: "Not found" },
+  mock.setRoute(
+    "steward/conversation/get",
+    (body: { conversation_id?: string }) => conversations[body?.conversation_id ?? ""] ?? { reject: "Not found" },
   );
 }
 

@@ -34,7 +34,9 @@ export function AgentDriftCard({ entry, onClick, fetcher }: AgentDriftCardProps)
     >
       <div className="flex items-center gap-2">
         <AgentDisc agentId={entry.agentId} bucket={bucket} />
-        <span className="min-w-0 flex-1 truncate font-mono text-xs"><bdi>{entry.agentId}</bdi></span>
+        <span className="min-w-0 flex-1 truncate font-mono text-xs">
+          <bdi>{entry.agentId}</bdi>
+        </span>
         <span className={cn("font-mono text-sm", bucket.text)}>{score.toFixed(2)}</span>
         <StatusDot tone={bucket.dot} label={bucket.word} />
       </div>

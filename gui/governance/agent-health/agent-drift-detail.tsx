@@ -37,15 +37,23 @@ export function AgentDriftDetail({ entry, onClose, fetcher }: AgentDriftDetailPr
   const ulvek = entry.ulvekScore;
   return (
     <div className="flex flex-col gap-4" data-testid="drift-detail">
-      <button type="button" onClick={onClose} className="flex items-center gap-1 self-start text-xs text-muted-foreground hover:text-foreground">
+      <button
+        type="button"
+        onClick={onClose}
+        className="flex items-center gap-1 self-start text-xs text-muted-foreground hover:text-foreground"
+      >
         <ArrowLeft className="h-3.5 w-3.5" aria-hidden="true" />
         Back to overview
       </button>
       <div className="flex flex-wrap items-center gap-3">
         <AgentDisc agentId={entry.agentId} bucket={bucket} size="lg" />
-        <h2 className="min-w-0 font-mono text-sm break-words [overflow-wrap:anywhere]"><bdi>{entry.agentId}</bdi></h2>
+        <h2 className="min-w-0 font-mono text-sm break-words [overflow-wrap:anywhere]">
+          <bdi>{entry.agentId}</bdi>
+        </h2>
         <span className={cn("font-mono text-sm", bucket.text)}>drift score {score.toFixed(2)}</span>
-        {entry.shouldTransition && <span className="rounded bg-destructive/15 px-1.5 py-0.5 font-mono text-[10px] text-destructive">transition recommended</span>}
+        {entry.shouldTransition && (
+          <span className="rounded bg-destructive/15 px-1.5 py-0.5 font-mono text-[10px] text-destructive">transition recommended</span>
+        )}
       </div>
 
       <Card title="Score History">
@@ -64,7 +72,9 @@ export function AgentDriftDetail({ entry, onClose, fetcher }: AgentDriftDetailPr
             </div>
             <div>
               <dt className="text-[10px] text-muted-foreground">Slope</dt>
-              <dd className="font-mono" data-testid="detail-slope">{typeof rate.slope === "number" ? formatSlope(rate.slope, 4) : "—"}</dd>
+              <dd className="font-mono" data-testid="detail-slope">
+                {typeof rate.slope === "number" ? formatSlope(rate.slope, 4) : "—"}
+              </dd>
             </div>
             <div>
               <dt className="text-[10px] text-muted-foreground">Samples</dt>

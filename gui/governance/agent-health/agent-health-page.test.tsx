@@ -10,7 +10,13 @@ const HOT: DriftSweepEntry = {
   agentId: "ag_hot",
   compositeDriftScore: 0.72,
   shouldTransition: true,
-  ulvekScore: { severity: "critical", signals: { actionDistribution: 9, repetitionDensity: 16 }, receiptCount: 30, driftRate: 0.01234, accelerating: true },
+  ulvekScore: {
+    severity: "critical",
+    signals: { actionDistribution: 9, repetitionDensity: 16 },
+    receiptCount: 30,
+    driftRate: 0.01234,
+    accelerating: true,
+  },
   recentReports: [
     { reporterId: "ag_calm", severity: 0.7, reason: "Repeated a stopped task", timestamp: new Date(2026, 1, 1, 8, 30, 0).getTime() },
     { reporter_id: "ag_snake", severity: 0.4, reason: "Left its lane" },
@@ -31,7 +37,8 @@ function daemon() {
     throw new Error(`unexpected ${route}`);
   });
   const calls = (route: string, agentId?: string) =>
-    fetcher.mock.calls.filter(([r, o]) => r === route && (agentId === undefined || o?.body === JSON.stringify({ agent_id: agentId }))).length;
+    fetcher.mock.calls.filter(([r, o]) => r === route && (agentId === undefined || o?.body === JSON.stringify({ agent_id: agentId })))
+      .length;
   return { state, fetcher, calls };
 }
 
@@ -77,7 +84,11 @@ describe("the Agent Health page", { timeout: 30_000 }, () => {
     d.state.sweep = [CALM, HOT];
     await flush(30_000);
     const tiles = screen.getByRole("list", { name: "Drift counts" });
-    expect(within(tiles).getAllByRole("listitem").map((t) => t.textContent)).toEqual(["2Observed", "1Healthy", "0Elevated", "1Critical"]);
+    expect(
+      within(tiles)
+        .getAllByRole("listitem")
+        .map((t) => t.textContent),
+    ).toEqual(["2Observed", "1Healthy", "0Elevated", "1Critical"]);
     expect(screen.getByRole("heading", { name: "Agents (2)" })).toBeInTheDocument();
     const cards = screen.getAllByTestId("drift-card");
     expect(cards.map((c) => within(c).getByText(/^ag_/).textContent)).toEqual(["ag_hot", "ag_calm"]);
@@ -125,9 +136,17 @@ describe("the Agent Health page", { timeout: 30_000 }, () => {
     expect(detail).toHaveTextContent("drift score 0.72");
     expect(detail).toHaveTextContent("transition recommended");
     expect(within(detail).getByRole("img", { name: "Drift score history" }).querySelector("circle")?.getAttribute("cx")).toBe("40");
-    expect(within(detail).getAllByTestId("chart-time").map((t) => t.textContent)).toEqual(["08:59", "08:59", "08:59"]);
+    expect(
+      within(detail)
+        .getAllByTestId("chart-time")
+        .map((t) => t.textContent),
+    ).toEqual(["08:59", "08:59", "08:59"]);
     expect(within(detail).getByTestId("detail-slope")).toHaveTextContent("+0.0000");
-    expect(within(detail).getAllByTestId("signal-bar").map((b) => b.textContent)).toEqual(["Action Distribution0.50", "Receipt Verification1.00"]);
+    expect(
+      within(detail)
+        .getAllByTestId("signal-bar")
+        .map((b) => b.textContent),
+    ).toEqual(["Action Distribution0.50", "Receipt Verification1.00"]);
     expect(detail).toHaveTextContent("receipts: 30 · drift rate: 0.0123 · accelerating");
     const reports = within(detail).getByRole("region", { name: "Peer Reports" });
     expect(reports).toHaveTextContent("Peer Reports (2)");

@@ -51,7 +51,12 @@ export function AgentHealthPage({ fetcher = routeFetcher }: AgentHealthPageProps
               <h2 className="text-sm font-medium">Agents ({sorted.length})</h2>
               <div className="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-3">
                 {sorted.map((entry, i) => (
-                  <AgentDriftCard key={entry.agentId ?? i} entry={entry} onClick={() => setSelectedId(entry.agentId ?? null)} fetcher={fetcher} />
+                  <AgentDriftCard
+                    key={entry.agentId ?? i}
+                    entry={entry}
+                    onClick={() => setSelectedId(entry.agentId ?? null)}
+                    fetcher={fetcher}
+                  />
                 ))}
               </div>
             </section>

@@ -13,12 +13,26 @@ export function DriftHistoryChart({ samples }: { samples: readonly DriftSample[]
   if (!drawing) return <p className="font-mono text-[11px] text-muted-foreground">no history data</p>;
   const right = CHART.left + CHART.plotWidth;
   return (
-    <svg viewBox={`0 0 ${CHART.width} ${CHART.height}`} role="img" aria-label="Drift score history" className="h-auto w-full max-w-[560px] overflow-visible">
+    <svg
+      viewBox={`0 0 ${CHART.width} ${CHART.height}`}
+      role="img"
+      aria-label="Drift score history"
+      className="h-auto w-full max-w-[560px] overflow-visible"
+    >
       {CHART_BANDS.map((b) => (
         <rect key={b.band} x={CHART.left} y={b.from} width={CHART.plotWidth} height={b.to - b.from} className={BAND_FILL[b.band]} />
       ))}
       {DASHED_LINES.map((y) => (
-        <line key={y} x1={CHART.left} x2={right} y1={y} y2={y} strokeDasharray="4 4" className="stroke-muted-foreground/40" strokeWidth={1} />
+        <line
+          key={y}
+          x1={CHART.left}
+          x2={right}
+          y1={y}
+          y2={y}
+          strokeDasharray="4 4"
+          className="stroke-muted-foreground/40"
+          strokeWidth={1}
+        />
       ))}
       {SCORE_LABELS.map((l) => (
         <text key={l.text} x={CHART.scoreLabelX} y={l.y + 3} textAnchor="end" className="fill-muted-foreground font-mono text-[9px]">
@@ -26,7 +40,14 @@ export function DriftHistoryChart({ samples }: { samples: readonly DriftSample[]
         </text>
       ))}
       {drawing.timeLabels.map((l, i) => (
-        <text key={i} x={l.x} y={CHART.timeLabelY} textAnchor="middle" className="fill-muted-foreground font-mono text-[9px]" data-testid="chart-time">
+        <text
+          key={i}
+          x={l.x}
+          y={CHART.timeLabelY}
+          textAnchor="middle"
+          className="fill-muted-foreground font-mono text-[9px]"
+          data-testid="chart-time"
+        >
           {l.text}
         </text>
       ))}

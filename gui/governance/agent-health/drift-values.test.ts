@@ -48,7 +48,13 @@ describe("how the figures read", () => {
   });
 
   it("shows each signal as a fraction of its factor's weight, in the reply's order, an unknown key by its name", () => {
-    const readings = signalReadings({ repetitionDensity: 8, actionDistribution: 18, entropyDecay: 40, mystery: 0.42, velocityChange: "n/a" });
+    const readings = signalReadings({
+      repetitionDensity: 8,
+      actionDistribution: 18,
+      entropyDecay: 40,
+      mystery: 0.42,
+      velocityChange: "n/a",
+    });
     expect(readings.map((r) => [r.label, r.value])).toEqual([
       ["Receipt Verification", 0.5],
       ["Action Distribution", 1],

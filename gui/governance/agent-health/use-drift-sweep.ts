@@ -26,7 +26,12 @@ async function readSweep(fetcher: RouteFetcher): Promise<DriftSweepEntry[]> {
 export function useDriftSweep(fetcher: RouteFetcher = routeFetcher, now: () => number = Date.now): DriftSweep {
   const [sweep, setSweep] = useState<DriftSweep>({ entries: [], lastSweepAt: null });
   useEffect(
-    () => startPolling(() => readSweep(fetcher), (entries) => setSweep({ entries, lastSweepAt: now() }), DRIFT_SWEEP_INTERVAL_MS),
+    () =>
+      startPolling(
+        () => readSweep(fetcher),
+        (entries) => setSweep({ entries, lastSweepAt: now() }),
+        DRIFT_SWEEP_INTERVAL_MS,
+      ),
     [fetcher, now],
   );
   return sweep;

@@ -20,7 +20,13 @@ describe("AuditPage", () => {
   it("lists the sentences newest first, hostile text as text, and leaves the store's order alone", () => {
     const audit = [
       { id: "a1", at: "2026-02-01T08:00:00Z", sentence: "Older entry", signature: "0x1" },
-      { id: "a2", at: "2026-02-01T09:00:00Z", sentence: "<script>alert(1)</script> \u202eright-to-left " + "x".repeat(300), byRoleCode: "[ENG]", signature: "0x2" },
+      {
+        id: "a2",
+        at: "2026-02-01T09:00:00Z",
+        sentence: "<script>alert(1)</script> \u202eright-to-left " + "x".repeat(300),
+        byRoleCode: "[ENG]",
+        signature: "0x2",
+      },
     ];
     const { container } = open(audit);
     const rows = within(screen.getByTestId("audit-list")).getAllByRole("listitem");

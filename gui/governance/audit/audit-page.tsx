@@ -20,11 +20,16 @@ export function AuditPage() {
       ) : (
         <ol className="space-y-2" data-testid="audit-list">
           {entries.map((entry, i) => (
-            <li key={`${entry.id}-${i}`} className="flex min-w-0 items-start gap-3 rounded-lg border border-border/50 bg-card/30 px-3 py-2.5">
+            <li
+              key={`${entry.id}-${i}`}
+              className="flex min-w-0 items-start gap-3 rounded-lg border border-border/50 bg-card/30 px-3 py-2.5"
+            >
               <ShieldCheck className="mt-0.5 size-4 shrink-0 text-primary" aria-hidden />
               <div className="min-w-0">
                 <p className="text-sm leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:isolate]">{entry.sentence}</p>
-                <p className="mt-0.5 font-mono text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">{auditLine(entry)}</p>
+                <p className="mt-0.5 font-mono text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+                  {auditLine(entry)}
+                </p>
               </div>
             </li>
           ))}

@@ -18,8 +18,16 @@ describe("audit", () => {
   });
 
   it.each([
-    ["every part", { byRoleCode: "[ENG]", jdVersion: 2, jdHash: "0xab12", signature: "0xsig" }, `${time} · [ENG] · JD v2 · 0xab12 · sig 0xsig`],
-    ["a hash without a version shows neither", { byRoleCode: "[ENG]", jdHash: "0xab12", signature: "0xsig" }, `${time} · [ENG] · sig 0xsig`],
+    [
+      "every part",
+      { byRoleCode: "[ENG]", jdVersion: 2, jdHash: "0xab12", signature: "0xsig" },
+      `${time} · [ENG] · JD v2 · 0xab12 · sig 0xsig`,
+    ],
+    [
+      "a hash without a version shows neither",
+      { byRoleCode: "[ENG]", jdHash: "0xab12", signature: "0xsig" },
+      `${time} · [ENG] · sig 0xsig`,
+    ],
     ["no role, no role part", { jdVersion: 1, signature: "0xsig" }, `${time} · JD v1 · sig 0xsig`],
     ["a version 0 still shows", { jdVersion: 0, jdHash: "0x0" }, `${time} · JD v0 · 0x0`],
   ])("%s", (_why, entry, line) => {

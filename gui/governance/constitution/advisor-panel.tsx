@@ -102,7 +102,12 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
         <div className="flex min-h-0 flex-col px-5 pb-3">
           {/* The engine's own scroll anchoring would hold an older message in place as the text
               wraps anew; the conversation keeps its newest one in view instead. */}
-          <div ref={conversation} className="min-h-12 shrink space-y-2 overflow-y-auto pr-1 [overflow-anchor:none]" style={{ height }} data-testid="advisor-conversation">
+          <div
+            ref={conversation}
+            className="min-h-12 shrink space-y-2 overflow-y-auto pr-1 [overflow-anchor:none]"
+            style={{ height }}
+            data-testid="advisor-conversation"
+          >
             {messages.map((message, i) => (
               <div key={`${message.id}-${i}`} className={cn("flex", message.from === "owner" ? "justify-end" : "justify-start")}>
                 <p

@@ -2,14 +2,7 @@
 // constitution goes to the steward, and the signed reply replaces what the page shows.
 
 import { withHexPrefix } from "./derive";
-import type {
-  AmendmentRecord,
-  ConstitutionRules,
-  PendingAmendment,
-  RuleField,
-  RuleValue,
-  StewardConstitution,
-} from "./records";
+import type { AmendmentRecord, ConstitutionRules, PendingAmendment, RuleField, RuleValue, StewardConstitution } from "./records";
 import { ruleDefinition, shownValue, type NumberDefinition, type SwitchDefinition } from "./rule-definitions";
 import { ADVISOR_TEXTS } from "./texts";
 
@@ -58,8 +51,7 @@ export function buildSectionUpdate(raw: StewardConstitution, field: RuleField, v
 }
 
 export type AuthorizeOutcome =
-  | { kind: "signed"; constitution: StewardConstitution; record: AmendmentRecord; text: string }
-  | { kind: "dropped"; text: string };
+  { kind: "signed"; constitution: StewardConstitution; record: AmendmentRecord; text: string } | { kind: "dropped"; text: string };
 
 export interface AuthorizeInputs {
   raw: StewardConstitution | null;

@@ -14,16 +14,42 @@ const CONSTITUTION = {
   signed_by: "ulvek",
   signed_at: "2026-02-01T09:30:00Z",
   quorvant: { created_at: "2026-01-29T10:00:00Z" },
-  communication: { max_rounds_per_conversation: 25, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false, routing: "cos" },
-  escalation: { loop_threshold_rounds: 5, auto_escalate_on_loop: true, auto_escalate_on_authority_breach: true, escalation_timeout_seconds: 300 },
+  communication: {
+    max_rounds_per_conversation: 25,
+    max_concurrent_conversations_per_agent: 3,
+    allow_cross_department_direct: false,
+    routing: "cos",
+  },
+  escalation: {
+    loop_threshold_rounds: 5,
+    auto_escalate_on_loop: true,
+    auto_escalate_on_authority_breach: true,
+    escalation_timeout_seconds: 300,
+  },
   operational: { stale_conversation_timeout_seconds: 1800, require_outcome_on_close: true, max_open_conversations_per_quorvant: 20 },
 };
-const HISTORY = [1, 2, 3, 4, 5, 6].map((version) => ({ version, signed_at: "2026-01-30T10:00:00Z", signed_by: "ulvek", hash: `h${version}` }));
+const HISTORY = [1, 2, 3, 4, 5, 6].map((version) => ({
+  version,
+  signed_at: "2026-01-30T10:00:00Z",
+  signed_by: "ulvek",
+  hash: `h${version}`,
+}));
 const ROUTES: Record<string, RouteAnswer> = {
   "steward/constitution/get": CONSTITUTION,
   "steward/constitution/history": HISTORY,
-  "steward/compliance/check": { stale_conversations: ["conv_a"], unresolved_escalations: ["conv_b"], overloaded_agents: [], checked_at: "2026-02-01T09:58:00Z" },
-  "steward/constitution/update": (body: Record<string, unknown>) => ({ ...CONSTITUTION, ...body, version: 7, hash: "c".repeat(64), signed_at: "2026-02-01T10:00:00Z" }),
+  "steward/compliance/check": {
+    stale_conversations: ["conv_a"],
+    unresolved_escalations: ["conv_b"],
+    overloaded_agents: [],
+    checked_at: "2026-02-01T09:58:00Z",
+  },
+  "steward/constitution/update": (body: Record<string, unknown>) => ({
+    ...CONSTITUTION,
+    ...body,
+    version: 7,
+    hash: "c".repeat(64),
+    signed_at: "2026-02-01T10:00:00Z",
+  }),
 };
 
 let h: StoreHarness;
@@ -93,7 +119,9 @@ describe("ConstitutionPage", () => {
     expect(screen.getByText("<img src=x onerror=alert(1)>")).toBeInTheDocument();
     expect(container.querySelector("img[src='x']")).toBeNull();
     const scope = within(screen.getByRole("region", { name: "Scope boundaries" })).getAllByRole("listitem");
-    expect(scope[0].textContent).toBe("Mirel0x123456…cdef99Chief of Staff. Active JD 0x123456…cdef99 is the enforced scope anchor for this role.");
+    expect(scope[0].textContent).toBe(
+      "Mirel0x123456…cdef99Chief of Staff. Active JD 0x123456…cdef99 is the enforced scope anchor for this role.",
+    );
   });
 
   it("25 → 30 rounds: the banner, then exactly one section sent and the signed reply shown", async () => {
@@ -106,7 +134,14 @@ describe("ConstitutionPage", () => {
     fireEvent.click(within(banner).getByRole("button", { name: "Authorize Amendment" }));
     await act(settle);
     expect(updates().map((c) => c.body)).toEqual([
-      { communication: { max_rounds_per_conversation: 30, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false, routing: "cos" } },
+      {
+        communication: {
+          max_rounds_per_conversation: 30,
+          max_concurrent_conversations_per_agent: 3,
+          allow_cross_department_direct: false,
+          routing: "cos",
+        },
+      },
     ]);
     expect(screen.queryByRole("region", { name: "Pending Amendment" })).toBeNull();
     expect(screen.getByRole("button", { name: "Edit Max rounds per conversation" }).textContent).toBe("30");
@@ -115,7 +150,9 @@ describe("ConstitutionPage", () => {
     expect(top.textContent).toContain("Changed max conversation rounds from 25 to 30");
     expect(top.textContent).toContain("by Alex");
     openAdvisor();
-    expect(screen.getByText(/The constitution is now v7\. "Changed max conversation rounds from 25 to 30" is in effect/)).toBeInTheDocument();
+    expect(
+      screen.getByText(/The constitution is now v7\. "Changed max conversation rounds from 25 to 30" is in effect/),
+    ).toBeInTheDocument();
   });
 
   it.each(["0", "-4", "abc", "2.5", "25"])("entering %j restores the old value and proposes nothing", async (typed) => {
@@ -162,7 +199,13 @@ describe("ConstitutionPage", () => {
   });
 
   it("the advisor answers rule 1 before rule 7, proposes the toggle and names its real direction", async () => {
-    await open({ ...ROUTES, "steward/constitution/get": { ...CONSTITUTION, communication: { ...CONSTITUTION.communication, allow_cross_department_direct: true } } });
+    await open({
+      ...ROUTES,
+      "steward/constitution/get": {
+        ...CONSTITUTION,
+        communication: { ...CONSTITUTION.communication, allow_cross_department_direct: true },
+      },
+    });
     openAdvisor();
     expect(screen.getByText(ADVISOR_TEXTS.greeting)).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Send" })).toBeDisabled();

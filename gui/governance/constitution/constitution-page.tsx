@@ -53,7 +53,13 @@ export function ConstitutionPage() {
   return (
     <div className="flex h-full min-h-0 flex-col" data-testid="constitution-page">
       <div className="min-h-[40%] flex-1 overflow-y-auto">
-        <ConstitutionHeader projectName={project.name} meta={page.meta} compliance={page.compliance} boundCount={personas.length} now={now} />
+        <ConstitutionHeader
+          projectName={project.name}
+          meta={page.meta}
+          compliance={page.compliance}
+          boundCount={personas.length}
+          now={now}
+        />
         <div className="space-y-5 p-6">
           <ExplanationsCard />
           {!advisorOpen && pending}

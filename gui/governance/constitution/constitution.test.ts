@@ -22,8 +22,18 @@ const RAW: StewardConstitution = {
   signed_by: "ULVEK",
   signed_at: "2026-02-01T09:00:00Z",
   quorvant: { created_at: "2026-01-29T10:00:00Z" },
-  communication: { max_rounds_per_conversation: 25, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false, permitted: ["x"] },
-  escalation: { loop_threshold_rounds: 5, auto_escalate_on_loop: true, auto_escalate_on_authority_breach: true, escalation_timeout_seconds: 300 },
+  communication: {
+    max_rounds_per_conversation: 25,
+    max_concurrent_conversations_per_agent: 3,
+    allow_cross_department_direct: false,
+    permitted: ["x"],
+  },
+  escalation: {
+    loop_threshold_rounds: 5,
+    auto_escalate_on_loop: true,
+    auto_escalate_on_authority_breach: true,
+    escalation_timeout_seconds: 300,
+  },
   operational: { stale_conversation_timeout_seconds: 1800, require_outcome_on_close: true, max_open_conversations_per_quorvant: 20 },
 };
 
@@ -95,7 +105,12 @@ describe("derivations", () => {
       "all three checks failing",
       { stale_conversations: ["c1", "c3"], unresolved_escalations: ["c2"], overloaded_agents: ["Theo"] },
       0,
-      ["Conversation c1 is stale.", "Conversation c3 is stale.", "Conversation c2 has an unresolved escalation.", "Agent Theo is over the concurrent conversation limit."],
+      [
+        "Conversation c1 is stale.",
+        "Conversation c3 is stale.",
+        "Conversation c2 has an unresolved escalation.",
+        "Agent Theo is over the concurrent conversation limit.",
+      ],
       "4 warnings",
     ],
   ])("compliance with %s", (_why, report, passRate, warnings, badge) => {
@@ -165,7 +180,12 @@ describe("proposing an amendment", () => {
 describe("the section update", () => {
   it("25 → 30 rounds sends exactly the one communication member, its other members unchanged", () => {
     expect(buildSectionUpdate(RAW, "maxRoundsPerConversation", 30)).toEqual({
-      communication: { max_rounds_per_conversation: 30, max_concurrent_conversations_per_agent: 3, allow_cross_department_direct: false, permitted: ["x"] },
+      communication: {
+        max_rounds_per_conversation: 30,
+        max_concurrent_conversations_per_agent: 3,
+        allow_cross_department_direct: false,
+        permitted: ["x"],
+      },
     });
   });
 
@@ -199,7 +219,13 @@ describe("authorizing", () => {
     expect(outcome).toEqual({
       kind: "signed",
       constitution: signed,
-      record: { version: 4, at: "2026-02-01T10:00:00Z", change: "Changed max conversation rounds from 25 to 30", by: "CEO", hash: "0xbeef" },
+      record: {
+        version: 4,
+        at: "2026-02-01T10:00:00Z",
+        change: "Changed max conversation rounds from 25 to 30",
+        by: "CEO",
+        hash: "0xbeef",
+      },
       text: 'Amendment authorized. The constitution is now v4. "Changed max conversation rounds from 25 to 30" is in effect and has been signed by ZELK.',
     });
   });
@@ -208,7 +234,14 @@ describe("authorizing", () => {
   it.each([
     ["no live constitution", null, "maxRoundsPerConversation", signedReply, ADVISOR_TEXTS.notLoaded, 0],
     ["task retention", RAW, "taskRetentionDays", signedReply, ADVISOR_TEXTS.noWritePath, 0],
-    ["a refused update", RAW, "maxRoundsPerConversation", async (): Promise<unknown> => Promise.reject(new Error("nope")), ADVISOR_TEXTS.failed, 1],
+    [
+      "a refused update",
+      RAW,
+      "maxRoundsPerConversation",
+      async (): Promise<unknown> => Promise.reject(new Error("nope")),
+      ADVISOR_TEXTS.failed,
+      1,
+    ],
     ["an empty reply", RAW, "maxRoundsPerConversation", async (): Promise<unknown> => undefined, ADVISOR_TEXTS.failed, 1],
   ] as const)("%s: dropped with its message", async (_why, raw, field, answer, text, sends) => {
     const p = poster(answer);
@@ -220,7 +253,10 @@ describe("authorizing", () => {
   it("a new record goes on top and replaces one of the same version", () => {
     const old = amendmentHistoryFrom([{ version: 4 }, { version: 3 }]);
     const record = { version: 4, at: "x", change: "mine", by: "Alex", hash: "0x1" };
-    expect(withRecord(old, record).map((r) => [r.version, r.change])).toEqual([[4, "mine"], [3, "Constitution v3 in hash chain"]]);
+    expect(withRecord(old, record).map((r) => [r.version, r.change])).toEqual([
+      [4, "mine"],
+      [3, "Constitution v3 in hash chain"],
+    ]);
   });
 });
 
@@ -246,10 +282,18 @@ describe("the advisor", () => {
     const enable = askAdvisor("  Cross-department messages? ", off, 5);
     expect(enable.owner).toEqual({ id: "owner_5", from: "owner", text: "Cross-department messages?" });
     expect(enable.reply.text).toMatch(/Want me to enable it\?$/);
-    expect(enable.pending).toEqual({ field: "allowCrossDepartmentDirect", oldValue: false, newValue: true, description: "Enable cross-department direct messaging" });
+    expect(enable.pending).toEqual({
+      field: "allowCrossDepartmentDirect",
+      oldValue: false,
+      newValue: true,
+      description: "Enable cross-department direct messaging",
+    });
     const disable = askAdvisor("direct messaging", on, 6);
     expect(disable.reply.text).toMatch(/Want me to turn it off\?$/);
-    expect(disable.reply.amendment).toEqual({ field: "allowCrossDepartmentDirect", description: "Disable cross-department direct messaging" });
+    expect(disable.reply.amendment).toEqual({
+      field: "allowCrossDepartmentDirect",
+      description: "Disable cross-department direct messaging",
+    });
     expect(disable.pending).toMatchObject({ oldValue: true, newValue: false });
   });
 

@@ -7,7 +7,15 @@ import { SECTION_TEXTS } from "./texts";
 
 const FIRST_SHOWN = 4;
 
-export function HistoryCard({ history, currentVersion, now }: { history: readonly AmendmentRecord[]; currentVersion: number; now: number }) {
+export function HistoryCard({
+  history,
+  currentVersion,
+  now,
+}: {
+  history: readonly AmendmentRecord[];
+  currentVersion: number;
+  now: number;
+}) {
   const [expanded, setExpanded] = useState(false);
   const texts = SECTION_TEXTS.history;
   const shown = expanded ? history : history.slice(0, FIRST_SHOWN);
@@ -19,7 +27,9 @@ export function HistoryCard({ history, currentVersion, now }: { history: readonl
             <span
               className={cn(
                 "shrink-0 rounded-md border px-1.5 py-0.5 font-mono text-[10px]",
-                record.version === currentVersion ? "border-primary/60 bg-primary/10 text-primary" : "border-border/60 text-muted-foreground",
+                record.version === currentVersion
+                  ? "border-primary/60 bg-primary/10 text-primary"
+                  : "border-border/60 text-muted-foreground",
               )}
             >
               v{record.version}

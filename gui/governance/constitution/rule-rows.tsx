@@ -56,10 +56,22 @@ export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
             onKeyDown={onKey}
             onBlur={confirm}
           />
-          <button type="button" aria-label="Confirm" className="rounded p-0.5 text-primary hover:bg-muted" onMouseDown={keepFocus} onClick={confirm}>
+          <button
+            type="button"
+            aria-label="Confirm"
+            className="rounded p-0.5 text-primary hover:bg-muted"
+            onMouseDown={keepFocus}
+            onClick={confirm}
+          >
             <Check className="size-3.5" aria-hidden />
           </button>
-          <button type="button" aria-label="Cancel" className="rounded p-0.5 text-muted-foreground hover:bg-muted" onMouseDown={keepFocus} onClick={() => setTyped(null)}>
+          <button
+            type="button"
+            aria-label="Cancel"
+            className="rounded p-0.5 text-muted-foreground hover:bg-muted"
+            onMouseDown={keepFocus}
+            onClick={() => setTyped(null)}
+          >
             <X className="size-3.5" aria-hidden />
           </button>
         </span>

@@ -36,14 +36,15 @@ export const WHO_CAN_CHANGE = {
 export const SECTION_TEXTS = {
   project: {
     title: "Project",
-    description: "Your project and its structure. The topology determines how agents are organized — who reports to whom and how decisions flow.",
+    description:
+      "Your project and its structure. The topology determines how agents are organized — who reports to whom and how decisions flow.",
     reason:
       "Project settings are set during project creation and define the fundamental structure of your team. Changing the topology mid-project would break the chain of command, reassign reporting relationships, and invalidate scope boundaries. Like changing the architecture of a building after it's built, you'd need to start a new project instead.",
   },
   integrity: {
     title: "Integrity",
     description:
-      "Every version of the constitution is signed and chained to the previous one. This means no rule can be changed without a record. If anyone asks \"who authorized that?\" — the answer is here.",
+      'Every version of the constitution is signed and chained to the previous one. This means no rule can be changed without a record. If anyone asks "who authorized that?" — the answer is here.',
     note: "Content-blind health checks. ULVEK watches work patterns without turning private content into dashboard copy.",
     reason:
       "These fields protect the trust chain that makes every other rule enforceable. Changing them would be like editing the kernel of an operating system — the entire security model depends on them being immutable. If the hash algorithm or signature chain could be modified, there would be no way to prove that rules haven't been tampered with.",

@@ -75,9 +75,12 @@ export function useConstitutionPage(clock: () => number = Date.now): Constitutio
     });
   });
 
-  const say = useCallback((text: string) => {
-    setMessages((list) => [...list, { id: `advisor_${clock()}`, from: "advisor", text }]);
-  }, [clock]);
+  const say = useCallback(
+    (text: string) => {
+      setMessages((list) => [...list, { id: `advisor_${clock()}`, from: "advisor", text }]);
+    },
+    [clock],
+  );
 
   const authorize = useCallback(
     async (ownerName: string) => {

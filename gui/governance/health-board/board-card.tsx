@@ -49,15 +49,27 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
         <div className="min-w-0 flex-1">
           <div className="truncate text-sm">
             <bdi className="font-medium">{persona.name}</bdi>
-            {persona.title && <span className="text-muted-foreground"> · <bdi>{persona.title}</bdi></span>}
+            {persona.title && (
+              <span className="text-muted-foreground">
+                {" "}
+                · <bdi>{persona.title}</bdi>
+              </span>
+            )}
           </div>
           <div className="truncate font-mono text-[10px] text-muted-foreground">{statusText(persona.status)}</div>
         </div>
         <div className="flex shrink-0 flex-col items-end gap-1">
-          <span className={cn("font-mono text-xl", health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[thresholdHealthTone(health, settings)])}>
+          <span
+            className={cn(
+              "font-mono text-xl",
+              health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[thresholdHealthTone(health, settings)],
+            )}
+          >
             {health ?? "—"}
           </span>
-          <span className={cn("rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", pickSeverityBadgeClass(state))}>{toHealthBand(state)}</span>
+          <span className={cn("rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", pickSeverityBadgeClass(state))}>
+            {toHealthBand(state)}
+          </span>
         </div>
       </div>
 
@@ -80,7 +92,10 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
             {typeof ctx === "number" && Number.isFinite(ctx) ? (
               <span className="flex items-center gap-1.5">
                 <span className="h-1.5 w-10 overflow-hidden rounded-full bg-muted" aria-hidden="true">
-                  <span className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])} style={{ width: `${Math.min(100, Math.max(0, ctx))}%` }} />
+                  <span
+                    className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])}
+                    style={{ width: `${Math.min(100, Math.max(0, ctx))}%` }}
+                  />
                 </span>
                 <span className={cn("font-mono", HEALTH_TEXT_CLASS[contextTone(ctx)])}>{ctx}%</span>
               </span>
@@ -90,7 +105,9 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
           </Cell>
           <Cell label="Memory">{memories} entries</Cell>
           <Cell label="Current">
-            <span className="line-clamp-2 wrap-break-word"><bdi>{persona.currentTask?.summary || "Not started"}</bdi></span>
+            <span className="line-clamp-2 wrap-break-word">
+              <bdi>{persona.currentTask?.summary || "Not started"}</bdi>
+            </span>
           </Cell>
         </div>
       </div>

@@ -18,7 +18,9 @@ export function BoardHeader({ health, agents, counts, settings }: BoardHeaderPro
     <div className="flex flex-wrap items-center gap-x-5 gap-y-2">
       <div className="flex items-baseline gap-2">
         <h2 className="text-base font-medium">Agent Health</h2>
-        <span className="text-muted-foreground" aria-hidden="true">·</span>
+        <span className="text-muted-foreground" aria-hidden="true">
+          ·
+        </span>
         <span className="text-sm text-muted-foreground">Team Performance</span>
       </div>
       <div className="flex items-baseline gap-1.5" title={orgHealthTooltip(health, agents, settings)} data-testid="board-org-health">

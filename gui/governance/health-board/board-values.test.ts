@@ -1,6 +1,15 @@
 import { describe, expect, it } from "vitest";
 import type { Persona } from "../../core/store/records";
-import { healthBandRows, healthTrend, orgHealthTooltip, personaState, sortByHealth, statusCountLabels, statusCounts, statusText } from "./board-values";
+import {
+  healthBandRows,
+  healthTrend,
+  orgHealthTooltip,
+  personaState,
+  sortByHealth,
+  statusCountLabels,
+  statusCounts,
+  statusText,
+} from "./board-values";
 
 const SETTINGS = { swapThreshold: 70, alertThreshold: 75 };
 const flat = (n: number, value: number) => Array.from({ length: n }, () => value);
@@ -41,7 +50,11 @@ describe("the board's header", () => {
   });
 
   it("names the bands with the team's thresholds", () => {
-    expect(healthBandRows({ swapThreshold: 65, alertThreshold: 80 }).map((r) => r.range)).toEqual(["85 to 100: Healthy", "80 to 84: Watch", "Below 65: Auto-swap"]);
+    expect(healthBandRows({ swapThreshold: 65, alertThreshold: 80 }).map((r) => r.range)).toEqual([
+      "85 to 100: Healthy",
+      "80 to 84: Watch",
+      "Below 65: Auto-swap",
+    ]);
   });
 });
 

@@ -60,7 +60,11 @@ export function statusCountLabels(counts: StatusCounts): string[] {
   ];
 }
 
-export function orgHealthTooltip(health: number, agents: number, settings: Pick<ControlRoomSettings, "swapThreshold" | "alertThreshold">): string {
+export function orgHealthTooltip(
+  health: number,
+  agents: number,
+  settings: Pick<ControlRoomSettings, "swapThreshold" | "alertThreshold">,
+): string {
   const { alertThreshold: alert, swapThreshold: swap } = settings;
   return (
     `Organization Health: ${health}/100. The mathematical average across all ${agents} agents. ULVEK measures six behavioral signals per agent, ` +
@@ -90,7 +94,13 @@ export function ulvekDotTone(state: HealthState): { tone: StatusTone; pulse: boo
 export function healthBandRows(settings: Pick<ControlRoomSettings, "swapThreshold" | "alertThreshold">): { range: string; text: string }[] {
   return [
     { range: "85 to 100: Healthy", text: "Agent is performing well. Behavior matches job description. No intervention needed." },
-    { range: `${settings.alertThreshold} to 84: Watch`, text: "Early signs of degradation. ULVEK is scanning more frequently. Consider reviewing recent work." },
-    { range: `Below ${settings.swapThreshold}: Auto-swap`, text: "Agent is below the swap threshold. If auto-swap is enabled, ULVEK replaces the agent and preserves memory." },
+    {
+      range: `${settings.alertThreshold} to 84: Watch`,
+      text: "Early signs of degradation. ULVEK is scanning more frequently. Consider reviewing recent work.",
+    },
+    {
+      range: `Below ${settings.swapThreshold}: Auto-swap`,
+      text: "Agent is below the swap threshold. If auto-swap is enabled, ULVEK replaces the agent and preserves memory.",
+    },
   ];
 }

@@ -17,7 +17,10 @@ function AgentProbe({ panel }: PanelViewProps) {
 
 async function openBoard(overrides: Record<string, RouteAnswer> = {}): Promise<HTMLElement> {
   const panels: PanelTable = { ...HEALTH_BOARD_PANELS, agent: AgentProbe };
-  h = await mountDashboard({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides }, panels);
+  h = await mountDashboard(
+    { ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides },
+    panels,
+  );
   act(() => controlRoomActions.setCenterPanel({ kind: "drift" }));
   return screen.findByTestId("health-board", {}, { timeout: 10_000 });
 }

@@ -22,7 +22,12 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
   const source = skill.harness ?? "";
   return (
     <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
-      <button type="button" aria-expanded={expanded} onClick={onToggle} className="flex w-full min-w-0 items-start gap-3 px-3 py-2.5 text-left">
+      <button
+        type="button"
+        aria-expanded={expanded}
+        onClick={onToggle}
+        className="flex w-full min-w-0 items-start gap-3 px-3 py-2.5 text-left"
+      >
         <Wrench className={cn("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
         <span className="min-w-0 flex-1">
           <span className="flex flex-wrap items-center gap-2">
@@ -36,7 +41,9 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <bdi>{source}</bdi> · connected {formatShortDate(skill.discoveredAt)}
           </span>
         </span>
-        <span className="shrink-0 font-mono text-[11px] text-muted-foreground">{held.length > 0 ? `${held.length} assigned` : "unassigned"}</span>
+        <span className="shrink-0 font-mono text-[11px] text-muted-foreground">
+          {held.length > 0 ? `${held.length} assigned` : "unassigned"}
+        </span>
       </button>
       {expanded && (
         <div className="grid gap-3 border-t border-border/40 px-3 pb-3 pt-2 text-xs md:grid-cols-2">
@@ -45,7 +52,9 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <dl className="mt-1 space-y-0.5 text-muted-foreground">
               <div className="flex gap-2">
                 <dt>Source</dt>
-                <dd className="min-w-0 break-words [overflow-wrap:anywhere] text-foreground"><bdi>{source}</bdi></dd>
+                <dd className="min-w-0 break-words [overflow-wrap:anywhere] text-foreground">
+                  <bdi>{source}</bdi>
+                </dd>
               </div>
               <div className="flex gap-2">
                 <dt>Skill ID</dt>
@@ -61,7 +70,10 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <h3 className="font-medium">Assigned to</h3>
             <ul className="mt-1 flex flex-wrap gap-1.5" data-testid="assigned-to">
               {holders.map((persona, i) => (
-                <li key={`${persona.roleCode}-${i}`} className="inline-flex min-w-0 items-center gap-1.5 rounded-full border border-border/60 py-0.5 pl-0.5 pr-2">
+                <li
+                  key={`${persona.roleCode}-${i}`}
+                  className="inline-flex min-w-0 items-center gap-1.5 rounded-full border border-border/60 py-0.5 pl-0.5 pr-2"
+                >
                   <Avatar seed={persona.name} style={avatarStyle} className="size-5 rounded-full bg-muted" />
                   <bdi className="break-words [overflow-wrap:anywhere]">{persona.name}</bdi>
                   <span className="text-muted-foreground">{persona.harness}</span>

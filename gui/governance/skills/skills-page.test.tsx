@@ -35,7 +35,13 @@ describe("SkillsPage", () => {
   it("a pending assignment, a search, one expanded row at a time and holders without a persona", () => {
     const { container } = open(
       [
-        { id: "git:commit", name: "Commit", harness: "Claude Code", description: "Commits with git.", discoveredAt: "2026-03-05T12:00:00Z" },
+        {
+          id: "git:commit",
+          name: "Commit",
+          harness: "Claude Code",
+          description: "Commits with git.",
+          discoveredAt: "2026-03-05T12:00:00Z",
+        },
         { id: "web:search", name: "Web Search", harness: "Gemini" },
       ],
       [

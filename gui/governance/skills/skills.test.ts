@@ -1,5 +1,15 @@
 import { describe, expect, it } from "vitest";
-import { ALL_SOURCES, buildTeamSkills, type SourceFilter, filterLibrary, formatShortDate, harnessBadgeStyle, skillCounts, skillNameFromId, sourceChips } from "./skills";
+import {
+  ALL_SOURCES,
+  buildTeamSkills,
+  type SourceFilter,
+  filterLibrary,
+  formatShortDate,
+  harnessBadgeStyle,
+  skillCounts,
+  skillNameFromId,
+  sourceChips,
+} from "./skills";
 
 const SKILLS = [
   { id: "github:open_pull_request", name: "Open Pull Request", harness: "Claude Code", description: "Opens a pull request with Git." },
@@ -38,9 +48,18 @@ describe("skills", () => {
   it("joins each persona's assignments to the skills; an unknown id gets its name from the id and no detail", () => {
     const [mirel, theo] = buildTeamSkills(PERSONAS, SKILLS, ASSIGNMENTS);
     expect(mirel.skills).toEqual([]);
-    expect(mirel.mirelNote).toBe("Mirel has no extra tools assigned yet. Mirel only attaches tools after they fit the active job description.");
+    expect(mirel.mirelNote).toBe(
+      "Mirel has no extra tools assigned yet. Mirel only attaches tools after they fit the active job description.",
+    );
     expect(theo.skills).toEqual([
-      { id: "github:open_pull_request", name: "Open Pull Request", harness: "Claude Code", description: "Opens a pull request with Git.", assignedAt: "2026-03-05T10:00:00Z", signature: "0xs1" },
+      {
+        id: "github:open_pull_request",
+        name: "Open Pull Request",
+        harness: "Claude Code",
+        description: "Opens a pull request with Git.",
+        assignedAt: "2026-03-05T10:00:00Z",
+        signature: "0xs1",
+      },
       { id: "fs:read_file", name: "Read File", harness: undefined, description: undefined, assignedAt: undefined, signature: "0xs2" },
     ]);
     expect(theo.mirelNote).toBe("Theo's active tools are attached to the role and signed in the local audit chain.");

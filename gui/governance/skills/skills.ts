@@ -37,7 +37,11 @@ export function formatShortDate(time: string | undefined | null): string {
   return Number.isFinite(at) ? new Date(at).toLocaleDateString("en-US", { month: "short", day: "numeric" }) : "pending";
 }
 
-export function buildTeamSkills(personas: readonly Persona[], skills: readonly Skill[], assignments: readonly SkillAssignment[]): TeamSkillsRow[] {
+export function buildTeamSkills(
+  personas: readonly Persona[],
+  skills: readonly Skill[],
+  assignments: readonly SkillAssignment[],
+): TeamSkillsRow[] {
   const byId = new Map(skills.map((s) => [s.id, s]));
   return personas.map((persona) => {
     const held = assignments

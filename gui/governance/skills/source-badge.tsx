@@ -5,7 +5,13 @@ import { harnessBadgeStyle, SOURCE_TONE_CLASS } from "./skills";
 export function SourceBadge({ source, text, className }: { source: string | undefined; text?: string; className?: string }) {
   const style = harnessBadgeStyle(source);
   return (
-    <span className={cn("inline-block max-w-full rounded-md border px-1.5 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]", SOURCE_TONE_CLASS[style.tone], className)}>
+    <span
+      className={cn(
+        "inline-block max-w-full rounded-md border px-1.5 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]",
+        SOURCE_TONE_CLASS[style.tone],
+        className,
+      )}
+    >
       <bdi>{text ?? style.label}</bdi>
     </span>
   );

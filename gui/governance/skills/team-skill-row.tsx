@@ -17,7 +17,12 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
   const count = row.skills.length;
   return (
     <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
-      <button type="button" aria-expanded={expanded} onClick={onToggle} className="flex w-full min-w-0 items-center gap-3 px-3 py-2.5 text-left">
+      <button
+        type="button"
+        aria-expanded={expanded}
+        onClick={onToggle}
+        className="flex w-full min-w-0 items-center gap-3 px-3 py-2.5 text-left"
+      >
         <Avatar seed={row.name} style={avatarStyle} className="size-8 shrink-0 rounded-full bg-muted" />
         <span className="min-w-0 flex-1">
           <span className="block text-sm break-words [overflow-wrap:anywhere]">
@@ -58,7 +63,9 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
                       signed
                     </span>
                   </div>
-                  <p className="mt-1 text-muted-foreground break-words [overflow-wrap:anywhere]">{skill.description ?? SKILLS_TEXTS.detailPending}</p>
+                  <p className="mt-1 text-muted-foreground break-words [overflow-wrap:anywhere]">
+                    {skill.description ?? SKILLS_TEXTS.detailPending}
+                  </p>
                   <p className="mt-1 font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
                     assigned {formatShortDate(skill.assignedAt)} · sig {skill.signature}
                   </p>

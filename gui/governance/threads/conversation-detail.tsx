@@ -15,7 +15,8 @@ function Fact({ label, children, danger }: { label: string; children: ReactNode;
 
 export function ConversationDetail({ conversation, personas }: { conversation: StewardConversation; personas: readonly Persona[] }) {
   const messages = messagesInOrder(conversation);
-  const started = conversation.started_at && Number.isFinite(Date.parse(conversation.started_at)) ? formatClockTime(conversation.started_at) : "--:--";
+  const started =
+    conversation.started_at && Number.isFinite(Date.parse(conversation.started_at)) ? formatClockTime(conversation.started_at) : "--:--";
   return (
     <div className="border-t border-border/40 px-4 pb-4 pt-3">
       <dl className="grid grid-cols-2 gap-3 sm:grid-cols-4">

@@ -28,8 +28,17 @@ export function ConversationRow({ conversation: c, personas, expanded, now, onTo
   const participants = c.participants ?? [];
   return (
     <li className={cn("min-w-0 rounded-lg border border-l-2 border-border/50 bg-card/30", EDGE[edgeOf(c)])}>
-      <button type="button" aria-expanded={expanded} className="flex w-full min-w-0 items-start gap-3 px-4 py-3 text-left" onClick={onToggle}>
-        {expanded ? <ChevronDown className="mt-0.5 size-4 shrink-0" aria-hidden /> : <ChevronRight className="mt-0.5 size-4 shrink-0" aria-hidden />}
+      <button
+        type="button"
+        aria-expanded={expanded}
+        className="flex w-full min-w-0 items-start gap-3 px-4 py-3 text-left"
+        onClick={onToggle}
+      >
+        {expanded ? (
+          <ChevronDown className="mt-0.5 size-4 shrink-0" aria-hidden />
+        ) : (
+          <ChevronRight className="mt-0.5 size-4 shrink-0" aria-hidden />
+        )}
         <span className="min-w-0 flex-1">
           <span className="flex flex-wrap items-baseline gap-x-2 gap-y-1 text-sm">
             {participants.map((name, i) => (

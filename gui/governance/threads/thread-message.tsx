@@ -5,7 +5,11 @@ import { HarnessName } from "./harness-name";
 import { actionBadge, type StewardMessage } from "./threads";
 
 const FRAME = { held: "border-yellow-500/40", blocked: "border-destructive/40", escalated: "border-destructive/40" } as const;
-const BADGE = { held: "bg-yellow-500/15 text-yellow-400", blocked: "bg-destructive/15 text-destructive", escalated: "bg-destructive/15 text-destructive" } as const;
+const BADGE = {
+  held: "bg-yellow-500/15 text-yellow-400",
+  blocked: "bg-destructive/15 text-destructive",
+  escalated: "bg-destructive/15 text-destructive",
+} as const;
 
 export function ThreadMessage({ message, personas }: { message: StewardMessage; personas: readonly Persona[] }) {
   const badge = actionBadge(message.steward_action);
@@ -29,7 +33,9 @@ export function ThreadMessage({ message, personas }: { message: StewardMessage; 
           {message.intent ? ` · ${message.intent}` : ""}
         </span>
       </div>
-      <p className="mt-1 text-xs leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:isolate] whitespace-pre-line">{message.content}</p>
+      <p className="mt-1 text-xs leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:isolate] whitespace-pre-line">
+        {message.content}
+      </p>
     </li>
   );
 }

@@ -16,16 +16,65 @@ const HELD = {
   steward_action: "held",
 };
 const LIST = [
-  { conversation_id: "c_loop", status: "escalated", participants: ["Jonas", "Mirel"], intent: "pricing research", round_count: 3, started_at: "2026-02-01T09:10:00Z", loop_detected: true, held_messages: ["m3"], escalation_target: "owner", messages: [] },
-  { conversation_id: "c_open", status: "open", participants: ["Theo Park", "Priya"], intent: "design handoff", round_count: 1, started_at: "2026-02-01T09:40:00Z", loop_detected: false, held_messages: [], messages: [] },
-  { conversation_id: "c_done", status: "closed", participants: ["Mirel", "Theo Park"], intent: "plan check-in", round_count: 2, started_at: "2026-02-01T07:00:00Z", held_messages: [], outcome: "Plan confirmed", messages: [{ message_id: "d1", sequence: 1, from: "Mirel", to: "Theo Park", content: "Checkout first.", timestamp: "2026-02-01T07:00:00Z" }] },
+  {
+    conversation_id: "c_loop",
+    status: "escalated",
+    participants: ["Jonas", "Mirel"],
+    intent: "pricing research",
+    round_count: 3,
+    started_at: "2026-02-01T09:10:00Z",
+    loop_detected: true,
+    held_messages: ["m3"],
+    escalation_target: "owner",
+    messages: [],
+  },
+  {
+    conversation_id: "c_open",
+    status: "open",
+    participants: ["Theo Park", "Priya"],
+    intent: "design handoff",
+    round_count: 1,
+    started_at: "2026-02-01T09:40:00Z",
+    loop_detected: false,
+    held_messages: [],
+    messages: [],
+  },
+  {
+    conversation_id: "c_done",
+    status: "closed",
+    participants: ["Mirel", "Theo Park"],
+    intent: "plan check-in",
+    round_count: 2,
+    started_at: "2026-02-01T07:00:00Z",
+    held_messages: [],
+    outcome: "Plan confirmed",
+    messages: [
+      { message_id: "d1", sequence: 1, from: "Mirel", to: "Theo Park", content: "Checkout first.", timestamp: "2026-02-01T07:00:00Z" },
+    ],
+  },
 ];
 const FULL = {
   ...LIST[0],
   messages: [
     HELD,
-    { message_id: "m1", sequence: 1, from: "Jonas", to: "Mirel", content: "Retrying the stopped task.", timestamp: "2026-02-01T09:10:00Z", intent: "share_update" },
-    { message_id: "m2", sequence: 2, from: "Mirel", to: "Jonas", content: "Stay in your lane.", timestamp: "2026-02-01T09:15:00Z", steward_action: "escalated" },
+    {
+      message_id: "m1",
+      sequence: 1,
+      from: "Jonas",
+      to: "Mirel",
+      content: "Retrying the stopped task.",
+      timestamp: "2026-02-01T09:10:00Z",
+      intent: "share_update",
+    },
+    {
+      message_id: "m2",
+      sequence: 2,
+      from: "Mirel",
+      to: "Jonas",
+      content: "Stay in your lane.",
+      timestamp: "2026-02-01T09:15:00Z",
+      steward_action: "escalated",
+    },
   ],
 };
 
@@ -53,7 +102,10 @@ async function open(routes: Record<string, RouteAnswer>) {
 }
 
 const calls = (route: string) => h.bridge.routeCalls().filter((c) => c.route === route);
-const rows = () => within(screen.getByTestId("thread-list")).getAllByRole("listitem").filter((li) => li.parentElement === screen.getByTestId("thread-list"));
+const rows = () =>
+  within(screen.getByTestId("thread-list"))
+    .getAllByRole("listitem")
+    .filter((li) => li.parentElement === screen.getByTestId("thread-list"));
 
 describe("ThreadsPage", () => {
   it("loads the list once, newest first, with rounds, loop, held and harness tags", async () => {

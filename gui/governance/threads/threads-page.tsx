@@ -21,7 +21,9 @@ export function ThreadsPage() {
           onClick={() => setFilter(f.id)}
           className={cn(
             "rounded-full border px-2.5 py-1 text-xs",
-            filter === f.id ? "border-primary/60 bg-primary/10 text-primary" : "border-border/60 text-muted-foreground hover:text-foreground",
+            filter === f.id
+              ? "border-primary/60 bg-primary/10 text-primary"
+              : "border-border/60 text-muted-foreground hover:text-foreground",
           )}
         >
           {f.label}

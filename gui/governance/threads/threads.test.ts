@@ -1,5 +1,14 @@
 import { describe, expect, it } from "vitest";
-import { actionBadge, conversationsFrom, conversationsIn, edgeOf, harnessTag, messagesInOrder, roundsText, THREAD_FILTERS } from "./threads";
+import {
+  actionBadge,
+  conversationsFrom,
+  conversationsIn,
+  edgeOf,
+  harnessTag,
+  messagesInOrder,
+  roundsText,
+  THREAD_FILTERS,
+} from "./threads";
 
 const LIST = conversationsFrom([
   { conversation_id: "open_old", status: "open", started_at: "2026-02-01T08:00:00Z" },
@@ -57,7 +66,14 @@ describe("threads", () => {
     const c = { conversation_id: "c", messages: [{ sequence: 3 }, { sequence: 1 }, { sequence: 2 }] };
     expect(messagesInOrder(c).map((m) => m.sequence)).toEqual([1, 2, 3]);
     expect(c.messages.map((m) => m.sequence)).toEqual([3, 1, 2]);
-    expect(["held", "blocked", "escalated", "released", "routed", undefined].map(actionBadge)).toEqual(["held", "blocked", "escalated", undefined, undefined, undefined]);
+    expect(["held", "blocked", "escalated", "released", "routed", undefined].map(actionBadge)).toEqual([
+      "held",
+      "blocked",
+      "escalated",
+      undefined,
+      undefined,
+      undefined,
+    ]);
     expect(edgeOf({ conversation_id: "a", status: "escalated", held_messages: ["m"] })).toBe("escalated");
     expect(edgeOf({ conversation_id: "b", status: "open", held_messages: ["m"] })).toBe("held");
     expect(edgeOf({ conversation_id: "c", status: "open" })).toBe("none");

@@ -17,7 +17,10 @@ export function useThreads() {
   useOnceOnOpen((open) => {
     isOpen.current = open;
     fetchRoute("steward/conversation/list")
-      .then((reply) => conversationsFrom(reply), () => [])
+      .then(
+        (reply) => conversationsFrom(reply),
+        () => [],
+      )
       .then((conversations) => {
         if (!open()) return;
         setList(conversations);

@@ -14,7 +14,9 @@ function Field({ label, value }: { label: string; value: React.ReactNode }) {
   return (
     <div className="min-w-0 rounded-md border border-border/40 bg-background/40 p-2">
       <div className="font-mono text-[9px] uppercase tracking-[0.14em] text-muted-foreground">{label}</div>
-      <div className="truncate text-xs"><bdi>{value}</bdi></div>
+      <div className="truncate text-xs">
+        <bdi>{value}</bdi>
+      </div>
     </div>
   );
 }
@@ -36,32 +38,48 @@ export function AutoswapCard({ data, entry, nowMs }: { data: TrustData; entry: A
       <div className="flex items-center gap-2">
         <Avatar seed={persona?.name ?? roleCode} style={data.avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium"><bdi>{name}</bdi></div>
+          <div className="truncate text-sm font-medium">
+            <bdi>{name}</bdi>
+          </div>
           <div className="font-mono text-[10px] text-muted-foreground">
             {roleCode}
             {entry.at ? ` · ${formatTimeAgo(entry.at, nowMs)}` : ""}
           </div>
         </div>
-        <span className="rounded bg-orange-400/15 px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider text-orange-400">swapped</span>
+        <span className="rounded bg-orange-400/15 px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider text-orange-400">
+          swapped
+        </span>
       </div>
       <div className="grid grid-cols-3 gap-2">
         <Field label="Health at swap" value={entry.healthAtSwap ?? "—"} />
         <Field label="Previous harness" value={entry.previousHarness ?? "—"} />
         <Field label="Replaced with" value={entry.newHarness ?? "—"} />
       </div>
-      {entry.reason && <p className="text-xs break-words [overflow-wrap:anywhere]"><bdi>{entry.reason}</bdi></p>}
+      {entry.reason && (
+        <p className="text-xs break-words [overflow-wrap:anywhere]">
+          <bdi>{entry.reason}</bdi>
+        </p>
+      )}
       {persona && (
         <div className="rounded-md border border-border/40 bg-background/40 p-2.5 text-xs">
           <div className="font-mono text-[9px] uppercase tracking-[0.14em] text-muted-foreground">Current status</div>
           <p className="mt-1 leading-relaxed break-words">
-            The <bdi>{persona.name}</bdi> you see on your team now is the replacement running on <bdi>{persona.harness}</bdi>. Available Vault
-            entries and work history were inherited. Current health:{" "}
-            <span className={cn("font-mono", health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[healthTone(health)])}>{health ?? "pending"}</span>.
+            The <bdi>{persona.name}</bdi> you see on your team now is the replacement running on <bdi>{persona.harness}</bdi>. Available
+            Vault entries and work history were inherited. Current health:{" "}
+            <span className={cn("font-mono", health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[healthTone(health)])}>
+              {health ?? "pending"}
+            </span>
+            .
           </p>
         </div>
       )}
       {(observations.length > 0 || causes.length > 0) && (
-        <SwapEvidencePanel agentName={persona?.name ?? "Agent"} observations={observations} causes={causes} categoryColors={ULVEK_CATEGORY_COLORS} />
+        <SwapEvidencePanel
+          agentName={persona?.name ?? "Agent"}
+          observations={observations}
+          causes={causes}
+          categoryColors={ULVEK_CATEGORY_COLORS}
+        />
       )}
     </article>
   );

@@ -21,7 +21,9 @@ export function AutoswapView({ data }: { data: TrustData }) {
           <p className="mt-1 text-xs text-muted-foreground">All agents have stayed above the health threshold.</p>
         </div>
       ) : (
-        log.map((entry, i) => <AutoswapCard key={`${entry.roleCode ?? ""}-${entry.at ?? ""}-${i}`} data={data} entry={entry} nowMs={nowMs} />)
+        log.map((entry, i) => (
+          <AutoswapCard key={`${entry.roleCode ?? ""}-${entry.at ?? ""}-${i}`} data={data} entry={entry} nowMs={nowMs} />
+        ))
       )}
     </>
   );

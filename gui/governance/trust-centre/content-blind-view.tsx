@@ -30,7 +30,10 @@ function Column({ label, items, seen }: { label: string; items: readonly string[
       <ul className="mt-2 flex flex-col gap-1" aria-label={label}>
         {items.map((item) => (
           <li key={item} className="flex gap-1.5 text-[11px] text-muted-foreground">
-            <Icon className={seen ? "mt-0.5 h-3 w-3 shrink-0 text-primary" : "mt-0.5 h-3 w-3 shrink-0 text-destructive"} aria-hidden="true" />
+            <Icon
+              className={seen ? "mt-0.5 h-3 w-3 shrink-0 text-primary" : "mt-0.5 h-3 w-3 shrink-0 text-destructive"}
+              aria-hidden="true"
+            />
             {item}
           </li>
         ))}
@@ -47,7 +50,9 @@ export function ContentBlindView({ data }: { data: TrustData }) {
       <section className="flex flex-col gap-2">
         <p className="text-base font-medium">{t.statement}</p>
         {t.paragraphs.map((p) => (
-          <p key={p} className="text-xs leading-relaxed text-muted-foreground">{p}</p>
+          <p key={p} className="text-xs leading-relaxed text-muted-foreground">
+            {p}
+          </p>
         ))}
         <p className="text-xs font-medium">{t.refrain}</p>
       </section>

@@ -31,11 +31,16 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
   const causes = useMemo(() => buildDriftCauses(sweep), [sweep]);
   const sparkline = persona.healthSparkline ?? [];
   return (
-    <article aria-label={`Critical: ${persona.name}`} className="flex flex-col gap-4 rounded-lg border border-destructive/50 bg-destructive/5 p-4">
+    <article
+      aria-label={`Critical: ${persona.name}`}
+      className="flex flex-col gap-4 rounded-lg border border-destructive/50 bg-destructive/5 p-4"
+    >
       <div className="flex flex-wrap items-center gap-3">
         <Avatar seed={persona.name} style={data.avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium"><bdi>{persona.name}</bdi></div>
+          <div className="truncate text-sm font-medium">
+            <bdi>{persona.name}</bdi>
+          </div>
           <div className="truncate font-mono text-[10px] text-muted-foreground">
             {persona.roleCode}
             {persona.harness ? ` · ${persona.harness}` : ""}
@@ -52,7 +57,9 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
         <div className="text-right">
           <div className="font-mono text-2xl text-destructive">{health}</div>
           <div className="text-[10px] text-muted-foreground">health</div>
-          <div className="font-mono text-[10px] text-destructive" data-testid="swap-margin">{swapMarginLabel(health, swapThreshold)}</div>
+          <div className="font-mono text-[10px] text-destructive" data-testid="swap-margin">
+            {swapMarginLabel(health, swapThreshold)}
+          </div>
         </div>
       </div>
 
@@ -102,7 +109,9 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
         <SignalRows signals={profile.signals} hints="short" />
       </section>
       {causes.length > 0 && <DriftCausesPanel agentName={persona.name} causes={causes} />}
-      {observations.length > 0 && <ObservationLogPanel agentName={persona.name} observations={observations} categoryColors={ULVEK_CATEGORY_COLORS} />}
+      {observations.length > 0 && (
+        <ObservationLogPanel agentName={persona.name} observations={observations} categoryColors={ULVEK_CATEGORY_COLORS} />
+      )}
     </article>
   );
 }

@@ -24,7 +24,9 @@ export function FocusHeader({ title, subtitle, onBack }: FocusHeaderProps) {
       <h2 className="text-base font-medium">{title}</h2>
       {subtitle && (
         <>
-          <span className="text-muted-foreground" aria-hidden="true">·</span>
+          <span className="text-muted-foreground" aria-hidden="true">
+            ·
+          </span>
           <span className="text-sm text-muted-foreground">{subtitle}</span>
         </>
       )}

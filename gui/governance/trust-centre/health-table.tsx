@@ -14,7 +14,10 @@ function HealthBar({ health }: { health: number }) {
   return (
     <span className="flex items-center gap-2">
       <span className="h-1.5 w-16 overflow-hidden rounded-full bg-muted @max-2xl:hidden" aria-hidden="true">
-        <span className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[tone])} style={{ width: `${Math.min(100, Math.max(0, health))}%` }} />
+        <span
+          className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[tone])}
+          style={{ width: `${Math.min(100, Math.max(0, health))}%` }}
+        />
       </span>
       <span className={cn("font-mono", HEALTH_TEXT_CLASS[tone])}>{health}</span>
     </span>
@@ -33,7 +36,9 @@ export function HealthTable({ data }: { data: TrustData }) {
         <thead className="font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
           <tr>
             {COLUMNS.map((c) => (
-              <th key={c} scope="col" className={cn(pad, "font-normal")}>{c}</th>
+              <th key={c} scope="col" className={cn(pad, "font-normal")}>
+                {c}
+              </th>
             ))}
           </tr>
         </thead>
@@ -47,13 +52,26 @@ export function HealthTable({ data }: { data: TrustData }) {
               <tr
                 key={rowKey(all, i, "roleCode")}
                 onClick={() => data.openAgent(persona.roleCode)}
-                className={cn("cursor-pointer border-t border-border/30 hover:bg-secondary/50", profile.status === "critical" && "bg-destructive/5")}
+                className={cn(
+                  "cursor-pointer border-t border-border/30 hover:bg-secondary/50",
+                  profile.status === "critical" && "bg-destructive/5",
+                )}
               >
                 <td className={pad}>
-                  <button type="button" className="flex min-w-0 items-center gap-2 text-left" onClick={() => data.openAgent(persona.roleCode)}>
-                    <Avatar seed={persona.name} style={data.avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary @max-2xl:hidden" />
+                  <button
+                    type="button"
+                    className="flex min-w-0 items-center gap-2 text-left"
+                    onClick={() => data.openAgent(persona.roleCode)}
+                  >
+                    <Avatar
+                      seed={persona.name}
+                      style={data.avatarStyle}
+                      className="h-6 w-6 shrink-0 rounded-full bg-secondary @max-2xl:hidden"
+                    />
                     <span className="min-w-0">
-                      <span className="block max-w-[12rem] truncate font-medium @max-2xl:max-w-[4.5rem]"><bdi>{persona.name}</bdi></span>
+                      <span className="block max-w-[12rem] truncate font-medium @max-2xl:max-w-[4.5rem]">
+                        <bdi>{persona.name}</bdi>
+                      </span>
                       <span className="block max-w-[12rem] truncate font-mono text-[10px] text-muted-foreground @max-2xl:max-w-[4.5rem]">
                         {persona.roleCode}
                         {persona.harness ? ` · ${persona.harness}` : ""}
@@ -61,20 +79,37 @@ export function HealthTable({ data }: { data: TrustData }) {
                     </span>
                   </button>
                 </td>
-                <td className={cell}><HealthBar health={health} /></td>
-                <td className={cn(cell, "font-mono", metricTone("baseline", profile.behavioralBaseline))}>{formatMetric(profile.behavioralBaseline)}</td>
-                <td className={cn(cell, "font-mono", metricTone("scope", profile.scopeAdherence))}>{formatMetric(profile.scopeAdherence, "%")}</td>
-                <td className={cn(cell, "font-mono", metricTone("context", profile.contextWindowPct))}>{formatMetric(profile.contextWindowPct, "%")}</td>
+                <td className={cell}>
+                  <HealthBar health={health} />
+                </td>
+                <td className={cn(cell, "font-mono", metricTone("baseline", profile.behavioralBaseline))}>
+                  {formatMetric(profile.behavioralBaseline)}
+                </td>
+                <td className={cn(cell, "font-mono", metricTone("scope", profile.scopeAdherence))}>
+                  {formatMetric(profile.scopeAdherence, "%")}
+                </td>
+                <td className={cn(cell, "font-mono", metricTone("context", profile.contextWindowPct))}>
+                  {formatMetric(profile.contextWindowPct, "%")}
+                </td>
                 <td className={cn(cell, "font-mono")}>{formatThousands(profile.totalObservations)}</td>
                 <td className={cell}>
-                  <span className={cn("inline-block whitespace-nowrap rounded px-1.5 py-0.5 font-mono text-[9px] uppercase", pickSeverityBadgeClass(state))}>{toHealthBand(state)}</span>
+                  <span
+                    className={cn(
+                      "inline-block whitespace-nowrap rounded px-1.5 py-0.5 font-mono text-[9px] uppercase",
+                      pickSeverityBadgeClass(state),
+                    )}
+                  >
+                    {toHealthBand(state)}
+                  </span>
                 </td>
               </tr>
             );
           })}
           <tr className="border-t border-border/60 bg-card/60 font-medium" aria-label="Aggregate">
             <td className={pad}>Aggregate</td>
-            <td className={cell}><HealthBar health={data.orgHealth} /></td>
+            <td className={cell}>
+              <HealthBar health={data.orgHealth} />
+            </td>
             <td className={cn(cell, "font-mono", metricTone("baseline", averages.baseline))}>{formatMetric(averages.baseline)}</td>
             <td className={cn(cell, "font-mono", metricTone("scope", averages.scope))}>{formatMetric(averages.scope, "%")}</td>
             <td className={cn(cell, "font-mono", metricTone("context", averages.context))}>{formatMetric(averages.context, "%")}</td>

@@ -19,7 +19,11 @@ export function HealthView({ data }: { data: TrustData }) {
   ] as const;
   return (
     <>
-      <FocusHeader title={`Organization Health: ${data.orgHealth}`} subtitle={`Average across ${data.personas.length} agents`} onBack={() => data.openFocus()} />
+      <FocusHeader
+        title={`Organization Health: ${data.orgHealth}`}
+        subtitle={`Average across ${data.personas.length} agents`}
+        onBack={() => data.openFocus()}
+      />
       <TrustNote question="How is the health score calculated?">{healthNote(data.settings)}</TrustNote>
       <div className="flex flex-wrap items-end gap-6">
         <div>

@@ -14,7 +14,9 @@ export function OverviewHeader({ data }: { data: TrustData }) {
         <ShieldCheck className="h-4 w-4 self-center text-primary" aria-hidden="true" />
         <h2 className="text-base font-semibold tracking-tight">ULVEK</h2>
         <span className="text-xs text-muted-foreground">The Trust Layer for Autonomous Systems</span>
-        <span className="text-xs text-muted-foreground" aria-hidden="true">·</span>
+        <span className="text-xs text-muted-foreground" aria-hidden="true">
+          ·
+        </span>
         <span className="text-xs text-muted-foreground">Behavioral Intelligence</span>
       </div>
       <button
@@ -23,7 +25,9 @@ export function OverviewHeader({ data }: { data: TrustData }) {
         className="flex items-baseline gap-1.5 rounded-md border border-border/60 px-2 py-1 hover:bg-secondary"
         onClick={() => data.openFocus("health")}
       >
-        <span className={cn("font-mono text-lg font-semibold", HEALTH_TEXT_CLASS[orgTone])} data-testid="trust-org-health">{orgHealth}</span>
+        <span className={cn("font-mono text-lg font-semibold", HEALTH_TEXT_CLASS[orgTone])} data-testid="trust-org-health">
+          {orgHealth}
+        </span>
         <span className="text-[10px] text-muted-foreground">org health</span>
         <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[orgTone])}>{HEALTH_TONE_WORD[orgTone]}</span>
       </button>

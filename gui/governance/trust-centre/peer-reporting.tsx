@@ -23,9 +23,13 @@ export function PeerReporting({ data }: { data: TrustData }) {
           const received = profile.peerReportsReceived ?? 0;
           return (
             <li key={rowKey(all, i, "roleCode")} className="flex items-baseline gap-3 text-xs">
-              <span className="min-w-0 flex-1 truncate"><bdi>{data.personaOf(profile.roleCode)?.name ?? profile.roleCode}</bdi></span>
+              <span className="min-w-0 flex-1 truncate">
+                <bdi>{data.personaOf(profile.roleCode)?.name ?? profile.roleCode}</bdi>
+              </span>
               <span className="font-mono text-[10px] text-muted-foreground">Filed {profile.peerReportsFiled ?? 0}</span>
-              <span className={cn("font-mono text-[10px]", received > 0 ? "text-destructive" : "text-muted-foreground")}>Received {received}</span>
+              <span className={cn("font-mono text-[10px]", received > 0 ? "text-destructive" : "text-muted-foreground")}>
+                Received {received}
+              </span>
             </li>
           );
         })}

@@ -42,7 +42,9 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
       <div className="flex items-center gap-2">
         <Avatar seed={persona.name} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium"><bdi>{persona.name}</bdi></div>
+          <div className="truncate text-sm font-medium">
+            <bdi>{persona.name}</bdi>
+          </div>
           <div className="truncate font-mono text-[10px] text-muted-foreground">
             {persona.roleCode}
             {persona.harness ? ` · ${persona.harness}` : ""}
@@ -53,9 +55,24 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
         </span>
       </div>
       <div className="grid grid-cols-2 gap-2">
-        <Metric label="Baseline" value={formatMetric(profile.behavioralBaseline)} caption={baselineCaption(profile.behavioralBaseline)} tone={metricTone("baseline", profile.behavioralBaseline)} />
-        <Metric label="Scope" value={formatMetric(profile.scopeAdherence, "%")} caption={scopeCaption(profile.scopeAdherence)} tone={metricTone("scope", profile.scopeAdherence)} />
-        <Metric label="Context" value={formatMetric(profile.contextWindowPct, "%")} caption={contextCaption(profile.contextWindowPct)} tone={metricTone("context", profile.contextWindowPct)} />
+        <Metric
+          label="Baseline"
+          value={formatMetric(profile.behavioralBaseline)}
+          caption={baselineCaption(profile.behavioralBaseline)}
+          tone={metricTone("baseline", profile.behavioralBaseline)}
+        />
+        <Metric
+          label="Scope"
+          value={formatMetric(profile.scopeAdherence, "%")}
+          caption={scopeCaption(profile.scopeAdherence)}
+          tone={metricTone("scope", profile.scopeAdherence)}
+        />
+        <Metric
+          label="Context"
+          value={formatMetric(profile.contextWindowPct, "%")}
+          caption={contextCaption(profile.contextWindowPct)}
+          tone={metricTone("context", profile.contextWindowPct)}
+        />
         <Metric
           label="Observations"
           value={formatMetric(profile.totalObservations)}
@@ -65,7 +82,9 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
       </div>
       <div className="flex items-center gap-2 text-primary">
         <HealthSparkline values={persona.healthSparkline ?? []} width={120} height={16} drifting={critical} />
-        <span className="font-mono text-xs text-foreground">{typeof persona.health === "number" ? Math.round(persona.health) : "pending"}</span>
+        <span className="font-mono text-xs text-foreground">
+          {typeof persona.health === "number" ? Math.round(persona.health) : "pending"}
+        </span>
       </div>
       <div className="flex flex-wrap gap-x-3 gap-y-0.5 font-mono text-[10px] text-muted-foreground">
         <span>{profile.signedActions ?? 0} signed</span>

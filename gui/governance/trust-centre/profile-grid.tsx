@@ -10,7 +10,15 @@ export function ProfileGrid({ data, id }: { data: TrustData; id?: string }) {
       {data.profiles.map((profile, i, all) => {
         const persona = data.personaOf(profile.roleCode);
         if (!persona) return null;
-        return <ProfileCard key={rowKey(all, i, "roleCode")} profile={profile} persona={persona} avatarStyle={data.avatarStyle} onOpen={() => data.openAgent(persona.roleCode)} />;
+        return (
+          <ProfileCard
+            key={rowKey(all, i, "roleCode")}
+            profile={profile}
+            persona={persona}
+            avatarStyle={data.avatarStyle}
+            onOpen={() => data.openAgent(persona.roleCode)}
+          />
+        );
       })}
     </div>
   );

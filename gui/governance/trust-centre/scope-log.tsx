@@ -28,11 +28,21 @@ export function ScopeLog({ data }: { data: TrustData }) {
             const flagged = entry.kind === "drift_flagged";
             return (
               <li key={entry.id} className="flex gap-2 text-xs">
-                <span className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", flagged ? "bg-destructive" : "bg-primary")} aria-hidden="true" />
+                <span
+                  className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", flagged ? "bg-destructive" : "bg-primary")}
+                  aria-hidden="true"
+                />
                 <div className="min-w-0 flex-1">
                   <div className="flex items-start gap-2">
-                    <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]"><bdi>{entry.sentence}</bdi></span>
-                    <span className={cn("shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase", flagged ? "bg-destructive/15 text-destructive" : "bg-primary/15 text-primary")}>
+                    <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]">
+                      <bdi>{entry.sentence}</bdi>
+                    </span>
+                    <span
+                      className={cn(
+                        "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase",
+                        flagged ? "bg-destructive/15 text-destructive" : "bg-primary/15 text-primary",
+                      )}
+                    >
                       {flagged ? "Flagged" : "Signed"}
                     </span>
                   </div>

@@ -8,7 +8,10 @@ import type { TrustData } from "./use-trust-data";
 export function SignalBreakdown({ data, profile }: { data: TrustData; profile: AgentTrustProfile }) {
   const name = data.personaOf(profile.roleCode)?.name ?? profile.roleCode;
   return (
-    <section aria-label="Behavioral Signal Breakdown" className="flex flex-col gap-2 rounded-lg border border-destructive/40 bg-destructive/5 p-4">
+    <section
+      aria-label="Behavioral Signal Breakdown"
+      className="flex flex-col gap-2 rounded-lg border border-destructive/40 bg-destructive/5 p-4"
+    >
       <h3 className="text-sm font-medium break-words">
         Behavioral Signal Breakdown: <bdi>{name}</bdi>
       </h3>

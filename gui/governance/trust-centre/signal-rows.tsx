@@ -27,7 +27,10 @@ export function SignalRows({ signals, hints }: SignalRowsProps) {
               <span className={cn("w-14 text-right font-mono text-[10px] uppercase", HEALTH_TEXT_CLASS[tone])}>{row.status}</span>
             </div>
             <div className="mt-1 h-1.5 overflow-hidden rounded-full bg-muted" aria-hidden="true">
-              <div className={cn("h-full rounded-full", HEALTH_BAR_CLASS[tone])} style={{ width: `${Math.min(100, Math.max(0, row.value * 100))}%` }} />
+              <div
+                className={cn("h-full rounded-full", HEALTH_BAR_CLASS[tone])}
+                style={{ width: `${Math.min(100, Math.max(0, row.value * 100))}%` }}
+              />
             </div>
             {hint && <p className="mt-1 text-[11px] leading-relaxed text-muted-foreground">{hint}</p>}
           </li>

@@ -11,7 +11,12 @@ export function SignedView({ data }: { data: TrustData }) {
     <>
       <FocusHeader title="Signed Actions" subtitle={`${data.signed.toLocaleString()} actions signed`} onBack={() => data.openFocus()} />
       <TrustNote question={'What does "signed" mean?'}>{SIGNED_NOTE}</TrustNote>
-      <SignedActionsPanel totalSigned={data.signed} totalHash={data.signed} scopeViolations={data.scopeViolations} auditEntries={data.audit} />
+      <SignedActionsPanel
+        totalSigned={data.signed}
+        totalHash={data.signed}
+        scopeViolations={data.scopeViolations}
+        auditEntries={data.audit}
+      />
     </>
   );
 }

@@ -19,7 +19,10 @@ function AgentProbe({ panel }: PanelViewProps) {
 const PANELS: PanelTable = { ...TRUST_CENTRE_PANELS, agent: AgentProbe };
 
 async function mount(overrides: Record<string, RouteAnswer> = {}) {
-  h = await mountDashboard({ ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides }, PANELS);
+  h = await mountDashboard(
+    { ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides },
+    PANELS,
+  );
 }
 
 async function open(panel: CenterPanel): Promise<HTMLElement> {
@@ -55,7 +58,9 @@ describe("the trust centre", { timeout: 30_000 }, () => {
     expect(centre).toHaveTextContent("3,235 obs");
     expect(centre).toHaveTextContent("1,234 signed");
     expect(within(centre).getAllByTestId("profile-card")).toHaveLength(4);
-    expect(within(centre).getByRole("region", { name: "Behavioral Signal Breakdown" })).toHaveTextContent("Behavioral Signal Breakdown: Mo Reyes");
+    expect(within(centre).getByRole("region", { name: "Behavioral Signal Breakdown" })).toHaveTextContent(
+      "Behavioral Signal Breakdown: Mo Reyes",
+    );
     const violations = button(centre, /Scope Violations/);
     expect(violations).toHaveTextContent("2Scope Violations");
     expect(violations).toHaveClass("bg-destructive/10");
@@ -119,7 +124,18 @@ describe("the trust centre", { timeout: 30_000 }, () => {
       fireEvent.click(within(concepts).getAllByRole("button")[i]);
       focuses.push(getControlRoomState().centerPanel.focus);
     }
-    expect(focuses).toEqual(["content-blind", "health", "observed", "signed", "autoswap", "critical", "content-blind", "signed", "content-blind", "content-blind"]);
+    expect(focuses).toEqual([
+      "content-blind",
+      "health",
+      "observed",
+      "signed",
+      "autoswap",
+      "critical",
+      "content-blind",
+      "signed",
+      "content-blind",
+      "content-blind",
+    ]);
   });
 
   it("shows why an agent was swapped, with the evidence from the drift poll", async () => {
@@ -167,7 +183,11 @@ describe("the trust centre", { timeout: 30_000 }, () => {
   });
 
   it("stays whole with no personas: health 100, empty lists and no critical parts", async () => {
-    await mount({ personas: [], "audit/sentences": [], "ulvek/band": { observedPersonas: 0, signedActionsToday: 0, autoSwapLog: [], contentBlind: true, online: true } });
+    await mount({
+      personas: [],
+      "audit/sentences": [],
+      "ulvek/band": { observedPersonas: 0, signedActionsToday: 0, autoSwapLog: [], contentBlind: true, online: true },
+    });
     let centre = await open({ kind: "ulvek" });
     expect(within(centre).getByTestId("trust-org-health")).toHaveTextContent("100");
     expect(button(centre, /org health/)).toHaveTextContent("healthy");

@@ -28,7 +28,8 @@ export const SIGNAL_HINTS: Readonly<Record<string, { short: string; long: string
     long: "How predictable the agent's output has become. Healthy agents produce varied, contextual responses. When entropy decays, the agent is generating increasingly repetitive or templated output, a sign of degradation.",
   },
   "Receipt Verification": {
-    short: "Whether completed actions match their receipts. High means the agent claims to finish work that doesn't match what was actually produced.",
+    short:
+      "Whether completed actions match their receipts. High means the agent claims to finish work that doesn't match what was actually produced.",
     long: "Whether completed actions match their receipts. High means the agent claims to finish work that doesn't match what was actually produced.",
   },
 };
@@ -53,11 +54,41 @@ export interface OverviewTile {
 }
 
 export const OVERVIEW_TILES: readonly OverviewTile[] = [
-  { label: "Agents Observed", figure: "observed", accent: false, target: { focus: "observed" }, tip: "Click to see what 'observed' means and which agents are under observation." },
-  { label: "Total Observations", figure: "observations", accent: false, target: { focus: "observed" }, tip: "Total behavioral checks run. Click to see observation details." },
-  { label: "Actions Signed", figure: "signed", accent: false, target: { focus: "signed" }, tip: "Every action is mathematically signed. Click to see the signing log." },
-  { label: "Hash Verifications", figure: "signed", accent: false, target: { focus: "signed" }, tip: "Click to see hash verification details." },
-  { label: "Scope Violations", figure: "violations", accent: true, target: { scrollTo: "ulvek-scope-log" }, tip: "Times an agent acted outside its job description. Click to see details." },
+  {
+    label: "Agents Observed",
+    figure: "observed",
+    accent: false,
+    target: { focus: "observed" },
+    tip: "Click to see what 'observed' means and which agents are under observation.",
+  },
+  {
+    label: "Total Observations",
+    figure: "observations",
+    accent: false,
+    target: { focus: "observed" },
+    tip: "Total behavioral checks run. Click to see observation details.",
+  },
+  {
+    label: "Actions Signed",
+    figure: "signed",
+    accent: false,
+    target: { focus: "signed" },
+    tip: "Every action is mathematically signed. Click to see the signing log.",
+  },
+  {
+    label: "Hash Verifications",
+    figure: "signed",
+    accent: false,
+    target: { focus: "signed" },
+    tip: "Click to see hash verification details.",
+  },
+  {
+    label: "Scope Violations",
+    figure: "violations",
+    accent: true,
+    target: { scrollTo: "ulvek-scope-log" },
+    tip: "Times an agent acted outside its job description. Click to see details.",
+  },
   {
     label: "Active Alerts",
     figure: "alerts",
@@ -75,10 +106,29 @@ export interface CapabilityCard {
 }
 
 export const CAPABILITY_CARDS: readonly CapabilityCard[] = [
-  { id: "content_blind", label: "Behavioral Baseline", fallback: "Comparing current actions against each agent's established behavior patterns. Every action is scored against the agent's historical norm." },
-  { id: "high_risk_gate", label: "Scope Adherence", fallback: "Verifying agents stay within their job description boundaries. Actions outside scope are flagged immediately and logged." },
-  { id: "signed_receipts", label: "Hash Verification", fallback: "Every action is signed against the agent's active JD hash, a mathematical fingerprint proving the action was authorized under current rules." },
-  { id: "drift_detection", label: "Drift Detection", fallback: "Watching action-pattern changes, repeated sequences, scope pressure, and receipt anomalies. Identifies behavioral degradation before it becomes trusted work." },
+  {
+    id: "content_blind",
+    label: "Behavioral Baseline",
+    fallback:
+      "Comparing current actions against each agent's established behavior patterns. Every action is scored against the agent's historical norm.",
+  },
+  {
+    id: "high_risk_gate",
+    label: "Scope Adherence",
+    fallback: "Verifying agents stay within their job description boundaries. Actions outside scope are flagged immediately and logged.",
+  },
+  {
+    id: "signed_receipts",
+    label: "Hash Verification",
+    fallback:
+      "Every action is signed against the agent's active JD hash, a mathematical fingerprint proving the action was authorized under current rules.",
+  },
+  {
+    id: "drift_detection",
+    label: "Drift Detection",
+    fallback:
+      "Watching action-pattern changes, repeated sequences, scope pressure, and receipt anomalies. Identifies behavioral degradation before it becomes trusted work.",
+  },
 ];
 
 export interface KeyConcept {
@@ -88,16 +138,58 @@ export interface KeyConcept {
 }
 
 export const KEY_CONCEPTS: readonly KeyConcept[] = [
-  { question: "What is ULVEK?", focus: "content-blind", answer: "The content-blind trust layer for autonomous systems. Built for mission-critical applications. Six patents. Click to learn more." },
-  { question: "What is health?", focus: "health", answer: "Every agent starts at 100. ULVEK measures six behavioral signals continuously. When signals degrade, health drops." },
-  { question: 'What does "observed" mean?', focus: "observed", answer: "Continuous real-time behavioral observation of every agent. Every action, every time, with no gaps." },
-  { question: 'What does "signed" mean?', focus: "signed", answer: "Every action gets a mathematical fingerprint chained to every previous action. Tamper-proof audit trail." },
-  { question: "What is auto-swap?", focus: "autoswap", answer: "Automatic agent replacement when health degrades below your threshold. All memory and work history preserved." },
-  { question: 'What does "critical" mean?', focus: "critical", answer: "An agent whose health has dropped below the safe threshold. Behavioral signals show degradation that needs immediate action." },
-  { question: "What are the six behavioral signals?", focus: "content-blind", answer: "Action distribution, timing regularity, sequence deviation, velocity change, entropy decay, and receipt verification." },
-  { question: "What is the hash chain?", focus: "signed", answer: "A SHA-256 chain where each action's signature depends on the previous one. If any record is altered, the chain breaks." },
-  { question: "What is zero-knowledge verification?", focus: "content-blind", answer: "ULVEK proves an agent is behaving correctly without ever seeing what the agent is working on. Behavior and action, not access." },
-  { question: "Why is ULVEK trustless?", focus: "content-blind", answer: "You do not need to trust ULVEK. Everything is mathematically signed. You can verify every claim independently." },
+  {
+    question: "What is ULVEK?",
+    focus: "content-blind",
+    answer:
+      "The content-blind trust layer for autonomous systems. Built for mission-critical applications. Six patents. Click to learn more.",
+  },
+  {
+    question: "What is health?",
+    focus: "health",
+    answer: "Every agent starts at 100. ULVEK measures six behavioral signals continuously. When signals degrade, health drops.",
+  },
+  {
+    question: 'What does "observed" mean?',
+    focus: "observed",
+    answer: "Continuous real-time behavioral observation of every agent. Every action, every time, with no gaps.",
+  },
+  {
+    question: 'What does "signed" mean?',
+    focus: "signed",
+    answer: "Every action gets a mathematical fingerprint chained to every previous action. Tamper-proof audit trail.",
+  },
+  {
+    question: "What is auto-swap?",
+    focus: "autoswap",
+    answer: "Automatic agent replacement when health degrades below your threshold. All memory and work history preserved.",
+  },
+  {
+    question: 'What does "critical" mean?',
+    focus: "critical",
+    answer: "An agent whose health has dropped below the safe threshold. Behavioral signals show degradation that needs immediate action.",
+  },
+  {
+    question: "What are the six behavioral signals?",
+    focus: "content-blind",
+    answer: "Action distribution, timing regularity, sequence deviation, velocity change, entropy decay, and receipt verification.",
+  },
+  {
+    question: "What is the hash chain?",
+    focus: "signed",
+    answer: "A SHA-256 chain where each action's signature depends on the previous one. If any record is altered, the chain breaks.",
+  },
+  {
+    question: "What is zero-knowledge verification?",
+    focus: "content-blind",
+    answer:
+      "ULVEK proves an agent is behaving correctly without ever seeing what the agent is working on. Behavior and action, not access.",
+  },
+  {
+    question: "Why is ULVEK trustless?",
+    focus: "content-blind",
+    answer: "You do not need to trust ULVEK. Everything is mathematically signed. You can verify every claim independently.",
+  },
 ];
 
 // ---- notes of the focused views -----------------------------------------------------------
@@ -145,13 +237,20 @@ export const CONTENT_BLIND = {
     { title: "Trustless", text: "Records are signed, so you can check them instead of taking ULVEK's word." },
     { title: "Six Patents", text: "The approach behind the six behavioral signals is covered by six patents." },
   ] satisfies ExplainerCard[],
-  sidecarBefore: "ULVEK sits outside the agents' runtime, as a sidecar. It needs no access to their files, messages or accounts: it judges ",
+  sidecarBefore:
+    "ULVEK sits outside the agents' runtime, as a sidecar. It needs no access to their files, messages or accounts: it judges ",
   sidecarEmphasis: "behavior and action",
   sidecarAfter: ", what kind of step an agent took, when, and whether it fit the job description.",
   howItWorks: [
     { title: "Sidecar Architecture", text: "Runs beside the agents rather than inside them and reads the receipts they file." },
-    { title: "Six Behavioral Factors", text: "Action distribution, timing regularity, sequence deviation, velocity change, entropy decay and receipt verification, each scored from 0 to 1." },
-    { title: "Zero-Knowledge Verification", text: "Checks that an agent behaves as expected from the shape of its actions, without seeing what it works on." },
+    {
+      title: "Six Behavioral Factors",
+      text: "Action distribution, timing regularity, sequence deviation, velocity change, entropy decay and receipt verification, each scored from 0 to 1.",
+    },
+    {
+      title: "Zero-Knowledge Verification",
+      text: "Checks that an agent behaves as expected from the shape of its actions, without seeing what it works on.",
+    },
   ] satisfies ExplainerCard[],
   sees: [
     "Action type (write, read, search, call, move, pick, place)",

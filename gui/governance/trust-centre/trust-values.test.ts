@@ -3,8 +3,18 @@ import type { AuditEntry, Persona } from "../../core/store/records";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { CAPABILITY_CARDS, KEY_CONCEPTS, OVERVIEW_TILES, SIGNAL_HINTS, CONTENT_BLIND } from "./trust-texts";
 import {
-  baselineCaption, buildTrustFigures, contextCaption, formatThousands, healthGroupsOf, metricAveragesOf, metricTone, scopeCaption,
-  scopeLogCount, signalRowsOf, swapMarginLabel, swapSubtitle,
+  baselineCaption,
+  buildTrustFigures,
+  contextCaption,
+  formatThousands,
+  healthGroupsOf,
+  metricAveragesOf,
+  metricTone,
+  scopeCaption,
+  scopeLogCount,
+  signalRowsOf,
+  swapMarginLabel,
+  swapSubtitle,
 } from "./trust-values";
 
 function profile(roleCode: string, overrides: Partial<AgentTrustProfile> = {}): AgentTrustProfile {
@@ -43,7 +53,15 @@ describe("the trust centre's figures", () => {
       profile("[C]", { status: "alert", activeAlerts: 1, totalObservations: 234 }),
     ];
     const audit: AuditEntry[] = [
-      { id: "1", kind: "drift_flagged", sentence: "held a scrape", byRoleCode: "[B]", jdHash: "0xjd", signature: "0xs1", at: "2026-02-01T09:00:00Z" },
+      {
+        id: "1",
+        kind: "drift_flagged",
+        sentence: "held a scrape",
+        byRoleCode: "[B]",
+        jdHash: "0xjd",
+        signature: "0xs1",
+        at: "2026-02-01T09:00:00Z",
+      },
       { id: "2", kind: "drift_flagged", sentence: "flagged", byRoleCode: "[Z]", signature: "0xs2" },
       { id: "3", kind: "drift_flagged", sentence: "by nobody", signature: "0xs3" },
       { id: "4", kind: "drift_flagged", sentence: "unsigned, so no violation", byRoleCode: "[B]" },
@@ -161,15 +179,30 @@ describe("signal rows and the health view", () => {
 describe("the fixed texts", () => {
   it("hold six signal hints, six tiles, four capabilities and ten key concepts", () => {
     expect(Object.keys(SIGNAL_HINTS)).toEqual([
-      "Action Distribution", "Timing Regularity", "Sequence Deviation", "Velocity Change", "Entropy Decay", "Receipt Verification",
+      "Action Distribution",
+      "Timing Regularity",
+      "Sequence Deviation",
+      "Velocity Change",
+      "Entropy Decay",
+      "Receipt Verification",
     ]);
     expect(SIGNAL_HINTS["Receipt Verification"].short).toBe(SIGNAL_HINTS["Receipt Verification"].long);
     expect(OVERVIEW_TILES.map((t) => t.label)).toEqual([
-      "Agents Observed", "Total Observations", "Actions Signed", "Hash Verifications", "Scope Violations", "Active Alerts",
+      "Agents Observed",
+      "Total Observations",
+      "Actions Signed",
+      "Hash Verifications",
+      "Scope Violations",
+      "Active Alerts",
     ]);
     expect(CAPABILITY_CARDS.map((c) => c.id)).toEqual(["content_blind", "high_risk_gate", "signed_receipts", "drift_detection"]);
     expect(KEY_CONCEPTS).toHaveLength(10);
     expect(KEY_CONCEPTS.filter((k) => k.focus === "content-blind")).toHaveLength(4);
-    expect([CONTENT_BLIND.sees.length, CONTENT_BLIND.neverSees.length, CONTENT_BLIND.principles.length, CONTENT_BLIND.howItWorks.length]).toEqual([6, 6, 4, 3]);
+    expect([
+      CONTENT_BLIND.sees.length,
+      CONTENT_BLIND.neverSees.length,
+      CONTENT_BLIND.principles.length,
+      CONTENT_BLIND.howItWorks.length,
+    ]).toEqual([6, 6, 4, 3]);
   });
 });

@@ -37,7 +37,10 @@ export function actorName(roleCode: string | undefined, personas: readonly Pick<
   return personas.find((p) => p.roleCode === roleCode)?.name ?? (roleCode || "ULVEK");
 }
 
-export function scopeViolationsOf(signed: readonly AuditEntry[], personas: readonly Pick<Persona, "roleCode" | "name">[]): ScopeViolation[] {
+export function scopeViolationsOf(
+  signed: readonly AuditEntry[],
+  personas: readonly Pick<Persona, "roleCode" | "name">[],
+): ScopeViolation[] {
   return signed
     .filter((entry) => entry.kind === "drift_flagged")
     .map((entry) => ({

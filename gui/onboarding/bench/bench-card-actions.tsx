@@ -26,13 +26,7 @@ export function BenchCardActions({ busy, suggested, picking, onAddToTeam, onTogg
         {busy ? "Adding..." : suggested ? "Activate role" : "Add to team"}
       </button>
       {!suggested && (
-        <Button
-          size="large"
-          className="rounded-md disabled:opacity-60"
-          aria-expanded={picking}
-          disabled={busy}
-          onClick={onTogglePicker}
-        >
+        <Button size="large" className="rounded-md disabled:opacity-60" aria-expanded={picking} disabled={busy} onClick={onTogglePicker}>
           Add to project
         </Button>
       )}

@@ -15,7 +15,10 @@ export function BenchCardDetails({ entry, nowMs }: { entry: BenchEntry; nowMs: n
       {(entry.suggestedSkills ?? []).length > 0 && (
         <ul className="flex flex-wrap gap-1" aria-label="Suggested skills">
           {(entry.suggestedSkills ?? []).slice(0, 4).map((skill) => (
-            <li key={skill} className="max-w-full rounded border border-border px-1.5 py-0.5 text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+            <li
+              key={skill}
+              className="max-w-full rounded border border-border px-1.5 py-0.5 text-[10px] text-muted-foreground [overflow-wrap:anywhere]"
+            >
               <bdi>{skill}</bdi>
             </li>
           ))}

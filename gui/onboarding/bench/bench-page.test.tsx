@@ -11,9 +11,21 @@ import { ChatImportPanel } from "./chat-import-panel";
 let h: StoreHarness;
 
 const entry = (id: string, sourceType: string, health: number, extra: Partial<BenchEntry> = {}): BenchEntry => ({
-  id, name: `Name ${id}`, roleCode: "[XX]", harness: "Claude", title: "Reviewer", health, healthSparkline: [health, health],
-  signature: "sig123", sourceType, sourceLabel: "Label", reason: "Because", suggestedSkills: ["a", "b", "c", "d", "e"],
-  importedAt: "2026-02-01T09:00:00Z", visible: true, ...extra,
+  id,
+  name: `Name ${id}`,
+  roleCode: "[XX]",
+  harness: "Claude",
+  title: "Reviewer",
+  health,
+  healthSparkline: [health, health],
+  signature: "sig123",
+  sourceType,
+  sourceLabel: "Label",
+  reason: "Because",
+  suggestedSkills: ["a", "b", "c", "d", "e"],
+  importedAt: "2026-02-01T09:00:00Z",
+  visible: true,
+  ...extra,
 });
 
 const BENCH = [
@@ -48,7 +60,12 @@ describe("BenchPage", () => {
     await mount();
     expect(screen.getByTestId("bench-badge").textContent).toBe("2 benched");
     const future = screen.getByText("ZELK bench · future roles").parentElement!;
-    expect(within(future).getAllByRole("listitem").filter((li) => li.dataset.benchId).map((li) => li.dataset.benchId)).toEqual(["s1", "r1"]);
+    expect(
+      within(future)
+        .getAllByRole("listitem")
+        .filter((li) => li.dataset.benchId)
+        .map((li) => li.dataset.benchId),
+    ).toEqual(["s1", "r1"]);
     expect(within(card("s1")).getByRole("button", { name: "Activate role" })).toBeInTheDocument();
     expect(within(card("r1")).getByRole("button", { name: "Add to team" })).toBeInTheDocument();
     expect(within(card("s1")).queryByRole("button", { name: "Add to project" })).toBeNull();
@@ -77,7 +94,10 @@ describe("BenchPage", () => {
   });
 
   it("activates with the bench id alone and opens the team; a refused assignment shows under the card", async () => {
-    await mount({ "bench/assign": (body) => ((body as { bench_id: string }).bench_id === "s1" ? { ok: true } : { ok: false, error: "Bench entry not found: r1" }) });
+    await mount({
+      "bench/assign": (body) =>
+        (body as { bench_id: string }).bench_id === "s1" ? { ok: true } : { ok: false, error: "Bench entry not found: r1" },
+    });
     fireEvent.click(within(card("s1")).getByRole("button", { name: "Activate role" }));
     await act(settle);
     expect(h.bridge.routeCalls().find((c) => c.route === "bench/assign")?.body).toEqual({ bench_id: "s1" });
@@ -161,7 +181,9 @@ describe("work import", () => {
     fireEvent.click(within(panel()).getByRole("button", { name: "Save Key" }));
     await act(settle);
     expect(h.bridge.routeCalls().find((c) => c.route === "settings/credentials/upsert")?.body).toEqual({
-      framework: "grok", envVar: "XAI_API_KEY", value: "xai-1234567890",
+      framework: "grok",
+      envVar: "XAI_API_KEY",
+      value: "xai-1234567890",
     });
     expect(within(panel()).getByRole("status").textContent).toBe(
       "Grok key saved locally (xai-ab...7890). Use local app cache or an exported transcript to import past chats.",
@@ -181,7 +203,14 @@ describe("work import", () => {
 
 describe("chat import", () => {
   const chats = (from: number, count: number) =>
-    Array.from({ length: count }, (_, i) => ({ id: `c${from + i}`, title: `Chat ${from + i}`, provider: "ChatGPT", messageCount: 2, preview: "p", sourceKind: "export_file" }));
+    Array.from({ length: count }, (_, i) => ({
+      id: `c${from + i}`,
+      title: `Chat ${from + i}`,
+      provider: "ChatGPT",
+      messageCount: 2,
+      preview: "p",
+      sourceKind: "export_file",
+    }));
   const effects = { dispatchWindowEvent: vi.fn(), loadRoot: vi.fn() };
 
   async function mountChat(routes: Record<string, RouteAnswer>) {
@@ -195,7 +224,14 @@ describe("chat import", () => {
       "chat-import/scan": (body) => {
         const offset = (body as { offset: number }).offset;
         return offset === 0
-          ? { candidates: chats(0, 5), total: 7, offset: 0, nextOffset: 5, scannedPaths: ["~/a", "~/b", "~/c"], errors: ["x", "y", "z", "w"] }
+          ? {
+              candidates: chats(0, 5),
+              total: 7,
+              offset: 0,
+              nextOffset: 5,
+              scannedPaths: ["~/a", "~/b", "~/c"],
+              errors: ["x", "y", "z", "w"],
+            }
           : { candidates: chats(5, 2), total: 7, offset: 5, scannedPaths: [], errors: [] };
       },
       "chat-import/create": { sessionPath: "/p/chat" },
@@ -219,7 +255,10 @@ describe("chat import", () => {
     fireEvent.click(screen.getByRole("button", { name: /Chat 6 / }));
     fireEvent.click(screen.getByRole("button", { name: "Create project from selected" }));
     await act(settle);
-    const create = h.bridge.routeCalls().find((c) => c.route === "chat-import/create")!.body as { candidates: { id: string }[]; project_name: string };
+    const create = h.bridge.routeCalls().find((c) => c.route === "chat-import/create")!.body as {
+      candidates: { id: string }[];
+      project_name: string;
+    };
     expect(create.candidates.map((c) => c.id)).toEqual(["c0", "c1", "c2", "c3", "c6"]);
     expect(create.project_name).toBe("Chat 0");
     expect(h.bridge.routeCalls().at(-1)).toEqual({ route: "session/switch", body: { session_path: "/p/chat" } });

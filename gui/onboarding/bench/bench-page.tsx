@@ -42,7 +42,10 @@ export function BenchPage() {
       title="The bench."
       subtitle="ZELK suggested roles and imported work that can be activated when the project needs them."
       actions={
-        <span className="rounded-full border border-border px-2.5 py-1 font-mono text-[11px] text-muted-foreground" data-testid="bench-badge">
+        <span
+          className="rounded-full border border-border px-2.5 py-1 font-mono text-[11px] text-muted-foreground"
+          data-testid="bench-badge"
+        >
           {benchedCount(bench)} benched
         </span>
       }
@@ -50,7 +53,9 @@ export function BenchPage() {
       <div className="flex flex-col gap-8" data-testid="bench-page">
         <Section title="On the bench">
           {bench.length === 0 ? (
-            <p className="text-sm text-muted-foreground">No bench roles yet. ZELK will add future-phase roles here as the project evolves.</p>
+            <p className="text-sm text-muted-foreground">
+              No bench roles yet. ZELK will add future-phase roles here as the project evolves.
+            </p>
           ) : (
             <>
               <BenchList title="ZELK bench · future roles" entries={future} />

@@ -34,7 +34,10 @@ describe("bench values", () => {
     expect(benchedCount(entries)).toBe(2);
     const groups = benchGroups(entries);
     expect([groups.future.map((e) => e.id), groups.imported.map((e) => e.id)]).toEqual([["a", "c"], ["b"]]);
-    const line = sourceLine({ id: "x", sourceType: "quarantined", sourceLabel: "Held", importedAt: "2026-02-01T09:00:00Z" }, Date.parse("2026-02-01T10:00:00Z"));
+    const line = sourceLine(
+      { id: "x", sourceType: "quarantined", sourceLabel: "Held", importedAt: "2026-02-01T09:00:00Z" },
+      Date.parse("2026-02-01T10:00:00Z"),
+    );
     expect(line).toBe("Quarantined · Held · 1h ago");
     expect(stagedHeader(1, 1)).toBe("1 session staged · showing 1");
     expect(stagedHeader(12, 5)).toBe("12 sessions staged · showing 5");

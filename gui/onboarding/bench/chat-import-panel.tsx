@@ -73,12 +73,23 @@ function ScanReplyView({ chat }: { chat: ChatImport }) {
         )}
       </div>
       {reply.candidates.length === 0 ? (
-        <p className="text-sm text-muted-foreground">No chat sessions were found. Paste the path to a ChatGPT or Claude export and scan again.</p>
+        <p className="text-sm text-muted-foreground">
+          No chat sessions were found. Paste the path to a ChatGPT or Claude export and scan again.
+        </p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Chat sessions">
           {reply.candidates.map((c) => {
             const picked = chat.selected.some((s) => s.id === c.id);
-            return <CandidateRow key={c.id} candidate={c} picked={picked} disabled={!picked && full} nowMs={nowMs} onToggle={() => chat.toggle(c)} />;
+            return (
+              <CandidateRow
+                key={c.id}
+                candidate={c}
+                picked={picked}
+                disabled={!picked && full}
+                nowMs={nowMs}
+                onToggle={() => chat.toggle(c)}
+              />
+            );
           })}
         </ul>
       )}

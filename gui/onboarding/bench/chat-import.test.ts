@@ -1,17 +1,40 @@
 import { describe, expect, it } from "vitest";
 import { fixedEnv } from "../../test/first-work-fixtures";
 import {
-  buildChatImportBody, candidateMetaLine, IMPORT_INTENT_PATTERNS, importProjectBrief, importProjectName, inferImportIntent,
-  noticeText, readScanReply, scanHeader, toggleSelection, type ChatCandidate,
+  buildChatImportBody,
+  candidateMetaLine,
+  IMPORT_INTENT_PATTERNS,
+  importProjectBrief,
+  importProjectName,
+  inferImportIntent,
+  noticeText,
+  readScanReply,
+  scanHeader,
+  toggleSelection,
+  type ChatCandidate,
 } from "./chat-import";
 
 const chat = (id: string, title: string, preview = "", extra: Partial<ChatCandidate> = {}): ChatCandidate => ({
-  id, title, provider: "ChatGPT", messageCount: 3, preview, ...extra,
+  id,
+  title,
+  provider: "ChatGPT",
+  messageCount: 3,
+  preview,
+  ...extra,
 });
 
 describe("inferImportIntent", () => {
   it("holds eight pattern groups", () => {
-    expect(IMPORT_INTENT_PATTERNS.map(([intent]) => intent)).toEqual(["software", "design", "content", "research", "evaluate", "plan", "learn", "start"]);
+    expect(IMPORT_INTENT_PATTERNS.map(([intent]) => intent)).toEqual([
+      "software",
+      "design",
+      "content",
+      "research",
+      "evaluate",
+      "plan",
+      "learn",
+      "start",
+    ]);
   });
 
   it.each([
@@ -56,7 +79,14 @@ describe("selection", () => {
 
 describe("scan replies", () => {
   it("reads a page with its next offset and keeps only candidates with an id", () => {
-    const reply = readScanReply({ candidates: [{ id: "a" }, { title: "no id" }], total: 7, offset: 5, nextOffset: 10, scannedPaths: ["~/x", 3], errors: ["e"] });
+    const reply = readScanReply({
+      candidates: [{ id: "a" }, { title: "no id" }],
+      total: 7,
+      offset: 5,
+      nextOffset: 10,
+      scannedPaths: ["~/x", 3],
+      errors: ["e"],
+    });
     expect(reply).toEqual({ candidates: [{ id: "a" }], total: 7, offset: 5, nextOffset: 10, scannedPaths: ["~/x"], errors: ["e"] });
     expect(readScanReply(null)).toEqual({ candidates: [], total: 0, offset: 0, scannedPaths: [], errors: [] });
     expect(scanHeader({ total: 1, offset: 0 })).toBe("1 candidate found · page starts at 1");
@@ -64,8 +94,14 @@ describe("scan replies", () => {
   });
 
   it("words a candidate's source and the scan notices", () => {
-    const c = chat("a", "t", "", { sourceKind: "desktop_cache_file", updatedAt: "2026-02-01T09:00:00Z", sourcePath: "~/.config/claude/a.json" });
-    expect(candidateMetaLine(c, Date.parse("2026-02-01T10:00:00Z"), () => "1h ago")).toBe("desktop cache_file · 1h ago · ~/.config/claude/a.json");
+    const c = chat("a", "t", "", {
+      sourceKind: "desktop_cache_file",
+      updatedAt: "2026-02-01T09:00:00Z",
+      sourcePath: "~/.config/claude/a.json",
+    });
+    expect(candidateMetaLine(c, Date.parse("2026-02-01T10:00:00Z"), () => "1h ago")).toBe(
+      "desktop cache_file · 1h ago · ~/.config/claude/a.json",
+    );
     expect(noticeText("unreadable")).toBe("unreadable");
     expect(noticeText({ path: "/x", message: "not JSON" })).toBe("/x: not JSON");
     expect(noticeText({ code: 1 })).toBe('{"code":1}');
@@ -74,7 +110,10 @@ describe("scan replies", () => {
 
 describe("buildChatImportBody", () => {
   it("names, briefs and plans the project from the selection in selection order", () => {
-    const selected = [chat("b", "New chat", "hello"), chat("a", "Online shop website", "a shop with a checkout", { provider: "Claude", messageCount: 88 })];
+    const selected = [
+      chat("b", "New chat", "hello"),
+      chat("a", "Online shop website", "a shop with a checkout", { provider: "Claude", messageCount: 88 }),
+    ];
     const body = buildChatImportBody(selected, "install-1", fixedEnv());
     expect(body.project_name).toBe("Online shop website");
     expect(body.intent).toBe("software");

@@ -43,7 +43,10 @@ export const IMPORT_INTENT_PATTERNS: readonly [intent: string, words: readonly s
 ];
 
 export function inferImportIntent(candidates: readonly ChatCandidate[]): string {
-  const text = candidates.map((c) => `${c.title ?? ""} ${c.preview ?? ""}`).join(" ").toLowerCase();
+  const text = candidates
+    .map((c) => `${c.title ?? ""} ${c.preview ?? ""}`)
+    .join(" ")
+    .toLowerCase();
   return IMPORT_INTENT_PATTERNS.find(([, words]) => words.some((w) => text.includes(w)))?.[0] ?? "other";
 }
 

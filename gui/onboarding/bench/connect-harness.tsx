@@ -59,7 +59,9 @@ export function ConnectHarness({ work }: { work: WorkImport }) {
       </div>
       {choice && <LocalHistory choice={choice} onScan={work.autoDetect} />}
       {choice?.id === "other" && (
-        <p className="text-xs text-muted-foreground">Custom OpenAI-compatible endpoints need a base URL plus key. Use Settings for that configuration.</p>
+        <p className="text-xs text-muted-foreground">
+          Custom OpenAI-compatible endpoints need a base URL plus key. Use Settings for that configuration.
+        </p>
       )}
       <input
         type="password"

@@ -15,7 +15,15 @@ export interface ConnectProvider {
   keyPlaceholder: string;
 }
 
-type Row = [id: string, label: string, note: string, desktopFolder: string | null, exportOnly: boolean, credential: string | null, keyPlaceholder: string];
+type Row = [
+  id: string,
+  label: string,
+  note: string,
+  desktopFolder: string | null,
+  exportOnly: boolean,
+  credential: string | null,
+  keyPlaceholder: string,
+];
 
 const ROWS: Row[] = [
   ["claude", "Claude", "Desktop app available", "~/.config/claude/", false, "ANTHROPIC_API_KEY", "sk-ant-..."],
@@ -28,7 +36,15 @@ const ROWS: Row[] = [
 ];
 
 export const CONNECT_PROVIDERS: readonly ConnectProvider[] = ROWS.map(
-  ([id, label, note, desktopFolder, exportOnly, credential, keyPlaceholder]) => ({ id, label, note, desktopFolder, exportOnly, credential, keyPlaceholder }),
+  ([id, label, note, desktopFolder, exportOnly, credential, keyPlaceholder]) => ({
+    id,
+    label,
+    note,
+    desktopFolder,
+    exportOnly,
+    credential,
+    keyPlaceholder,
+  }),
 );
 
 export const CUSTOM_ENDPOINT_REFUSAL = "Custom API endpoints are configured in Settings. This Bench path only saves known provider keys.";

@@ -6,7 +6,10 @@ export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
   const projects = useProjects();
   const current = useProject();
   return (
-    <ul aria-label="Projects" className="absolute left-0 top-full z-20 mt-1 w-72 max-w-[calc(100vw-3rem)] rounded-md border border-border bg-popover p-1 shadow-lg">
+    <ul
+      aria-label="Projects"
+      className="absolute left-0 top-full z-20 mt-1 w-72 max-w-[calc(100vw-3rem)] rounded-md border border-border bg-popover p-1 shadow-lg"
+    >
       {projects.map((p) => (
         <li key={p.id}>
           <button

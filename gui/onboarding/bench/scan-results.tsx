@@ -20,7 +20,10 @@ export function ScanResults({ work }: { work: WorkImport }) {
           <h3 className="text-sm font-medium">{stagedHeader(staged.length, listed.length)}</h3>
           <ul className="flex flex-col gap-1.5">
             {listed.map((e) => (
-              <li key={e.id} className="flex min-w-0 flex-wrap items-baseline justify-between gap-x-3 rounded-md border border-border px-3 py-2 text-xs">
+              <li
+                key={e.id}
+                className="flex min-w-0 flex-wrap items-baseline justify-between gap-x-3 rounded-md border border-border px-3 py-2 text-xs"
+              >
                 <span className="min-w-0 [overflow-wrap:anywhere]">
                   <bdi className="font-medium">{e.name}</bdi> <span className="text-muted-foreground">{e.harness}</span>{" "}
                   <span className="text-muted-foreground">

@@ -22,7 +22,9 @@ export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEve
     setScanning(true);
     setError(null);
     try {
-      setReply(readScanReply(await postRoute("chat-import/scan", { offset, limit: PAGE_SIZE, ...(source ? { source_path: source } : {}) })));
+      setReply(
+        readScanReply(await postRoute("chat-import/scan", { offset, limit: PAGE_SIZE, ...(source ? { source_path: source } : {}) })),
+      );
     } catch (failure) {
       setError(errorMessage(failure));
     } finally {
@@ -48,7 +50,14 @@ export function useChatImport(effects: Pick<OpenProjectCalls, "dispatchWindowEve
   };
 
   return {
-    path, setPath, reply, selected, scanning, creating, error, note,
+    path,
+    setPath,
+    reply,
+    selected,
+    scanning,
+    creating,
+    error,
+    note,
     scanFirst: () => void scan(0),
     scanNext: () => reply?.nextOffset !== undefined && void scan(reply.nextOffset),
     toggle: (candidate: ChatCandidate) => setSelected((s) => toggleSelection(s, candidate)),

@@ -67,8 +67,17 @@ export function useWorkImport() {
   };
 
   return {
-    mode, staged, shown, path, provider, key, error, success,
-    setPath, setProvider, setKey,
+    mode,
+    staged,
+    shown,
+    path,
+    provider,
+    key,
+    error,
+    success,
+    setPath,
+    setProvider,
+    setKey,
     scanPath: () => void scan(true),
     autoDetect: () => void scan(false),
     openConnect: () => {

@@ -66,8 +66,8 @@ function Idle({ work }: { work: WorkImport }) {
         ))}
       </div>
       <p className="text-[11px] text-muted-foreground">
-        Local scan reads files from your filesystem only — no API calls, no data leaves your machine. For past chats, use a desktop cache
-        or export file. API keys are for running future work.
+        Local scan reads files from your filesystem only — no API calls, no data leaves your machine. For past chats, use a desktop cache or
+        export file. API keys are for running future work.
       </p>
       {work.success && (
         <p role="status" className="text-xs text-primary [overflow-wrap:anywhere]">
@@ -95,4 +95,3 @@ function Done({ work }: { work: WorkImport }) {
     </>
   );
 }
-

@@ -34,7 +34,11 @@ const PROOF_CARDS = [
 ] as const;
 
 const NOT_LIST = [
-  "Not another agent builder", "Not a cloud service", "Not a wrapper around one model", "Not a chatbot", "Not another LLM coordinator",
+  "Not another agent builder",
+  "Not a cloud service",
+  "Not a wrapper around one model",
+  "Not a chatbot",
+  "Not another LLM coordinator",
 ];
 
 function DeveloperLane(props: ConnectionsStepProps) {
@@ -54,44 +58,79 @@ function DeveloperLane(props: ConnectionsStepProps) {
       </button>
       <div className="wz-dev-trust-card">
         <div className="wz-dev-trust-kicker">Not another coordinator</div>
-        <p className="wz-dev-trust-body">Roles, memory, handoffs, status, operator control, and trust signals live in ZELK's operating layer.</p>
-        <ul className="wz-dev-not-list">{NOT_LIST.map((t) => <li key={t}>{t}</li>)}</ul>
+        <p className="wz-dev-trust-body">
+          Roles, memory, handoffs, status, operator control, and trust signals live in ZELK's operating layer.
+        </p>
+        <ul className="wz-dev-not-list">
+          {NOT_LIST.map((t) => (
+            <li key={t}>{t}</li>
+          ))}
+        </ul>
       </div>
       <div className="wz-dev-proof-panel">
         {PROOF_CARDS.map(([title, body]) => (
-          <div key={title} className="wz-dev-proof-card"><strong>{title}</strong><p>{body}</p></div>
+          <div key={title} className="wz-dev-proof-card">
+            <strong>{title}</strong>
+            <p>{body}</p>
+          </div>
         ))}
       </div>
       <div className="wz-dev-setup-panel">
-        <div className="wz-dev-setup-head"><strong>Setup</strong> <span>Name the run and your operating posture.</span></div>
+        <div className="wz-dev-setup-head">
+          <strong>Setup</strong> <span>Name the run and your operating posture.</span>
+        </div>
         <div className="wz-dev-pain-strip">
-          {["Router", "Memory", "Verifier", "Status board", "Escalation path", "Coordination layer"].map((t) => <span key={t}>{t}</span>)}
+          {["Router", "Memory", "Verifier", "Status board", "Escalation path", "Coordination layer"].map((t) => (
+            <span key={t}>{t}</span>
+          ))}
         </div>
         <div className="wz-dev-profile-fields with-avatar">
           <div className="wz-dev-profile-main">
-            <TextField className="wz-dev-profile-field" label="Project name" placeholder="zelk-control-room"
-              value={state.projectName} onChange={(text) => dispatch({ type: "setProjectName", text })} />
-            <TextField className="wz-dev-profile-field" label="Your name"
-              value={state.userName} onChange={(text) => dispatch({ type: "setUserName", text })} />
+            <TextField
+              className="wz-dev-profile-field"
+              label="Project name"
+              placeholder="zelk-control-room"
+              value={state.projectName}
+              onChange={(text) => dispatch({ type: "setProjectName", text })}
+            />
+            <TextField
+              className="wz-dev-profile-field"
+              label="Your name"
+              value={state.userName}
+              onChange={(text) => dispatch({ type: "setUserName", text })}
+            />
           </div>
           <div className="wz-dev-avatar-picker">
-            <AvatarGrid ownerName={state.userName} seed={state.avatarSeed} style={state.avatarStyle}
-              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })} />
+            <AvatarGrid
+              ownerName={state.userName}
+              seed={state.avatarSeed}
+              style={state.avatarStyle}
+              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })}
+            />
           </div>
         </div>
         <label className="wz-dev-work-field">
           <span className="wz-field-label">Tell ZELK what you are working on</span>
-          <textarea className="wz-textarea" rows={4} value={state.intentDetail}
+          <textarea
+            className="wz-textarea"
+            rows={4}
+            value={state.intentDetail}
             placeholder="Paste the repo goal, issue, PRD, bug, app idea, backlog, or agent work you want ZELK to organize. A few rough sentences are enough."
-            onChange={(e) => dispatch({ type: "setDetail", text: e.target.value })} />
+            onChange={(e) => dispatch({ type: "setDetail", text: e.target.value })}
+          />
         </label>
       </div>
       <div className="wz-dev-section-label">How do you want to sit in the run?</div>
       <div className="wz-dev-persona-grid expanded" role="radiogroup" aria-label="How do you want to sit in the run?">
         {DEVELOPER_POSTURES.map((p) => (
-          <button key={p.id} type="button" role="radio" aria-checked={posture === p.id}
+          <button
+            key={p.id}
+            type="button"
+            role="radio"
+            aria-checked={posture === p.id}
             className={cn("wz-dev-persona-card", posture === p.id && "selected")}
-            onClick={() => dispatch({ type: "setStyle", style: p.id })}>
+            onClick={() => dispatch({ type: "setStyle", style: p.id })}
+          >
             <span className="wz-dev-persona-radio" aria-hidden="true" />
             <span className="wz-dev-persona-copy">
               <span className="wz-dev-persona-title">{p.title}</span>
@@ -107,10 +146,15 @@ function DeveloperLane(props: ConnectionsStepProps) {
           <span className="wz-dev-stack-count">{state.connections.connectedCount} connected</span>
         </div>
         <p className="wz-dev-stack-copy">
-          Select the models, coding tools, frameworks, self-hosted runtimes, and cloud platforms that belong in this ZELK run. Cursor, Claude Code, ChatGPT/OpenAI, Gemini, n8n, and Ollama/LM Studio can participate in the same organization.
+          Select the models, coding tools, frameworks, self-hosted runtimes, and cloud platforms that belong in this ZELK run. Cursor,
+          Claude Code, ChatGPT/OpenAI, Gemini, n8n, and Ollama/LM Studio can participate in the same organization.
         </p>
         <div className="wz-dev-stack-strip">
-          {["Keys stay on this machine", "Self-hosted tools work without keys", "Skills attach to the agents that can use them"].map((t) => <span key={t}>{t}</span>)}
+          {["Keys stay on this machine", "Self-hosted tools work without keys", "Skills attach to the agents that can use them"].map(
+            (t) => (
+              <span key={t}>{t}</span>
+            ),
+          )}
         </div>
         <ProviderCatalogue state={props.step} dispatch={props.stepDispatch} />
       </div>
@@ -142,8 +186,12 @@ function OptionalImport(props: ConnectionsStepProps) {
         </p>
         <ModelStrip />
       </div>
-      <button type="button" className={cn("wz-btn wz-btn-secondary", step.startedOpen && "selected")} aria-expanded={step.startedOpen}
-        onClick={() => stepDispatch({ type: "toggleStarted" })}>
+      <button
+        type="button"
+        className={cn("wz-btn wz-btn-secondary", step.startedOpen && "selected")}
+        aria-expanded={step.startedOpen}
+        onClick={() => stepDispatch({ type: "toggleStarted" })}
+      >
         I already started somewhere
         <span className="wz-field-optional">
           {petCare ? "Notes or AI chats can come with you later." : "Notes, docs, files, or AI conversations can come with you."}
@@ -155,7 +203,12 @@ function OptionalImport(props: ConnectionsStepProps) {
             ["AI conversation", "ChatGPT, Claude, Gemini, or another thread where you already worked through the idea."],
             ["Notes or docs", "A rough plan, checklist, doc, email, spreadsheet, or anything you already wrote down."],
             ["Project files", "A folder, draft, website, design, repo, or existing material ZELK should understand later."],
-          ].map(([t, d]) => <div key={t} className="wz-beginner-guide-card"><strong>{t}</strong><p>{d}</p></div>)}
+          ].map(([t, d]) => (
+            <div key={t} className="wz-beginner-guide-card">
+              <strong>{t}</strong>
+              <p>{d}</p>
+            </div>
+          ))}
           <p className="wz-bottom-note">
             {petCare
               ? "Keep going now. ZELK will start from what you already typed."
@@ -164,28 +217,43 @@ function OptionalImport(props: ConnectionsStepProps) {
         </div>
       ) : null}
       <div className="wz-field-label">Advanced</div>
-      <button type="button" className="wz-btn wz-btn-secondary" aria-expanded={step.advancedOpen}
-        onClick={() => stepDispatch({ type: "toggleAdvanced" })}>
+      <button
+        type="button"
+        className="wz-btn wz-btn-secondary"
+        aria-expanded={step.advancedOpen}
+        onClick={() => stepDispatch({ type: "toggleAdvanced" })}
+      >
         Advanced: keys or tools <span className="wz-field-optional">Optional. Most people skip this now.</span>
       </button>
       {step.advancedOpen ? (
         <div className="wz-dev-deep-panel">
           <div className="wz-dev-deep-title">Optional keys and tools</div>
-          <p className="wz-dev-deep-body">If you already know what accounts or tools you want ZELK to use, add them here. Otherwise skip this and continue.</p>
+          <p className="wz-dev-deep-body">
+            If you already know what accounts or tools you want ZELK to use, add them here. Otherwise skip this and continue.
+          </p>
           <div className="wz-dev-deep-grid">
-            <div><strong>Own accounts</strong><p>Paste keys only if you already know you want ZELK to use your accounts first.</p></div>
-            <div><strong>Tools later</strong><p>You can connect tools after the dashboard opens. Nothing here blocks setup.</p></div>
+            <div>
+              <strong>Own accounts</strong>
+              <p>Paste keys only if you already know you want ZELK to use your accounts first.</p>
+            </div>
+            <div>
+              <strong>Tools later</strong>
+              <p>You can connect tools after the dashboard opens. Nothing here blocks setup.</p>
+            </div>
           </div>
           <div className="wz-field-label">Use your own accounts</div>
           <p className="wz-field-optional">Keys stay on this machine. Your accounts take priority when you add them.</p>
           <ProviderCatalogue state={step} dispatch={stepDispatch} />
           {state.connections.connectedCount > 0 ? (
-            <div className="wz-notice mint"><span className="wz-notice-text">{connectedLabel(state.connections.connectedCount)}</span></div>
+            <div className="wz-notice mint">
+              <span className="wz-notice-text">{connectedLabel(state.connections.connectedCount)}</span>
+            </div>
           ) : null}
         </div>
       ) : null}
       <p className="wz-bottom-note">
-        Default path: Continue with what you already wrote. ZELK will choose the setup intelligence, build the first team, and let you add work or tools later.
+        Default path: Continue with what you already wrote. ZELK will choose the setup intelligence, build the first team, and let you add
+        work or tools later.
       </p>
       <p className="wz-bottom-note">Connections stay on this machine and can be changed anytime in Settings.</p>
     </StepFrame>

@@ -15,7 +15,9 @@ function KeyEntry({ id, state, dispatch }: { id: string } & ProviderCataloguePro
       <div className="wz-key-entry-row">
         <code>{entry.credential}</code>
         {entry.keyUrl ? (
-          <a href={entry.keyUrl} target="_blank" rel="noopener noreferrer">Get key</a>
+          <a href={entry.keyUrl} target="_blank" rel="noopener noreferrer">
+            Get key
+          </a>
         ) : null}
       </div>
       <input

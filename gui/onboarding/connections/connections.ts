@@ -46,9 +46,7 @@ export function connectionsReducer(state: ConnectionsStepState, action: Connecti
     case "setKey":
       return { ...state, keys: { ...state.keys, [action.id]: action.value } };
     case "openKey":
-      return state.selected.includes(action.id) && providerById(action.id)?.credential
-        ? { ...state, openKeyFor: action.id }
-        : state;
+      return state.selected.includes(action.id) && providerById(action.id)?.credential ? { ...state, openKeyFor: action.id } : state;
     case "toggleStarted":
       return { ...state, startedOpen: !state.startedOpen };
     case "toggleAdvanced":

@@ -59,7 +59,9 @@ describe("AgentImportScreen", () => {
     expect(calls("doctor/status")).toHaveLength(3);
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("ZELK screened your inbound agent.");
     expect(document.body.textContent).toContain('Importing Claude session "qa-lead" as QA Lead ([IN]). You decide what happens next.');
-    expect(screen.getByTestId("recommendation").textContent).toBe("Transfer the work product into a fresh QA Lead and let the new role take it from there.");
+    expect(screen.getByTestId("recommendation").textContent).toBe(
+      "Transfer the work product into a fresh QA Lead and let the new role take it from there.",
+    );
     expect(document.querySelector("script")).toBeNull();
     await act(settle);
     expect(calls("doctor/scan")).toHaveLength(1);
@@ -95,7 +97,13 @@ describe("AgentImportScreen", () => {
     fireEvent.click(screen.getByRole("button", { name: "Confirm override" }));
     await act(settle);
     expect(calls("doctor/finalize").map((c) => c.body)).toEqual([
-      { analysis_id: "imp_report", verdict: "override", role_slug: "qa-lead", source_path: "/work/sessions/qa-lead/", role_name: "QA Lead" },
+      {
+        analysis_id: "imp_report",
+        verdict: "override",
+        role_slug: "qa-lead",
+        source_path: "/work/sessions/qa-lead/",
+        role_name: "QA Lead",
+      },
     ]);
     expect(screen.getByRole("button", { name: "Filing..." })).toBeDisabled();
     expect(later).toHaveBeenCalledWith(expect.any(Function), 900);
@@ -160,6 +168,10 @@ describe("AgentImportScreen", () => {
     fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
     fireEvent.click(screen.getByRole("button", { name: "Confirm cancellation" }));
     await act(settle);
-    expect(calls("doctor/finalize")[0].body).toMatchObject({ analysis_id: "imp_report", source_path: "/work/sessions/qa-lead/", role_name: "QA Lead" });
+    expect(calls("doctor/finalize")[0].body).toMatchObject({
+      analysis_id: "imp_report",
+      source_path: "/work/sessions/qa-lead/",
+      role_name: "QA Lead",
+    });
   });
 });

@@ -9,7 +9,11 @@ function CheckRow({ check }: { check: ViewCheck }) {
   const Icon = check.outcome === "pass" ? Check : check.outcome === "warn" ? AlertTriangle : X;
   const colour = check.outcome === "pass" ? "text-primary" : check.outcome === "warn" ? "text-amber-400" : "text-destructive";
   return (
-    <li className="flex min-w-0 items-start gap-3 rounded-md border border-border px-3 py-2" data-finding={check.finding} data-outcome={check.outcome}>
+    <li
+      className="flex min-w-0 items-start gap-3 rounded-md border border-border px-3 py-2"
+      data-finding={check.finding}
+      data-outcome={check.outcome}
+    >
       <Icon className={cn("mt-0.5 h-4 w-4 shrink-0", colour)} aria-label={check.outcome} />
       <span className="min-w-0 text-sm [overflow-wrap:anywhere]">
         <bdi>{check.detail}</bdi>
@@ -29,8 +33,8 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
     <div className="flex flex-col gap-4">
       <h1 className="text-[22px] font-medium">ZELK screened your inbound agent.</h1>
       <p className="text-sm text-muted-foreground [overflow-wrap:anywhere]">
-        Importing <bdi className="text-foreground">{view.inboundLabel}</bdi> as <bdi className="text-foreground">{view.intendedTitle}</bdi> (
-        <bdi>{view.intendedRoleCode}</bdi>). You decide what happens next.
+        Importing <bdi className="text-foreground">{view.inboundLabel}</bdi> as <bdi className="text-foreground">{view.intendedTitle}</bdi>{" "}
+        (<bdi>{view.intendedRoleCode}</bdi>). You decide what happens next.
       </p>
       <ul className="flex flex-col gap-2" aria-label="Checks">
         {view.checks.map((c, i) => (
@@ -63,10 +67,18 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
       </div>
       {chosen && (
         <div
-          className={cn("flex flex-col gap-2 rounded-md border px-3 py-3", chosen.verdict === "override" ? "border-destructive/50" : "border-border")}
+          className={cn(
+            "flex flex-col gap-2 rounded-md border px-3 py-3",
+            chosen.verdict === "override" ? "border-destructive/50" : "border-border",
+          )}
           data-testid="verdict-panel"
         >
-          <div className={cn("font-mono text-[10px] uppercase tracking-[0.16em]", chosen.verdict === "override" ? "text-destructive" : "text-primary")}>
+          <div
+            className={cn(
+              "font-mono text-[10px] uppercase tracking-[0.16em]",
+              chosen.verdict === "override" ? "text-destructive" : "text-primary",
+            )}
+          >
             {verdictHeading(chosen.verdict)}
           </div>
           <p className="text-sm [overflow-wrap:anywhere]">

@@ -1,11 +1,32 @@
 import { describe, expect, it, vi } from "vitest";
 import {
-  finalizeBody, findingOf, formFromQuery, inboundHarness, lastPathPart, NOT_FINISHED, NO_REPORT, recommendationOf, recommendationText,
-  roleSlug, runScreening, scanBody, screenView, VERDICTS, verdictHeading, verdictText, viewCheck, type ImportForm,
+  finalizeBody,
+  findingOf,
+  formFromQuery,
+  inboundHarness,
+  lastPathPart,
+  NOT_FINISHED,
+  NO_REPORT,
+  recommendationOf,
+  recommendationText,
+  roleSlug,
+  runScreening,
+  scanBody,
+  screenView,
+  VERDICTS,
+  verdictHeading,
+  verdictText,
+  viewCheck,
+  type ImportForm,
 } from "./screening";
 
 const form = (patch: Partial<ImportForm> = {}): ImportForm => ({
-  sourcePath: " /work/sessions/qa/ ", sourceHarness: "Claude", intendedTitle: "QA Lead", roleSlug: "qa-lead", intendedRoleCode: "[IN]", ...patch,
+  sourcePath: " /work/sessions/qa/ ",
+  sourceHarness: "Claude",
+  intendedTitle: "QA Lead",
+  roleSlug: "qa-lead",
+  intendedRoleCode: "[IN]",
+  ...patch,
 });
 
 describe("form", () => {
@@ -21,16 +42,26 @@ describe("form", () => {
 
   it("reads the address with its defaults and alternative names", () => {
     expect(formFromQuery(new URLSearchParams("path=/x&title=QA+Lead"))).toEqual({
-      sourcePath: "/x", sourceHarness: "Claude", intendedTitle: "QA Lead", roleSlug: "qa-lead", intendedRoleCode: "[IN]",
+      sourcePath: "/x",
+      sourceHarness: "Claude",
+      intendedTitle: "QA Lead",
+      roleSlug: "qa-lead",
+      intendedRoleCode: "[IN]",
     });
     expect(formFromQuery(new URLSearchParams("source_path=/y&harness=Cursor&role_slug=ops&role_code=[OP]"))).toEqual({
-      sourcePath: "/y", sourceHarness: "Cursor", intendedTitle: "Imported Agent", roleSlug: "ops", intendedRoleCode: "[OP]",
+      sourcePath: "/y",
+      sourceHarness: "Cursor",
+      intendedTitle: "Imported Agent",
+      roleSlug: "ops",
+      intendedRoleCode: "[OP]",
     });
   });
 
   it("scans the trimmed path, 'unknown' for a blank harness, the slug of the title for a blank slug", () => {
     expect(scanBody(form({ sourceHarness: "  ", roleSlug: " " }))).toEqual({
-      harness_session_id: "/work/sessions/qa/", source_harness: "unknown", assigned_role_slug: "qa-lead",
+      harness_session_id: "/work/sessions/qa/",
+      source_harness: "unknown",
+      assigned_role_slug: "qa-lead",
     });
   });
 });
@@ -48,7 +79,9 @@ describe("runScreening", () => {
   });
 
   it("gives up after 30 unfinished polls, waiting 250 ms before all but the first", async () => {
-    const post = vi.fn(async (route: string, _body?: unknown) => (route === "doctor/scan" ? { analysis_id: "an_1" } : { status: "running" }));
+    const post = vi.fn(async (route: string, _body?: unknown) =>
+      route === "doctor/scan" ? { analysis_id: "an_1" } : { status: "running" },
+    );
     const sleep = vi.fn(async (_ms: number) => {});
     await expect(runScreening(form(), { post, sleep })).rejects.toThrow(NOT_FINISHED);
     expect(post.mock.calls.filter((c) => c[0] === "doctor/status")).toHaveLength(30);
@@ -79,10 +112,15 @@ describe("view of a report", () => {
 
   it("shows a lane check's detail without a metric, others their name and the detail as the metric", () => {
     expect(viewCheck({ name: "Lane fit", status: "warning", detail: "Fits engineering better" })).toEqual({
-      finding: "lane_mismatch", outcome: "warn", detail: "Fits engineering better",
+      finding: "lane_mismatch",
+      outcome: "warn",
+      detail: "Fits engineering better",
     });
     expect(viewCheck({ name: "Behavior baseline", status: "pass", detail: "Action mix normal" })).toEqual({
-      finding: "behavior_baseline_ok", outcome: "pass", detail: "Behavior baseline.", metric: "Action mix normal",
+      finding: "behavior_baseline_ok",
+      outcome: "pass",
+      detail: "Behavior baseline.",
+      metric: "Action mix normal",
     });
   });
 
@@ -126,32 +164,58 @@ describe("view of a report", () => {
       form({ intendedTitle: "  ", roleSlug: "", intendedRoleCode: " " }),
     );
     expect(view).toEqual({
-      inboundLabel: 'Claude session "qa-lead"', inboundHarness: "Claude", intendedRoleCode: "[IN]", intendedTitle: "imported-agent",
-      checks: [], recommendation: "approve",
+      inboundLabel: 'Claude session "qa-lead"',
+      inboundHarness: "Claude",
+      intendedRoleCode: "[IN]",
+      intendedTitle: "imported-agent",
+      checks: [],
+      recommendation: "approve",
     });
-    expect(recommendationText({ recommendation: "approve", intendedTitle: "QA Lead" })).toBe("Bring the agent in as QA Lead. Behavior matches the role.");
+    expect(recommendationText({ recommendation: "approve", intendedTitle: "QA Lead" })).toBe(
+      "Bring the agent in as QA Lead. Behavior matches the role.",
+    );
   });
 });
 
 describe("verdicts", () => {
-  const view = { intendedTitle: "QA Lead", checks: [viewCheck({ name: "Behavior baseline", status: "pass", detail: "" }), viewCheck({ name: "Lane fit", status: "warning", detail: "Fits Engineering better." })] };
+  const view = {
+    intendedTitle: "QA Lead",
+    checks: [
+      viewCheck({ name: "Behavior baseline", status: "pass", detail: "" }),
+      viewCheck({ name: "Lane fit", status: "warning", detail: "Fits Engineering better." }),
+    ],
+  };
 
   it("word each choice and its confirmation", () => {
     expect(VERDICTS.map((v) => [v.label, v.confirm])).toEqual([
-      ["Transfer work - hire fresh", "Confirm transfer"], ["Cancel", "Confirm cancellation"], ["Hire anyway (override)", "Confirm override"],
+      ["Transfer work - hire fresh", "Confirm transfer"],
+      ["Cancel", "Confirm cancellation"],
+      ["Hire anyway (override)", "Confirm override"],
     ]);
     expect(verdictHeading("override")).toBe("override - audit will record");
     expect(verdictHeading("cancel")).toBe("confirmed");
-    expect(verdictText("override", view)).toBe("CEO overrode ZELK import warning. QA Lead will be brought in despite fits engineering better. ZELK will sign the decision.");
+    expect(verdictText("override", view)).toBe(
+      "CEO overrode ZELK import warning. QA Lead will be brought in despite fits engineering better. ZELK will sign the decision.",
+    );
     expect(verdictText("override", { ...view, checks: [] })).toContain("despite warnings. ZELK");
-    expect(verdictText("transfer", view)).toBe("QA Lead will be created fresh with the imported work product. ZELK will sign the decision.");
+    expect(verdictText("transfer", view)).toBe(
+      "QA Lead will be created fresh with the imported work product. ZELK will sign the decision.",
+    );
   });
 
   it("files the report's import id, trimmed slug and path, blank ones left out", () => {
     const report = { import_id: "imp_9" };
     expect(finalizeBody(report, "transfer", form(), view)).toEqual({
-      analysis_id: "imp_9", verdict: "transfer", role_slug: "qa-lead", source_path: "/work/sessions/qa/", role_name: "QA Lead",
+      analysis_id: "imp_9",
+      verdict: "transfer",
+      role_slug: "qa-lead",
+      source_path: "/work/sessions/qa/",
+      role_name: "QA Lead",
     });
-    expect(finalizeBody(report, "cancel", form({ roleSlug: " ", sourcePath: "" }), view)).toEqual({ analysis_id: "imp_9", verdict: "cancel", role_name: "QA Lead" });
+    expect(finalizeBody(report, "cancel", form({ roleSlug: " ", sourcePath: "" }), view)).toEqual({
+      analysis_id: "imp_9",
+      verdict: "cancel",
+      role_name: "QA Lead",
+    });
   });
 });

@@ -68,7 +68,11 @@ export const NOT_FINISHED = "Health check did not finish. Try again.";
 
 /** The title lower-cased, runs of other characters than a-z and 0-9 as "-", no "-" at the ends. */
 export function roleSlug(title: string): string {
-  const slug = title.toLowerCase().replace(/[^a-z0-9]+/g, "-").replace(/^-/, "").replace(/-$/, "");
+  const slug = title
+    .toLowerCase()
+    .replace(/[^a-z0-9]+/g, "-")
+    .replace(/^-/, "")
+    .replace(/-$/, "");
   return slug || "imported-agent";
 }
 

@@ -5,8 +5,17 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { errorMessage, postRoute } from "../../core/api";
 import {
-  FILED_REDIRECT_MS, finalizeBody, formFromQuery, NO_REPORT, roleSlug, runScreening, screenView, type HealthReport, type ImportForm,
-  type ScreenView, type Verdict,
+  FILED_REDIRECT_MS,
+  finalizeBody,
+  formFromQuery,
+  NO_REPORT,
+  roleSlug,
+  runScreening,
+  screenView,
+  type HealthReport,
+  type ImportForm,
+  type ScreenView,
+  type Verdict,
 } from "./screening";
 
 /** The view of a report, or the fixed failure text when the report cannot be read. */
@@ -122,7 +131,14 @@ export function useImportScreen(timers: ImportScreenTimers = realTimers) {
     form,
     setField: (patch: Partial<ImportForm>) =>
       setForm((f) => ({ ...f, ...patch, ...(patch.intendedTitle !== undefined ? { roleSlug: roleSlug(patch.intendedTitle) } : {}) })),
-    screening, error, report, view, verdict, filing, filed, fileError,
+    screening,
+    error,
+    report,
+    view,
+    verdict,
+    filing,
+    filed,
+    fileError,
     run: () => void screen(form),
     choose: (v: Verdict) => {
       setVerdict(v);

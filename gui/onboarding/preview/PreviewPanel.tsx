@@ -1,7 +1,13 @@
 import { useCallback, useEffect, useRef, type KeyboardEvent, type PointerEvent } from "react";
 import { Avatar, cn } from "../wizard/kit";
 import {
-  clampTeaserWidth, previewAvatarSeed, previewCopy, previewLines, previewTeam, proofItems, TEASER_KEY_STEP,
+  clampTeaserWidth,
+  previewAvatarSeed,
+  previewCopy,
+  previewLines,
+  previewTeam,
+  proofItems,
+  TEASER_KEY_STEP,
   type PreviewInput,
 } from "./preview-model";
 
@@ -82,9 +88,14 @@ export function PreviewPanel(props: PreviewPanelProps) {
           {lines.map((l, i) => (
             <div key={i} className="wz-live-preview-row">
               <div className="wz-live-preview-meta">
-                <bdi><strong>{l.name}</strong></bdi> · <bdi>{l.role}</bdi> · <bdi>{l.harness}</bdi>
+                <bdi>
+                  <strong>{l.name}</strong>
+                </bdi>{" "}
+                · <bdi>{l.role}</bdi> · <bdi>{l.harness}</bdi>
               </div>
-              <div className="wz-live-preview-text" dir="auto">{l.text}</div>
+              <div className="wz-live-preview-text" dir="auto">
+                {l.text}
+              </div>
             </div>
           ))}
         </div>
@@ -92,7 +103,9 @@ export function PreviewPanel(props: PreviewPanelProps) {
         <p className="wz-teaser-copy">{copy.copy}</p>
         <div className="wz-teaser-action">{copy.action}</div>
         <ul className="wz-teaser-proof">
-          {proofItems(props).map((p) => <li key={p}>{p}</li>)}
+          {proofItems(props).map((p) => (
+            <li key={p}>{p}</li>
+          ))}
         </ul>
       </div>
     </aside>

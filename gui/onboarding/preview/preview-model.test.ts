@@ -15,7 +15,10 @@ describe("preview panel", () => {
         liveLines: [],
       },
     });
-    expect(team.map((a) => [a.name, a.initials])).toEqual([["Mirel", "M"], ["Ada Lovelace", "AL"]]);
+    expect(team.map((a) => [a.name, a.initials])).toEqual([
+      ["Mirel", "M"],
+      ["Ada Lovelace", "AL"],
+    ]);
   });
 
   it("shows at most four, the default team when nothing is planned, none on the standard team step", () => {

@@ -5,8 +5,18 @@ import { domainContextOf, isPetCareBeginner, needsBeginnerGuide } from "../../co
 import type { PreviewLine, PreviewReply, PreviewRole } from "../wizard/state";
 import type { StepId } from "../wizard/steps";
 import {
-  DEFAULT_TEAMS, DEVELOPER_CONNECTIONS_COPY, DEVELOPER_OTHER_COPY, HIDDEN_NAMES, OTHER_STEP_COPY,
-  OTHER_STEP_LINE, PET_CARE_TEAM_COPY, PREVIEW_MIREL, STEP_COPY, STEP_LINES, type PanelCopy, type PreviewAgent,
+  DEFAULT_TEAMS,
+  DEVELOPER_CONNECTIONS_COPY,
+  DEVELOPER_OTHER_COPY,
+  HIDDEN_NAMES,
+  OTHER_STEP_COPY,
+  OTHER_STEP_LINE,
+  PET_CARE_TEAM_COPY,
+  PREVIEW_MIREL,
+  STEP_COPY,
+  STEP_LINES,
+  type PanelCopy,
+  type PreviewAgent,
 } from "./preview-tables";
 
 export interface PreviewInput {
@@ -92,9 +102,14 @@ function builtInLines(input: PreviewInput): PreviewLine[] {
     if (input.step === "connections") {
       return [
         MIREL("Connect the stack. I will turn it into one operating team."),
-        line("Atlas", "Engineer", "Claude Code", hasDetail
-          ? "I can read the brief and take the first implementation lane."
-          : "I can take the first implementation lane once the work is named."),
+        line(
+          "Atlas",
+          "Engineer",
+          "Claude Code",
+          hasDetail
+            ? "I can read the brief and take the first implementation lane."
+            : "I can take the first implementation lane once the work is named.",
+        ),
         line("Cora", "Editor", "Cursor", "If you bring Cursor, I stay in that lane and wait for signed handoffs."),
       ];
     }
@@ -115,29 +130,42 @@ function builtInLines(input: PreviewInput): PreviewLine[] {
   if (input.step === "tell-us-more") {
     let mirel: string;
     if (!hasDetail) mirel = "Tell me the rough idea and I will start shaping the team.";
-    else if (domain) mirel = guided
-      ? `I am shaping this as ${domain} and preparing simple first steps.`
-      : `I am shaping this as ${domain} and preparing the first handoff.`;
-    else mirel = guided
-      ? "I am turning what you wrote into simple first steps."
-      : "I am turning what you wrote into roles, first tasks, and a first handoff.";
+    else if (domain)
+      mirel = guided
+        ? `I am shaping this as ${domain} and preparing simple first steps.`
+        : `I am shaping this as ${domain} and preparing the first handoff.`;
+    else
+      mirel = guided
+        ? "I am turning what you wrote into simple first steps."
+        : "I am turning what you wrote into roles, first tasks, and a first handoff.";
     return [
       MIREL(mirel),
-      line("Nova", "Researcher", "ChatGPT/OpenAI", guided
-        ? "I will find the first helpful steps and choices."
-        : "I will find the first useful questions and options."),
+      line(
+        "Nova",
+        "Researcher",
+        "ChatGPT/OpenAI",
+        guided ? "I will find the first helpful steps and choices." : "I will find the first useful questions and options.",
+      ),
       line("Gemma", "Reviewer", "Gemini", "I can review the plan and catch gaps before work ships."),
     ];
   }
   if (input.step === "connections") {
     return [
       MIREL(guided ? "We can start from what you already typed." : "ZELK can begin with starter power and add your tools later."),
-      line("Maya", "Neighborhood Planner", "ChatGPT/OpenAI", petCare
-        ? "I’ll help with neighbors, outreach, and the first booking plan."
-        : "If outreach matters, I can help shape the first messages."),
-      line("Omar", "Money Tracker", "DeepSeek", petCare
-        ? "I’ll help count the prices and weekly target."
-        : "If numbers or tradeoffs matter, I can handle that lane."),
+      line(
+        "Maya",
+        "Neighborhood Planner",
+        "ChatGPT/OpenAI",
+        petCare
+          ? "I’ll help with neighbors, outreach, and the first booking plan."
+          : "If outreach matters, I can help shape the first messages.",
+      ),
+      line(
+        "Omar",
+        "Money Tracker",
+        "DeepSeek",
+        petCare ? "I’ll help count the prices and weekly target." : "If numbers or tradeoffs matter, I can handle that lane.",
+      ),
     ];
   }
   if (input.step === "team-proposal") {

@@ -67,13 +67,41 @@ export const DEVELOPER_OTHER_COPY: PanelCopy = {
 };
 
 export const STEP_COPY: Partial<Record<StepId, PanelCopy>> = {
-  intent: { title: "Pick a path. See the team form.", copy: "The choice only starts the run. The team gets sharper as you tell ZELK what you want.", action: "ZELK starts shaping the first team." },
-  "tell-us-more": { title: "Your words become the first team.", copy: "ZELK uses the brief to form roles, job descriptions, first tasks, and the first ZELK Live handoff.", action: "The setup booster is active here." },
-  "project-name": { title: "The work gets a home.", copy: "The project name follows the team, memory, tasks, deliverables, and dashboard.", action: "Memory starts organized." },
-  "your-role": { title: "Mirel learns how to talk to you.", copy: "The Chief of Staff brings work back in the language and level of detail that fits you.", action: "You stay in command." },
-  "operating-style": { title: "Choose your operating posture.", copy: "Stay close to the team or command by exception. You can change it later.", action: "Decisions, blockers, and deliverables come back cleanly." },
-  connections: { title: "Starter power now. Tools later.", copy: "ZELK can begin immediately and still let you connect the tools you already use.", action: "Harnesses join one operating layer." },
-  "team-proposal": { title: "This is what opens in Control Room.", copy: "The agents you approve appear with health, tasks, memory, bench roles, and ZELK Live.", action: "The dashboard is not a black box." },
+  intent: {
+    title: "Pick a path. See the team form.",
+    copy: "The choice only starts the run. The team gets sharper as you tell ZELK what you want.",
+    action: "ZELK starts shaping the first team.",
+  },
+  "tell-us-more": {
+    title: "Your words become the first team.",
+    copy: "ZELK uses the brief to form roles, job descriptions, first tasks, and the first ZELK Live handoff.",
+    action: "The setup booster is active here.",
+  },
+  "project-name": {
+    title: "The work gets a home.",
+    copy: "The project name follows the team, memory, tasks, deliverables, and dashboard.",
+    action: "Memory starts organized.",
+  },
+  "your-role": {
+    title: "Mirel learns how to talk to you.",
+    copy: "The Chief of Staff brings work back in the language and level of detail that fits you.",
+    action: "You stay in command.",
+  },
+  "operating-style": {
+    title: "Choose your operating posture.",
+    copy: "Stay close to the team or command by exception. You can change it later.",
+    action: "Decisions, blockers, and deliverables come back cleanly.",
+  },
+  connections: {
+    title: "Starter power now. Tools later.",
+    copy: "ZELK can begin immediately and still let you connect the tools you already use.",
+    action: "Harnesses join one operating layer.",
+  },
+  "team-proposal": {
+    title: "This is what opens in Control Room.",
+    copy: "The agents you approve appear with health, tasks, memory, bench roles, and ZELK Live.",
+    action: "The dashboard is not a black box.",
+  },
 };
 
 export const OTHER_STEP_COPY: PanelCopy = {

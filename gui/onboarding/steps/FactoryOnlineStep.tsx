@@ -22,13 +22,21 @@ export function FactoryOnlineStep({ team, projectName, onDone }: FactoryOnlinePr
   return (
     <section className="wz-welcome-screen">
       <div className="wz-welcome-inner">
-        <div className="wz-eyebrow hero"><span className="wz-pulse lg" aria-hidden="true" />Starting work</div>
+        <div className="wz-eyebrow hero">
+          <span className="wz-pulse lg" aria-hidden="true" />
+          Starting work
+        </div>
         <h1 className="wz-h1-hero">Your project is starting.</h1>
         <p className="wz-lede">
           ZELK is forming the team, opening ZELK Live, and handing out the first useful work. The dashboard opens next.
         </p>
         <div className="wz-stats-row">
-          {[["Helpers ready", `${helpers} / ${helpers}`], ["Power", "Ready"], ["Project saved", "OK"], ["Safety", "On"]].map(([label, value]) => (
+          {[
+            ["Helpers ready", `${helpers} / ${helpers}`],
+            ["Power", "Ready"],
+            ["Project saved", "OK"],
+            ["Safety", "On"],
+          ].map(([label, value]) => (
             <div key={label} className="wz-stat-card active">
               <div className="wz-stat-label">{label}</div>
               <div className="wz-stat-value">{value}</div>
@@ -43,7 +51,11 @@ export function FactoryOnlineStep({ team, projectName, onDone }: FactoryOnlinePr
                 <span className="ts">{line.time}</span>
                 <span className="icon">{running ? "..." : "ok"}</span>
                 <span className="msg">
-                  {line.name ? <>Added <span className="name">{line.name}</span></> : null}
+                  {line.name ? (
+                    <>
+                      Added <span className="name">{line.name}</span>
+                    </>
+                  ) : null}
                   {line.text}
                 </span>
               </div>

@@ -10,7 +10,10 @@ export function HandoffStep({ error, launching, onBack, onRetry }: HandoffProps)
     return (
       <section className="wz-welcome-screen">
         <div className="wz-welcome-inner">
-          <div className="wz-eyebrow hero"><span className="wz-pulse lg" aria-hidden="true" />Dashboard</div>
+          <div className="wz-eyebrow hero">
+            <span className="wz-pulse lg" aria-hidden="true" />
+            Dashboard
+          </div>
           <h1 className="wz-h1-hero">Control Room opens next</h1>
           <div className="wz-loading-label">Opening</div>
         </div>
@@ -23,10 +26,16 @@ export function HandoffStep({ error, launching, onBack, onRetry }: HandoffProps)
         <div className="wz-eyebrow hero">Setup needs attention</div>
         <h1 className="wz-h1-hero">The dashboard is not ready yet.</h1>
         <p className="wz-lede">ZELK could not finish creating the project. The dashboard was not opened.</p>
-        <div className="wz-setup-error" role="alert">{error}</div>
+        <div className="wz-setup-error" role="alert">
+          {error}
+        </div>
         <div className="wz-welcome-actions">
-          <button type="button" className="wz-btn wz-btn-secondary" onClick={onBack}>Back</button>
-          <button type="button" className="wz-btn wz-btn-primary" disabled={launching} onClick={onRetry}>Try again</button>
+          <button type="button" className="wz-btn wz-btn-secondary" onClick={onBack}>
+            Back
+          </button>
+          <button type="button" className="wz-btn wz-btn-primary" disabled={launching} onClick={onRetry}>
+            Try again
+          </button>
         </div>
       </div>
     </section>

@@ -28,7 +28,9 @@ export function IntentStep({ state, dispatch, nav }: StepProps) {
               className={cn("wz-category", selected && "selected")}
               onClick={() => dispatch({ type: "chooseIntent", intent: intent.id })}
             >
-              <span className="wz-cat-icon"><Icon size={18} aria-hidden="true" /></span>
+              <span className="wz-cat-icon">
+                <Icon size={18} aria-hidden="true" />
+              </span>
               <span className="wz-cat-name">{intent.name}</span>
               <span className="wz-cat-desc">{intent.description}</span>
             </button>
@@ -62,7 +64,9 @@ export function IntentStep({ state, dispatch, nav }: StepProps) {
               Import Claude Code, Codex, Cursor, OpenAI, Gemini, Ollama, LM Studio, LangGraph, n8n, and more into one ZELK organization.
             </span>
             <span className="wz-dev-lane-tags">
-              {["Harnesses", "Models", "Work", "Skills"].map((t) => <span key={t}>{t}</span>)}
+              {["Harnesses", "Models", "Work", "Skills"].map((t) => (
+                <span key={t}>{t}</span>
+              ))}
             </span>
           </>
         )}

@@ -24,7 +24,11 @@ export function OperatingStyleStep({ state, dispatch, nav }: StepProps) {
           <p>A summer dog-walking and pet-sitting business with neighbor outreach, scheduling, and a $1,000 goal.</p>
         </div>
         <div className="wz-beginner-guide-grid">
-          {GUIDE_CARDS.map((c) => <div key={c} className="wz-beginner-guide-card">{c}</div>)}
+          {GUIDE_CARDS.map((c) => (
+            <div key={c} className="wz-beginner-guide-card">
+              {c}
+            </div>
+          ))}
         </div>
       </StepFrame>
     );
@@ -60,7 +64,9 @@ export function OperatingStyleStep({ state, dispatch, nav }: StepProps) {
                 <span className="wz-style-desc">{s.description}</span>
               </span>
               <span className="wz-style-vis" aria-hidden="true">
-                {[1, 2, 3, 4, 5].map((n) => <span key={n} className={cn("wz-bar-segment", n <= s.meter && "on")} />)}
+                {[1, 2, 3, 4, 5].map((n) => (
+                  <span key={n} className={cn("wz-bar-segment", n <= s.meter && "on")} />
+                ))}
               </span>
             </button>
           );

@@ -56,8 +56,17 @@ function AgentCard({ agent, avatarStyle, developer }: { agent: PlannedAgent; ava
           <span className={cn("wz-harness-tag", harnessFamily(agent.harness))}>{agent.harness}</span>
           {developer ? (
             <>
-              <button type="button" className="wz-agent-edit" disabled={agent.isCoS} title={agent.isCoS ? "Mirel is pinned" : "Remove role"}>-</button>
-              <button type="button" className="wz-agent-edit" title="Tune role">Edit</button>
+              <button
+                type="button"
+                className="wz-agent-edit"
+                disabled={agent.isCoS}
+                title={agent.isCoS ? "Mirel is pinned" : "Remove role"}
+              >
+                -
+              </button>
+              <button type="button" className="wz-agent-edit" title="Tune role">
+                Edit
+              </button>
             </>
           ) : null}
         </div>
@@ -72,12 +81,17 @@ export function TeamProposalStep(props: TeamProposalProps) {
   if (props.waitingForPlan) {
     return (
       <div className="wz-content-inner">
-        <div className="wz-eyebrow"><span className="wz-pulse" aria-hidden="true" />ZELK setup</div>
+        <div className="wz-eyebrow">
+          <span className="wz-pulse" aria-hidden="true" />
+          ZELK setup
+        </div>
         <h1 className="wz-h1">ZELK is forming the team.</h1>
         <p className="wz-subhead">ZELK is using what you told it to assign roles, write job descriptions, and start the first work.</p>
         {props.planningError ? <div className="wz-setup-error">{props.planningError}</div> : null}
         <div className="wz-actions-right">
-          <button type="button" className="wz-btn wz-btn-ghost" onClick={nav.back}>Back</button>
+          <button type="button" className="wz-btn wz-btn-ghost" onClick={nav.back}>
+            Back
+          </button>
           <button type="button" className="wz-btn wz-btn-primary" disabled={props.planning} onClick={props.onRetryPlan}>
             {props.planning ? "Building team" : "Try again"}
           </button>
@@ -106,17 +120,32 @@ export function TeamProposalStep(props: TeamProposalProps) {
     >
       {ready ? (
         <div className="wz-team-summary">
-          <div className="wz-summary-stat"><span>Helpers</span><strong>{s.helpers}</strong></div>
+          <div className="wz-summary-stat">
+            <span>Helpers</span>
+            <strong>{s.helpers}</strong>
+          </div>
           <div className="wz-summary-divider" />
-          <div className="wz-summary-stat"><span>Power</span><strong>Ready</strong></div>
+          <div className="wz-summary-stat">
+            <span>Power</span>
+            <strong>Ready</strong>
+          </div>
           <div className="wz-summary-divider" />
-          <div className="wz-summary-stat"><span>First steps</span><strong>{s.firstSteps}</strong></div>
+          <div className="wz-summary-stat">
+            <span>First steps</span>
+            <strong>{s.firstSteps}</strong>
+          </div>
           <div className="wz-summary-divider" />
-          <div className="wz-summary-stat"><span>Safety</span><strong>{props.safetyStatus}</strong></div>
+          <div className="wz-summary-stat">
+            <span>Safety</span>
+            <strong>{props.safetyStatus}</strong>
+          </div>
         </div>
       ) : null}
       {ready && s.context ? (
-        <div className="wz-team-context"><strong>Built from your brief</strong><p>{s.context}</p></div>
+        <div className="wz-team-context">
+          <strong>Built from your brief</strong>
+          <p>{s.context}</p>
+        </div>
       ) : null}
       <div className="wz-team-list">
         {team.slice(0, shown).map((agent) => (
@@ -124,11 +153,17 @@ export function TeamProposalStep(props: TeamProposalProps) {
         ))}
       </div>
       {ready ? (
-        <div className="wz-notice mint" role="status"><span className="wz-notice-text">Ready to start</span></div>
+        <div className="wz-notice mint" role="status">
+          <span className="wz-notice-text">Ready to start</span>
+        </div>
       ) : (
         <div className="wz-loading-label">{`${shown} of ${team.length} assigned`}</div>
       )}
-      {developer ? <button type="button" className="wz-add-role">Add another specialist</button> : null}
+      {developer ? (
+        <button type="button" className="wz-add-role">
+          Add another specialist
+        </button>
+      ) : null}
     </StepFrame>
   );
 }

@@ -37,17 +37,19 @@ export function TellUsMoreStep({ state, dispatch, nav }: StepProps) {
       </div>
       <div className="wz-artifact-strip">
         {briefChips(state.intentDetail, state.userTitle, developer).map((chip) => (
-          <span key={chip} className="wz-artifact-chip">{chip}</span>
+          <span key={chip} className="wz-artifact-chip">
+            {chip}
+          </span>
         ))}
       </div>
       {developer ? (
         <div className="wz-dev-skills-panel">
           <div className="wz-dev-skills-header">Skills</div>
-          <p className="wz-dev-skills-copy">
-            Connected tools are shown here and matched to each agent's job description.
-          </p>
+          <p className="wz-dev-skills-copy">Connected tools are shown here and matched to each agent's job description.</p>
           <div className="wz-dev-skills-grid">
-            {["Connected tools", "Matched to the JD", "Visible in Skills"].map((t) => <span key={t}>{t}</span>)}
+            {["Connected tools", "Matched to the JD", "Visible in Skills"].map((t) => (
+              <span key={t}>{t}</span>
+            ))}
           </div>
         </div>
       ) : null}

@@ -10,15 +10,53 @@ export interface BriefTexts {
 }
 
 const BRIEF_TEXTS: Record<string, BriefTexts> = {
-  developer: { title: "Bring ZELK your work.", subhead: "Paste the repo goal, bug, PRD, backlog, active agent work, or the run you want ZELK to organize. A few rough sentences are enough.", placeholder: "Example: I have a Next app with a broken auth flow, a Codex thread, and a Cursor branch. I want ZELK to coordinate the fix, tests, review, and handoff." },
-  start: { title: "Tell ZELK about the business or idea you want to build.", subhead: "Write it like you would text a friend. One sentence is enough. More detail helps ZELK form a sharper starting team.", placeholder: "Example: I want to start a small 3D printed robot kit business for young makers and sell the first version online." },
-  operate: { title: "Tell ZELK about the business you want to improve.", subhead: "Say what the business does, what feels stuck, or what you want to move next.", placeholder: "Example: I run a tutoring business and need more local leads, better packages, and a simple follow-up system." },
-  software: { title: "Tell ZELK about the app, site, or game you want.", subhead: "Describe what it should do, who it is for, and what would make the first version useful.", placeholder: "Example: I want a simple browser game where kids build robots, unlock parts, and share their creations." },
-  design: { title: "Tell ZELK what you want designed.", subhead: "Describe the thing, audience, style, and where it needs to be used.", placeholder: "Example: I need a flyer for a weekend car wash fundraiser that works on Instagram and can be printed." },
-  content: { title: "Tell ZELK what you want to make.", subhead: "Share the topic, audience, format, and the result you want.", placeholder: "Example: I want a YouTube script and outline for a video explaining beginner robotics projects." },
-  plan: { title: "Tell ZELK what you are planning.", subhead: "Say what is happening, when it matters, and what decisions are still open.", placeholder: "Example: I am planning a family move this summer and need a timeline, budget, and checklist." },
-  learn: { title: "Tell ZELK what you want to learn.", subhead: "Say your current level, what you want to be able to do, and how much time you have.", placeholder: "Example: I want to learn Python so I can build small automation tools after school." },
-  productivity: { title: "Tell ZELK what needs to get done.", subhead: "Dump the work in plain language. ZELK will turn it into roles, tasks, and first moves.", placeholder: "Example: I need to turn scattered notes into a clean investor update and follow-up checklist." },
+  developer: {
+    title: "Bring ZELK your work.",
+    subhead:
+      "Paste the repo goal, bug, PRD, backlog, active agent work, or the run you want ZELK to organize. A few rough sentences are enough.",
+    placeholder:
+      "Example: I have a Next app with a broken auth flow, a Codex thread, and a Cursor branch. I want ZELK to coordinate the fix, tests, review, and handoff.",
+  },
+  start: {
+    title: "Tell ZELK about the business or idea you want to build.",
+    subhead: "Write it like you would text a friend. One sentence is enough. More detail helps ZELK form a sharper starting team.",
+    placeholder: "Example: I want to start a small 3D printed robot kit business for young makers and sell the first version online.",
+  },
+  operate: {
+    title: "Tell ZELK about the business you want to improve.",
+    subhead: "Say what the business does, what feels stuck, or what you want to move next.",
+    placeholder: "Example: I run a tutoring business and need more local leads, better packages, and a simple follow-up system.",
+  },
+  software: {
+    title: "Tell ZELK about the app, site, or game you want.",
+    subhead: "Describe what it should do, who it is for, and what would make the first version useful.",
+    placeholder: "Example: I want a simple browser game where kids build robots, unlock parts, and share their creations.",
+  },
+  design: {
+    title: "Tell ZELK what you want designed.",
+    subhead: "Describe the thing, audience, style, and where it needs to be used.",
+    placeholder: "Example: I need a flyer for a weekend car wash fundraiser that works on Instagram and can be printed.",
+  },
+  content: {
+    title: "Tell ZELK what you want to make.",
+    subhead: "Share the topic, audience, format, and the result you want.",
+    placeholder: "Example: I want a YouTube script and outline for a video explaining beginner robotics projects.",
+  },
+  plan: {
+    title: "Tell ZELK what you are planning.",
+    subhead: "Say what is happening, when it matters, and what decisions are still open.",
+    placeholder: "Example: I am planning a family move this summer and need a timeline, budget, and checklist.",
+  },
+  learn: {
+    title: "Tell ZELK what you want to learn.",
+    subhead: "Say your current level, what you want to be able to do, and how much time you have.",
+    placeholder: "Example: I want to learn Python so I can build small automation tools after school.",
+  },
+  productivity: {
+    title: "Tell ZELK what needs to get done.",
+    subhead: "Dump the work in plain language. ZELK will turn it into roles, tasks, and first moves.",
+    placeholder: "Example: I need to turn scattered notes into a clean investor update and follow-up checklist.",
+  },
 };
 
 const ANY_OTHER: BriefTexts = {

@@ -2,8 +2,20 @@
 // titles and the starter model strip. One table each, in display order.
 
 import {
-  Briefcase, Calendar, Code, GraduationCap, Lightbulb, Palette, PenTool, Plus, Rocket, Search,
-  Sparkles, Target, TrendingUp, type LucideIcon,
+  Briefcase,
+  Calendar,
+  Code,
+  GraduationCap,
+  Lightbulb,
+  Palette,
+  PenTool,
+  Plus,
+  Rocket,
+  Search,
+  Sparkles,
+  Target,
+  TrendingUp,
+  type LucideIcon,
 } from "lucide-react";
 import type { AvatarStyle } from "../wizard/state";
 
@@ -15,17 +27,72 @@ export interface IntentEntry {
 }
 
 export const INTENTS: readonly IntentEntry[] = [
-  { id: "start", icon: Rocket, name: "Build a business or idea", description: "An idea, business, startup, product, or project. ZELK will help turn it into something real." },
-  { id: "operate", icon: TrendingUp, name: "Grow my business", description: "A store, service, agency, startup, restaurant, or existing business. ZELK will help with the next useful work." },
-  { id: "software", icon: Code, name: "Build an app, site, or game", description: "A website, store, game, mobile app, bot, SaaS, or automation. ZELK will bring the right builders." },
-  { id: "design", icon: Palette, name: "Design something", description: "A logo, flyer, poster, icon, mockup, brand, social post, or package. ZELK will bring creative options." },
-  { id: "content", icon: PenTool, name: "Write or make content", description: "A story, video, podcast, newsletter, course, talk, script, or post. ZELK will help shape and polish it." },
-  { id: "plan", icon: Calendar, name: "Plan something", description: "A trip, move, event, purchase, career step, birthday, wedding, or family milestone. ZELK will organize the steps." },
-  { id: "learn", icon: GraduationCap, name: "Learn something", description: "A skill, subject, language, hobby, or work topic. ZELK will make a simple practice plan." },
-  { id: "productivity", icon: Briefcase, name: "Get work done", description: "A report, deck, budget, forecast, research task, admin pile, or anything sitting on your plate." },
-  { id: "evaluate", icon: Target, name: "Decide if it's worth it", description: "ZELK will compare options, look at tradeoffs, and help you choose the next step." },
-  { id: "research", icon: Search, name: "Research a topic", description: "ZELK will gather, sort, and explain what matters so you can use it." },
-  { id: "explore", icon: Lightbulb, name: "Shape an idea", description: "A rough thought is enough. ZELK will help find the first clear path." },
+  {
+    id: "start",
+    icon: Rocket,
+    name: "Build a business or idea",
+    description: "An idea, business, startup, product, or project. ZELK will help turn it into something real.",
+  },
+  {
+    id: "operate",
+    icon: TrendingUp,
+    name: "Grow my business",
+    description: "A store, service, agency, startup, restaurant, or existing business. ZELK will help with the next useful work.",
+  },
+  {
+    id: "software",
+    icon: Code,
+    name: "Build an app, site, or game",
+    description: "A website, store, game, mobile app, bot, SaaS, or automation. ZELK will bring the right builders.",
+  },
+  {
+    id: "design",
+    icon: Palette,
+    name: "Design something",
+    description: "A logo, flyer, poster, icon, mockup, brand, social post, or package. ZELK will bring creative options.",
+  },
+  {
+    id: "content",
+    icon: PenTool,
+    name: "Write or make content",
+    description: "A story, video, podcast, newsletter, course, talk, script, or post. ZELK will help shape and polish it.",
+  },
+  {
+    id: "plan",
+    icon: Calendar,
+    name: "Plan something",
+    description: "A trip, move, event, purchase, career step, birthday, wedding, or family milestone. ZELK will organize the steps.",
+  },
+  {
+    id: "learn",
+    icon: GraduationCap,
+    name: "Learn something",
+    description: "A skill, subject, language, hobby, or work topic. ZELK will make a simple practice plan.",
+  },
+  {
+    id: "productivity",
+    icon: Briefcase,
+    name: "Get work done",
+    description: "A report, deck, budget, forecast, research task, admin pile, or anything sitting on your plate.",
+  },
+  {
+    id: "evaluate",
+    icon: Target,
+    name: "Decide if it's worth it",
+    description: "ZELK will compare options, look at tradeoffs, and help you choose the next step.",
+  },
+  {
+    id: "research",
+    icon: Search,
+    name: "Research a topic",
+    description: "ZELK will gather, sort, and explain what matters so you can use it.",
+  },
+  {
+    id: "explore",
+    icon: Lightbulb,
+    name: "Shape an idea",
+    description: "A rough thought is enough. ZELK will help find the first clear path.",
+  },
   { id: "demo", icon: Sparkles, name: "Show me around", description: "Try a sample run before starting a real project." },
   { id: "other", icon: Plus, name: "Something else", description: "Use your own words. ZELK will find the closest path." },
 ];
@@ -43,11 +110,42 @@ export interface OperatingStyleEntry {
 }
 
 export const OPERATING_STYLES: readonly OperatingStyleEntry[] = [
-  { id: "ceo", name: "Show me finished work", tag: "Low interruptions", meter: 1, description: "ZELK keeps things moving and brings you only big choices, blockers, and finished work." },
-  { id: "hands-on", name: "Keep me in the loop", tag: "Recommended first run", meter: 3, description: "ZELK shows useful updates as the team works. Good when you want to see how it all comes together.", recommended: true },
-  { id: "department", name: "Check in at milestones", tag: "Balanced", meter: 2, description: "ZELK gives short progress updates and asks you about bigger choices." },
-  { id: "peer", name: "Let me work with the team", tag: "Hands-on", meter: 5, description: "You can take tasks, add work, and stay close to the details." },
-  { id: "not-sure", name: "Not sure yet", tag: "ZELK can choose", meter: 0, description: "ZELK will start with a guided setup. You can change it later." },
+  {
+    id: "ceo",
+    name: "Show me finished work",
+    tag: "Low interruptions",
+    meter: 1,
+    description: "ZELK keeps things moving and brings you only big choices, blockers, and finished work.",
+  },
+  {
+    id: "hands-on",
+    name: "Keep me in the loop",
+    tag: "Recommended first run",
+    meter: 3,
+    description: "ZELK shows useful updates as the team works. Good when you want to see how it all comes together.",
+    recommended: true,
+  },
+  {
+    id: "department",
+    name: "Check in at milestones",
+    tag: "Balanced",
+    meter: 2,
+    description: "ZELK gives short progress updates and asks you about bigger choices.",
+  },
+  {
+    id: "peer",
+    name: "Let me work with the team",
+    tag: "Hands-on",
+    meter: 5,
+    description: "You can take tasks, add work, and stay close to the details.",
+  },
+  {
+    id: "not-sure",
+    name: "Not sure yet",
+    tag: "ZELK can choose",
+    meter: 0,
+    description: "ZELK will start with a guided setup. You can change it later.",
+  },
 ];
 
 export interface PostureEntry {
@@ -60,9 +158,24 @@ export interface PostureEntry {
 /** "How do you want to sit in the run?" on the developer lane; the id is the operating style. */
 export const DEVELOPER_POSTURES: readonly PostureEntry[] = [
   { id: "peer", title: "In the middle", tag: "Hands-on", text: "Work beside the agents, jump into tasks, and stay close to decisions." },
-  { id: "hands-on", title: "Live operator", tag: "Recommended", text: "Watch the run, steer priorities, and approve the next important move." },
-  { id: "department", title: "Milestone lead", tag: "Balanced", text: "Let the team move, then review handoffs, blockers, and shipped work." },
-  { id: "ceo", title: "Command by exception", tag: "Quiet", text: "Bring you scoped approvals, trust events, and final calls without noise." },
+  {
+    id: "hands-on",
+    title: "Live operator",
+    tag: "Recommended",
+    text: "Watch the run, steer priorities, and approve the next important move.",
+  },
+  {
+    id: "department",
+    title: "Milestone lead",
+    tag: "Balanced",
+    text: "Let the team move, then review handoffs, blockers, and shipped work.",
+  },
+  {
+    id: "ceo",
+    title: "Command by exception",
+    tag: "Quiet",
+    text: "Bring you scoped approvals, trust events, and final calls without noise.",
+  },
 ];
 
 export const AVATAR_STYLES: readonly { id: AvatarStyle; label: string; word: string }[] = [
@@ -81,9 +194,7 @@ export const AVATAR_CHOICES: readonly { suffix: string; label: string }[] = [
   { suffix: "kai", label: "Kai" },
 ];
 
-export const TITLE_CHOICES: readonly string[] = [
-  "CEO", "Founder", "Builder", "Boss", "Creator", "Developer", "Designer", "Student",
-];
+export const TITLE_CHOICES: readonly string[] = ["CEO", "Founder", "Builder", "Boss", "Creator", "Developer", "Designer", "Student"];
 
 export interface StarterModel {
   id: string;

@@ -13,8 +13,13 @@ import { TeamProposalStep, type TeamProposalProps } from "./TeamProposalStep";
 const nav = { back: vi.fn(), save: vi.fn(), next: vi.fn() };
 
 const agent = (name: string, extra: Partial<PlannedAgent> = {}): PlannedAgent => ({
-  initials: "X", name, title: "Builder", role: "Engineering", harness: "Claude Code",
-  jd: "Title: Builder\nRole summary: Builds the first version.\nProject context: Robots.", ...extra,
+  initials: "X",
+  name,
+  title: "Builder",
+  role: "Engineering",
+  harness: "Claude Code",
+  jd: "Title: Builder\nRole summary: Builds the first version.\nProject context: Robots.",
+  ...extra,
 });
 
 describe("team proposal screen", () => {
@@ -22,9 +27,18 @@ describe("team proposal screen", () => {
   afterEach(() => vi.useRealTimers());
 
   const props = (over: Partial<TeamProposalProps> = {}): TeamProposalProps => ({
-    nav, team: [agent("Mirel", { isCoS: true }), agent("Sage"), agent('<img src=x onerror="alert(1)">')],
-    waitingForPlan: false, planning: false, onRetryPlan: vi.fn(), firstSteps: 3, safetyStatus: "Active",
-    avatarStyle: "pixel-art", developer: false, projectName: "Robots", userName: "Bea", ...over,
+    nav,
+    team: [agent("Mirel", { isCoS: true }), agent("Sage"), agent('<img src=x onerror="alert(1)">')],
+    waitingForPlan: false,
+    planning: false,
+    onRetryPlan: vi.fn(),
+    firstSteps: 3,
+    safetyStatus: "Active",
+    avatarStyle: "pixel-art",
+    developer: false,
+    projectName: "Robots",
+    userName: "Bea",
+    ...over,
   });
 
   it("reveals the agents one by one, then is ready; names are text", () => {
@@ -82,4 +96,3 @@ describe("provider catalogue", () => {
     expect(glyphs).toEqual(expect.arrayContaining(["Groq", "Mastra", "OpenClawSELF-HOSTED", "Open WebUISELF-HOSTED"]));
   });
 });
-

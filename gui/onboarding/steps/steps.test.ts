@@ -5,14 +5,24 @@ import { buildFactoryLog, factorySchedule, sessionFolderNote } from "./factory-t
 import { harnessFamily, jdSection, revealSchedule, teamSummary } from "./team-reveal";
 
 const agent = (name: string, extra: Partial<PlannedAgent> = {}): PlannedAgent => ({
-  initials: name.slice(0, 3).toUpperCase(), name, title: "Engineer", role: "Engineering", jd: "", harness: "Claude", ...extra,
+  initials: name.slice(0, 3).toUpperCase(),
+  name,
+  title: "Engineer",
+  role: "Engineering",
+  jd: "",
+  harness: "Claude",
+  ...extra,
 });
 
 describe("brief summary and tiles", () => {
   it.each([
     ["short text as it stands", "  a flyer for my bake sale  ", "a flyer for my bake sale"],
     ["181 characters cut to 177 and ...", `${"x".repeat(176)} ${"y".repeat(4)}`, `${"x".repeat(176)}...`],
-    ["a domain names the project", "A recipe box for my restaurant", "ZELK heard a food and hospitality operations project. Edit anything that feels wrong, then continue."],
+    [
+      "a domain names the project",
+      "A recipe box for my restaurant",
+      "ZELK heard a food and hospitality operations project. Edit anything that feels wrong, then continue.",
+    ],
   ])("%s", (_why, detail, expected) => {
     expect(heardSummary(detail, "")).toBe(expected);
   });
@@ -48,7 +58,11 @@ describe("team proposal", () => {
 
   it("harness families and the summary", () => {
     expect(["Claude Code", "ChatGPT/OpenAI", "Gemini", "Cursor", "DeepSeek"].map(harnessFamily)).toEqual([
-      "claude", "openai", "gemini", "cursor", undefined,
+      "claude",
+      "openai",
+      "gemini",
+      "cursor",
+      undefined,
     ]);
     const team = [agent("Mirel", { isCoS: true, jd }), agent("Sage")];
     expect(teamSummary(team, 3)).toEqual({ chiefName: "Mirel", helpers: "1 + Mirel", firstSteps: "3 queued", context: "Robots for kids." });

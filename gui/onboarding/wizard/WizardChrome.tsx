@@ -5,7 +5,11 @@ import { buildRail } from "./steps";
 export function WizardTitleBar() {
   return (
     <header className="wz-titlebar">
-      <div className="wz-traffic-lights" aria-hidden="true"><span /><span /><span /></div>
+      <div className="wz-traffic-lights" aria-hidden="true">
+        <span />
+        <span />
+        <span />
+      </div>
       <div className="wz-titlebar-meta">
         <span className="wz-titlebar-zelk">ZELK</span>
         <span className="wz-titlebar-ulvek">POWERED BY ZELK</span>
@@ -29,7 +33,9 @@ export function WizardRail({ intent, stepIndex, savedNotice, dispatch }: WizardR
   return (
     <nav className="wz-sidebar" aria-label="Setup steps">
       <div className="wz-sidebar-zelk">
-        <span className="wz-sidebar-brand"><BrandLockup size="sm" /></span>
+        <span className="wz-sidebar-brand">
+          <BrandLockup size="sm" />
+        </span>
         <div className="wz-sidebar-progress-label">{rail.progressLabel}</div>
       </div>
       {rail.phases.map((phase) => (
@@ -53,7 +59,11 @@ export function WizardRail({ intent, stepIndex, savedNotice, dispatch }: WizardR
           </ol>
         </div>
       ))}
-      {savedNotice ? <div className="wz-notice mint" role="status"><span className="wz-notice-text">Draft saved</span></div> : null}
+      {savedNotice ? (
+        <div className="wz-notice mint" role="status">
+          <span className="wz-notice-text">Draft saved</span>
+        </div>
+      ) : null}
       {intent === "developer" ? null : (
         <button type="button" className="wz-sidebar-dev-switch" onClick={() => dispatch({ type: "developerLane" })}>
           <span className="wz-sidebar-dev-q">Developer?</span>

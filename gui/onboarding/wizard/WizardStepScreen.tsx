@@ -37,7 +37,18 @@ export interface WizardStepScreenProps {
 }
 
 export function WizardStepScreen({
-  step, state, dispatch, nav, team, plan, developer, connStep, connDispatch, onRetryPlan, onRetryLaunch, toHandoff,
+  step,
+  state,
+  dispatch,
+  nav,
+  team,
+  plan,
+  developer,
+  connStep,
+  connDispatch,
+  onRetryPlan,
+  onRetryLaunch,
+  toHandoff,
 }: WizardStepScreenProps) {
   const props = { state, dispatch, nav };
   let screen;

@@ -120,9 +120,14 @@ describe("planning and signatures", () => {
 
   it("keeps a served plan", async () => {
     const served = {
-      source: "model", provider: "p", model: "m", rationale: "r",
+      source: "model",
+      provider: "p",
+      model: "m",
+      rationale: "r",
       agents: [{ initials: "COS", name: "Mirel", title: "Chief of Staff", role: "Operations", jd: "x", harness: "ZELK", isCoS: true }],
-      firstTasks: [], liveMessages: [], firstDecisions: [],
+      firstTasks: [],
+      liveMessages: [],
+      firstDecisions: [],
     };
     const { controller } = await planned({ "wizard/plan": () => served });
     expect(controller.getState().plan?.source).toBe("model");
@@ -223,12 +228,7 @@ describe("launch", () => {
 
   it("calls onboard, session/switch and status in order, then hands over", async () => {
     const { controller, calls, storage, deps } = await launchWith(happy);
-    expect(calls.map((c) => c.route).filter((r) => r !== "wizard/preview")).toEqual([
-      "wizard/plan",
-      "onboard",
-      "session/switch",
-      "status",
-    ]);
+    expect(calls.map((c) => c.route).filter((r) => r !== "wizard/preview")).toEqual(["wizard/plan", "onboard", "session/switch", "status"]);
     expect(calls.find((c) => c.route === "session/switch")?.body).toEqual({ session_path: "/home/u/zelk/robots" });
     const onboard = calls.find((c) => c.route === "onboard")?.body as Record<string, unknown>;
     expect(onboard).toMatchObject({
@@ -254,7 +254,12 @@ describe("launch", () => {
   it.each([
     ["onboard rejects", { ...happy, onboard: () => Promise.reject("Cannot resolve home directory") }, CREATION_FAILED, ["onboard"]],
     ["no session path", { ...happy, onboard: () => ({ success: true }) }, NO_SESSION_PATH, ["onboard"]],
-    ["switch rejects", { ...happy, "session/switch": () => Promise.reject("Session has no zelk.yaml") }, CREATION_FAILED, ["onboard", "session/switch"]],
+    [
+      "switch rejects",
+      { ...happy, "session/switch": () => Promise.reject("Session has no zelk.yaml") },
+      CREATION_FAILED,
+      ["onboard", "session/switch"],
+    ],
     ["not initialized", { ...happy, status: () => ({ initialized: false }) }, NOT_INITIALIZED, ["onboard", "session/switch", "status"]],
   ])("%s", async (_why, routes, text, reached) => {
     const { controller, calls, storage, deps } = await launchWith(routes as Record<string, RouteHandler>);

@@ -164,14 +164,7 @@ export class WizardController {
     } catch (error) {
       this.deps.warn(PLAN_WARNING, error);
       const now = this.state;
-      plan = buildFallbackPlan(
-        this.localPlan(),
-        now.intent,
-        now.intentDetail,
-        now.projectName,
-        now.userName,
-        this.deps.buildEnv,
-      );
+      plan = buildFallbackPlan(this.localPlan(), now.intent, now.intentDetail, now.projectName, now.userName, this.deps.buildEnv);
     }
     this.dispatch({ type: "planKept", plan, signature });
     return plan;

@@ -39,12 +39,7 @@ function unlessEmpty(text: string): string | undefined {
   return text === "" ? undefined : text;
 }
 
-export function buildOnboardBody(
-  state: WizardState,
-  plan: SetupPlan,
-  calibration: Calibration,
-  installId: string,
-): OnboardBody {
+export function buildOnboardBody(state: WizardState, plan: SetupPlan, calibration: Calibration, installId: string): OnboardBody {
   const credentials = state.connections.credentials;
   return {
     sessionName: state.projectName || "default",

@@ -115,11 +115,18 @@ describe("signatures", () => {
   it("hold credential names, never their values, and ignore order and outer spaces", () => {
     const state = run([
       { type: "setDetail", text: "  a shop " },
-      { type: "setConnections", connections: { frameworks: ["openai", "cursor"], credentials: { OPENAI_API_KEY: "sk-secret" }, connectedCount: 2 } },
+      {
+        type: "setConnections",
+        connections: { frameworks: ["openai", "cursor"], credentials: { OPENAI_API_KEY: "sk-secret" }, connectedCount: 2 },
+      },
     ]);
     const signature = planSignature(state);
     expect(signature).not.toContain("sk-secret");
-    expect(JSON.parse(signature)).toMatchObject({ intentDetail: "a shop", frameworks: ["cursor", "openai"], credentialKeys: ["OPENAI_API_KEY"] });
+    expect(JSON.parse(signature)).toMatchObject({
+      intentDetail: "a shop",
+      frameworks: ["cursor", "openai"],
+      credentialKeys: ["OPENAI_API_KEY"],
+    });
     expect(previewSignature(state)).toBe(previewSignature({ ...state, intentDetail: "a shop", connections: emptyConnections() }));
   });
 });

@@ -6,13 +6,7 @@ import type { SetupPlan } from "../../core/planning/records";
 import { chosenSeed, seedAfterRename } from "./avatar-seed";
 import type { WizardDraft } from "./draft";
 import { planSignature, previewSignature } from "./signatures";
-import {
-  emptyConnections,
-  type AvatarStyle,
-  type Connections,
-  type PreviewReply,
-  type WizardState,
-} from "./state";
+import { emptyConnections, type AvatarStyle, type Connections, type PreviewReply, type WizardState } from "./state";
 import { indexOfStep, isDeveloperIntent, LAST_STEP_INDEX, stepIdAt, type StepId } from "./steps";
 
 export type WizardAction =

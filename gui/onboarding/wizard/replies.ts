@@ -33,10 +33,7 @@ export function readPreviewReply(reply: unknown): PreviewReply | undefined {
 }
 
 function isAgent(value: unknown): value is PlannedAgent {
-  return (
-    isRecord(value) &&
-    ["initials", "name", "title", "role", "jd", "harness"].every((key) => typeof value[key] === "string")
-  );
+  return isRecord(value) && ["initials", "name", "title", "role", "jd", "harness"].every((key) => typeof value[key] === "string");
 }
 
 /** A setup plan with at least one well-formed agent, or nothing. */

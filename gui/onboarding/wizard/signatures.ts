@@ -4,10 +4,9 @@
 
 import type { WizardState } from "./state";
 
-type SignatureInput = Pick<
-  WizardState,
-  "intent" | "intentDetail" | "projectName" | "userName" | "userTitle" | "operatingStyle"
-> & { connections?: WizardState["connections"] };
+type SignatureInput = Pick<WizardState, "intent" | "intentDetail" | "projectName" | "userName" | "userTitle" | "operatingStyle"> & {
+  connections?: WizardState["connections"];
+};
 
 function trimmedFields(s: SignatureInput) {
   return {

@@ -17,14 +17,16 @@ export function AgentHealthTab({ persona, settings }: { persona: Persona; settin
           </span>
         </div>
         <p className="mt-2 text-xs text-muted-foreground">
-          status: {labelPersonaStatus(persona.status) ?? persona.status} · alert at {settings.alertThreshold} · auto-swap at {settings.swapThreshold}
+          status: {labelPersonaStatus(persona.status) ?? persona.status} · alert at {settings.alertThreshold} · auto-swap at{" "}
+          {settings.swapThreshold}
         </p>
       </section>
       {persona.status === "drifting" ? (
         <section aria-label="Health watch" className="rounded-lg border border-destructive/50 bg-destructive/10 p-4 text-sm">
           <div className="font-medium text-destructive">Health watch</div>
           <p className="mt-1 text-foreground/90">
-            {who}'s behavior has drifted. ULVEK is watching closely and will auto-swap if health crosses {settings.swapThreshold}. Memory will be preserved.
+            {who}'s behavior has drifted. ULVEK is watching closely and will auto-swap if health crosses {settings.swapThreshold}. Memory
+            will be preserved.
           </p>
         </section>
       ) : (

@@ -48,7 +48,10 @@ describe("agent texts", () => {
     expect(agentNameOf(persona)).toBe(name);
   });
 
-  it.each([["an unreadable time", "soon"], ["none", undefined]])("reads no memory time from %s", (_why, writtenAt) => {
+  it.each([
+    ["an unreadable time", "soon"],
+    ["none", undefined],
+  ])("reads no memory time from %s", (_why, writtenAt) => {
     const entry = { id: "m", kind: "canon", title: "t", inherited: false, signature: "0x1", writtenAt } as never;
     expect(memoryCellLines([entry]).last).toBeUndefined();
   });
@@ -62,7 +65,10 @@ describe("agent texts", () => {
 
   it("memory, skills and audit lines", () => {
     expect(memoryCellLines([])).toEqual({ count: "0 entries", last: undefined });
-    expect(memoryCellLines([{ id: "m", kind: "canon", title: "t", inherited: false, signature: "0x1", writtenAt: "2026-02-01T09:05:00Z" }]).count).toBe("1 entries");
+    expect(
+      memoryCellLines([{ id: "m", kind: "canon", title: "t", inherited: false, signature: "0x1", writtenAt: "2026-02-01T09:05:00Z" }])
+        .count,
+    ).toBe("1 entries");
     expect(canInvokeLine("Cy", 1)).toBe("Cy can invoke 1 skill. Every invocation is signed in the audit log and verified by ZELK.");
     expect(canInvokeLine("Cy", 0)).toContain("0 skills.");
     expect(auditMetaLine(undefined, 2, "sig 0x1")).toBe("JD v2 · sig 0x1");
@@ -90,21 +96,41 @@ describe("healthObservations", () => {
     expect(healthObservations([])).toEqual([]);
   });
 
-  it.each([[74.9, "Drift signal detected"], [75, "Minor deviation"], [84, "Minor deviation"], [85, "Nominal"]])("%d → %s", (score, note) => {
+  it.each([
+    [74.9, "Drift signal detected"],
+    [75, "Minor deviation"],
+    [84, "Minor deviation"],
+    [85, "Nominal"],
+  ])("%d → %s", (score, note) => {
     expect(observationNote(score)).toBe(note);
   });
 });
 
 describe("parseJdSections", () => {
   it.each([
-    ["labelled paragraphs", "Title: CTO\n\nRole summary: Builds it.\nAll of it.\n\n\n\nScope boundaries:  No hiring", [
-      { label: "Title", value: "CTO" }, { label: "Role summary", value: "Builds it.\nAll of it." }, { label: "Scope boundaries", value: "No hiring" },
-    ]],
-    ["unlabelled and odd pieces are dropped", "Intro without a label\n\nSkills/capabilities: slash\n\nX: one letter is too short\n\nTitle:no space\n\nKey-duties: yes", [
-      { label: "Key-duties", value: "yes" },
-    ]],
+    [
+      "labelled paragraphs",
+      "Title: CTO\n\nRole summary: Builds it.\nAll of it.\n\n\n\nScope boundaries:  No hiring",
+      [
+        { label: "Title", value: "CTO" },
+        { label: "Role summary", value: "Builds it.\nAll of it." },
+        { label: "Scope boundaries", value: "No hiring" },
+      ],
+    ],
+    [
+      "unlabelled and odd pieces are dropped",
+      "Intro without a label\n\nSkills/capabilities: slash\n\nX: one letter is too short\n\nTitle:no space\n\nKey-duties: yes",
+      [{ label: "Key-duties", value: "yes" }],
+    ],
     ["a label may be 43 characters, not 44", `${"A".repeat(43)}: ok\n\n${"B".repeat(44)}: no`, [{ label: "A".repeat(43), value: "ok" }]],
-    ["Windows line ends", "Title: CTO\r\n\r\nRole summary: Builds", [{ label: "Title", value: "CTO" }, { label: "Role summary", value: "Builds" }]],
+    [
+      "Windows line ends",
+      "Title: CTO\r\n\r\nRole summary: Builds",
+      [
+        { label: "Title", value: "CTO" },
+        { label: "Role summary", value: "Builds" },
+      ],
+    ],
     ["nothing", undefined, []],
   ])("%s", (_why, body, sections) => {
     expect(parseJdSections(body)).toEqual(sections);

@@ -47,7 +47,10 @@ function MemoryCard({ memory }: { memory: readonly MemoryEntry[] }) {
         <ul className="mt-1 flex flex-col gap-1">
           {memory.slice(0, 3).map((entry, i, all) => (
             <li key={rowKey(all, i, "id")} className="flex min-w-0 items-center gap-2 text-xs">
-              <span className={cn("h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")} aria-hidden="true" />
+              <span
+                className={cn("h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")}
+                aria-hidden="true"
+              />
               <span className="min-w-0 flex-1 truncate">{entry.title}</span>
               <span className="shrink-0 text-[11px] text-muted-foreground">{entry.kind}</span>
             </li>

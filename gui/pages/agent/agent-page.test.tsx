@@ -19,8 +19,14 @@ afterEach(() => {
 });
 
 const cto: Persona = {
-  roleCode: "[CTO]", name: "Cy Vance", title: "CTO", harness: "ChatGPT", status: "working", health: 88,
-  healthSparkline: Array.from({ length: 20 }, (_, i) => 80 + (i % 5)), joinedAt: "2026-02-01T08:00:00Z",
+  roleCode: "[CTO]",
+  name: "Cy Vance",
+  title: "CTO",
+  harness: "ChatGPT",
+  status: "working",
+  health: 88,
+  healthSparkline: Array.from({ length: 20 }, (_, i) => 80 + (i % 5)),
+  joinedAt: "2026-02-01T08:00:00Z",
 };
 
 function seed(personas: Persona[] = [cto], patch: Record<string, unknown> = {}) {
@@ -91,7 +97,9 @@ describe("AgentPage", () => {
 
   it("shows a JD of one labelled paragraph as it is written", () => {
     h = startStore();
-    seed([cto], { jdHistory: { "[CTO]": [{ roleCode: "[CTO]", version: 1, hash: "0xa", body: "Title: CTO\nBuilds it.", isActive: true }] } });
+    seed([cto], {
+      jdHistory: { "[CTO]": [{ roleCode: "[CTO]", version: 1, hash: "0xa", body: "Title: CTO\nBuilds it.", isActive: true }] },
+    });
     mount("/team/cto");
     fireEvent.click(screen.getByRole("tab", { name: "Job description" }));
     expect(screen.queryByRole("heading", { level: 2, name: "CTO" })).toBeNull();
@@ -117,7 +125,11 @@ describe("AgentPage", () => {
     expect(screen.getByText("Owns the stack.")).toBeInTheDocument();
     expect(container.querySelector("script")).toBeNull();
     const history = screen.getByRole("region", { name: "Version history" });
-    expect(within(history).getAllByRole("listitem").map((li) => li.textContent)).toEqual(["v20xbbbScope narrowedactive", "v10xaaaprevious"]);
+    expect(
+      within(history)
+        .getAllByRole("listitem")
+        .map((li) => li.textContent),
+    ).toEqual(["v20xbbbScope narrowedactive", "v10xaaaprevious"]);
     fireEvent.click(screen.getByRole("button", { name: "Print" }));
     expect(print).toHaveBeenCalledTimes(1);
   });
@@ -136,7 +148,7 @@ describe("AgentPage", () => {
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 
-  it("sends no blank message, sends \"Status?\" once and closes 900 ms later", async () => {
+  it('sends no blank message, sends "Status?" once and closes 900 ms later', async () => {
     h = startStore({ "channel/post": { id: "m1", kind: "escalation", text: "→ @[CTO]: Status?" } });
     seed();
     mount("/team/cto");
@@ -175,7 +187,12 @@ describe("AgentPage", () => {
   });
 
   it("offers only the persona's harness skills and assigns one", async () => {
-    h = startStore({ roles: [{ role_slug: "cto", title: "CTO" }], "skills/assign": { ok: true }, "skills/assigned": [], "audit/sentences": [] });
+    h = startStore({
+      roles: [{ role_slug: "cto", title: "CTO" }],
+      "skills/assign": { ok: true },
+      "skills/assigned": [],
+      "audit/sentences": [],
+    });
     seed([cto], {
       skills: [
         { id: "s1", name: "Generate Image", harness: "ChatGPT", description: "Makes mock-ups" },
@@ -186,14 +203,20 @@ describe("AgentPage", () => {
     });
     mount("/team/cto");
     fireEvent.click(screen.getByRole("tab", { name: "Skills" }));
-    expect(screen.getByText("Cy Vance can invoke 1 skill. Every invocation is signed in the audit log and verified by ZELK.")).toBeInTheDocument();
+    expect(
+      screen.getByText("Cy Vance can invoke 1 skill. Every invocation is signed in the audit log and verified by ZELK."),
+    ).toBeInTheDocument();
     const available = screen.getByRole("region", { name: "Available skills" });
     expect(within(available).getByText("Available from ChatGPT · 1")).toBeInTheDocument();
     expect(within(available).getByText("No harness description provided.")).toBeInTheDocument();
     expect(screen.queryByText("Web Search")).toBeNull();
     fireEvent.click(within(available).getByRole("button", { name: "assign" }));
     await act(settle);
-    expect(h.bridge.routeCalls().find((c) => c.route === "skills/assign")?.body).toEqual({ role_slug: "cto", name: "Summarise", source_harness: "ChatGPT" });
+    expect(h.bridge.routeCalls().find((c) => c.route === "skills/assign")?.body).toEqual({
+      role_slug: "cto",
+      name: "Summarise",
+      source_harness: "ChatGPT",
+    });
   });
 
   it("words a drifting agent's health watch", () => {

@@ -2,7 +2,14 @@
 
 import { useState } from "react";
 import {
-  useActiveJd, useAuditFor, useJdHistory, useMemoryFor, useOwnerAvatarStyle, usePersona, useSettings, useSkillsForHarness,
+  useActiveJd,
+  useAuditFor,
+  useJdHistory,
+  useMemoryFor,
+  useOwnerAvatarStyle,
+  usePersona,
+  useSettings,
+  useSkillsForHarness,
   useSkillsForPersona,
 } from "../../core/store";
 import { cn, PageFrame, rowKey } from "../../core/ui";

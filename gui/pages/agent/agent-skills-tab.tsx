@@ -20,7 +20,9 @@ function SkillRow({ skill, action, onAction }: { skill: Skill; action: "remove" 
           <span className="font-medium">{skill.name}</span>
           <span className="text-[11px] text-muted-foreground">{skill.harness}</span>
         </div>
-        <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{skill.description || "No harness description provided."}</p>
+        <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
+          {skill.description || "No harness description provided."}
+        </p>
       </div>
       <Button className="shrink-0 rounded-md" onClick={onAction}>
         {action}
@@ -66,7 +68,8 @@ export function AgentSkillsTab({ persona, assigned, harnessSkills }: AgentSkills
       <div className="rounded-md border border-dashed border-border/60 p-3 text-xs text-muted-foreground">
         <div className="font-medium text-foreground">Tools come from the active source</div>
         <p className="mt-0.5">
-          {persona.name} runs on {persona.harness}. Assignments are written to the local project files and show up with a signature in the audit chain.
+          {persona.name} runs on {persona.harness}. Assignments are written to the local project files and show up with a signature in the
+          audit chain.
         </p>
       </div>
     </div>

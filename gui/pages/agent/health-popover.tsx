@@ -9,7 +9,11 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
   const [open, setOpen] = useState(false);
   const root = useRef<HTMLDivElement>(null);
   const trigger = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(open, () => setOpen(false), () => trigger.current);
+  useCloseOnEscape(
+    open,
+    () => setOpen(false),
+    () => trigger.current,
+  );
 
   useEffect(() => {
     if (!open) return;

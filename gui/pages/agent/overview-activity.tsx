@@ -42,7 +42,10 @@ export function SourceActivity({ audit, harness }: { audit: readonly AuditEntry[
       rowClass="flex min-w-0 items-start gap-2"
       row={(entry) => (
         <>
-          <span className={cn("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")} aria-hidden="true" />
+          <span
+            className={cn("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")}
+            aria-hidden="true"
+          />
           <span className="min-w-0 flex-1">
             <span className={cn("text-[11px] text-muted-foreground", WRAP)}>{harness} </span>
             <span className={WRAP}>{entry.sentence}</span>
@@ -64,7 +67,9 @@ export function RecentActivity({ audit }: { audit: readonly AuditEntry[] }) {
       row={(entry) => (
         <>
           <div className={WRAP}>{entry.sentence}</div>
-          <div className="text-[11px] text-muted-foreground">{auditMetaLine(entry.at, entry.jdVersion, entry.signature ? "signed" : "")}</div>
+          <div className="text-[11px] text-muted-foreground">
+            {auditMetaLine(entry.at, entry.jdVersion, entry.signature ? "signed" : "")}
+          </div>
         </>
       )}
     />

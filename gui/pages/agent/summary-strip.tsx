@@ -33,11 +33,16 @@ export function SummaryStrip({ persona, avatarStyle, memory, activeJd }: Summary
   const memoryLines = memoryCellLines(memory);
   const task = persona.currentTask;
   return (
-    <div className="grid grid-cols-2 rounded-lg border border-border/60 bg-card/40 md:grid-cols-3 xl:grid-cols-6" data-testid="summary-strip">
+    <div
+      className="grid grid-cols-2 rounded-lg border border-border/60 bg-card/40 md:grid-cols-3 xl:grid-cols-6"
+      data-testid="summary-strip"
+    >
       <Cell label="status">
         <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
         <StatusDot tone={tone} />
-        <span className={cn("truncate rounded-full px-2 py-0.5 text-[11px]", PILL[tone])}>{labelPersonaStatus(persona.status) ?? persona.status}</span>
+        <span className={cn("truncate rounded-full px-2 py-0.5 text-[11px]", PILL[tone])}>
+          {labelPersonaStatus(persona.status) ?? persona.status}
+        </span>
       </Cell>
       <Cell label="health">
         <HealthPopover samples={persona.healthSparkline ?? []} health={persona.health} />

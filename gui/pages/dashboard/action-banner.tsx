@@ -35,9 +35,15 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
           return (
             <li key={rowKey(all, i, "id")} className="flex items-start gap-3 rounded-md border border-border/60 bg-card/60 px-3 py-2">
               <div className="min-w-0 flex-1">
-                <div dir="auto" className="text-sm font-medium wrap-anywhere">{card.title}</div>
-                <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">{card.detail}</div>
-                <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">{decision.context || `Filed by ${sender} for your review.`}</div>
+                <div dir="auto" className="text-sm font-medium wrap-anywhere">
+                  {card.title}
+                </div>
+                <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">
+                  {card.detail}
+                </div>
+                <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">
+                  {decision.context || `Filed by ${sender} for your review.`}
+                </div>
               </div>
               <div className="flex shrink-0 items-center gap-1.5">
                 {card.primaryAction && (

@@ -29,7 +29,17 @@ export interface CentreColumnProps {
 }
 
 export function CentreColumn({
-  panels, centerPanel, feed, chiefOfStaffName, personas, operating, today, avatarStyle, nowMs, artifact, openPanel,
+  panels,
+  centerPanel,
+  feed,
+  chiefOfStaffName,
+  personas,
+  operating,
+  today,
+  avatarStyle,
+  nowMs,
+  artifact,
+  openPanel,
 }: CentreColumnProps) {
   const [stripHeight, setStripHeight] = useState<number>(DASHBOARD_SIZES.overviewStrip.initial);
   const panelScroll = useRef<HTMLDivElement>(null);

@@ -17,7 +17,9 @@ export function ChiefLinesCard({ feed, chiefOfStaffName, avatarStyle }: ChiefLin
     <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
       <div className="flex items-center gap-2">
         <Avatar seed={chiefOfStaffName} style={avatarStyle} className="h-6 w-6 bg-secondary" />
-        <span className="min-w-0 text-sm font-medium wrap-anywhere"><bdi>{chiefOfStaffName}</bdi> is managing your team</span>
+        <span className="min-w-0 text-sm font-medium wrap-anywhere">
+          <bdi>{chiefOfStaffName}</bdi> is managing your team
+        </span>
       </div>
       {latest.length === 0 ? (
         <p className="mt-2 text-xs text-muted-foreground">Spinning up — first updates landing in a moment.</p>

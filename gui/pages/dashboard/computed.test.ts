@@ -2,8 +2,18 @@ import { describe, expect, it } from "vitest";
 import { defaultSettings, defaultUlvekBand } from "../../core/store/defaults";
 import type { Persona, Task } from "../../core/store/records";
 import {
-  blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
-  inboxTitleOf, openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
+  blockerCardsByTask,
+  buildDashboardFeed,
+  buildDeliverableList,
+  buildTaskProgress,
+  buildTaskRows,
+  chiefOfStaffNameOf,
+  inboxTitleOf,
+  openDecisionsOf,
+  ownerLabelOf,
+  pendingAssumptionsOf,
+  skillsOfRole,
+  sweepByAgent,
 } from "./computed";
 import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 
@@ -39,11 +49,18 @@ describe("task progress", () => {
 
   it("gives 75% for three of four shipped, and a shipped task with an ETA but no proof stays in flight", () => {
     const tasks = [
-      task("a", "shipped", { shippedAt: "x" }), task("b", "shipped", { receipt: {} }), task("c", "shipped"),
+      task("a", "shipped", { shippedAt: "x" }),
+      task("b", "shipped", { receipt: {} }),
+      task("c", "shipped"),
       task("d", "blocked", { assignedTo: "[NOPE]" }),
     ];
     const rows = buildTaskRows(tasks, personas);
-    expect(rows.map((r) => [r.index, r.persona?.name])).toEqual([[0, "Cy"], [1, "Cy"], [2, "Cy"], [3, undefined]]);
+    expect(rows.map((r) => [r.index, r.persona?.name])).toEqual([
+      [0, "Cy"],
+      [1, "Cy"],
+      [2, "Cy"],
+      [3, undefined],
+    ]);
     const progress = buildTaskProgress(rows);
     expect(progress.percent).toBe(75);
     const unproven = buildTaskProgress(buildTaskRows([...tasks.slice(0, 2), task("c", "shipped", { eta: "5m" }), tasks[3]], personas));
@@ -57,7 +74,12 @@ describe("task progress", () => {
 describe("decisions, assumptions, sweep and skills", () => {
   it("hides dismissed decisions and keeps pending assumptions", () => {
     expect(openDecisionsOf([{ id: "1" }, { id: "2" }], new Set(["1"])).map((d) => d.id)).toEqual(["2"]);
-    expect(pendingAssumptionsOf([{ id: "a", status: "pending" }, { id: "b", status: "accepted" }]).map((a) => a.id)).toEqual(["a"]);
+    expect(
+      pendingAssumptionsOf([
+        { id: "a", status: "pending" },
+        { id: "b", status: "accepted" },
+      ]).map((a) => a.id),
+    ).toEqual(["a"]);
   });
 
   it("indexes cards and sweep entries, dropping those without keys", () => {
@@ -70,9 +92,15 @@ describe("decisions, assumptions, sweep and skills", () => {
   });
 
   it("maps a role's assignments to known skills", () => {
-    const skills = skillsOfRole("[CTO]", [{ id: "s1", name: "Ship" }], [
-      { skillId: "s1", roleCode: "[CTO]" }, { skillId: "gone", roleCode: "[CTO]" }, { skillId: "s1", roleCode: "[COS]" },
-    ]);
+    const skills = skillsOfRole(
+      "[CTO]",
+      [{ id: "s1", name: "Ship" }],
+      [
+        { skillId: "s1", roleCode: "[CTO]" },
+        { skillId: "gone", roleCode: "[CTO]" },
+        { skillId: "s1", roleCode: "[COS]" },
+      ],
+    );
     expect(skills.map((s) => s.name)).toEqual(["Ship"]);
   });
 });
@@ -116,19 +144,40 @@ describe("dashboard feed", () => {
 describe("deliverables", () => {
   it("lists shipped tasks per persona in persona order", () => {
     const tasks: Task[] = [
-      { id: "t1", assignedTo: "[CTO]", state: "shipped", summary: "Ship API", inflightPath: "artifacts/api/server.ts/", shippedAt: "2026-02-01T09:00:00Z" },
+      {
+        id: "t1",
+        assignedTo: "[CTO]",
+        state: "shipped",
+        summary: "Ship API",
+        inflightPath: "artifacts/api/server.ts/",
+        shippedAt: "2026-02-01T09:00:00Z",
+      },
       { id: "t2", assignedTo: "[COS]", state: "shipped", summary: "Weekly newsletter", receipt: { status: "verified" } },
       { id: "t3", assignedTo: "[COS]", state: "shipped", eta: "5m" },
       { id: "t4", assignedTo: "[CTO]", state: "in_flight" },
     ];
     expect(buildDeliverableList(personas, tasks, NOW)).toEqual([
       {
-        name: "Weekly newsletter", by: "Mirel Ade", code: "[COS]", time: "2h ago", kind: "newsletter", taskId: "t2",
-        path: "artifacts/agent-output/t2.md", receipt: { status: "verified" }, source: "live",
+        name: "Weekly newsletter",
+        by: "Mirel Ade",
+        code: "[COS]",
+        time: "2h ago",
+        kind: "newsletter",
+        taskId: "t2",
+        path: "artifacts/agent-output/t2.md",
+        receipt: { status: "verified" },
+        source: "live",
       },
       {
-        name: "server.ts", by: "Cy", code: "[CTO]", time: "1h ago", kind: "backend", taskId: "t1", path: "artifacts/api/server.ts/",
-        receipt: undefined, source: "live",
+        name: "server.ts",
+        by: "Cy",
+        code: "[CTO]",
+        time: "1h ago",
+        kind: "backend",
+        taskId: "t1",
+        path: "artifacts/api/server.ts/",
+        receipt: undefined,
+        source: "live",
       },
     ]);
   });
@@ -139,11 +188,18 @@ describe("trust profiles", () => {
     personas,
     settings: defaultSettings(),
     audit: [
-      { id: "1", byRoleCode: "[CTO]", signature: "sig" }, { id: "2", byRoleCode: "[CTO]" }, { id: "3", byRoleCode: "[COS]", signature: "s" },
+      { id: "1", byRoleCode: "[CTO]", signature: "sig" },
+      { id: "2", byRoleCode: "[CTO]" },
+      { id: "3", byRoleCode: "[COS]", signature: "s" },
     ],
     agentIdByRoleCode: { "[CTO]": "ag_cto", "[COS]": "ag_cos" },
     sweepEntries: [
-      { agentId: "ag_cto", ulvekScore: { score: 0.08, receiptCount: 12, signals: { actionDistribution: 9 } }, recentReports: [{ reporterId: "ag_cos" }], criticalCount: 0 },
+      {
+        agentId: "ag_cto",
+        ulvekScore: { score: 0.08, receiptCount: 12, signals: { actionDistribution: 9 } },
+        recentReports: [{ reporterId: "ag_cos" }],
+        criticalCount: 0,
+      },
       { agentId: "ag_cos", ulvekScore: { score: 0.5 }, recentReports: [{ reporter_id: "ag_cos" }], shouldTransition: true },
     ],
   };
@@ -153,24 +209,48 @@ describe("trust profiles", () => {
     for (const band of [defaultUlvekBand(), { ...defaultUlvekBand(), profiles: [] }]) {
       const profiles = byRoleCode(buildTrustProfiles(inputs(band)));
       expect(profiles.get("[CTO]")).toMatchObject({
-        agentId: "ag_cto", totalObservations: 12, behavioralBaseline: 92, signedActions: 1, hashVerifications: 1,
-        peerReportsReceived: 1, peerReportsFiled: 0, activeAlerts: 0, status: "watching",
+        agentId: "ag_cto",
+        totalObservations: 12,
+        behavioralBaseline: 92,
+        signedActions: 1,
+        hashVerifications: 1,
+        peerReportsReceived: 1,
+        peerReportsFiled: 0,
+        activeAlerts: 0,
+        status: "watching",
       });
       expect(profiles.get("[CTO]")!.signals).toHaveLength(6);
       expect(profiles.get("[COS]")).toMatchObject({
-        behavioralBaseline: 50, peerReportsFiled: 2, status: "critical", activeAlerts: 1, totalObservations: null,
+        behavioralBaseline: 50,
+        peerReportsFiled: 2,
+        status: "critical",
+        activeAlerts: 1,
+        totalObservations: null,
       });
     }
   });
 
   it("copies band profiles and fills personas the band does not know", () => {
-    const band = { ...defaultUlvekBand(), profiles: [{ roleCode: "[CTO]", agentId: "x", signedActions: 40, status: "nominal", extra: true }] };
+    const band = {
+      ...defaultUlvekBand(),
+      profiles: [{ roleCode: "[CTO]", agentId: "x", signedActions: 40, status: "nominal", extra: true }],
+    };
     const [cos, cto] = buildTrustProfiles(inputs(band));
     expect(cto).toMatchObject({ roleCode: "[CTO]", agentId: "x", signedActions: 40, status: "nominal" });
     expect(cto).not.toHaveProperty("extra");
     expect(cos).toEqual({
-      roleCode: "[COS]", totalObservations: null, behavioralBaseline: null, scopeAdherence: null, contextWindowPct: null,
-      signedActions: 0, hashVerifications: 0, peerReportsReceived: 0, peerReportsFiled: 0, activeAlerts: 0, status: "nominal", signals: [],
+      roleCode: "[COS]",
+      totalObservations: null,
+      behavioralBaseline: null,
+      scopeAdherence: null,
+      contextWindowPct: null,
+      signedActions: 0,
+      hashVerifications: 0,
+      peerReportsReceived: 0,
+      peerReportsFiled: 0,
+      activeAlerts: 0,
+      status: "nominal",
+      signals: [],
     });
   });
 });

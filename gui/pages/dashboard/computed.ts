@@ -2,10 +2,15 @@
 // Each is a plain function of store values so the view only memoises and renders.
 
 import type { BlockerCard, OperatingModel } from "../../core/operating/types";
-import type {
-  Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task,
-} from "../../core/store/records";
-import { channelMessageAsLive, classifyArtifactKind, dedupeMessages, isNotableChannelMessage, isProtocolNoise, matchesPeerFilter } from "../../core/tables/feeds";
+import type { Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task } from "../../core/store/records";
+import {
+  channelMessageAsLive,
+  classifyArtifactKind,
+  dedupeMessages,
+  isNotableChannelMessage,
+  isProtocolNoise,
+  matchesPeerFilter,
+} from "../../core/tables/feeds";
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { formatTimeAgo } from "../../core/ui/time";
@@ -31,7 +36,10 @@ export function buildDashboardFeed(
   personas: readonly Persona[],
 ): LiveMessage[] {
   const keep = (m: LiveMessage) => !isProtocolNoise(m);
-  const channelRecords = channel.filter(isNotableChannelMessage).map((m) => channelMessageAsLive(m, personas)).filter(keep);
+  const channelRecords = channel
+    .filter(isNotableChannelMessage)
+    .map((m) => channelMessageAsLive(m, personas))
+    .filter(keep);
   const communication = operating.operatingCommunication.filter(keep);
   const peerOnly = communication.length > 0;
   const live = liveMessages.filter(keep).filter((m) => matchesPeerFilter(m, peerOnly));
@@ -87,7 +95,10 @@ export function skillsOfRole(roleCode: string, skills: readonly Skill[], assignm
 
 /** The last non-empty segment of a slash path. */
 export function lastSegment(path: string | undefined): string | undefined {
-  return (path ?? "").split("/").filter((part) => part.trim() !== "").at(-1);
+  return (path ?? "")
+    .split("/")
+    .filter((part) => part.trim() !== "")
+    .at(-1);
 }
 
 export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {

@@ -47,7 +47,10 @@ describe("ControlRoomDashboard", () => {
   it("runs the drift and usage polls at mount and stops them on unmount", async () => {
     const before = h.bridge.routeCalls().length;
     const { unmount } = await mount();
-    const calls = h.bridge.routeCalls().slice(before).map((c) => c.route);
+    const calls = h.bridge
+      .routeCalls()
+      .slice(before)
+      .map((c) => c.route);
     expect(calls.filter((r) => r === "drift/history")).toHaveLength(4);
     expect(calls.filter((r) => r === "receipt/history")).toHaveLength(4);
     expect(calls).toEqual(expect.arrayContaining(["roles", "drift/sweep", "model/usage"]));
@@ -121,7 +124,14 @@ describe("ControlRoomDashboard", () => {
       const cmo = v.trustProfileByRoleCode.get("[CMO]");
       return (
         <div data-testid="probe">
-          {[v.taskProgress.percent, v.deliverableList.length, cmo?.agentId, cmo?.peerReportsReceived, cmo?.status, v.usageReport ? "usage" : "none"].join(" ")}
+          {[
+            v.taskProgress.percent,
+            v.deliverableList.length,
+            cmo?.agentId,
+            cmo?.peerReportsReceived,
+            cmo?.status,
+            v.usageReport ? "usage" : "none",
+          ].join(" ")}
         </div>
       );
     }

@@ -53,11 +53,15 @@ describe("startAutoScroll", () => {
     const { clock, advance, hasPending } = fakeClock();
     let tell: (motion: Motion) => void = () => {};
     let watching = true;
-    const stop = startAutoScroll(() => el, clock, (onChange) => {
-      tell = onChange;
-      onChange("running");
-      return () => (watching = false);
-    });
+    const stop = startAutoScroll(
+      () => el,
+      clock,
+      (onChange) => {
+        tell = onChange;
+        onChange("running");
+        return () => (watching = false);
+      },
+    );
 
     advance(1000); // 1000 ms ÷ 16 × 0.3 = 18.75 px, written five times a second
     expect(el.scrollTop).toBeCloseTo(18.75, 6);

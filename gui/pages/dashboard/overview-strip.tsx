@@ -20,7 +20,17 @@ export interface OverviewStripProps {
   openPanel: (panel: CenterPanel) => void;
 }
 
-export function OverviewStrip({ height, feed, chiefOfStaffName, personas, operating, today, avatarStyle, nowMs, openPanel }: OverviewStripProps) {
+export function OverviewStrip({
+  height,
+  feed,
+  chiefOfStaffName,
+  personas,
+  operating,
+  today,
+  avatarStyle,
+  nowMs,
+  openPanel,
+}: OverviewStripProps) {
   const context = operating.contextNarrative;
   return (
     // The strip's height is the dragged one while the column has room for it; in a short window

@@ -26,13 +26,7 @@ export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWo
           const running = today.runningNow.find((r) => r.byName === persona.name);
           const shipped = today.shippedToday.find((s) => s.byName === persona.name);
           const drifting = persona.status === "drifting";
-          const text = drifting
-            ? "Drifting"
-            : running
-              ? running.summary
-              : shipped
-                ? `Done: ${shipped.summary ?? ""}`
-                : "Standing by";
+          const text = drifting ? "Drifting" : running ? running.summary : shipped ? `Done: ${shipped.summary ?? ""}` : "Standing by";
           return (
             <li key={persona.roleCode}>
               <button

@@ -7,7 +7,14 @@ import type { Persona } from "../../core/store/records";
 import { Button, cn } from "../../core/ui";
 import { AttachmentList } from "./attachment-list";
 import {
-  ATTACH_ACCEPT, canSend, chooseRecipient, composeMessage, placeholderOf, TEAM_TARGET, targetLabelOf, type Attachment,
+  ATTACH_ACCEPT,
+  canSend,
+  chooseRecipient,
+  composeMessage,
+  placeholderOf,
+  TEAM_TARGET,
+  targetLabelOf,
+  type Attachment,
   type Recipient,
 } from "./prompt";
 import { RecipientMenu } from "./recipient-menu";
@@ -55,7 +62,8 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
 
   const pick = (files: FileList | null) => {
     const picked = [...(files ?? [])].map((file) => {
-      const previewUrl = file.type.startsWith("image/") && typeof URL.createObjectURL === "function" ? URL.createObjectURL(file) : undefined;
+      const previewUrl =
+        file.type.startsWith("image/") && typeof URL.createObjectURL === "function" ? URL.createObjectURL(file) : undefined;
       if (previewUrl) previews.current.add(previewUrl);
       return { id: newLocalId("att"), name: file.name, type: file.type, size: file.size, previewUrl };
     });
@@ -88,11 +96,31 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
       />
       <div className="flex items-center gap-2 rounded-lg border border-border bg-card px-2 py-1.5">
         {!artifact && <RecipientMenu label={label} personas={personas} avatarStyle={avatarStyle} onChoose={setTarget} />}
-        <input ref={picker} type="file" multiple accept={ATTACH_ACCEPT} className="hidden" data-testid="file-picker" onChange={(e) => pick(e.target.files)} />
-        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach files or images" onClick={() => openPicker(ATTACH_ACCEPT)}>
+        <input
+          ref={picker}
+          type="file"
+          multiple
+          accept={ATTACH_ACCEPT}
+          className="hidden"
+          data-testid="file-picker"
+          onChange={(e) => pick(e.target.files)}
+        />
+        <Button
+          variant="ghost"
+          size="icon"
+          className="text-muted-foreground"
+          aria-label="Attach files or images"
+          onClick={() => openPicker(ATTACH_ACCEPT)}
+        >
           <Paperclip className="h-4 w-4" />
         </Button>
-        <Button variant="ghost" size="icon" className="text-muted-foreground" aria-label="Attach image" onClick={() => openPicker("image/*")}>
+        <Button
+          variant="ghost"
+          size="icon"
+          className="text-muted-foreground"
+          aria-label="Attach image"
+          onClick={() => openPicker("image/*")}
+        >
           <Image className="h-4 w-4" />
         </Button>
         <input

@@ -9,7 +9,12 @@ const personas: Persona[] = [
 
 describe("prompt bar", () => {
   it.each([
-    [0, "0B"], [1023, "1023B"], [1024, "1KB"], [1_048_575, "1024KB"], [1_048_576, "1.0MB"], [5_400_000, "5.1MB"],
+    [0, "0B"],
+    [1023, "1023B"],
+    [1024, "1KB"],
+    [1_048_575, "1024KB"],
+    [1_048_576, "1.0MB"],
+    [5_400_000, "5.1MB"],
   ])("size %s", (bytes, text) => {
     expect(formatAttachmentSize(bytes)).toBe(text);
   });
@@ -37,8 +42,12 @@ describe("prompt bar", () => {
     expect(targetLabelOf("[CTO]", personas)).toBe("Cy Vance");
     expect(targetLabelOf("[GONE]", personas)).toBe("Team");
     expect(targetLabelOf("team", personas, "Cy Vance")).toBe("Cy Vance");
-    expect(placeholderOf({ target: "team", chiefOfStaffName: "Mirel", targetLabel: "Everyone" })).toBe("Ask Mirel or give your team a directive...");
-    expect(placeholderOf({ artifactName: "brief.md", target: "team", chiefOfStaffName: "Mirel", targetLabel: "x" })).toBe("Comment on brief.md...");
+    expect(placeholderOf({ target: "team", chiefOfStaffName: "Mirel", targetLabel: "Everyone" })).toBe(
+      "Ask Mirel or give your team a directive...",
+    );
+    expect(placeholderOf({ artifactName: "brief.md", target: "team", chiefOfStaffName: "Mirel", targetLabel: "x" })).toBe(
+      "Comment on brief.md...",
+    );
     expect(placeholderOf({ target: "[CTO]", chiefOfStaffName: "Mirel", targetLabel: "Cy Vance" })).toBe("Message Cy Vance...");
   });
 

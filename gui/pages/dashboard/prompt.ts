@@ -56,7 +56,12 @@ export function personaByName(personas: readonly Persona[], name: string): Perso
 }
 
 /** With an artifact open the message goes to its creator, never to the whole team. */
-export function chooseRecipient(options: { artifactOpen: boolean; artifactCreator?: string; target: string; personas: readonly Persona[] }): Recipient {
+export function chooseRecipient(options: {
+  artifactOpen: boolean;
+  artifactCreator?: string;
+  target: string;
+  personas: readonly Persona[];
+}): Recipient {
   const { artifactOpen, artifactCreator, target, personas } = options;
   if (!artifactOpen && target === TEAM_TARGET) return { kind: "team" };
   const creator = artifactOpen && artifactCreator ? personaByName(personas, artifactCreator) : undefined;

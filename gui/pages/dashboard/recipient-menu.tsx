@@ -19,7 +19,11 @@ export function RecipientMenu({ label, personas, avatarStyle, onChoose }: Recipi
   const [menuOpen, setMenuOpen] = useState(false);
   const [menuAnchor, setMenuAnchor] = useState<HTMLDivElement | null>(null);
   const menuButton = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(menuOpen, () => setMenuOpen(false), () => menuButton.current);
+  useCloseOnEscape(
+    menuOpen,
+    () => setMenuOpen(false),
+    () => menuButton.current,
+  );
   const choose = (target: string) => {
     onChoose(target);
     setMenuOpen(false);
@@ -45,7 +49,12 @@ export function RecipientMenu({ label, personas, avatarStyle, onChoose }: Recipi
               <Button variant="ghost" size="row" className="flex items-center gap-2" role="menuitem" onClick={() => choose(TEAM_TARGET)}>
                 <span className="flex -space-x-1.5">
                   {personas.slice(0, 4).map((p, i, all) => (
-                    <Avatar key={rowKey(all, i, "roleCode")} seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary ring-1 ring-card" />
+                    <Avatar
+                      key={rowKey(all, i, "roleCode")}
+                      seed={p.name}
+                      style={avatarStyle}
+                      className="h-4 w-4 bg-secondary ring-1 ring-card"
+                    />
                   ))}
                 </span>
                 Everyone

@@ -4,14 +4,38 @@
 
 import { useCallback, useMemo, useState } from "react";
 import {
-  controlRoomActions, storeSelectors, useAssumptions, useAudit, useCenterPanel, useChannel, useLiveMessages,
-  useOperating, useOwnerAvatarStyle, useOwnerName, usePersonas, useSettings, useSkillAssignments, useSkills, useStore,
-  useTasks, useToday, useUlvek,
+  controlRoomActions,
+  storeSelectors,
+  useAssumptions,
+  useAudit,
+  useCenterPanel,
+  useChannel,
+  useLiveMessages,
+  useOperating,
+  useOwnerAvatarStyle,
+  useOwnerName,
+  usePersonas,
+  useSettings,
+  useSkillAssignments,
+  useSkills,
+  useStore,
+  useTasks,
+  useToday,
+  useUlvek,
 } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
 import {
-  blockerCardsByTask, buildDashboardFeed, buildDeliverableList, buildTaskProgress, buildTaskRows, chiefOfStaffNameOf,
-  openDecisionsOf, ownerLabelOf, pendingAssumptionsOf, skillsOfRole, sweepByAgent,
+  blockerCardsByTask,
+  buildDashboardFeed,
+  buildDeliverableList,
+  buildTaskProgress,
+  buildTaskRows,
+  chiefOfStaffNameOf,
+  openDecisionsOf,
+  ownerLabelOf,
+  pendingAssumptionsOf,
+  skillsOfRole,
+  sweepByAgent,
 } from "./computed";
 import type { DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
 import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
@@ -48,7 +72,10 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
 
   const ownerLabel = ownerLabelOf(ownerName);
   const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
-  const dashboardFeed = useMemo(() => buildDashboardFeed(channel, liveMessages, operating, personas), [channel, liveMessages, operating, personas]);
+  const dashboardFeed = useMemo(
+    () => buildDashboardFeed(channel, liveMessages, operating, personas),
+    [channel, liveMessages, operating, personas],
+  );
   const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
   const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);
   const blockerCardByTask = useMemo(() => blockerCardsByTask(operating.blockerCards), [operating.blockerCards]);
@@ -77,17 +104,66 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
 
   const values: DashboardValues = useMemo(
     () => ({
-      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
-      agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
-      deliverableList, skillsOfRole: skillsOfRoleCode, isSectionOpen, toggleSectionOpen: toggleSection,
-      agentSections, setAgentSections, artifactContentCache, setArtifactContentCache, artifactReturnRole, setArtifactReturnRole,
-      sweepFlags, setSweepFlags, expandedDeliverable, setExpandedDeliverable, deliverableComment, setDeliverableComment,
+      openPanel,
+      ownerLabel,
+      chiefOfStaffName,
+      dashboardFeed,
+      taskRows,
+      taskProgress,
+      blockerCardByTask,
+      openDecisions,
+      pendingAssumptions,
+      agentIdByRoleCode,
+      sweepEntries,
+      sweepByAgentId,
+      driftRecordsByAgent,
+      usageReport,
+      trustProfiles,
+      trustProfileByRoleCode,
+      deliverableList,
+      skillsOfRole: skillsOfRoleCode,
+      isSectionOpen,
+      toggleSectionOpen: toggleSection,
+      agentSections,
+      setAgentSections,
+      artifactContentCache,
+      setArtifactContentCache,
+      artifactReturnRole,
+      setArtifactReturnRole,
+      sweepFlags,
+      setSweepFlags,
+      expandedDeliverable,
+      setExpandedDeliverable,
+      deliverableComment,
+      setDeliverableComment,
     }),
     [
-      openPanel, ownerLabel, chiefOfStaffName, dashboardFeed, taskRows, taskProgress, blockerCardByTask, openDecisions, pendingAssumptions,
-      agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode,
-      deliverableList, skillsOfRoleCode, isSectionOpen, toggleSection,
-      agentSections, artifactContentCache, artifactReturnRole, sweepFlags, expandedDeliverable, deliverableComment,
+      openPanel,
+      ownerLabel,
+      chiefOfStaffName,
+      dashboardFeed,
+      taskRows,
+      taskProgress,
+      blockerCardByTask,
+      openDecisions,
+      pendingAssumptions,
+      agentIdByRoleCode,
+      sweepEntries,
+      sweepByAgentId,
+      driftRecordsByAgent,
+      usageReport,
+      trustProfiles,
+      trustProfileByRoleCode,
+      deliverableList,
+      skillsOfRoleCode,
+      isSectionOpen,
+      toggleSection,
+      agentSections,
+      artifactContentCache,
+      artifactReturnRole,
+      sweepFlags,
+      expandedDeliverable,
+      deliverableComment,
     ],
   );
 

@@ -36,9 +36,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
         >
           {message.text}
         </p>
-        {message.filePath && (
-          <div className="mt-1 font-mono text-[11px] text-muted-foreground break-all">{message.filePath}</div>
-        )}
+        {message.filePath && <div className="mt-1 font-mono text-[11px] text-muted-foreground break-all">{message.filePath}</div>}
       </div>
     </li>
   );

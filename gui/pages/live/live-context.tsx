@@ -33,7 +33,9 @@ export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps)
             >
               <div className="truncate font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">{lane.label}</div>
               <div className="mt-0.5 truncate text-sm font-medium">{lane.value}</div>
-              <div className="mt-0.5 line-clamp-2 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">{lane.detail}</div>
+              <div className="mt-0.5 line-clamp-2 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+                {lane.detail}
+              </div>
             </li>
           ))}
         </ul>

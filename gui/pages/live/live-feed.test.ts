@@ -5,7 +5,13 @@ import { buildLiveFeed, laneItems, readableUpdatesLabel } from "./live-feed";
 const personas: Persona[] = [{ roleCode: "[CTO]", name: "Cy Vance", title: "CTO", harness: "ChatGPT" }];
 const at = (minute: number) => `2026-02-01T09:${String(minute).padStart(2, "0")}:00Z`;
 const live = (id: string, minute: number, patch: Partial<LiveMessage> = {}): LiveMessage => ({
-  id, type: "conversation", fromName: "Cy Vance", fromRole: "CTO", content: `line ${id}`, at: at(minute), ...patch,
+  id,
+  type: "conversation",
+  fromName: "Cy Vance",
+  fromRole: "CTO",
+  content: `line ${id}`,
+  at: at(minute),
+  ...patch,
 });
 const feed = (input: Partial<Parameters<typeof buildLiveFeed>[0]>) =>
   buildLiveFeed({ channel: [], liveMessages: [], operatingCommunication: [], personas, ...input });
@@ -33,7 +39,15 @@ describe("buildLiveFeed", () => {
 
   it("takes notable channel messages with the sender's title, or System for an unknown sender", () => {
     const channel: ChannelMessage[] = [
-      { id: "esc", kind: "escalation", fromRoleCode: "[CTO]", fromName: "Cy Vance", text: "Need a hosting call", at: at(6), decisionId: "d1" },
+      {
+        id: "esc",
+        kind: "escalation",
+        fromRoleCode: "[CTO]",
+        fromName: "Cy Vance",
+        text: "Need a hosting call",
+        at: at(6),
+        decisionId: "d1",
+      },
       { id: "who", kind: "ambient", fromRoleCode: "[??]", fromName: "Someone", text: "Drift at 0.7", at: at(7), severity: 0.7 },
       { id: "odd", kind: "ambient", fromRoleCode: "[ZZ]", fromName: "Zed", text: "Odd one", at: at(8), severity: 0.1 },
       { id: "quiet", kind: "ambient", fromRoleCode: "[CTO]", fromName: "Cy Vance", text: "Just chatting", at: at(9) },
@@ -76,6 +90,10 @@ describe("laneItems", () => {
   });
 });
 
-it.each([[0, "0 readable updates"], [1, "1 readable update"], [2, "2 readable updates"]])("%i → %s", (n, text) => {
+it.each([
+  [0, "0 readable updates"],
+  [1, "1 readable update"],
+  [2, "2 readable updates"],
+])("%i → %s", (n, text) => {
   expect(readableUpdatesLabel(n)).toBe(text);
 });

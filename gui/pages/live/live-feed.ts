@@ -18,7 +18,10 @@ export function buildLiveFeed({ channel, liveMessages, operatingCommunication, p
   const communication = operatingCommunication.filter(keep);
   const peerOnly = operatingCommunication.length > 0;
   const live = liveMessages.filter(keep).filter((m) => matchesPeerFilter(m, peerOnly));
-  const channelPart = channel.filter(isNotableChannelMessage).map((m) => channelMessageAsLive(m, personas)).filter(keep);
+  const channelPart = channel
+    .filter(isNotableChannelMessage)
+    .map((m) => channelMessageAsLive(m, personas))
+    .filter(keep);
   return dedupeMessages(communication, live, channelPart);
 }
 

@@ -1,13 +1,23 @@
 import { describe, expect, it } from "vitest";
 import { CHANNEL_FILTERS, FIRST_CHANNEL_FILTER } from "./channel-filters";
 import {
-  classifyLiveLane, isLiveProtocolNoise, laneDotOf, laneTagOf, LIVE_LANES, rewriteLiveFinishedLine, type FeedItem,
+  classifyLiveLane,
+  isLiveProtocolNoise,
+  laneDotOf,
+  laneTagOf,
+  LIVE_LANES,
+  rewriteLiveFinishedLine,
+  type FeedItem,
 } from "./live-lanes";
 
 describe("the filter tables", () => {
   it("lists the five lanes and the six channel filters in display order", () => {
     expect(LIVE_LANES.map((l) => [l.id, l.label])).toEqual([
-      ["all", "All"], ["coordination", "Coordination"], ["handoffs", "Handoffs"], ["blockers", "Blockers"], ["trust", "ULVEK"],
+      ["all", "All"],
+      ["coordination", "Coordination"],
+      ["handoffs", "Handoffs"],
+      ["blockers", "Blockers"],
+      ["trust", "ULVEK"],
     ]);
     expect(LIVE_LANES.find((l) => l.id === "trust")?.emptyText).toBe("No ULVEK health alerts surfaced");
     expect(CHANNEL_FILTERS.map((f) => f.id)).toEqual(["decisions", "all", "drift", "memory", "headcount", "approvals"]);
@@ -16,7 +26,14 @@ describe("the filter tables", () => {
 });
 
 describe("classifyLiveLane", () => {
-  const item = (patch: Partial<FeedItem>): FeedItem => ({ id: "m", type: "conversation", fromName: "Cy", fromRole: "CTO", content: "", ...patch });
+  const item = (patch: Partial<FeedItem>): FeedItem => ({
+    id: "m",
+    type: "conversation",
+    fromName: "Cy",
+    fromRole: "CTO",
+    content: "",
+    ...patch,
+  });
   it.each([
     ["a sender named after ULVEK", { fromName: "ULVEK Monitor", content: "blocked on review" }, "trust"],
     ["a trust role", { fromRole: "Trust Layer" }, "trust"],
@@ -71,8 +88,16 @@ describe("isLiveProtocolNoise", () => {
 
 describe("rewriteLiveFinishedLine", () => {
   it.each([
-    ["the task as written, in the first person", "Ada finished task_Write-the-brief. @Cy, over to you", "I'm done with task_Write-the-brief. @Cy, over to you"],
-    ["a leading verb as a gerund", "Ada finished Create the page and assign owners. @Cy, next", "I'm done with creating the page and assigning owners. @Cy, next"],
+    [
+      "the task as written, in the first person",
+      "Ada finished task_Write-the-brief. @Cy, over to you",
+      "I'm done with task_Write-the-brief. @Cy, over to you",
+    ],
+    [
+      "a leading verb as a gerund",
+      "Ada finished Create the page and assign owners. @Cy, next",
+      "I'm done with creating the page and assigning owners. @Cy, next",
+    ],
     ["only at the start", "Later Ada finished the page. @Cy, ok", "Later Ada finished the page. @Cy, ok"],
   ])("%s", (_why, content, text) => {
     expect(rewriteLiveFinishedLine({ fromName: "Ada", content })).toBe(text);

@@ -17,13 +17,41 @@ afterEach(() => {
 });
 
 const live: LiveMessage[] = [
-  { id: "l1", type: "conversation", fromName: "Ava Chen", content: "Morning @Ava and @ava, three pieces are moving", at: "2026-02-01T09:00:00Z" },
-  { id: "l2", type: "conversation", fromName: "Theo", content: "<img src=x onerror=alert(1)> Waiting on the layout", at: "2026-02-01T09:05:00Z" },
+  {
+    id: "l1",
+    type: "conversation",
+    fromName: "Ava Chen",
+    content: "Morning @Ava and @ava, three pieces are moving",
+    at: "2026-02-01T09:00:00Z",
+  },
+  {
+    id: "l2",
+    type: "conversation",
+    fromName: "Theo",
+    content: "<img src=x onerror=alert(1)> Waiting on the layout",
+    at: "2026-02-01T09:05:00Z",
+  },
   { id: "l3", type: "peer_report", fromName: "Ada", content: "Jonas keeps retrying", at: "2026-02-01T09:07:00Z", toName: "Jonas" },
 ];
 const channel: ChannelMessage[] = [
-  { id: "c1", kind: "escalation", fromRoleCode: "[COS]", fromName: "Ava Chen", text: "Need your call on hosting", at: "2026-02-01T09:10:00Z", decisionId: "d1" },
-  { id: "c2", kind: "ambient", fromRoleCode: "[??]", fromName: "Unknown", text: "I wrote the palette to canon", at: "2026-02-01T09:11:00Z", filePath: "artifacts/brand.md" },
+  {
+    id: "c1",
+    kind: "escalation",
+    fromRoleCode: "[COS]",
+    fromName: "Ava Chen",
+    text: "Need your call on hosting",
+    at: "2026-02-01T09:10:00Z",
+    decisionId: "d1",
+  },
+  {
+    id: "c2",
+    kind: "ambient",
+    fromRoleCode: "[??]",
+    fromName: "Unknown",
+    text: "I wrote the palette to canon",
+    at: "2026-02-01T09:11:00Z",
+    filePath: "artifacts/brand.md",
+  },
 ];
 
 function seed(patch: { liveMessages?: LiveMessage[]; channel?: ChannelMessage[] } = {}) {

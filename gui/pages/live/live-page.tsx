@@ -3,7 +3,14 @@
 
 import { useEffect, useMemo, useRef, useState } from "react";
 import {
-  storeSelectors, useChannel, useLiveAgentStatuses, useLiveMessages, useOperating, useOwnerAvatarStyle, usePersonas, useStore,
+  storeSelectors,
+  useChannel,
+  useLiveAgentStatuses,
+  useLiveMessages,
+  useOperating,
+  useOwnerAvatarStyle,
+  usePersonas,
+  useStore,
 } from "../../core/store";
 import { PageFrame, rowKey } from "../../core/ui";
 import { FilterChips } from "./filter-chips";
@@ -87,7 +94,13 @@ export function LivePage() {
                 ) : (
                   <ul>
                     {shown.map((item, i, all) => (
-                      <LiveFeedRow key={rowKey(all, i, "id")} item={item} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />
+                      <LiveFeedRow
+                        key={rowKey(all, i, "id")}
+                        item={item}
+                        mentionNames={mentionNames}
+                        avatarStyle={avatarStyle}
+                        nowMs={nowMs}
+                      />
                     ))}
                   </ul>
                 )}

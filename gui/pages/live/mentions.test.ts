@@ -2,7 +2,10 @@ import { describe, expect, it } from "vitest";
 import { mentionNamesOf, splitMentions } from "./mentions";
 
 const names = mentionNamesOf([{ name: "Ava Chen" }, { name: "Theo" }, { name: " " }, { name: "Jo.*(" }]);
-const bold = (text: string) => splitMentions(text, names).filter((p) => p.mention).map((p) => p.text);
+const bold = (text: string) =>
+  splitMentions(text, names)
+    .filter((p) => p.mention)
+    .map((p) => p.text);
 
 describe("splitMentions", () => {
   it.each([
@@ -19,7 +22,11 @@ describe("splitMentions", () => {
 
   it("keeps every character, in order", () => {
     const text = "Hi @Ava, meet @Theo. <b>x</b> @nobody";
-    expect(splitMentions(text, names).map((p) => p.text).join("")).toBe(text);
+    expect(
+      splitMentions(text, names)
+        .map((p) => p.text)
+        .join(""),
+    ).toBe(text);
     expect(splitMentions("", names)).toEqual([]);
   });
 });

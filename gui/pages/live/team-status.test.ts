@@ -3,7 +3,14 @@ import type { Persona } from "../../core/store/records";
 import { buildTeamStatusRows, teamStatusLine } from "./team-status";
 
 const personas: Persona[] = [
-  { roleCode: "[COS]", name: "Mirel", title: "Chief of Staff", harness: "Claude", status: "working", currentTask: { summary: "Plan the week" } },
+  {
+    roleCode: "[COS]",
+    name: "Mirel",
+    title: "Chief of Staff",
+    harness: "Claude",
+    status: "working",
+    currentTask: { summary: "Plan the week" },
+  },
   { roleCode: "[CTO]", name: "Cy", title: "CTO", harness: "ChatGPT", status: "idle" },
   { roleCode: "[DES]", name: "Priya", title: "Designer", harness: "Gemini", status: "available" },
 ];

@@ -15,7 +15,13 @@ const form = (patch: Partial<NewProjectForm> = {}): NewProjectForm => ({
 describe("New Project menus", () => {
   it("hold seven intents and five styles, with the announced team sizes", () => {
     expect(PROJECT_INTENTS.map((i) => [i.id, i.teamSize])).toEqual([
-      ["software", 5], ["content", 4], ["productivity", 4], ["evaluate", 3], ["research", 3], ["explore", 2], ["other", 4],
+      ["software", 5],
+      ["content", 4],
+      ["productivity", 4],
+      ["evaluate", 3],
+      ["research", 3],
+      ["explore", 2],
+      ["other", 4],
     ]);
     expect(OPERATING_STYLES.map((s) => s.id)).toEqual(["ceo", "hands-on", "department", "peer", "not-sure"]);
     expect(announcedTeamSize("explore")).toBe(2);
@@ -38,7 +44,13 @@ describe("buildNewProjectBody", () => {
     const body = buildNewProjectBody(form(), { name: "Dana", title: "Founder" }, "install-1", fixedEnv());
     expect(body.project_name).toBe("Harbor site");
     expect(body.project_description).toBe("Harbor site");
-    const planned = planTeam({ intent: "software", detail: "Harbor site", userTitle: "Founder", operatingStyle: "hands-on", projectName: "Harbor site" });
+    const planned = planTeam({
+      intent: "software",
+      detail: "Harbor site",
+      userTitle: "Founder",
+      operatingStyle: "hands-on",
+      projectName: "Harbor site",
+    });
     expect(body.accepted.map((a) => a.name)).toEqual(planned.map((a) => a.name));
     expect(body.accepted[0]).toMatchObject({ name: "Mirel", isCoS: true });
     expect(body.accepted.slice(1).every((a) => a.isCoS === false)).toBe(true);
@@ -46,8 +58,17 @@ describe("buildNewProjectBody", () => {
     expect(body).toMatchObject({ intent: "software", owner_name: "Dana", owner_title: "Founder", install_id: "install-1" });
     expect(body.calibration).toMatchObject({ intent: "software", operatingStyle: "hands-on", source: "dashboard_new_project" });
     expect(Object.keys(body)).toEqual([
-      "project_name", "project_description", "intent", "owner_name", "owner_title", "install_id", "accepted", "first_tasks",
-      "live_messages", "first_decisions", "calibration",
+      "project_name",
+      "project_description",
+      "intent",
+      "owner_name",
+      "owner_title",
+      "install_id",
+      "accepted",
+      "first_tasks",
+      "live_messages",
+      "first_decisions",
+      "calibration",
     ]);
   });
 

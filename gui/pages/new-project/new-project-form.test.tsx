@@ -20,10 +20,11 @@ function fill(name: string, intent: string) {
   fireEvent.change(screen.getByRole("combobox", { name: "What would you like to work on?" }), { target: { value: intent } });
 }
 
-const submit = () => act(async () => {
-  fireEvent.click(screen.getByRole("button", { name: /Create Project|Creating/ }));
-  await settle();
-});
+const submit = () =>
+  act(async () => {
+    fireEvent.click(screen.getByRole("button", { name: /Create Project|Creating/ }));
+    await settle();
+  });
 
 const routes = () => h.bridge.routeCalls().map((c) => c.route);
 

@@ -8,8 +8,8 @@ export function NewProjectNotes({ intent }: { intent: string }) {
     <>
       {intent && (
         <p className="rounded-md border border-primary/25 bg-primary/5 px-3 py-2 text-xs text-muted-foreground" data-testid="team-note">
-          <span className="font-medium text-primary">Team</span> · ZELK will assemble {announcedTeamSize(intent)} personas for this
-          project based on your intent. You can add more from the bench anytime.
+          <span className="font-medium text-primary">Team</span> · ZELK will assemble {announcedTeamSize(intent)} personas for this project
+          based on your intent. You can add more from the bench anytime.
         </p>
       )}
       <p className="rounded-md border border-border bg-card/40 px-3 py-2 text-xs text-muted-foreground">

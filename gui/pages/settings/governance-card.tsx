@@ -30,8 +30,8 @@ export function GovernanceCard() {
   return (
     <SettingsSection title="Governance">
       <p className="text-xs leading-relaxed text-muted-foreground">
-        Health measures how well an agent is performing relative to its job description. When health drops, the agent is degrading.
-        These controls determine what happens when it does.
+        Health measures how well an agent is performing relative to its job description. When health drops, the agent is degrading. These
+        controls determine what happens when it does.
       </p>
       <label className="flex flex-col gap-1.5 text-sm">
         <span className="flex justify-between">
@@ -72,7 +72,9 @@ export function GovernanceCard() {
           disabled={kill.disabled}
           className={cn(
             "self-start rounded-md border px-3 py-1.5 text-xs font-medium",
-            kill.stage === "armed" ? "border-destructive bg-destructive text-destructive-foreground" : "border-destructive/50 text-destructive",
+            kill.stage === "armed"
+              ? "border-destructive bg-destructive text-destructive-foreground"
+              : "border-destructive/50 text-destructive",
             kill.disabled && "opacity-70",
           )}
           onClick={kill.click}

@@ -18,7 +18,18 @@ export interface HarnessCardProps {
   onScan(): void;
 }
 
-export function HarnessCard({ entry, state, fieldOpen, typed, onType, onOpenField, onCloseField, onSave, onRemove, onScan }: HarnessCardProps) {
+export function HarnessCard({
+  entry,
+  state,
+  fieldOpen,
+  typed,
+  onType,
+  onOpenField,
+  onCloseField,
+  onSave,
+  onRemove,
+  onScan,
+}: HarnessCardProps) {
   const field = useRef<HTMLInputElement>(null);
   useEffect(() => {
     if (fieldOpen) field.current?.focus();

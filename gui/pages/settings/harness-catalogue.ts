@@ -51,7 +51,12 @@ const ROWS: Row[] = [
 ];
 
 export const HARNESS_CATALOGUE: readonly HarnessEntry[] = ROWS.map(([id, name, provider, keyVariable, hint, category]) => ({
-  id, name, provider, keyVariable, hint, category,
+  id,
+  name,
+  provider,
+  keyVariable,
+  hint,
+  category,
 }));
 
 export const HARNESS_CATEGORIES: readonly { id: HarnessCategory; label: string }[] = [

@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { HARNESS_CATALOGUE, HARNESS_CATEGORIES, harnessById, harnessIdOf, keyFieldHint } from "./harness-catalogue";
 import {
-  activeEntries, activeHarnessIds, availableCount, harnessState, harnessSummary, moreSources, savedKeysFrom, withoutVariable,
+  activeEntries,
+  activeHarnessIds,
+  availableCount,
+  harnessState,
+  harnessSummary,
+  moreSources,
+  savedKeysFrom,
+  withoutVariable,
 } from "./harness-values";
 
 const persona = (harness: string) => ({ harness });
@@ -10,8 +17,19 @@ describe("harness catalogue", () => {
   it("holds 31 harnesses in five categories, ids unique", () => {
     expect(HARNESS_CATALOGUE).toHaveLength(31);
     expect(new Set(HARNESS_CATALOGUE.map((h) => h.id)).size).toBe(31);
-    expect(HARNESS_CATEGORIES.map((c) => c.label)).toEqual(["LLM Providers", "Coding Tools", "Agent Frameworks", "Local", "Cloud Platforms"]);
-    expect(HARNESS_CATALOGUE.filter((h) => h.keyVariable === null).map((h) => h.id)).toEqual(["openclaw", "ollama", "lm-studio", "open-webui"]);
+    expect(HARNESS_CATEGORIES.map((c) => c.label)).toEqual([
+      "LLM Providers",
+      "Coding Tools",
+      "Agent Frameworks",
+      "Local",
+      "Cloud Platforms",
+    ]);
+    expect(HARNESS_CATALOGUE.filter((h) => h.keyVariable === null).map((h) => h.id)).toEqual([
+      "openclaw",
+      "ollama",
+      "lm-studio",
+      "open-webui",
+    ]);
   });
 
   it.each([
@@ -33,7 +51,9 @@ describe("harness catalogue", () => {
 describe("the harnesses in use", () => {
   it("personas on Claude and Cursor without keys: 2 active, all via the pool, 29 available", () => {
     const active = activeHarnessIds([persona("Claude"), persona("Cursor"), persona("Claude")], {});
-    expect(harnessSummary(active.size, 0)).toBe("2 harnesses active · all via ZELK pool. Mirel routes your agents to the best model for each task.");
+    expect(harnessSummary(active.size, 0)).toBe(
+      "2 harnesses active · all via ZELK pool. Mirel routes your agents to the best model for each task.",
+    );
     expect(availableCount(active)).toBe(29);
     expect(activeEntries(active).map((h) => h.id)).toEqual(["claude", "cursor"]);
   });

@@ -9,7 +9,9 @@ export const NOT_AVAILABLE_TIP = "Not available in this version";
 export function SettingsSection({ title, children, className }: { title: string; children: ReactNode; className?: string }) {
   return (
     <section aria-label={title} className={cn("min-w-0 rounded-lg border border-border bg-card/40 p-4", className)}>
-      <Eyebrow as="h2" className="mb-3">{title}</Eyebrow>
+      <Eyebrow as="h2" className="mb-3">
+        {title}
+      </Eyebrow>
       <div className="flex flex-col gap-3">{children}</div>
     </section>
   );

@@ -127,7 +127,10 @@ describe("Settings: harness keys", () => {
 });
 
 describe("Settings: governance", () => {
-  const killButton = () => within(screen.getByRole("region", { name: "Governance" })).getAllByRole("button").at(-1)!;
+  const killButton = () =>
+    within(screen.getByRole("region", { name: "Governance" }))
+      .getAllByRole("button")
+      .at(-1)!;
 
   it("one click and five seconds pause nothing", async () => {
     await mount({ pause: { paused: true } });

@@ -24,7 +24,11 @@ describe("settings values", () => {
     personas[1] = { ...personas[1], initial: "X" } as (typeof personas)[number];
     const initials = previewAvatars(personas, "initials");
     expect(initials.map((a) => [a.label, a.initial, a.avatar])).toEqual([
-      ["Mirel", "M", null], ["Cy", "X", null], ["Mo", "M", null], ["Wren", "W", null], ["Ada", "A", null],
+      ["Mirel", "M", null],
+      ["Cy", "X", null],
+      ["Mo", "M", null],
+      ["Wren", "W", null],
+      ["Ada", "A", null],
     ]);
     expect(previewAvatars(personas, "toon-head")[0].avatar).toEqual({ seed: "Mirel Okafor", style: "toon-head" });
   });

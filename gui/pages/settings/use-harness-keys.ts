@@ -40,7 +40,10 @@ export function useHarnessKeys(setError: (text: string | null) => void): Harness
       if (!entry.keyVariable || value === "") return false;
       setError(null);
       try {
-        const reply = (await fetchRoute("settings/credentials/upsert", post({ framework: entry.id, envVar: entry.keyVariable, value }))) as {
+        const reply = (await fetchRoute(
+          "settings/credentials/upsert",
+          post({ framework: entry.id, envVar: entry.keyVariable, value }),
+        )) as {
           maskedKey?: unknown;
         } | null;
         const masked = typeof reply?.maskedKey === "string" ? reply.maskedKey : "••••";

@@ -1,9 +1,7 @@
 // "You": who the owner is to the team, and the owner's avatar.
 
 import { useEffect, useState } from "react";
-import {
-  controlRoomActions, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas,
-} from "../../core/store";
+import { controlRoomActions, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas } from "../../core/store";
 import { Avatar, cn } from "../../core/ui";
 import { SettingsRow, SettingsSection } from "./settings-kit";
 import { AVATAR_PREVIEW_STYLES, ownerSeedChoices, ownerTitleLabel, previewAvatars, type PreviewStyle } from "./settings-values";
@@ -34,7 +32,10 @@ export function YouCard() {
               type="button"
               role="radio"
               aria-checked={preview === s.id}
-              className={cn("rounded-md border px-2.5 py-1 text-xs", preview === s.id ? "border-primary/60 bg-primary/10 text-primary" : "border-border hover:bg-secondary")}
+              className={cn(
+                "rounded-md border px-2.5 py-1 text-xs",
+                preview === s.id ? "border-primary/60 bg-primary/10 text-primary" : "border-border hover:bg-secondary",
+              )}
               onClick={() => setPreview(s.id)}
             >
               {s.label}
@@ -64,7 +65,10 @@ export function YouCard() {
                 type="button"
                 aria-label={`Use avatar ${seed}`}
                 aria-pressed={seed === storedSeed}
-                className={cn("h-10 w-10 shrink-0 rounded-full p-0.5 ring-offset-background", seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border")}
+                className={cn(
+                  "h-10 w-10 shrink-0 rounded-full p-0.5 ring-offset-background",
+                  seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border",
+                )}
                 onClick={() => controlRoomActions.setOwnerAvatar(seed, preview)}
               >
                 <Avatar seed={seed} style={preview} className="h-full w-full rounded-full bg-secondary" />

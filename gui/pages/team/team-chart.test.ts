@@ -2,13 +2,21 @@ import { describe, expect, it } from "vitest";
 import type { Persona } from "../../core/store/records";
 import { agentPagePath, agentsActiveLabel, identityLine, isChiefOfStaff, joinedLine, statusLineOf, teamChart } from "./team-chart";
 
-const p = (roleCode: string, reportsTo?: string, patch: Partial<Persona> = {}): Persona => ({ roleCode, name: roleCode, reportsTo, ...patch });
+const p = (roleCode: string, reportsTo?: string, patch: Partial<Persona> = {}): Persona => ({
+  roleCode,
+  name: roleCode,
+  reportsTo,
+  ...patch,
+});
 
 describe("teamChart", () => {
   it("lists each root followed by its direct reports, in store order; deeper levels are left out", () => {
     const personas = [p("[ENG]", "[COS]"), p("[COS]"), p("[JR]", "[ENG]"), p("[OPS]"), p("[QA]", "[COS]"), p("[LOST]", "[NOBODY]")];
     expect(teamChart(personas).map((r) => [r.persona.roleCode, r.indent])).toEqual([
-      ["[COS]", false], ["[ENG]", true], ["[QA]", true], ["[OPS]", false],
+      ["[COS]", false],
+      ["[ENG]", true],
+      ["[QA]", true],
+      ["[OPS]", false],
     ]);
     expect(teamChart([])).toEqual([]);
   });
@@ -16,7 +24,12 @@ describe("teamChart", () => {
 
 describe("row texts", () => {
   it.each([
-    ["drifting wins over the current task", { status: "drifting", currentTask: { summary: "Research", eta: "4h" } }, "Drifting — needs attention", true],
+    [
+      "drifting wins over the current task",
+      { status: "drifting", currentTask: { summary: "Research", eta: "4h" } },
+      "Drifting — needs attention",
+      true,
+    ],
     ["the task and its eta", { status: "working", currentTask: { summary: "Build checkout", eta: "2h" } }, "Build checkout · 2h", false],
     ["the task alone", { status: "working", currentTask: { summary: "Build checkout" } }, "Build checkout", false],
     ["the status label without a task", { status: "available" }, "waiting for next task", false],

@@ -26,7 +26,17 @@ function seed() {
     ...s,
     personas: [
       { roleCode: "[COS]", name: "Mirel", title: "Chief of Staff", harness: "Claude", health: 96, status: "working" },
-      { roleCode: "[ENG]", name: "Theo Park", title: "Lead Engineer", harness: "Claude Code", health: 58, healthSparkline: [80, 70, 58], status: "drifting", reportsTo: "[COS]", currentTask: { summary: "Build checkout" } },
+      {
+        roleCode: "[ENG]",
+        name: "Theo Park",
+        title: "Lead Engineer",
+        harness: "Claude Code",
+        health: 58,
+        healthSparkline: [80, 70, 58],
+        status: "drifting",
+        reportsTo: "[COS]",
+        currentTask: { summary: "Build checkout" },
+      },
     ],
   }));
 }
@@ -50,7 +60,11 @@ const row = (code: string) => screen.getAllByTestId("team-member-row").find((r) 
 describe("TeamPage", () => {
   it("with no agents reads 0 agents active and shows an empty chart; Add Member is coming soon", () => {
     h = startStore();
-    render(<MemoryRouter><TeamPage /></MemoryRouter>);
+    render(
+      <MemoryRouter>
+        <TeamPage />
+      </MemoryRouter>,
+    );
     expect(screen.getByTestId("agents-active").textContent).toBe("0 agents active");
     expect(screen.queryAllByTestId("team-member-row")).toHaveLength(0);
     const add = screen.getByRole("button", { name: "Add Member" });

@@ -7,7 +7,15 @@ import { SectionHeading } from "./section-heading";
 
 type Running = TodayBrief["runningNow"][number];
 
-export function RunningNow({ entries, personas, onOpenAgent }: { entries: readonly Running[]; personas: readonly Persona[]; onOpenAgent: (roleCode: string) => void }) {
+export function RunningNow({
+  entries,
+  personas,
+  onOpenAgent,
+}: {
+  entries: readonly Running[];
+  personas: readonly Persona[];
+  onOpenAgent: (roleCode: string) => void;
+}) {
   return (
     <section aria-label="What's running now" className="min-w-0">
       <SectionHeading title="What's running now" count={entries.length} />

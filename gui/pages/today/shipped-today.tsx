@@ -32,13 +32,25 @@ function ReceiptMark({ status }: { status?: string }) {
   );
 }
 
-export function ShippedToday({ entries, onOpenVault, onReview }: { entries: readonly Shipped[]; onOpenVault: () => void; onReview: () => void }) {
+export function ShippedToday({
+  entries,
+  onOpenVault,
+  onReview,
+}: {
+  entries: readonly Shipped[];
+  onOpenVault: () => void;
+  onReview: () => void;
+}) {
   return (
     <section aria-label="What shipped today" className="min-w-0">
       <SectionHeading title="What shipped today" count={entries.length} />
       <ul className="flex flex-col gap-1.5">
         {entries.map((entry) => (
-          <li key={entry.taskId} className="flex items-center gap-2 rounded-md border border-border/50 bg-card/40 pr-2 hover:bg-secondary/60" data-testid="shipped-row">
+          <li
+            key={entry.taskId}
+            className="flex items-center gap-2 rounded-md border border-border/50 bg-card/40 pr-2 hover:bg-secondary/60"
+            data-testid="shipped-row"
+          >
             <button type="button" className="flex min-w-0 flex-1 items-center gap-3 px-3 py-2 text-left" onClick={onOpenVault}>
               <RowIcon status={entry.receiptStatus} />
               <span className="min-w-0 flex-1">

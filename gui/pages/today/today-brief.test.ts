@@ -18,7 +18,12 @@ function brief(patch: Partial<TodayBrief> = {}): TodayBrief {
 
 describe("todayTexts", () => {
   it.each([
-    ["a Chief of Staff", [{ roleCode: "[COS]", name: "Ada Lind" }], "// ada lind's daily brief", "Ada Lind has been running things for 12m."],
+    [
+      "a Chief of Staff",
+      [{ roleCode: "[COS]", name: "Ada Lind" }],
+      "// ada lind's daily brief",
+      "Ada Lind has been running things for 12m.",
+    ],
     ["no [COS] persona", [{ roleCode: "[CTO]", name: "Cy" }], "// mirel's daily brief", "Mirel has been running things for 12m."],
     ["nobody", [], "// mirel's daily brief", "Mirel has been running things for 12m."],
   ])("with %s", (_why, personas, eyebrow, title) => {

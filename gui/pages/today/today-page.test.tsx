@@ -54,7 +54,13 @@ function mount(path = "/today") {
   );
 }
 
-const shipped = (taskId: string, receiptStatus: string) => ({ taskId, summary: `Shipped ${taskId}`, byName: "Cy Vance", at: "2026-02-01T09:30:00Z", receiptStatus });
+const shipped = (taskId: string, receiptStatus: string) => ({
+  taskId,
+  summary: `Shipped ${taskId}`,
+  byName: "Cy Vance",
+  at: "2026-02-01T09:30:00Z",
+  receiptStatus,
+});
 
 describe("TodayPage", () => {
   it("shows only the all-clear when nothing waits or runs, even with work shipped", () => {
@@ -70,7 +76,10 @@ describe("TodayPage", () => {
 
   it("opens the vault from a shipped row and only the drift panel from its Review button, going back to the dashboard", () => {
     h = startStore();
-    seed({ shippedToday: [shipped("t1", "partial"), shipped("t2", "verified")], runningNow: [{ taskId: "t9", summary: "Plan", byName: "Mirel", eta: "20m" }] });
+    seed({
+      shippedToday: [shipped("t1", "partial"), shipped("t2", "verified")],
+      runningNow: [{ taskId: "t9", summary: "Plan", byName: "Mirel", eta: "20m" }],
+    });
     mount();
     const rows = screen.getAllByTestId("shipped-row");
     expect(within(rows[1]).queryByRole("button", { name: "Review" })).toBeNull();
@@ -84,7 +93,12 @@ describe("TodayPage", () => {
 
   it("opens the agent panel of the persona a running row names by first word", () => {
     h = startStore();
-    seed({ runningNow: [{ taskId: "t1", summary: "Plan the launch week", byName: "Mirel", eta: "20m" }, { taskId: "t2", summary: "Unknown work", byName: "Zed" }] });
+    seed({
+      runningNow: [
+        { taskId: "t1", summary: "Plan the launch week", byName: "Mirel", eta: "20m" },
+        { taskId: "t2", summary: "Unknown work", byName: "Zed" },
+      ],
+    });
     mount("/");
     fireEvent.click(screen.getByText(/Plan the launch week/));
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[COS]" });
@@ -93,7 +107,16 @@ describe("TodayPage", () => {
   });
 
   it("shows the choice at once, leaves no second click, and sends it once 600 ms later", async () => {
-    h = startStore({ "decisions/resolve": { ok: true }, roles: [], "channel/post": {}, decisions: [], tasks: [], personas: [], channel: [], "audit/sentences": [] });
+    h = startStore({
+      "decisions/resolve": { ok: true },
+      roles: [],
+      "channel/post": {},
+      decisions: [],
+      tasks: [],
+      personas: [],
+      channel: [],
+      "audit/sentences": [],
+    });
     seed({ decisions: [decision] });
     vi.useFakeTimers();
     mount();

@@ -62,7 +62,7 @@ Result<void> make_dirs(const std::string& path) {
     if (!prefix.empty()) {
       if (::mkdir(prefix.c_str(), 0777) != 0) {
         int error = errno;
-        struct stat info{};
+        struct stat info {};
         if (error == EEXIST) {
           if (::stat(prefix.c_str(), &info) != 0) return fail(cause(errno));
           if (!S_ISDIR(info.st_mode)) return fail(slash == std::string::npos ? cause(EEXIST) : cause(ENOTDIR));
@@ -91,17 +91,16 @@ Result<void> create_if_absent(const std::string& path, std::string_view text, mo
   return write_and_close(*fd, text);
 }
 
-Result<void> replace_atomic(const std::string& path, std::string_view text,
-                            std::optional<mode_t> forced_mode, bool sync) {
+Result<void> replace_atomic(const std::string& path, std::string_view text, std::optional<mode_t> forced_mode,
+                            bool sync) {
   static std::atomic<unsigned> counter{0};
   std::string folder = parent_of(path).value_or(".");
   std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-  std::string temp = join(folder, "." + name + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                      std::to_string(counter.fetch_add(1)));
+  std::string temp =
+      join(folder, "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
   std::optional<mode_t> mode = forced_mode;
-  struct stat old{};
-  if (!mode && no_nul(path) && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    mode = old.st_mode & 07777;
+  struct stat old {};
+  if (!mode && no_nul(path) && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
   auto fd = open_file(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode.value_or(0666));
   if (!fd) return fail(fd.error());
   auto wrote = write_all(*fd, text);
@@ -126,22 +125,22 @@ std::optional<std::string> read_text(const std::string& path) {
 }
 
 bool exists_no_follow(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0;
 }
 
 bool is_regular_no_follow(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool is_link(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return no_nul(path) && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool is_regular(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return no_nul(path) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -177,8 +176,7 @@ Result<std::string> set_aside(const std::string& path, std::string_view stamp) {
   std::string base = path + ".corrupt-" + std::string(stamp);
   for (int n = 0; n < 1000; ++n) {
     std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-      return target;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
     if (errno != EEXIST) return fail(cause(errno));
   }
   return fail(cause(EEXIST));
@@ -207,7 +205,7 @@ std::optional<std::vector<std::string>> names_of(std::string_view relative) {
 using Fd = UniqueFd;
 
 bool is_link_at(int folder, const std::string& name) {
-  struct stat info{};
+  struct stat info {};
   return ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
 }
 
@@ -223,8 +221,8 @@ Result<int> open_at(int folder, const std::string& name, int flags, mode_t mode)
 
 // The folder at `names` below `root` (the first `count` names), opened one name at a time
 // and never through a link; missing folders are made when `create`.
-Result<Fd> open_folder(int root, const std::string& root_path, const std::vector<std::string>& names,
-                       std::size_t count, bool create) {
+Result<Fd> open_folder(int root, const std::string& root_path, const std::vector<std::string>& names, std::size_t count,
+                       bool create) {
   Fd at(::dup(root));
   if (at.get() < 0) return fail(cause(errno));
   std::string path = root_path;
@@ -269,7 +267,7 @@ std::optional<std::string> obstacle(const std::string& root, std::string_view re
   std::string path = root;
   for (std::size_t i = 0; i < names->size(); ++i) {
     path = join(path, (*names)[i]);
-    struct stat info{};
+    struct stat info {};
     if (!no_nul(path) || ::lstat(path.c_str(), &info) != 0) return std::nullopt;  // the rest is made
     bool last = i + 1 == names->size();
     if (S_ISLNK(info.st_mode)) return link_refusal(path);
@@ -304,7 +302,7 @@ Result<void> Beneath::create_if_absent(std::string_view relative, std::string_vi
   if (!place) return fail(place.error());
   auto fd = open_at(place->folder.get(), place->name, O_WRONLY | O_CREAT | O_EXCL, mode);
   if (!fd) {
-    struct stat info{};
+    struct stat info {};
     if (::fstatat(place->folder.get(), place->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return {};
     return fail(fd.error());
   }
@@ -317,12 +315,13 @@ Result<void> Beneath::replace_atomic(std::string_view relative, std::string_view
   if (!place) return fail(place.error());
   const int folder = place->folder.get();
   std::optional<mode_t> mode;
-  struct stat old{};
+  struct stat old {};
   if (::fstatat(folder, place->name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISLNK(old.st_mode)) return fail(link_refusal(place->path));
     if (S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
   }
-  std::string temp = "." + place->name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  std::string temp =
+      "." + place->name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   auto fd = open_at(folder, temp, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
   if (!fd) return fail(fd.error());
   auto wrote = write_all(*fd, text);
@@ -343,7 +342,7 @@ Result<void> Beneath::append_text(std::string_view relative, std::string_view te
     if (is_link_at(place->folder.get(), place->name)) return fail(link_refusal(place->path));
     return fail(fd.error());
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(*fd);
     return fail(place->path + " is not a regular file");
@@ -365,7 +364,7 @@ std::optional<std::string> link_obstacle(const std::string& root, std::string_vi
   std::string path = root;
   for (const auto& name : *names) {
     path = join(path, name);
-    struct stat info{};
+    struct stat info {};
     if (!no_nul(path) || ::lstat(path.c_str(), &info) != 0) return std::nullopt;
     if (S_ISLNK(info.st_mode)) return link_refusal(path);
   }
@@ -378,7 +377,7 @@ std::optional<std::string> dirs_obstacle(const std::string& path) {
   while (true) {
     std::size_t slash = path.find('/', at);
     std::string prefix = path.substr(0, slash);
-    struct stat info{};
+    struct stat info {};
     if (!prefix.empty()) {
       if (::stat(prefix.c_str(), &info) != 0) return std::nullopt;
       if (!S_ISDIR(info.st_mode)) return slash == std::string::npos ? cause(EEXIST) : cause(ENOTDIR);

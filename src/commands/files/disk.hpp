@@ -23,8 +23,8 @@ Result<void> create_if_absent(const std::string& path, std::string_view text, mo
 // Replaces the file as one step: a new file beside it, written (and flushed when `sync`),
 // then renamed over the path. A link at the path is replaced, never followed. The new file
 // gets `forced_mode` when given, else the old file's mode, else 0666 less the umask.
-Result<void> replace_atomic(const std::string& path, std::string_view text,
-                            std::optional<mode_t> forced_mode, bool sync);
+Result<void> replace_atomic(const std::string& path, std::string_view text, std::optional<mode_t> forced_mode,
+                            bool sync);
 // Opens for appending (created 0666 less the umask) and writes the line in one write.
 Result<void> append_text(const std::string& path, std::string_view text);
 

@@ -2,10 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <locale.h>
 #include <clocale>
 #include <cstdio>
 #include <cwctype>
-#include <locale.h>
 
 namespace zelk::files {
 namespace {
@@ -70,8 +70,7 @@ char32_t lower_code_point(char32_t value) {
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string uuid_hex(Uuid bytes) {
@@ -101,11 +100,9 @@ std::string utc_timestamp(std::int64_t seconds) {
   int month = 0;
   while (month < 11 && days >= lengths[month]) days -= lengths[month++];
   char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02lldT%02lld:%02lld:%02lldZ",
-                static_cast<long long>(year), month + 1, static_cast<long long>(days + 1),
-                static_cast<long long>(day_seconds / 3600),
-                static_cast<long long>(day_seconds % 3600 / 60),
-                static_cast<long long>(day_seconds % 60));
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(year), month + 1,
+                static_cast<long long>(days + 1), static_cast<long long>(day_seconds / 3600),
+                static_cast<long long>(day_seconds % 3600 / 60), static_cast<long long>(day_seconds % 60));
   return text;
 }
 
@@ -144,20 +141,48 @@ std::string yaml_quote(std::string_view text) {
     }
     char32_t c = cp.value;
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\0': out += "\\0"; break;
-      case 0x07: out += "\\a"; break;
-      case 0x08: out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case 0x0B: out += "\\v"; break;
-      case 0x0C: out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      case 0x1B: out += "\\e"; break;
-      case 0x2028: out += "\\L"; break;
-      case 0x2029: out += "\\P"; break;
-      case 0xFEFF: out += "\\uFEFF"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
+      case 0x07:
+        out += "\\a";
+        break;
+      case 0x08:
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case 0x0B:
+        out += "\\v";
+        break;
+      case 0x0C:
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case 0x1B:
+        out += "\\e";
+        break;
+      case 0x2028:
+        out += "\\L";
+        break;
+      case 0x2029:
+        out += "\\P";
+        break;
+      case 0xFEFF:
+        out += "\\uFEFF";
+        break;
       default:
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
           char escape[8];
@@ -201,9 +226,7 @@ std::string make_role_slug(const Seams& seams, std::string_view title, std::stri
   joined += initials;
   std::string lowered = lower_text(joined);
   std::string slug;
-  auto alnum = [](unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  };
+  auto alnum = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
   for (std::size_t at = 0; at < lowered.size();) {
     CodePoint cp = decode(lowered, at);
     std::size_t step = cp.length == 0 ? 1 : cp.length;
@@ -261,9 +284,7 @@ std::string to_valid_utf8(std::string_view text) {
   return out;
 }
 
-std::string pretty_json(const Json& value) {
-  return value.dump(2, ' ', false, Json::error_handler_t::replace);
-}
+std::string pretty_json(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 namespace {
 
@@ -285,9 +306,7 @@ std::size_t pretty_size_at(const Json& value, std::size_t depth) {
 
 std::size_t pretty_json_size(const Json& value) { return pretty_size_at(value, 0); }
 
-std::string compact_json(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string compact_json(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json json_string_array(const std::vector<std::string>& texts) {
   Json array = Json::array();
@@ -295,9 +314,7 @@ Json json_string_array(const std::vector<std::string>& texts) {
   return array;
 }
 
-Json json_optional_string(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
-}
+Json json_optional_string(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 std::string join_lines(const std::vector<std::string>& lines) {
   std::string out;

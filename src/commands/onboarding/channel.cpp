@@ -5,12 +5,12 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::now_text;
-using files::new_id;
-using files::lower_text;
 using files::bare_role_code;
 using files::compact_json;
 using files::json_optional_string;
+using files::lower_text;
+using files::new_id;
+using files::now_text;
 
 constexpr std::size_t kLaneNames = 4;
 constexpr std::size_t kTeamLines = 5;
@@ -75,12 +75,12 @@ std::vector<SeedLiveMessage> seed_live_messages(const Seams& seams, const std::v
     const AcceptedPersona& self = *others[k];
     const AcceptedPersona& partner = *others[(k + 1) % others.size()];
     const SeedTask* task = first_task_of(self, tasks);
-    std::string taking = "@" + cos.name + " I'm taking \"" +
-                         (task ? task->summary : std::string("the first assigned lane")) + "\"";
-    std::string content = partner.initials != self.initials
-                              ? taking + ". @" + partner.name +
-                                    " I'll share the piece you need so your work stays aligned with mine."
-                              : taking + " and will report the first useful output here.";
+    std::string taking =
+        "@" + cos.name + " I'm taking \"" + (task ? task->summary : std::string("the first assigned lane")) + "\"";
+    std::string content =
+        partner.initials != self.initials
+            ? taking + ". @" + partner.name + " I'll share the piece you need so your work stays aligned with mine."
+            : taking + " and will report the first useful output here.";
     out.push_back(seeded(seams, self, std::move(content), at));
   }
 

@@ -9,8 +9,8 @@
 
 namespace zelk::onboarding {
 
-using files::Seams;
 using files::Json;
+using files::Seams;
 
 // The Chief of Staff's greeting, one line per further persona (up to five) and the trust
 // layer's line, all stamped `at`; none without personas.

@@ -14,10 +14,14 @@ using Json = nlohmann::json;
 // How a value met where another was expected is named in a message.
 std::string describe(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return value.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case Json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
-    case Json::value_t::number_integer: return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return value.get<bool>() ? "boolean `true`" : "boolean `false`";
+    case Json::value_t::number_unsigned:
+      return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
+    case Json::value_t::number_integer:
+      return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
     case Json::value_t::number_float: {
       char buffer[64];
       auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
@@ -29,11 +33,21 @@ std::string describe(const Json& value) {
       std::string out = "string \"";
       for (unsigned char c : value.get_ref<const std::string&>()) {
         switch (c) {
-          case '"': out += "\\\""; break;
-          case '\\': out += "\\\\"; break;
-          case '\n': out += "\\n"; break;
-          case '\r': out += "\\r"; break;
-          case '\t': out += "\\t"; break;
+          case '"':
+            out += "\\\"";
+            break;
+          case '\\':
+            out += "\\\\";
+            break;
+          case '\n':
+            out += "\\n";
+            break;
+          case '\r':
+            out += "\\r";
+            break;
+          case '\t':
+            out += "\\t";
+            break;
           default:
             if (c < 0x20 || c == 0x7F) {
               char escape[16];
@@ -46,9 +60,12 @@ std::string describe(const Json& value) {
       }
       return out + "\"";
     }
-    case Json::value_t::array: return "sequence";
-    case Json::value_t::object: return "map";
-    default: return "value";
+    case Json::value_t::array:
+      return "sequence";
+    case Json::value_t::object:
+      return "map";
+    default:
+      return "value";
   }
 }
 
@@ -90,8 +107,8 @@ Result<R> read_record(const Json& value, const char* record, const std::array<Fi
     for (std::size_t i = 0; i < N; ++i) {
       if (i >= value.size()) {
         if (fields[i].may_omit || fields[i].presence == Presence::defaulted) continue;
-        return fail("invalid length " + std::to_string(value.size()) + ", expected struct " + record +
-                    " with " + std::to_string(N) + " elements");
+        return fail("invalid length " + std::to_string(value.size()) + ", expected struct " + record + " with " +
+                    std::to_string(N) + " elements");
       }
       const Json& element = value[i];
       if (element.is_null() && fields[i].presence == Presence::optional) continue;

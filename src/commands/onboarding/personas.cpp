@@ -7,16 +7,16 @@
 namespace zelk::onboarding {
 namespace {
 
+using files::bare_role_code;
+using files::join_lines;
+using files::json_optional_string;
+using files::json_string_array;
+using files::lower_text;
+using files::make_role_slug;
 using files::sha256_hex;
+using files::to_slug;
 using files::uuid_simple;
 using files::yaml_quote;
-using files::lower_text;
-using files::to_slug;
-using files::make_role_slug;
-using files::bare_role_code;
-using files::json_string_array;
-using files::json_optional_string;
-using files::join_lines;
 namespace disk = files::disk;
 
 struct CapabilityRule {
@@ -29,8 +29,8 @@ const std::vector<CapabilityRule> kCapabilityRules = {
     {{"chief of staff", "coordinate"}, {{"coordination", 0.95}, {"operations", 0.9}, {"general", 0.8}}},
     {{"research", "crypto", "real estate", "source", "market", "competitor", "investigate", "analysis"},
      {{"research", 0.9}, {"analysis", 0.75}}},
-    {{"engineer", "developer", "build", "code", "software", "backend", "frontend", "game", "website",
-      "prototype", "infrastructure", "devops", "ci/cd"},
+    {{"engineer", "developer", "build", "code", "software", "backend", "frontend", "game", "website", "prototype",
+      "infrastructure", "devops", "ci/cd"},
      {{"engineering", 0.9}, {"code_generation", 0.8}}},
     {{"design", "designer", "flyer", "visual", "wireframe", "brand", "ux", "ui"}, {{"design", 0.9}}},
     {{"finance", "financial", "forecast", "valuation", "model", "cfo", "cost"}, {{"financial_modeling", 0.9}}},
@@ -203,10 +203,8 @@ Json wake_packet(const AcceptedPersona& persona, const std::string& agent_id, co
       {"issued_at", at},
       {"outbox_path", agent_file(agent_id, "acp/outbox.jsonl")},
       {"packet_id", packet_id},
-      {"read_paths", json_string_array({"roles/_shared/operating-state.md",
-                                        agent_file(agent_id, "working-doctrine.md"),
-                                        agent_file(agent_id, "state-of-work.md"), ".zelk/channel.jsonl",
-                                        "tasks"})},
+      {"read_paths", json_string_array({"roles/_shared/operating-state.md", agent_file(agent_id, "working-doctrine.md"),
+                                        agent_file(agent_id, "state-of-work.md"), ".zelk/channel.jsonl", "tasks"})},
       {"sequence", 1},
       {"status", work.status},
       {"team_state_path", "roles/_shared/operating-state.md"},

@@ -27,15 +27,14 @@ struct PersonaIdentity {
   std::string registered;
 };
 
-std::string registry_yaml(const AcceptedPersona& persona, const PersonaIdentity& who,
-                          const Capabilities& capabilities);
+std::string registry_yaml(const AcceptedPersona& persona, const PersonaIdentity& who, const Capabilities& capabilities);
 std::string role_metadata_yaml(const AcceptedPersona& persona, const PersonaIdentity& who);
 Json jd_versions(const AcceptedPersona& persona, const PersonaIdentity& who);
 
 // What the second pass knows of a persona's work.
 struct PersonaWork {
-  std::string status;           // starting or available
-  Text current_task;            // the given id of its first task
+  std::string status;  // starting or available
+  Text current_task;   // the given id of its first task
   std::vector<std::string> assignment_lines;
 };
 

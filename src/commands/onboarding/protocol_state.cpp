@@ -3,39 +3,63 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::now_text;
-using files::new_id;
 using files::lower_text;
+using files::new_id;
+using files::now_text;
 
 const std::vector<BenchCandidate> kDeveloperBench = {
-    {"Sam", "Security Reviewer", "gemini", "phase_2",
+    {"Sam",
+     "Security Reviewer",
+     "gemini",
+     "phase_2",
      "Reviews harness boundaries, auth surfaces, and risky changes before release.",
      {"threat review", "scope gates", "evidence checks"}},
-    {"Drew", "DevOps Operator", "claude-code", "phase_2",
+    {"Drew",
+     "DevOps Operator",
+     "claude-code",
+     "phase_2",
      "Comes online when the project needs CI, deployment, observability, or runtime automation.",
      {"CI/CD", "release automation", "runtime diagnostics"}},
-    {"Nina", "Protocol Guard", "ZELK", "always_on_hidden",
+    {"Nina",
+     "Protocol Guard",
+     "ZELK",
+     "always_on_hidden",
      "Internal guard for ACP file hygiene and unsafe communication patterns.",
      {"protocol hygiene", "injection detection", "containment"}},
 };
 
 const std::vector<BenchCandidate> kSoftwareBench = {
-    {"Sam", "Security Reviewer", "gemini", "phase_2",
+    {"Sam",
+     "Security Reviewer",
+     "gemini",
+     "phase_2",
      "Comes online when product scope touches accounts, payments, private data, or deployment.",
      {"security review", "privacy checks", "release gates"}},
-    {"Drew", "DevOps Operator", "claude-code", "phase_2",
+    {"Drew",
+     "DevOps Operator",
+     "claude-code",
+     "phase_2",
      "Comes online when the first prototype needs to become something runnable and maintainable.",
      {"build systems", "deployment", "monitoring"}},
 };
 
 const std::vector<BenchCandidate> kGeneralBench = {
-    {"Maya", "Customer Research Lead", "chatgpt", "phase_2",
+    {"Maya",
+     "Customer Research Lead",
+     "chatgpt",
+     "phase_2",
      "Comes online when the owner needs customer discovery, positioning, and early traction work.",
      {"customer research", "positioning", "offer design"}},
-    {"Omar", "Operating Finance Analyst", "deepseek", "phase_2",
+    {"Omar",
+     "Operating Finance Analyst",
+     "deepseek",
+     "phase_2",
      "Comes online when pricing, unit economics, startup costs, or cash planning matter.",
      {"pricing", "unit economics", "financial model"}},
-    {"Leah", "Outside Counsel", "gemini", "needs_owner_approval",
+    {"Leah",
+     "Outside Counsel",
+     "gemini",
+     "needs_owner_approval",
      "Stays on the bench until legal review is actually needed.",
      {"legal checklist", "risk triage", "compliance review"}},
 };
@@ -48,9 +72,7 @@ bool contains_any(const std::string& text, std::initializer_list<std::string_vie
   return false;
 }
 
-Json protocol_file(const std::string& at) {
-  return Json{{"protocol", "ACP"}, {"version", 1}, {"updated_at", at}};
-}
+Json protocol_file(const std::string& at) { return Json{{"protocol", "ACP"}, {"version", 1}, {"updated_at", at}}; }
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 
 namespace zelk::onboarding {
 
-using files::Seams;
 using files::Json;
+using files::Seams;
 
 struct BenchCandidate {
   std::string_view name, title, framework, phase, reason;

@@ -1,8 +1,8 @@
 #include "commands/onboarding/seed_session.hpp"
 
-#include "commands/onboarding/channel.hpp"
 #include "commands/credential_store.hpp"
 #include "commands/files/disk.hpp"
+#include "commands/onboarding/channel.hpp"
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"
 #include "commands/onboarding/session_meta.hpp"
@@ -13,15 +13,8 @@
 
 namespace zelk::onboarding {
 
-using files::now_text;
-using files::yaml_quote;
-using files::make_role_slug;
-using files::to_valid_utf8;
-using files::pretty_json;
-using files::pretty_json_size;
-using files::Uuid;
-using commands::credentials_meta_path;
 using commands::CredentialMap;
+using commands::credentials_meta_path;
 using commands::global_credentials_path;
 using commands::kept_wizard_credentials;
 using commands::load_credentials_for_update;
@@ -30,17 +23,24 @@ using commands::lock_credential_store;
 using commands::session_credentials_path;
 using commands::update_credentials_meta;
 using commands::write_credentials;
+using files::make_role_slug;
+using files::now_text;
+using files::pretty_json;
+using files::pretty_json_size;
+using files::to_valid_utf8;
+using files::Uuid;
+using files::yaml_quote;
 namespace disk = files::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {
-    ".zelk",     "agents",       "registry",   "roles", "tasks", "messages", "state", "heartbeats", "artifacts",
-    "doctrine",  "peer-reports", "agent-logs", "cost",  ".zelk/observer-queue", ".zelk/receipts",
+    ".zelk",          "agents",    "registry", "roles",        "tasks",      "messages", "state",
+    "heartbeats",     "artifacts", "doctrine", "peer-reports", "agent-logs", "cost",     ".zelk/observer-queue",
+    ".zelk/receipts",
 };
-const std::vector<std::string_view> kAcpSubfolders = {
-    ".zelk/acp/leases", ".zelk/acp/handoffs", ".zelk/acp/blockers", ".zelk/acp/quarantine"};
-const std::vector<std::string_view> kProtocolLogs = {
-    ".zelk/acp/events.jsonl", ".zelk/acp/assumptions.jsonl", ".zelk/acp/cost-ledger.jsonl",
-    ".zelk/acp/protocol-guard.jsonl"};
+const std::vector<std::string_view> kAcpSubfolders = {".zelk/acp/leases", ".zelk/acp/handoffs", ".zelk/acp/blockers",
+                                                      ".zelk/acp/quarantine"};
+const std::vector<std::string_view> kProtocolLogs = {".zelk/acp/events.jsonl", ".zelk/acp/assumptions.jsonl",
+                                                     ".zelk/acp/cost-ledger.jsonl", ".zelk/acp/protocol-guard.jsonl"};
 
 namespace {
 
@@ -63,8 +63,7 @@ Result<void> write_skeleton(const Tree& tree, const OnboardConfig& config) {
       return fail("Failed to create " + tree.path(folder) + ": " + made.error());
   if (auto made = under.make_dirs(".zelk/acp"); !made) return fail("Failed to create ACP directory: " + made.error());
   for (auto folder : kAcpSubfolders)
-    if (auto made = under.make_dirs(folder); !made)
-      return fail("Failed to create ACP subdirectory: " + made.error());
+    if (auto made = under.make_dirs(folder); !made) return fail("Failed to create ACP subdirectory: " + made.error());
   for (auto log : kProtocolLogs)
     if (auto made = under.create_if_absent(log, "", 0666); !made)
       return fail("Failed to create " + tree.path(log) + ": " + made.error());
@@ -83,8 +82,8 @@ std::vector<std::string> fixed_places(const Seams& seams, const OnboardConfig& c
   if (!personas.empty() || !or_empty(config.live_messages).empty()) places.emplace_back(".zelk/channel.jsonl");
   if (!or_empty(config.first_decisions).empty()) places.emplace_back(".zelk/decisions.json");
   if (personas.empty()) return places;
-  for (auto file : {".zelk/agent-tokens", ".zelk/acp/events.jsonl", ".zelk/acp/team-roster.json", ".zelk/acp/bench.json",
-                    ".zelk/acp/org-state.json", "roles/_shared/operating-state.md"})
+  for (auto file : {".zelk/agent-tokens", ".zelk/acp/events.jsonl", ".zelk/acp/team-roster.json",
+                    ".zelk/acp/bench.json", ".zelk/acp/org-state.json", "roles/_shared/operating-state.md"})
     places.emplace_back(file);
   // The role folders the personas will write into; a slug left to chance is a new folder.
   Seams no_chance = seams;
@@ -158,9 +157,13 @@ std::string zelk_yaml(const OnboardConfig& config) {
   const std::string name = yaml_quote(config.session_name.value_or("default"));
   const std::string goal = yaml_quote(config.project_type.value_or("general") + " project");
   return "session:\n"
-         "  name: " + name + "\n"
+         "  name: " +
+         name +
+         "\n"
          "  topology: chief_of_staff\n"
-         "  goal: " + goal + "\n"
+         "  goal: " +
+         goal +
+         "\n"
          "  out_of_scope: []\n"
          "runtime:\n"
          "  mode: work_hours\n"
@@ -189,8 +192,7 @@ bool sessions_contains_path(const Json& sessions, const std::string& path) {
   for (const auto& element : sessions) {
     if (!element.is_object()) continue;
     auto member = element.find("path");
-    if (member != element.end() && member->is_string() && member->get_ref<const std::string&>() == path)
-      return true;
+    if (member != element.end() && member->is_string() && member->get_ref<const std::string&>() == path) return true;
   }
   return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The body of `onboard`: writes a project's whole session tree into the session directory,
 // stores the wizard's provider keys, registers the project and answers with the counts.
-#include "commands/onboarding/config.hpp"
 #include "commands/files/seams.hpp"
 #include "commands/files/text.hpp"
+#include "commands/onboarding/config.hpp"
 #include "lib/result.hpp"
 
 #include <string>
@@ -11,8 +11,8 @@
 
 namespace zelk::onboarding {
 
-using files::Seams;
 using files::Json;
+using files::Seams;
 
 // Folders 1-15 of the skeleton, then `.zelk/acp` and its four subfolders, in order.
 extern const std::vector<std::string_view> kSkeletonFolders;

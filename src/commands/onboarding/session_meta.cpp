@@ -5,9 +5,9 @@
 
 namespace zelk::onboarding {
 
-using files::now_text;
-using files::json_string_array;
 using files::json_optional_string;
+using files::json_string_array;
+using files::now_text;
 namespace disk = files::disk;
 
 std::string session_meta_path(const std::string& session_dir) {

@@ -1,16 +1,16 @@
 #pragma once
 // The project's `.zelk/session-meta.json`: written at onboarding, read by the project list
 // and the credential store.
-#include "commands/onboarding/config.hpp"
 #include "commands/files/text.hpp"
+#include "commands/onboarding/config.hpp"
 
 #include <optional>
 #include <string>
 
 namespace zelk::onboarding {
 
-using files::Seams;
 using files::Json;
+using files::Seams;
 
 std::string session_meta_path(const std::string& session_dir);
 // The parsed object, or none when the file is missing, unreadable, not JSON or no object.

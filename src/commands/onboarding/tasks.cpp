@@ -5,10 +5,10 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::yaml_quote;
-using files::lower_text;
 using files::bare_role_code;
 using files::join_lines;
+using files::lower_text;
+using files::yaml_quote;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kStateMap = {
     {"queued", "queued"}, {"in_flight", "queued"}, {"blocked", "blocked"},
@@ -105,8 +105,8 @@ void seed_tasks(const Tree& tree, const std::vector<SeedTask>& tasks, const Role
 std::vector<std::string> team_lines(const std::vector<AcceptedPersona>& personas, const RoleIndex& index) {
   std::vector<std::string> lines;
   for (const auto& persona : personas) {
-    std::string line = "- " + persona.name + " [" + persona.initials + "] - " + persona.title + " (" +
-                       persona.harness + ")";
+    std::string line =
+        "- " + persona.name + " [" + persona.initials + "] - " + persona.title + " (" + persona.harness + ")";
     if (persona.is_cos) line += " - Chief of Staff";
     auto found = index.find(persona.initials);
     line += " - " + (found == index.end() ? std::string() : found->second.agent_id);

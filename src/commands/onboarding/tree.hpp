@@ -12,10 +12,10 @@
 
 namespace zelk::onboarding {
 
-using files::now_text;
-using files::new_id;
-using files::Seams;
 using files::Json;
+using files::new_id;
+using files::now_text;
+using files::Seams;
 namespace disk = files::disk;
 
 // What one onboarding may write in all, far above any real project's first files; once a

@@ -2,9 +2,9 @@
 // The whole compiled-in context the desktop layer is started with: configuration, package
 // information, the default window icon, the embedded page and the permission table.
 #include "config/app_config.hpp"
+#include "lib/result.hpp"
 #include "shell/policy/asset_store.hpp"
 #include "shell/policy/permissions.hpp"
-#include "lib/result.hpp"
 
 #include <string>
 #include <vector>

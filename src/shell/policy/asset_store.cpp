@@ -85,8 +85,7 @@ std::string percent_decode_lossy(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
-        hex_value(text[i + 2]) >= 0) {
+    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
       bytes += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
       i += 2;
     } else {
@@ -115,8 +114,8 @@ std::optional<std::string> read_asset(const AssetStore& store, std::string_view 
   if (!file) return std::nullopt;
   std::string out(file->size, '\0');
   std::size_t out_size = out.size();
-  auto status = BrotliDecoderDecompress(file->compressed.size(), file->compressed.data(),
-                                        &out_size, reinterpret_cast<std::uint8_t*>(out.data()));
+  auto status = BrotliDecoderDecompress(file->compressed.size(), file->compressed.data(), &out_size,
+                                        reinterpret_cast<std::uint8_t*>(out.data()));
   if (status != BROTLI_DECODER_RESULT_SUCCESS || out_size != file->size) return std::nullopt;
   return out;
 }
@@ -148,15 +147,14 @@ Result<ServedAsset> serve_asset(const AssetStore& store, std::string_view reques
   if (path.starts_with('/')) path.erase(0, 1);
   if (path.empty()) path = "index.html";
 
-  const std::array<std::string, 4> candidates{"/" + path, "/" + path + ".html",
-                                              "/" + path + "/index.html", "/index.html"};
+  const std::array<std::string, 4> candidates{"/" + path, "/" + path + ".html", "/" + path + "/index.html",
+                                              "/index.html"};
   for (const auto& key : candidates) {
     auto body = read_asset(store, key);
     if (!body) continue;
-    ServedAsset served{.key = key, .body = std::move(*body),
-                       .content_type = std::string(content_type_for(key)), .csp = std::nullopt};
-    if (key.ends_with(".html"))
-      served.csp = csp_header(policy_digests(store, key, injected_script_digests));
+    ServedAsset served{
+        .key = key, .body = std::move(*body), .content_type = std::string(content_type_for(key)), .csp = std::nullopt};
+    if (key.ends_with(".html")) served.csp = csp_header(policy_digests(store, key, injected_script_digests));
     return served;
   }
   return fail("asset not found: " + std::string(request_path));

@@ -1,8 +1,8 @@
 #pragma once
 // The embedded page: brotli-compressed files keyed by path (generated at build time), and
 // how a request from the web view for a path is answered.
-#include "shell/policy/csp.hpp"
 #include "lib/result.hpp"
+#include "shell/policy/csp.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +26,7 @@ struct DocumentDigests {
 };
 
 struct AssetStore {
-  std::span<const AssetFile> files;  // sorted by key, byte order
+  std::span<const AssetFile> files;            // sorted by key, byte order
   std::span<const DocumentDigests> documents;  // sorted by key
 };
 

@@ -2,8 +2,7 @@
 
 namespace zelk::shell::policy {
 
-Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann::json& args,
-                                   BuiltinHost& host) {
+Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann::json& args, BuiltinHost& host) {
   if (invoke_name == "plugin:event|listen") return host.events.listen(args);
   if (invoke_name == "plugin:event|unlisten") return host.events.unlisten(args);
   if (invoke_name == "plugin:event|emit") return host.events.emit(args);
@@ -36,8 +35,7 @@ void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const 
   }
   std::string name = call.cmd;
   // The reply is shared with the table, which answers only when it takes the name.
-  if (!dispatch || !dispatch(name, std::move(call.args), reply))
-    reply(fail("Command " + name + " not found"));
+  if (!dispatch || !dispatch(name, std::move(call.args), reply)) reply(fail("Command " + name + " not found"));
 }
 
 }  // namespace zelk::shell::policy

@@ -2,11 +2,11 @@
 // Where one call from the page goes: built-in names ("plugin:…") are checked against the
 // window's permission set and answered here; every other name goes to the page-command table.
 #include "config/app_config.hpp"
+#include "lib/command_reply.hpp"
+#include "lib/result.hpp"
 #include "shell/policy/bridge_protocol.hpp"
 #include "shell/policy/event_hub.hpp"
 #include "shell/policy/permissions.hpp"
-#include "lib/command_reply.hpp"
-#include "lib/result.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -29,14 +29,12 @@ struct BuiltinHost {
 };
 
 // A permitted built-in command; fails with a clear text for those this window does not offer.
-Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann::json& args,
-                                   BuiltinHost& host);
+Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann::json& args, BuiltinHost& host);
 
 // The page-command table: false when the name is unknown (then nothing answers).
 using Dispatch = std::function<bool(std::string name, nlohmann::json args, CommandReply reply)>;
 
 // Answers `reply` exactly once (now, or later from the command's own thread).
-void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const Dispatch& dispatch,
-                CommandReply reply);
+void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const Dispatch& dispatch, CommandReply reply);
 
 }  // namespace zelk::shell::policy

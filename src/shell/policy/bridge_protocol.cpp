@@ -106,12 +106,14 @@ Result<BridgeCall> call_from(nlohmann::json doc, std::string_view token) {
   auto cmd = doc.find("cmd");
   auto callback = doc.find("callback");
   auto error = doc.find("error");
-  if (cmd == doc.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty() ||
-      callback == doc.end() || !callback->is_number_unsigned() || error == doc.end() ||
-      !error->is_number_unsigned())
+  if (cmd == doc.end() || !cmd->is_string() || cmd->get_ref<const std::string&>().empty() || callback == doc.end() ||
+      !callback->is_number_unsigned() || error == doc.end() || !error->is_number_unsigned())
     return fail("invalid bridge message");
-  BridgeCall call{.cmd = cmd->get<std::string>(), .args = nlohmann::json::object(),
-                  .callback = callback->get<std::uint64_t>(), .error = error->get<std::uint64_t>(), .refusal = std::nullopt};
+  BridgeCall call{.cmd = cmd->get<std::string>(),
+                  .args = nlohmann::json::object(),
+                  .callback = callback->get<std::uint64_t>(),
+                  .error = error->get<std::uint64_t>(),
+                  .refusal = std::nullopt};
   if (auto args = doc.find("args"); args != doc.end() && !args->is_null()) {
     if (!args->is_object()) return fail("invalid bridge message");
     call.args = std::move(*args);

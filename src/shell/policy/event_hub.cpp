@@ -41,8 +41,7 @@ bool target_reaches(const nlohmann::json& target, std::string_view window_label)
   auto kind = target.value("kind", std::string());
   if (kind == "Any") return true;
   auto label = target.find("label");
-  return label != target.end() && label->is_string() &&
-         label->get_ref<const std::string&>() == window_label;
+  return label != target.end() && label->is_string() && label->get_ref<const std::string&>() == window_label;
 }
 
 }  // namespace
@@ -50,8 +49,7 @@ bool target_reaches(const nlohmann::json& target, std::string_view window_label)
 bool is_valid_event_name(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '/' || c == ':' || c == '_'))
-      return false;
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '/' || c == ':' || c == '_')) return false;
   return true;
 }
 

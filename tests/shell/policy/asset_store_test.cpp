@@ -81,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookupCase{"root", "/", "/index.html"}, LookupCase{"empty", "", "/index.html"},
         LookupCase{"exact", "/assets/index-VGVZ86dt.js", "/assets/index-VGVZ86dt.js"},
-        LookupCase{"html suffix", "/about", "/about.html"},
-        LookupCase{"folder index", "/docs", "/docs/index.html"},
+        LookupCase{"html suffix", "/about", "/about.html"}, LookupCase{"folder index", "/docs", "/docs/index.html"},
         LookupCase{"folder index, trailing slash", "/docs/", "/docs/index.html"},
         LookupCase{"page route", "/settings", "/index.html"},
         LookupCase{"nested page route", "/team/COS", "/index.html"},
@@ -119,8 +118,8 @@ TEST(PercentDecoding, MakesEveryResultValidUtf8) {
   for (const auto& c : std::vector<Case>{
            {"%41%62", "Ab"},
            {"a%20b", "a b"},
-           {"%4", "%4"},                          // short escape kept
-           {"%zz", "%zz"},                        // not hex, kept
+           {"%4", "%4"},    // short escape kept
+           {"%zz", "%zz"},  // not hex, kept
            {"100%", "100%"},
            {"%C3%A9", "\xC3\xA9"},                // two-byte sequence
            {"%F0%9F%98%80", "\xF0\x9F\x98\x80"},  // four-byte sequence
@@ -140,10 +139,10 @@ TEST(ContentType, FollowsTheExtension) {
     const char* path;
     const char* type;
   };
-  for (auto c : {Case{"/index.html", "text/html"}, Case{"/a/b.js", "text/javascript"},
-                 Case{"/a.css", "text/css"}, Case{"/a.svg", "image/svg+xml"},
-                 Case{"/f.woff2", "font/woff2"}, Case{"/data.json", "application/json"},
-                 Case{"/noext", "application/octet-stream"}, Case{"/x.html.js", "text/javascript"}}) {
+  for (auto c :
+       {Case{"/index.html", "text/html"}, Case{"/a/b.js", "text/javascript"}, Case{"/a.css", "text/css"},
+        Case{"/a.svg", "image/svg+xml"}, Case{"/f.woff2", "font/woff2"}, Case{"/data.json", "application/json"},
+        Case{"/noext", "application/octet-stream"}, Case{"/x.html.js", "text/javascript"}}) {
     EXPECT_EQ(content_type_for(c.path), c.type) << c.path;
   }
   PageFixture page;

@@ -32,11 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"normal start", {}, false},
         Case{"started by the driver for a test",
-             {{"ZELK_WEBDRIVER_TESTS", "1"}, {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}}, true},
+             {{"ZELK_WEBDRIVER_TESTS", "1"}, {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}},
+             true},
         Case{"opt-in left in a shell, no driver", {{"ZELK_WEBDRIVER_TESTS", "1"}}, false},
         Case{"a driver that no test asked", {{"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}}, false},
         Case{"opt-in not exactly 1",
-             {{"ZELK_WEBDRIVER_TESTS", "yes"}, {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}}, false},
+             {{"ZELK_WEBDRIVER_TESTS", "yes"}, {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:41234"}},
+             false},
         Case{"empty server address", {{"ZELK_WEBDRIVER_TESTS", "1"}, {"WEBKIT_INSPECTOR_SERVER", ""}}, false}),
     zelk::testing::by_why);
 

@@ -17,17 +17,21 @@ const std::string token = "0123456789abcdef0123456789abcdef";
 std::string message(json fields) { return fields.dump(); }
 
 TEST(BridgeMessage, ParsesACallCarryingTheToken) {
-  auto call = parse_bridge_message(
-      message({{"token", token}, {"cmd", "api_call"}, {"args", {{"route", "roles"}}}, {"callback", 3}, {"error", 4},
-               {"options", nullptr}}),
-      token);
+  auto call = parse_bridge_message(message({{"token", token},
+                                            {"cmd", "api_call"},
+                                            {"args", {{"route", "roles"}}},
+                                            {"callback", 3},
+                                            {"error", 4},
+                                            {"options", nullptr}}),
+                                   token);
   ASSERT_TRUE(call) << call.error();
   EXPECT_EQ(call->cmd, "api_call");
   EXPECT_EQ(call->args, json({{"route", "roles"}}));
   EXPECT_EQ(call->callback, 3u);
   EXPECT_EQ(call->error, 4u);
 
-  auto no_args = parse_bridge_message(message({{"token", token}, {"cmd", "check_status"}, {"callback", 1}, {"error", 2}}), token);
+  auto no_args =
+      parse_bridge_message(message({{"token", token}, {"cmd", "check_status"}, {"callback", 1}, {"error", 2}}), token);
   ASSERT_TRUE(no_args);
   EXPECT_EQ(no_args->args, json::object());
 }
@@ -45,10 +49,21 @@ TEST(BridgeMessage, RefusesAnythingElse) {
     return m.dump();
   };
   for (const auto& text : {
-           std::string("not json"), std::string("[1]"), std::string("\"text\""),
-           without("token"), with("token", "ffffffffffffffffffffffffffffffff"), with("token", token + "0"),
-           with("token", 1), without("cmd"), with("cmd", ""), with("cmd", 5), without("callback"),
-           with("callback", -1), with("error", "2"), with("args", json::array({1})), with("args", "x"),
+           std::string("not json"),
+           std::string("[1]"),
+           std::string("\"text\""),
+           without("token"),
+           with("token", "ffffffffffffffffffffffffffffffff"),
+           with("token", token + "0"),
+           with("token", 1),
+           without("cmd"),
+           with("cmd", ""),
+           with("cmd", 5),
+           without("callback"),
+           with("callback", -1),
+           with("error", "2"),
+           with("args", json::array({1})),
+           with("args", "x"),
        }) {
     EXPECT_FALSE(parse_bridge_message(text, token)) << text;
   }
@@ -59,8 +74,8 @@ TEST(BridgeMessage, RefusesAnythingElse) {
 // command never runs; one level less than the limit still reaches the command.
 TEST(BridgeMessage, ArgumentNestedTooDeepIsRefusedAndAnswered) {
   auto onboard_message = [](std::size_t depth) {
-    return R"({"token":")" + token + R"(","cmd":"onboard","args":{"config":{"calibration":)" +
-           std::string(depth, '[') + std::string(depth, ']') + R"(},"other":1},"callback":7,"error":8,"options":null})";
+    return R"({"token":")" + token + R"(","cmd":"onboard","args":{"config":{"calibration":)" + std::string(depth, '[') +
+           std::string(depth, ']') + R"(},"other":1},"callback":7,"error":8,"options":null})";
   };
   auto call = parse_bridge_message(onboard_message(30000), token);
   ASSERT_TRUE(call) << call.error();
@@ -71,8 +86,12 @@ TEST(BridgeMessage, ArgumentNestedTooDeepIsRefusedAndAnswered) {
   EXPECT_EQ(call->args, json({{"other", 1}}));
 
   EventHub events{[](std::string_view, std::uint64_t, const std::string&) {}};
-  BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0", .identifier = "x",
-                   .window_label = "main", .window_query = {}};
+  BuiltinHost host{.events = events,
+                   .product_name = "ZELK",
+                   .version = "0",
+                   .identifier = "x",
+                   .window_label = "main",
+                   .window_query = {}};
   bool dispatched = false;
   Dispatch dispatch = [&](std::string, json, CommandReply) { return dispatched = true; };
   std::optional<Result<json>> answer;

@@ -12,7 +12,9 @@ using nlohmann::json;
 class Events : public testing::Test {
  protected:
   std::vector<std::pair<std::uint64_t, json>> delivered;
-  EventHub hub{[this](std::string_view, std::uint64_t, const std::string& script) { delivered.push_back(test_support::script_parts(script)); }};
+  EventHub hub{[this](std::string_view, std::uint64_t, const std::string& script) {
+    delivered.push_back(test_support::script_parts(script));
+  }};
 
   std::uint64_t listen(const std::string& event, std::uint64_t handler) {
     auto id = hub.listen({{"event", event}, {"target", {{"kind", "Any"}}}, {"handler", handler}});
@@ -45,7 +47,8 @@ TEST_F(Events, DeliversOneScriptPerListener) {
   ASSERT_EQ(scripts.size(), 2u);
   EXPECT_EQ(scripts[0], "window.__ZELK_INTERNALS__.runCallback(4, " +
                             json({{"event", "zelk-update"}, {"id", 1}, {"payload", payload}}).dump() + ");");
-  EXPECT_EQ(scripts[1], R"(window.__ZELK_INTERNALS__.runCallback(4, {"event":"zelk-update","id":1,"payload":{"n":2}});)");
+  EXPECT_EQ(scripts[1],
+            R"(window.__ZELK_INTERNALS__.runCallback(4, {"event":"zelk-update","id":1,"payload":{"n":2}});)");
 }
 
 // A payload already written as text reaches each listener in the same script as its value

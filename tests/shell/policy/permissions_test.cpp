@@ -1,5 +1,5 @@
-#include "shell/policy/bridge_calls.hpp"
 #include "shell/policy/permissions.hpp"
+#include "shell/policy/bridge_calls.hpp"
 
 #include "shell/policy/script_parts.hpp"
 
@@ -17,9 +17,15 @@ using nlohmann::json;
 TEST(PermissionTable, HoldsTheDefaultSetsOfTheNineCorePlugins) {
   std::map<std::string, std::size_t> counts;
   for (const auto& set : default_permission_sets()) counts[std::string(set.plugin)] = set.commands.size();
-  EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"app", 7}, {"event", 4}, {"image", 5}, {"menu", 22},
-                                                         {"path", 8}, {"resources", 1}, {"tray", 11},
-                                                         {"webview", 4}, {"window", 26}}));
+  EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"app", 7},
+                                                        {"event", 4},
+                                                        {"image", 5},
+                                                        {"menu", 22},
+                                                        {"path", 8},
+                                                        {"resources", 1},
+                                                        {"tray", 11},
+                                                        {"webview", 4},
+                                                        {"window", 26}}));
   EXPECT_EQ(allowed_commands().size(), 88u);
   std::set<std::string> names;
   for (const auto& entry : allowed_commands()) {
@@ -40,15 +46,13 @@ TEST(PermissionCheck, AllowsOnlyListedCommandsForTheMainWindowOnItsOwnOrigin) {
     bool allowed;
   };
   for (const auto& c : {
-           Case{"plugin:event|listen", main, true},
-           Case{"plugin:event|unlisten", main, true},
+           Case{"plugin:event|listen", main, true}, Case{"plugin:event|unlisten", main, true},
            Case{"plugin:window|inner_size", main, true},
-           Case{"plugin:window|set_size", main, false},       // changes the window
-           Case{"plugin:window|close", main, false},
-           Case{"plugin:app|hide", main, false},
+           Case{"plugin:window|set_size", main, false},  // changes the window
+           Case{"plugin:window|close", main, false}, Case{"plugin:app|hide", main, false},
            Case{"plugin:event|listen", {"other", true}, false},  // another window
            Case{"plugin:event|listen", {"main", false}, false},  // a remote page
-           Case{"plugin:Event|listen", main, false},              // names are exact
+           Case{"plugin:Event|listen", main, false},             // names are exact
        }) {
     auto result = check_builtin_permission(c.command, c.caller);
     EXPECT_EQ(result.has_value(), c.allowed) << c.command << " from " << c.caller.window_label;
@@ -79,8 +83,11 @@ class Routing : public testing::Test {
     auto [handler, event] = test_support::script_parts(script);
     deliveries.push_back({handler, event});
   }};
-  BuiltinHost host{.events = events, .product_name = "ZELK", .version = "0.2.1",
-                   .identifier = "app.zelk.desktop", .window_label = "main",
+  BuiltinHost host{.events = events,
+                   .product_name = "ZELK",
+                   .version = "0.2.1",
+                   .identifier = "app.zelk.desktop",
+                   .window_label = "main",
                    .window_query = [](std::string_view cmd) -> std::optional<json> {
                      if (cmd == "inner_size") return json{{"height", 800}, {"width", 1280}};
                      return std::nullopt;
@@ -121,7 +128,8 @@ TEST_F(Routing, RefusedBuiltinNeverRuns) {
   auto result = call("plugin:event|listen", {{"event", "zelk-update"}, {"handler", 5}}, {"main", false});
   EXPECT_EQ(result.error(), "Command plugin:event|listen not allowed by ACL");
   EXPECT_EQ(events.listener_count(), 0u);
-  EXPECT_EQ(call("plugin:window|set_size", {{"value", 1}}).error(), "Command plugin:window|set_size not allowed by ACL");
+  EXPECT_EQ(call("plugin:window|set_size", {{"value", 1}}).error(),
+            "Command plugin:window|set_size not allowed by ACL");
   EXPECT_TRUE(dispatched.empty());
 }
 

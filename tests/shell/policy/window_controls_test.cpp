@@ -26,14 +26,13 @@ TEST_P(DecorationLayout, ShowsTheButtonsTheConfigurationAllows) {
   EXPECT_EQ(decoration_layout(window), GetParam().layout);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DecorationLayout,
-    ::testing::Values(LayoutCase{"all three", true, true, true, "close,minimize,maximize:"},
-                      LayoutCase{"no maximise", true, true, false, "close,minimize:"},
-                      LayoutCase{"no minimise", true, false, true, "close,maximize:"},
-                      LayoutCase{"no close", false, true, true, "minimize,maximize:"},
-                      LayoutCase{"none", false, false, false, ":"}),
-    zelk::testing::by_why);
+INSTANTIATE_TEST_SUITE_P(Rows, DecorationLayout,
+                         ::testing::Values(LayoutCase{"all three", true, true, true, "close,minimize,maximize:"},
+                                           LayoutCase{"no maximise", true, true, false, "close,minimize:"},
+                                           LayoutCase{"no minimise", true, false, true, "close,maximize:"},
+                                           LayoutCase{"no close", false, true, true, "minimize,maximize:"},
+                                           LayoutCase{"none", false, false, false, ":"}),
+                         zelk::testing::by_why);
 
 TEST(DecorationLayout, TheDefaultWindowShowsAllThree) {
   EXPECT_EQ(decoration_layout(config::WindowConfig{}), "close,minimize,maximize:");
@@ -56,20 +55,15 @@ TEST_P(ZoomAfterKey, StepsThroughTheLevels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ZoomAfterKey,
-    ::testing::Values(ZoomCase{"plus one step in", "plus", 1.0, 1.1},
-                      ZoomCase{"equal as plus without shift", "equal", 1.0, 1.1},
-                      ZoomCase{"keypad plus", "KP_Add", 1.25, 1.5},
-                      ZoomCase{"minus one step out", "minus", 1.0, 0.9},
-                      ZoomCase{"keypad minus", "KP_Subtract", 0.67, 0.5},
-                      ZoomCase{"zero back to its own size", "0", 2.5, 1.0},
-                      ZoomCase{"keypad zero", "KP_0", 0.5, 1.0},
-                      ZoomCase{"in from between two levels", "plus", 1.3, 1.5},
-                      ZoomCase{"out from between two levels", "minus", 1.3, 1.25},
-                      ZoomCase{"a level within rounding counts as reached", "plus", 1.0999999, 1.25},
-                      ZoomCase{"stays at the largest", "plus", 3.0, 3.0},
-                      ZoomCase{"stays at the smallest", "minus", 0.5, 0.5},
-                      ZoomCase{"any other key", "a", 1.0, std::nullopt},
-                      ZoomCase{"the digit one", "1", 1.0, std::nullopt}),
+    ::testing::Values(
+        ZoomCase{"plus one step in", "plus", 1.0, 1.1}, ZoomCase{"equal as plus without shift", "equal", 1.0, 1.1},
+        ZoomCase{"keypad plus", "KP_Add", 1.25, 1.5}, ZoomCase{"minus one step out", "minus", 1.0, 0.9},
+        ZoomCase{"keypad minus", "KP_Subtract", 0.67, 0.5}, ZoomCase{"zero back to its own size", "0", 2.5, 1.0},
+        ZoomCase{"keypad zero", "KP_0", 0.5, 1.0}, ZoomCase{"in from between two levels", "plus", 1.3, 1.5},
+        ZoomCase{"out from between two levels", "minus", 1.3, 1.25},
+        ZoomCase{"a level within rounding counts as reached", "plus", 1.0999999, 1.25},
+        ZoomCase{"stays at the largest", "plus", 3.0, 3.0}, ZoomCase{"stays at the smallest", "minus", 0.5, 0.5},
+        ZoomCase{"any other key", "a", 1.0, std::nullopt}, ZoomCase{"the digit one", "1", 1.0, std::nullopt}),
     zelk::testing::by_why);
 
 }  // namespace

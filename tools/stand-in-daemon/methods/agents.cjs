@@ -6,13 +6,30 @@ const { makeAgent, newId, harnessName, frameworkId, roleSlug, bareRoleCode, text
 const { method, obj, needText, needAgent, swapAgent, removeAgent } = require("./shared.cjs");
 
 module.exports = {
-  "agent.list": (w) => w.agents.map((a) => ({ ...w.acpAgent(a), title: a.title, role_code: w.roleCode(a), harness: a.harness, status: a.status, health: a.health, drift_score: a.drift, is_chief_of_staff: a === w.chief() })),
+  "agent.list": (w) =>
+    w.agents.map((a) => ({
+      ...w.acpAgent(a),
+      title: a.title,
+      role_code: w.roleCode(a),
+      harness: a.harness,
+      status: a.status,
+      health: a.health,
+      drift_score: a.drift,
+      is_chief_of_staff: a === w.chief(),
+    })),
   "agent.add": (w, params) => {
     const p = obj(params);
     const name = needText(params, "name").trim();
     if (name.length === 0) throw new DaemonError("INVALID_PARAMS", "Missing parameter: name");
     const title = text(p.title, text(p.role, "Specialist")) || "Specialist";
-    const initials = bareRoleCode(text(p.initials)).trim() || name.split(/\s+/).map((x) => x[0]).join("").toUpperCase().slice(0, 3);
+    const initials =
+      bareRoleCode(text(p.initials)).trim() ||
+      name
+        .split(/\s+/)
+        .map((x) => x[0])
+        .join("")
+        .toUpperCase()
+        .slice(0, 3);
     if (w.agentByCode(initials)) throw new DaemonError("CONFLICT", `Role code already in use: [${initials}]`);
     const harness = text(p.harness) || harnessName(text(p.framework, "claude"));
     const agent = makeAgent({
@@ -33,7 +50,17 @@ module.exports = {
   },
   "agent.get": (w, params) => {
     const a = needAgent(w, params);
-    return { ...w.acpAgent(a), title: a.title, role_code: w.roleCode(a), harness: a.harness, status: a.status, health: a.health, drift_score: a.drift, is_chief_of_staff: a === w.chief(), persona: w.persona(a) };
+    return {
+      ...w.acpAgent(a),
+      title: a.title,
+      role_code: w.roleCode(a),
+      harness: a.harness,
+      status: a.status,
+      health: a.health,
+      drift_score: a.drift,
+      is_chief_of_staff: a === w.chief(),
+      persona: w.persona(a),
+    };
   },
   "agent.remove": (w, params) => {
     const a = needAgent(w, params);
@@ -41,5 +68,6 @@ module.exports = {
     w.recordAudit("agent_removed", null, `The owner removed ${a.name} (${a.title}) from the team.`);
     return { ok: true, agent_id: a.agent_id };
   },
-  "lifecycle.handoff": (w, params) => swapAgent(w, needAgent(w, params), text(obj(params).reason, "Owner asked for a handoff") || "Owner asked for a handoff"),
+  "lifecycle.handoff": (w, params) =>
+    swapAgent(w, needAgent(w, params), text(obj(params).reason, "Owner asked for a handoff") || "Owner asked for a handoff"),
 };

@@ -11,5 +11,9 @@ module.exports = {
     if (typeof p.actor === "string") list = list.filter((r) => r.actor === p.actor);
     return list.slice(-limitOf(params, 1000)).map((r) => structuredClone(r));
   },
-  "audit.query_sentences": (w, params) => [...w.audit].sort((a, b) => (a.at < b.at ? 1 : a.at > b.at ? -1 : 0)).slice(0, limitOf(params, 50)).map((e) => ({ ...e })),
+  "audit.query_sentences": (w, params) =>
+    [...w.audit]
+      .sort((a, b) => (a.at < b.at ? 1 : a.at > b.at ? -1 : 0))
+      .slice(0, limitOf(params, 50))
+      .map((e) => ({ ...e })),
 };

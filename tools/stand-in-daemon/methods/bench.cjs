@@ -6,12 +6,60 @@ const { optText, byId, benchToAgent, agentToBench } = require("./shared.cjs");
 
 // What a scan stages: one entry of every bench source type, so every kind of card shows.
 const SCANNED = [
-  ["imported_work", "Imported session (<label>)", "Imported Specialist", "claude", 78, "Staged from <label>; screened with a signed health check.", ["prior context"]],
-  ["previously_active", "Returning researcher", "Research Analyst", "chatgpt", 84, "Worked on this project before and was benched when the research phase closed.", ["market research", "sources"]],
-  ["needs_review", "Unsigned notes session", "Notes Keeper", "gemini", 72, "Its memory carries no local signatures yet; review it before it joins.", ["note taking"]],
-  ["quarantined", "Held coding session", "Code Reviewer", "cursor", 41, "ULVEK held it: its history shows writes outside the intended lane.", ["code review"]],
-  ["zelk_suggested", "Suggested QA reviewer", "QA Reviewer", "claude", 100, "Suggested for the release checks the imported work will need.", ["test planning", "release gates"]],
-  ["future_phase", "Growth lead", "Growth Lead", "chatgpt", 100, "Comes online once the first release ships.", ["positioning", "campaigns"]],
+  [
+    "imported_work",
+    "Imported session (<label>)",
+    "Imported Specialist",
+    "claude",
+    78,
+    "Staged from <label>; screened with a signed health check.",
+    ["prior context"],
+  ],
+  [
+    "previously_active",
+    "Returning researcher",
+    "Research Analyst",
+    "chatgpt",
+    84,
+    "Worked on this project before and was benched when the research phase closed.",
+    ["market research", "sources"],
+  ],
+  [
+    "needs_review",
+    "Unsigned notes session",
+    "Notes Keeper",
+    "gemini",
+    72,
+    "Its memory carries no local signatures yet; review it before it joins.",
+    ["note taking"],
+  ],
+  [
+    "quarantined",
+    "Held coding session",
+    "Code Reviewer",
+    "cursor",
+    41,
+    "ULVEK held it: its history shows writes outside the intended lane.",
+    ["code review"],
+  ],
+  [
+    "zelk_suggested",
+    "Suggested QA reviewer",
+    "QA Reviewer",
+    "claude",
+    100,
+    "Suggested for the release checks the imported work will need.",
+    ["test planning", "release gates"],
+  ],
+  [
+    "future_phase",
+    "Growth lead",
+    "Growth Lead",
+    "chatgpt",
+    100,
+    "Comes online once the first release ships.",
+    ["positioning", "campaigns"],
+  ],
 ];
 
 module.exports = {
@@ -31,9 +79,22 @@ module.exports = {
   },
   "bench.scan": (w, params) => {
     const source = optText(params, "source_path");
-    const label = source ? source.split(/[\\/]/).filter(Boolean).pop() ?? source : "local harness folders";
+    const label = source ? (source.split(/[\\/]/).filter(Boolean).pop() ?? source) : "local harness folders";
     const staged = SCANNED.map(([kind, name, title, framework, health, reason, skills]) => {
-      const entry = { id: newId("bench"), name: name.replace("<label>", label), title, framework, health, phase: "phase_1", reason: reason.replace("<label>", label), source: kind, source_label: kind === "imported_work" ? label : undefined, suggested_skills: skills, visible: true, created_at: w.now() };
+      const entry = {
+        id: newId("bench"),
+        name: name.replace("<label>", label),
+        title,
+        framework,
+        health,
+        phase: "phase_1",
+        reason: reason.replace("<label>", label),
+        source: kind,
+        source_label: kind === "imported_work" ? label : undefined,
+        suggested_skills: skills,
+        visible: true,
+        created_at: w.now(),
+      };
       w.bench.push(entry);
       return w.benchEntry(entry);
     });

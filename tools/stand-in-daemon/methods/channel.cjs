@@ -5,7 +5,11 @@ const { newId, text } = require("../util.cjs");
 const { obj, needText, limitOf, postLive } = require("./shared.cjs");
 
 module.exports = {
-  "channel.query": (w, params) => [...w.channel].sort((a, b) => b.at - a.at).slice(0, limitOf(params, 50)).map((m) => w.channelMessage(m)),
+  "channel.query": (w, params) =>
+    [...w.channel]
+      .sort((a, b) => b.at - a.at)
+      .slice(0, limitOf(params, 50))
+      .map((m) => w.channelMessage(m)),
   "channel.post": (w, params) => {
     const p = obj(params);
     const content = needText(params, "content", "text");
@@ -23,7 +27,13 @@ module.exports = {
       at: w.now(),
     };
     w.channel.push(message);
-    postLive(w, sender, content, "channel", sender ? {} : { fromName: message.fromName, fromRole: message.fromTitle, fromFramework: "ZELK" });
+    postLive(
+      w,
+      sender,
+      content,
+      "channel",
+      sender ? {} : { fromName: message.fromName, fromRole: message.fromTitle, fromFramework: "ZELK" },
+    );
     return w.channelMessage(message);
   },
 };

@@ -12,7 +12,13 @@ module.exports = {
     if (typeof p.amount_usd !== "number" || !Number.isFinite(p.amount_usd) || p.amount_usd < 0) {
       throw new DaemonError("INVALID_PARAMS", "Missing parameter: amount_usd");
     }
-    const entry = { id: newId("cost"), agent_id: text(p.agent_id) || null, amount_usd: p.amount_usd, purpose: text(p.purpose, "runtime_work"), at: iso(w.now()) };
+    const entry = {
+      id: newId("cost"),
+      agent_id: text(p.agent_id) || null,
+      amount_usd: p.amount_usd,
+      purpose: text(p.purpose, "runtime_work"),
+      at: iso(w.now()),
+    };
     w.costLedger.push(entry);
     return { ...entry };
   },

@@ -37,11 +37,21 @@ function makeReport(world, analysis) {
     ...base,
     status: "complete",
     checks: [
-      { name: "Behavior baseline", status: blocked ? "warning" : "pass", detail: blocked ? "Action mix 38% above the expected range" : "Action mix within the expected range" },
+      {
+        name: "Behavior baseline",
+        status: blocked ? "warning" : "pass",
+        detail: blocked ? "Action mix 38% above the expected range" : "Action mix within the expected range",
+      },
       blocked
         ? { name: "Memory provenance", status: "fail", detail: "12 memory entries carry a foreign signature" }
         : { name: "Memory provenance", status: "pass", detail: "All memory entries carry local signatures" },
-      { name: "Lane fit", status: laneMismatch ? "warning" : "pass", detail: laneMismatch ? "Session history fits an engineering lane better than the intended role" : "Session history fits the intended role" },
+      {
+        name: "Lane fit",
+        status: laneMismatch ? "warning" : "pass",
+        detail: laneMismatch
+          ? "Session history fits an engineering lane better than the intended role"
+          : "Session history fits the intended role",
+      },
     ],
     overall_status: blocked ? "block" : laneMismatch ? "review" : "clear",
     lane_mismatch: laneMismatch,
@@ -57,7 +67,11 @@ module.exports = {
     if (!analysis) throw notFound("analysis", id);
     analysis.verdict = verdict;
     const role = text(obj(params).role_name, "Imported Agent") || "Imported Agent";
-    const sentence = { transfer: `The owner moved the imported work into a fresh ${role}.`, cancel: "The owner cancelled the import; no persona was created.", override: `The owner overrode the import warning and brought in ${role}.` }[verdict];
+    const sentence = {
+      transfer: `The owner moved the imported work into a fresh ${role}.`,
+      cancel: "The owner cancelled the import; no persona was created.",
+      override: `The owner overrode the import warning and brought in ${role}.`,
+    }[verdict];
     const entry = w.recordAudit("import_finalized", null, sentence);
     return { ok: true, analysis_id: id, verdict, audit_id: entry.id, finalized_at: entry.at };
   },

@@ -12,7 +12,11 @@ module.exports = {
   },
   "gate.block": (w, params) => {
     const agent = needAgent(w, params);
-    w.gates[agent.agent_id] = { state: "blocked", reason: text(obj(params).reason, "Blocked by the owner") || "Blocked by the owner", updated_at: iso(w.now()) };
+    w.gates[agent.agent_id] = {
+      state: "blocked",
+      reason: text(obj(params).reason, "Blocked by the owner") || "Blocked by the owner",
+      updated_at: iso(w.now()),
+    };
     w.recordAudit("gate_blocked", agent, `The gate for ${agent.name} was closed: ${w.gates[agent.agent_id].reason}.`);
     return method("gate.get")(w, { agent_id: agent.agent_id });
   },

@@ -18,7 +18,14 @@ module.exports = {
   "headcount.approve": (w, params) => setHeadcount(w, params, "approved"),
   "headcount.reject": (w, params) => setHeadcount(w, params, "rejected"),
   "headcount.request": (w, params) => {
-    const entry = { request_id: newId("headcount"), title: needText(params, "title", "role"), reason: text(obj(params).reason), requested_by: w.chief() ? w.chief().agent_id : null, status: "pending", requested_at: iso(w.now()) };
+    const entry = {
+      request_id: newId("headcount"),
+      title: needText(params, "title", "role"),
+      reason: text(obj(params).reason),
+      requested_by: w.chief() ? w.chief().agent_id : null,
+      status: "pending",
+      requested_at: iso(w.now()),
+    };
     w.headcount.push(entry);
     return { ...entry };
   },

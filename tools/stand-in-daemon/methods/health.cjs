@@ -37,13 +37,18 @@ module.exports = {
   "health.set_thresholds": (w, params) => {
     const p = obj(params);
     const ok = (v) => typeof v === "number" && Number.isFinite(v) && v >= 0 && v <= 1;
-    if (p.alert_threshold === undefined && p.swap_threshold === undefined) throw new DaemonError("INVALID_PARAMS", "Missing parameter: alert_threshold");
+    if (p.alert_threshold === undefined && p.swap_threshold === undefined)
+      throw new DaemonError("INVALID_PARAMS", "Missing parameter: alert_threshold");
     for (const key of ["alert_threshold", "swap_threshold"]) {
       if (p[key] !== undefined && !ok(p[key])) throw new DaemonError("INVALID_PARAMS", `${key} must be a number from 0 to 1`);
     }
     if (ok(p.alert_threshold)) w.healthConfig.alert_threshold = p.alert_threshold;
     if (ok(p.swap_threshold)) w.healthConfig.swap_threshold = p.swap_threshold;
-    w.recordAudit("settings_changed", null, `Health thresholds set: alert ${Math.round(w.healthConfig.alert_threshold * 100)}, swap ${Math.round(w.healthConfig.swap_threshold * 100)}.`);
+    w.recordAudit(
+      "settings_changed",
+      null,
+      `Health thresholds set: alert ${Math.round(w.healthConfig.alert_threshold * 100)}, swap ${Math.round(w.healthConfig.swap_threshold * 100)}.`,
+    );
     return { ...w.healthConfig };
   },
 

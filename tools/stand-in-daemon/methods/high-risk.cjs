@@ -14,7 +14,12 @@ module.exports = {
     const action = needText(params, "action", "action_type");
     const whitelisted = w.highRiskWhitelist.includes(action);
     const risky = /delete|deploy|payment|scrape|send_email|publish/i.test(action);
-    return { action, risk: risky && !whitelisted ? "high" : "low", whitelisted, reasons: risky && !whitelisted ? ["Irreversible or external effect"] : [] };
+    return {
+      action,
+      risk: risky && !whitelisted ? "high" : "low",
+      whitelisted,
+      reasons: risky && !whitelisted ? ["Irreversible or external effect"] : [],
+    };
   },
   "high_risk.whitelist": (w, params) => {
     const action = optText(params, "action", "action_type");

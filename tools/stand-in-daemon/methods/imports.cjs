@@ -34,7 +34,16 @@ module.exports = {
     const offset = Number.isInteger(p.offset) && p.offset >= 0 ? p.offset : 0;
     const limit = limitOf(params, 5);
     const page = all.slice(offset, offset + limit);
-    const reply = { candidates: page, total: all.length, offset, scannedPaths: [typeof p.source_path === "string" && p.source_path.trim() ? p.source_path.trim() : "~/.config/claude/", "~/Downloads/chatgpt-export"], errors: SCAN_NOTICES };
+    const reply = {
+      candidates: page,
+      total: all.length,
+      offset,
+      scannedPaths: [
+        typeof p.source_path === "string" && p.source_path.trim() ? p.source_path.trim() : "~/.config/claude/",
+        "~/Downloads/chatgpt-export",
+      ],
+      errors: SCAN_NOTICES,
+    };
     if (offset + limit < all.length) reply.nextOffset = offset + limit;
     return reply;
   },

@@ -20,7 +20,15 @@ module.exports = {
     const body = needText(params, "content", "body", "jd");
     w.activeJd(agent);
     for (const v of agent.jd_versions) v.isActive = false;
-    const version = { version: agent.jd_versions.length + 1, hash: sha256(body), body, authoredAt: iso(w.now()), authored_by: "owner", changeNote: text(obj(params).change_note, "Updated by the owner") || "Updated by the owner", isActive: true };
+    const version = {
+      version: agent.jd_versions.length + 1,
+      hash: sha256(body),
+      body,
+      authoredAt: iso(w.now()),
+      authored_by: "owner",
+      changeNote: text(obj(params).change_note, "Updated by the owner") || "Updated by the owner",
+      isActive: true,
+    };
     agent.jd_versions.push(version);
     agent.jd = body;
     w.recordAudit("jd_published", agent, `A new job description (v${version.version}) was published for ${agent.name}.`);

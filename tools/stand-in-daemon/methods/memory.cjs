@@ -22,7 +22,10 @@ module.exports = {
     const agent = needAgent(w, params);
     const content = needText(params, "content");
     const p = obj(params);
-    const entry = w.addCanon(agent, text(p.type, "note") || "note", content, w.now(), { tags: Array.isArray(p.tags) ? p.tags.filter((t) => typeof t === "string") : [], drift_score: typeof p.drift_score === "number" ? p.drift_score : 0 });
+    const entry = w.addCanon(agent, text(p.type, "note") || "note", content, w.now(), {
+      tags: Array.isArray(p.tags) ? p.tags.filter((t) => typeof t === "string") : [],
+      drift_score: typeof p.drift_score === "number" ? p.drift_score : 0,
+    });
     w.recordAudit("canon_written", agent, `${agent.name} wrote a ${entry.type} entry to canon.`);
     return { ...entry };
   },
@@ -35,7 +38,14 @@ module.exports = {
     const agent = needAgent(w, params);
     const p = obj(params);
     const strings = (v) => (Array.isArray(v) ? v.filter((x) => typeof x === "string") : []);
-    return structuredClone(w.addJournal(agent, { summary: needText(params, "summary"), decisions_made: strings(p.decisions_made), open_questions: strings(p.open_questions), at: w.now() }));
+    return structuredClone(
+      w.addJournal(agent, {
+        summary: needText(params, "summary"),
+        decisions_made: strings(p.decisions_made),
+        open_questions: strings(p.open_questions),
+        at: w.now(),
+      }),
+    );
   },
   "canon.quarantine": (w, params) => setCanonStatus(w, params, "quarantined"),
   "canon.reliable": (w, params) => {

@@ -35,9 +35,19 @@ module.exports = {
     const target = w.findAgent({ agent_id: needText(params, "target_id", "agent_id", "target") });
     if (!target) throw notFound("agent", optText(params, "target_id", "agent_id", "target"));
     const p = obj(params);
-    const report = { report_id: newId("peer"), reporter_id: text(p.reporter_id, "owner") || "owner", target_id: target.agent_id, severity: typeof p.severity === "number" ? clamp(p.severity, 0, 1) : 0.5, reason: text(p.reason, "Unusual behaviour"), timestamp: w.now() };
+    const report = {
+      report_id: newId("peer"),
+      reporter_id: text(p.reporter_id, "owner") || "owner",
+      target_id: target.agent_id,
+      severity: typeof p.severity === "number" ? clamp(p.severity, 0, 1) : 0.5,
+      reason: text(p.reason, "Unusual behaviour"),
+      timestamp: w.now(),
+    };
     w.peerReports.push(report);
-    addEvent(w, "drift_report_filed", w.agentById(report.reporter_id), `Peer report filed against ${target.name}: ${report.reason}`, { target_id: target.agent_id, severity: "warning" });
+    addEvent(w, "drift_report_filed", w.agentById(report.reporter_id), `Peer report filed against ${target.name}: ${report.reason}`, {
+      target_id: target.agent_id,
+      severity: "warning",
+    });
     return { ...report, timestamp: iso(report.timestamp) };
   },
 };

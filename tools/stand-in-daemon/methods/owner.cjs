@@ -4,7 +4,14 @@
 const { MINUTE, iso } = require("../util.cjs");
 
 module.exports = {
-  "human.state": (w) => ({ owner_name: w.meta.ownerName ?? "Owner", owner_title: w.meta.ownerTitle ?? null, present: true, paused: w.paused, pending_decisions: w.openDecisions().length, last_seen_at: iso(w.now() - 2 * MINUTE) }),
+  "human.state": (w) => ({
+    owner_name: w.meta.ownerName ?? "Owner",
+    owner_title: w.meta.ownerTitle ?? null,
+    present: true,
+    paused: w.paused,
+    pending_decisions: w.openDecisions().length,
+    last_seen_at: iso(w.now() - 2 * MINUTE),
+  }),
   "human.sla_check": (w) => {
     const open = w.openDecisions();
     const slaMinutes = 240;

@@ -9,7 +9,9 @@ module.exports = {
   "prevention.rules.set": (w, params) => {
     const rules = obj(params).rules;
     if (!Array.isArray(rules)) throw new DaemonError("INVALID_PARAMS", "Missing parameter: rules");
-    w.preventionRules = rules.filter(isObject).map((r, i) => ({ id: text(r.id, `rule_${i + 1}`), description: text(r.description), active: r.active !== false }));
+    w.preventionRules = rules
+      .filter(isObject)
+      .map((r, i) => ({ id: text(r.id, `rule_${i + 1}`), description: text(r.description), active: r.active !== false }));
     return { rules: w.preventionRules.map((r) => ({ ...r })) };
   },
   "prevention.health_threshold": (w, params) => {
@@ -23,6 +25,14 @@ module.exports = {
 
   "proposal.generate": (w, params) => {
     const topic = optText(params, "topic", "context", "prompt") ?? "the next step";
-    return { proposal_id: newId("proposal"), proposal: `Proposal: move forward with ${topic}`, actions: [{ id: "approve", label: "Approve", verb: "approve" }, { id: "discuss", label: "Discuss", verb: "discuss" }], generated_at: iso(w.now()) };
+    return {
+      proposal_id: newId("proposal"),
+      proposal: `Proposal: move forward with ${topic}`,
+      actions: [
+        { id: "approve", label: "Approve", verb: "approve" },
+        { id: "discuss", label: "Discuss", verb: "discuss" },
+      ],
+      generated_at: iso(w.now()),
+    };
   },
 };

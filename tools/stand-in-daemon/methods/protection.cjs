@@ -31,7 +31,10 @@ module.exports = {
   "intent.evaluate": (w, params, ctx) => {
     const verdict = evaluateIntent(params, ctx);
     const p = obj(params);
-    w.intents = [...(w.intents ?? []).slice(-199), { intent_id: text(p.intent_id), action_type: text(p.action_type), verdict: verdict.verdict, at: iso(w.now()) }];
+    w.intents = [
+      ...(w.intents ?? []).slice(-199),
+      { intent_id: text(p.intent_id), action_type: text(p.action_type), verdict: verdict.verdict, at: iso(w.now()) },
+    ];
     return verdict;
   },
 };

@@ -2,7 +2,19 @@
 // Protocol (ACP).
 
 const { iso, text } = require("../util.cjs");
-const { obj, needText, optText, notFound, needAgent, limitOf, byId, postLive, addEvent, benchToAgent, agentToBench } = require("./shared.cjs");
+const {
+  obj,
+  needText,
+  optText,
+  notFound,
+  needAgent,
+  limitOf,
+  byId,
+  postLive,
+  addEvent,
+  benchToAgent,
+  agentToBench,
+} = require("./shared.cjs");
 
 module.exports = {
   "acp.assumptions": (w) => w.assumptions.map((a) => w.assumption(a)),
@@ -17,7 +29,12 @@ module.exports = {
     addEvent(w, "assumption_reviewed", null, `Owner marked assumption ${a.status}: ${a.content}`);
     return w.assumption(a);
   },
-  "acp.bench": (w) => ({ protocol: "ACP", version: 1, updated_at: iso(w.now()), entries: w.bench.map((b) => ({ ...b, created_at: iso(b.created_at) })) }),
+  "acp.bench": (w) => ({
+    protocol: "ACP",
+    version: 1,
+    updated_at: iso(w.now()),
+    entries: w.bench.map((b) => ({ ...b, created_at: iso(b.created_at) })),
+  }),
   "acp.bench_activate": (w, params) => {
     const id = needText(params, "bench_id", "id");
     const entry = byId(w.bench, id);
@@ -29,7 +46,11 @@ module.exports = {
     const agent = needAgent(w, params);
     return { ok: true, bench_id: agentToBench(w, agent, optText(params, "reason")).id };
   },
-  "acp.events": (w, params) => [...w.events].sort((a, b) => a.timestamp_utc - b.timestamp_utc).slice(-limitOf(params, 100)).map((e) => ({ ...e, timestamp_utc: iso(e.timestamp_utc) })),
+  "acp.events": (w, params) =>
+    [...w.events]
+      .sort((a, b) => a.timestamp_utc - b.timestamp_utc)
+      .slice(-limitOf(params, 100))
+      .map((e) => ({ ...e, timestamp_utc: iso(e.timestamp_utc) })),
   "acp.liveness": (w) => w.liveness(),
   "acp.protocol_guard_scan": (w) => {
     addEvent(w, "protocol_guard_scan", null, "Protocol guard scanned the operating files: nothing unusual.");
@@ -41,7 +62,13 @@ module.exports = {
     const to = w.findAgent({ agent_id: optText(params, "to", "target", "agent_id") });
     const from = w.findAgent({ agent_id: optText(params, "from") }) ?? w.chief();
     const message = postLive(w, from, content, "channel", to ? { toName: to.name } : {});
-    addEvent(w, "message_routed", from, `${from ? from.name : "ZELK"} routed a message${to ? ` to ${to.name}` : ""}.`, to ? { target_id: to.agent_id } : {});
+    addEvent(
+      w,
+      "message_routed",
+      from,
+      `${from ? from.name : "ZELK"} routed a message${to ? ` to ${to.name}` : ""}.`,
+      to ? { target_id: to.agent_id } : {},
+    );
     return { routed: true, message_id: message.id, to: to ? to.agent_id : "team" };
   },
   "acp.status": (w) => w.acpStatus(),

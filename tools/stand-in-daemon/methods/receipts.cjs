@@ -18,7 +18,14 @@ module.exports = {
     const p = obj(params);
     const t = w.now();
     const agentId = text(p.agent_id, "unknown") || "unknown";
-    const receipt = { receiptId: newId("rcpt"), agentTimestamp: t, persistedAt: iso(t), actionType: text(p.action_type, "unknown") || "unknown", signature: sign("receipt", agentId, t, p.action_type).slice(2), payloadHash: sha256(JSON.stringify(p)) };
+    const receipt = {
+      receiptId: newId("rcpt"),
+      agentTimestamp: t,
+      persistedAt: iso(t),
+      actionType: text(p.action_type, "unknown") || "unknown",
+      signature: sign("receipt", agentId, t, p.action_type).slice(2),
+      payloadHash: sha256(JSON.stringify(p)),
+    };
     (w.receipts[agentId] ??= []).push(receipt);
     return { ok: true, receipt_id: receipt.receiptId, persisted_at: receipt.persistedAt };
   },

@@ -24,8 +24,16 @@ module.exports = {
     const title = needText(params, "title");
     const p = obj(params);
     const slug = text(p.role_slug) || roleSlug(title, text(p.initials));
-    if (w.agentBySlug(slug) || w.extraRoles.some((r) => r.role_slug === slug)) throw new DaemonError("CONFLICT", `Role already exists: ${slug}`);
-    const role = { role_slug: slug, title, display_name: text(p.display_name, title) || title, current_agent_id: null, created_at: iso(w.now()), agent_history: [] };
+    if (w.agentBySlug(slug) || w.extraRoles.some((r) => r.role_slug === slug))
+      throw new DaemonError("CONFLICT", `Role already exists: ${slug}`);
+    const role = {
+      role_slug: slug,
+      title,
+      display_name: text(p.display_name, title) || title,
+      current_agent_id: null,
+      created_at: iso(w.now()),
+      agent_history: [],
+    };
     w.extraRoles.push(role);
     return { ...role };
   },

@@ -9,7 +9,14 @@ module.exports = {
   "session.config": (w) => ({
     session: { name: w.config.name, topology: "chief_of_staff", goal: w.config.goal, out_of_scope: [] },
     runtime: { mode: w.mode },
-    ulvek: { enabled: w.config.ulvekEnabled !== false, telemetry: true, schema_version: 1, heartbeat_interval_seconds: 5, drift_sweep_interval_seconds: 15, lifecycle_check_interval_seconds: 30 },
+    ulvek: {
+      enabled: w.config.ulvekEnabled !== false,
+      telemetry: true,
+      schema_version: 1,
+      heartbeat_interval_seconds: 5,
+      drift_sweep_interval_seconds: 15,
+      lifecycle_check_interval_seconds: 30,
+    },
     routing: { strategy: "balanced", cost_cap_per_session: 50 },
     cost: { alerts: { soft_alert_at: 0.75, warning_at: 0.9, hard_pause_at: 1 } },
     logs: { retention_days: 30, include_raw_traces: true },

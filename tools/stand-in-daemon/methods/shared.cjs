@@ -85,7 +85,14 @@ function swapAgent(world, agent, reason) {
   const previous = agent.harness;
   const choices = ["Claude", "ChatGPT", "Gemini", "DeepSeek"].filter((h) => h !== previous);
   const next = choices[0];
-  const entry = { roleCode: world.roleCode(agent), at: iso(world.now()), healthAtSwap: agent.health, previousHarness: previous, newHarness: next, reason };
+  const entry = {
+    roleCode: world.roleCode(agent),
+    at: iso(world.now()),
+    healthAtSwap: agent.health,
+    previousHarness: previous,
+    newHarness: next,
+    reason,
+  };
   agent.harness = next;
   agent.framework = frameworkId(next);
   agent.health = 92;
@@ -105,7 +112,14 @@ function swapAgent(world, agent, reason) {
 
 function benchToAgent(world, entry, roleName) {
   const title = roleName && roleName.trim().length > 0 ? roleName.trim() : entry.title || "Specialist";
-  let initials = title.split(/\s+/).map((w) => w[0] ?? "").join("").toUpperCase().replace(/[^A-Z0-9]/g, "").slice(0, 4) || "NEW";
+  let initials =
+    title
+      .split(/\s+/)
+      .map((w) => w[0] ?? "")
+      .join("")
+      .toUpperCase()
+      .replace(/[^A-Z0-9]/g, "")
+      .slice(0, 4) || "NEW";
   while (world.agentByCode(initials)) initials += "2";
   const agent = makeAgent({
     agent_id: newId("agent"),
@@ -160,4 +174,20 @@ function method(name) {
   return require("./index.cjs").METHODS[name];
 }
 
-module.exports = { method, obj, needText, optText, notFound, needAgent, limitOf, byId, speaker, postLive, addEvent, swapAgent, benchToAgent, agentToBench, removeAgent };
+module.exports = {
+  method,
+  obj,
+  needText,
+  optText,
+  notFound,
+  needAgent,
+  limitOf,
+  byId,
+  speaker,
+  postLive,
+  addEvent,
+  swapAgent,
+  benchToAgent,
+  agentToBench,
+  removeAgent,
+};

@@ -21,7 +21,11 @@ module.exports = {
     const slug = optText(params, "role_slug");
     return w.skillAssignments.filter((x) => !slug || x.role_slug === slug).map(({ role_slug, ...rest }) => ({ ...rest }));
   },
-  "skills.discover": (w) => ({ discovered: w.skills.map((s) => ({ ...s })), sources: [...new Set(w.skills.map((s) => s.harness))], discovered_at: iso(w.now()) }),
+  "skills.discover": (w) => ({
+    discovered: w.skills.map((s) => ({ ...s })),
+    sources: [...new Set(w.skills.map((s) => s.harness))],
+    discovered_at: iso(w.now()),
+  }),
   "skills.get": (w, params) => {
     const id = needText(params, "skill_id", "id");
     const skill = byId(w.skills, id);

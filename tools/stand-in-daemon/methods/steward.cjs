@@ -25,7 +25,15 @@ function constitutionUpdate(world, params) {
   c.version += 1;
   c.signed_at = iso(world.now());
   c.signed_by = "ulvek";
-  c.hash = sha256(JSON.stringify({ v: c.version, communication: c.communication, escalation: c.escalation, operational: c.operational, prev: c.previous_hash }));
+  c.hash = sha256(
+    JSON.stringify({
+      v: c.version,
+      communication: c.communication,
+      escalation: c.escalation,
+      operational: c.operational,
+      prev: c.previous_hash,
+    }),
+  );
   world.constitutionHistory.push({ version: c.version, signed_at: c.signed_at, signed_by: c.signed_by, hash: c.hash });
   world.recordAudit("constitution_amended", null, `The owner amended the constitution (${sections[0]}); ZELK signed v${c.version}.`);
   return structuredClone(c);
@@ -45,9 +53,13 @@ module.exports = {
     const load = Object.create(null);
     for (const c of open) for (const p of c.participants) load[p] = (load[p] ?? 0) + 1;
     return {
-      stale_conversations: open.filter((c) => t - Date.parse(c.messages.length > 0 ? c.messages[c.messages.length - 1].timestamp : c.started_at) > staleAfter).map((c) => c.conversation_id),
+      stale_conversations: open
+        .filter((c) => t - Date.parse(c.messages.length > 0 ? c.messages[c.messages.length - 1].timestamp : c.started_at) > staleAfter)
+        .map((c) => c.conversation_id),
       unresolved_escalations: w.conversations.filter((c) => c.status === "escalated").map((c) => c.conversation_id),
-      overloaded_agents: Object.entries(load).filter(([, n]) => n > w.constitution.communication.max_concurrent_conversations_per_agent).map(([name]) => name),
+      overloaded_agents: Object.entries(load)
+        .filter(([, n]) => n > w.constitution.communication.max_concurrent_conversations_per_agent)
+        .map(([name]) => name),
       checked_at: iso(t),
     };
   },
@@ -56,7 +68,13 @@ module.exports = {
   "steward.constitution.update": (w, params) => constitutionUpdate(w, params),
   "steward.conversation.get": (w, params) => structuredClone(findConversation(w, params)),
   "steward.conversation.list": (w) => w.conversations.map((c) => ({ ...structuredClone(c), messages: [] })),
-  "steward.health": (w) => ({ status: "ok", open_conversations: w.conversations.filter((c) => c.status === "open").length, escalated: w.conversations.filter((c) => c.status === "escalated").length, held_messages: w.conversations.reduce((n, c) => n + c.held_messages.length, 0), checked_at: iso(w.now()) }),
+  "steward.health": (w) => ({
+    status: "ok",
+    open_conversations: w.conversations.filter((c) => c.status === "open").length,
+    escalated: w.conversations.filter((c) => c.status === "escalated").length,
+    held_messages: w.conversations.reduce((n, c) => n + c.held_messages.length, 0),
+    checked_at: iso(w.now()),
+  }),
   "steward.held.release": (w, params) => {
     const id = needText(params, "message_id");
     const conv = w.conversations.find((c) => c.held_messages.includes(id));
@@ -82,10 +100,28 @@ module.exports = {
     let conv = typeof p.conversation_id === "string" ? w.conversations.find((c) => c.conversation_id === p.conversation_id) : null;
     if (typeof p.conversation_id === "string" && !conv) throw notFound("conversation", p.conversation_id);
     if (!conv) {
-      conv = { conversation_id: newId("conv"), status: "open", participants: [from, to], intent: text(p.intent, "direct message") || "direct message", round_count: 0, started_at: iso(w.now()), loop_detected: false, held_messages: [], messages: [] };
+      conv = {
+        conversation_id: newId("conv"),
+        status: "open",
+        participants: [from, to],
+        intent: text(p.intent, "direct message") || "direct message",
+        round_count: 0,
+        started_at: iso(w.now()),
+        loop_detected: false,
+        held_messages: [],
+        messages: [],
+      };
       w.conversations.push(conv);
     }
-    const message = { message_id: newId("smsg"), sequence: conv.messages.length + 1, from, to, content, timestamp: iso(w.now()), intent: conv.intent };
+    const message = {
+      message_id: newId("smsg"),
+      sequence: conv.messages.length + 1,
+      from,
+      to,
+      content,
+      timestamp: iso(w.now()),
+      intent: conv.intent,
+    };
     conv.messages.push(message);
     conv.round_count = conv.messages.length;
     return { ...message, conversation_id: conv.conversation_id, steward_action: "routed" };

@@ -6,7 +6,17 @@ const { newId, text } = require("../util.cjs");
 const { obj, needText, optText, notFound, byId, addEvent } = require("./shared.cjs");
 
 // Task states the page uses, with the protocol's words accepted as well.
-const TASK_STATES = { queued: "queued", in_flight: "in_flight", shipped: "shipped", blocked: "blocked", abandoned: "abandoned", claimed: "in_flight", in_progress: "in_flight", done: "shipped", failed: "abandoned" };
+const TASK_STATES = {
+  queued: "queued",
+  in_flight: "in_flight",
+  shipped: "shipped",
+  blocked: "blocked",
+  abandoned: "abandoned",
+  claimed: "in_flight",
+  in_progress: "in_flight",
+  done: "shipped",
+  failed: "abandoned",
+};
 
 module.exports = {
   "task.list": (w) => w.tasks.map((t) => w.task(t)),
@@ -17,7 +27,18 @@ module.exports = {
     const agent = assignee ? w.findAgent({ assigned_to: assignee }) : null;
     if (assignee && !agent) throw notFound("agent", assignee);
     const state = TASK_STATES[text(p.state, "queued")] ?? "queued";
-    const task = { id: newId("task"), summary, state, assignee: agent ? agent.agent_id : null, eta: text(p.eta) || null, started_at: state === "in_flight" ? w.now() : null, shipped_at: state === "shipped" ? w.now() : null, receipt: null, depends_on: Array.isArray(p.depends_on) ? p.depends_on.filter((d) => typeof d === "string") : [], created_at: w.now() };
+    const task = {
+      id: newId("task"),
+      summary,
+      state,
+      assignee: agent ? agent.agent_id : null,
+      eta: text(p.eta) || null,
+      started_at: state === "in_flight" ? w.now() : null,
+      shipped_at: state === "shipped" ? w.now() : null,
+      receipt: null,
+      depends_on: Array.isArray(p.depends_on) ? p.depends_on.filter((d) => typeof d === "string") : [],
+      created_at: w.now(),
+    };
     w.tasks.push(task);
     w.recordAudit("task_added", agent, `A task was added${agent ? ` for ${agent.name}` : ""}: "${summary}".`);
     return w.task(task);
@@ -26,7 +47,9 @@ module.exports = {
     const id = needText(params, "task_id", "id");
     const task = byId(w.tasks, id);
     if (!task) throw notFound("task", id);
-    const agent = w.findAgent({ assigned_to: optText(params, "assigned_to", "assignedTo", "agent_id", "role_code", "role_slug") }) ?? w.findAgent({ role_slug: optText(params, "role_slug") });
+    const agent =
+      w.findAgent({ assigned_to: optText(params, "assigned_to", "assignedTo", "agent_id", "role_code", "role_slug") }) ??
+      w.findAgent({ role_slug: optText(params, "role_slug") });
     if (!agent) throw notFound("agent", optText(params, "assigned_to", "agent_id", "role_code", "role_slug") ?? "(none)");
     task.assignee = agent.agent_id;
     w.recordAudit("task_assigned", agent, `"${task.summary}" was assigned to ${agent.name}.`);
@@ -54,7 +77,8 @@ module.exports = {
       }
     }
     w.recordAudit("task_transitioned", agent, `"${task.summary}" moved to ${state}.`);
-    if (state === "shipped") addEvent(w, "deliverable_completed", agent, `${agent ? agent.name : "The team"} finished ${task.summary}.`, { task_id: task.id });
+    if (state === "shipped")
+      addEvent(w, "deliverable_completed", agent, `${agent ? agent.name : "The team"} finished ${task.summary}.`, { task_id: task.id });
     return w.task(task);
   },
 

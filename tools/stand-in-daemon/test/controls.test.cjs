@@ -99,7 +99,10 @@ test("ZELK_STANDIN_SCRIPT answers as the file says, read at every request", asyn
   try {
     const usual = (await daemon.ask("task.list")).result;
     assert.ok(Array.isArray(usual) && usual.length > 0);
-    fs.writeFileSync(script, JSON.stringify({ "task.list": { nullFirst: true }, "drift.sweep": { result: { odd: 1 } }, "ping": { nullFirst: true } }));
+    fs.writeFileSync(
+      script,
+      JSON.stringify({ "task.list": { nullFirst: true }, "drift.sweep": { result: { odd: 1 } }, ping: { nullFirst: true } }),
+    );
     assert.deepEqual((await daemon.ask("task.list")).result, [null, ...usual]);
     assert.deepEqual((await daemon.ask("drift.sweep")).result, { odd: 1 });
     assert.equal((await daemon.ask("ping")).result.ok, true, "nullFirst leaves an answer that is no list alone");

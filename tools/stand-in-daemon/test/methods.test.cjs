@@ -20,8 +20,16 @@ test("the method table holds exactly the route table's daemon methods", () => {
   assert.equal(expected.size, 161);
   const actual = new Set(Object.keys(METHODS));
   assert.equal(actual.size, 161);
-  assert.deepEqual([...actual].filter((m) => !expected.has(m)), [], "methods no route reaches");
-  assert.deepEqual([...expected].filter((m) => !actual.has(m)), [], "routes without a method");
+  assert.deepEqual(
+    [...actual].filter((m) => !expected.has(m)),
+    [],
+    "methods no route reaches",
+  );
+  assert.deepEqual(
+    [...expected].filter((m) => !actual.has(m)),
+    [],
+    "routes without a method",
+  );
 });
 
 test("the poller's methods and the proxy's are all in the table", () => {

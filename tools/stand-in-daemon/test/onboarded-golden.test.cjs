@@ -39,16 +39,28 @@ test("onboarded session trees come through whole", { skip: folders.length === 0 
     const roster = readJson(path.join(dir, ".zelk/acp/team-roster.json"), { entries: [] }).entries;
     const rosterIds = [...new Set(roster.map((e) => e.agent_id))];
     if (rosterIds.length > 0) {
-      assert.deepEqual(call("agent.list").map((a) => a.agent_id), rosterIds, name);
-      assert.ok(call("persona.list").every((p) => /^\[.+\]$/.test(p.roleCode) && p.name.length > 0), name);
+      assert.deepEqual(
+        call("agent.list").map((a) => a.agent_id),
+        rosterIds,
+        name,
+      );
+      assert.ok(
+        call("persona.list").every((p) => /^\[.+\]$/.test(p.roleCode) && p.name.length > 0),
+        name,
+      );
     }
-    const taskFiles = fs.existsSync(path.join(dir, "tasks")) ? fs.readdirSync(path.join(dir, "tasks")).filter((f) => f.endsWith(".yaml")) : [];
+    const taskFiles = fs.existsSync(path.join(dir, "tasks"))
+      ? fs.readdirSync(path.join(dir, "tasks")).filter((f) => f.endsWith(".yaml"))
+      : [];
     if (world.source === "tree") assert.equal(call("task.list").length, taskFiles.length, name);
     const decisions = readJson(path.join(dir, ".zelk/decisions.json"), null);
     if (Array.isArray(decisions)) assert.equal(call("decision.list").length, decisions.length, name);
     const channelFile = path.join(dir, ".zelk/channel.jsonl");
     if (fs.existsSync(channelFile)) {
-      const lines = fs.readFileSync(channelFile, "utf8").split("\n").filter((l) => l.trim());
+      const lines = fs
+        .readFileSync(channelFile, "utf8")
+        .split("\n")
+        .filter((l) => l.trim());
       assert.equal(call("channel.query", { limit: 1000 }).length, lines.length, name);
     }
     const meta = readJson(path.join(dir, ".zelk/session-meta.json"), null);

@@ -38,7 +38,10 @@ test("the page's own reads", async (t) => {
     }
     assert.equal(waiting.length, 1);
     const bodies = await Promise.all(roles.map((r) => result(daemon, "jd.get", { role_slug: r.role_slug })));
-    assert.ok(bodies.some((jd) => jd.active && jd.active.body.startsWith("Project context:")), "a JD with a project-context block");
+    assert.ok(
+      bodies.some((jd) => jd.active && jd.active.body.startsWith("Project context:")),
+      "a JD with a project-context block",
+    );
     const assigned = await Promise.all(roles.map((r) => result(daemon, "skills.assigned", { role_slug: r.role_slug })));
     assert.ok(assigned.flat().length > 0);
   });
@@ -72,8 +75,13 @@ test("the page's own reads", async (t) => {
       assert.ok(canon.length > 0);
       for (const entry of canon) assert.ok(indexed.has(`canon:${entry.id}`), entry.id);
       for (const entry of await result(daemon, "canon.journal.read", { role_slug: role.role_slug })) {
-        const near = records.filter((r) => r.detail.kind === "journal" && r.detail.role_slug === entry.role_slug && r.actor === entry.agent_id);
-        assert.ok(near.some((r) => Math.abs(Date.parse(r.timestamp) - Date.parse(entry.timestamp)) <= 10_000), entry.summary);
+        const near = records.filter(
+          (r) => r.detail.kind === "journal" && r.detail.role_slug === entry.role_slug && r.actor === entry.agent_id,
+        );
+        assert.ok(
+          near.some((r) => Math.abs(Date.parse(r.timestamp) - Date.parse(entry.timestamp)) <= 10_000),
+          entry.summary,
+        );
       }
     }
     for (const entry of await result(daemon, "canon.shared.get")) assert.ok(indexed.has(`shared:${entry.id}`));
@@ -109,17 +117,27 @@ test("the page's own reads", async (t) => {
     for (const task of shipped) assert.ok(fs.readFileSync(path.join(daemon.dir, task.inflightPath), "utf8").length > 0, task.inflightPath);
     const brandKit = fs.readFileSync(path.join(daemon.dir, "artifacts/brand-kit.md"), "utf8");
     const lines = brandKit.split("\n");
-    for (const start of ["# ", "## ", "### ", "- ", "• ", "1. ", "> ", "|---"]) assert.ok(lines.some((l) => l.startsWith(start)), start);
+    for (const start of ["# ", "## ", "### ", "- ", "• ", "1. ", "> ", "|---"])
+      assert.ok(
+        lines.some((l) => l.startsWith(start)),
+        start,
+      );
     for (const inside of ["`", "<script>"]) assert.ok(brandKit.includes(inside), inside);
     const personas = await result(daemon, "persona.list");
     const lead = new Map(personas.map((p) => [p.roleCode, p.reportsTo]));
-    assert.ok(personas.some((p) => p.reportsTo && lead.get(p.reportsTo)), "someone reports to someone who reports");
+    assert.ok(
+      personas.some((p) => p.reportsTo && lead.get(p.reportsTo)),
+      "someone reports to someone who reports",
+    );
   });
 
   await t.test("the trust band has one profile per persona, with six signal rows", async () => {
     const band = await result(daemon, "ulvek.band");
     const personas = await result(daemon, "persona.list");
-    assert.deepEqual(band.profiles.map((p) => p.roleCode), personas.map((p) => p.roleCode));
+    assert.deepEqual(
+      band.profiles.map((p) => p.roleCode),
+      personas.map((p) => p.roleCode),
+    );
     assert.ok(band.profiles.every((p) => p.signals.length === 6));
     assert.ok(band.profiles.some((p) => p.status === "critical"));
   });
@@ -138,7 +156,10 @@ test("the page's own reads", async (t) => {
     const band = await result(daemon, "ulvek.band");
     assert.equal(band.autoSwapLog.length, 1);
     assert.ok(Date.now() - Date.parse(band.autoSwapLog[0].at) < 7 * 24 * 3600_000);
-    assert.deepEqual(band.capabilities.map((c) => c.id), ["content_blind", "high_risk_gate", "signed_receipts", "drift_detection"]);
+    assert.deepEqual(
+      band.capabilities.map((c) => c.id),
+      ["content_blind", "high_risk_gate", "signed_receipts", "drift_detection"],
+    );
   });
 
   await t.test("governance pages: constitution, compliance, threads", async () => {
@@ -156,22 +177,37 @@ test("the page's own reads", async (t) => {
     const history = await result(daemon, "steward.constitution.history");
     const current = await result(daemon, "steward.constitution.get");
     assert.ok(history.length >= 6);
-    assert.deepEqual(history.find((h) => h.version === current.version), { version: current.version, signed_at: current.signed_at, signed_by: current.signed_by, hash: current.hash });
+    assert.deepEqual(
+      history.find((h) => h.version === current.version),
+      { version: current.version, signed_at: current.signed_at, signed_by: current.signed_by, hash: current.hash },
+    );
     const report = await result(daemon, "steward.compliance.check");
     assert.ok(report.stale_conversations.length > 0 && report.unresolved_escalations.length > 0);
 
     const threads = await result(daemon, "steward.conversation.list");
-    for (const status of ["open", "escalated", "closed"]) assert.ok(threads.some((c) => c.status === status), status);
+    for (const status of ["open", "escalated", "closed"])
+      assert.ok(
+        threads.some((c) => c.status === status),
+        status,
+      );
     assert.ok(threads.some((c) => c.loop_detected) && threads.some((c) => c.round_count === 1) && threads.some((c) => c.round_count >= 5));
     assert.ok(threads.filter((c) => c.held_messages.length > 0).length >= 2);
     const actions = new Set();
-    for (const c of threads) for (const m of (await result(daemon, "steward.conversation.get", { conversation_id: c.conversation_id })).messages) actions.add(m.steward_action);
+    for (const c of threads)
+      for (const m of (await result(daemon, "steward.conversation.get", { conversation_id: c.conversation_id })).messages)
+        actions.add(m.steward_action);
     for (const action of ["held", "blocked", "escalated"]) assert.ok(actions.has(action), action);
 
     const audit = await result(daemon, "audit.query_sentences", { limit: 50 });
     assert.ok(audit.length >= 25);
-    assert.ok(audit.some((e) => !e.byRoleCode), "a system sentence");
-    assert.ok(audit.some((e) => e.byRoleCode && e.jdVersion === undefined), "a role without a JD version");
+    assert.ok(
+      audit.some((e) => !e.byRoleCode),
+      "a system sentence",
+    );
+    assert.ok(
+      audit.some((e) => e.byRoleCode && e.jdVersion === undefined),
+      "a role without a JD version",
+    );
     assert.ok(audit.some((e) => e.jdVersion !== undefined && isText(e.jdHash)));
     assert.ok(audit.filter((e) => e.kind === "drift_flagged").length >= 2);
 
@@ -179,23 +215,41 @@ test("the page's own reads", async (t) => {
     assert.ok(new Set(skills.map((s) => s.harness)).size >= 4);
     const assigned = await result(daemon, "skills.assigned", {});
     assert.ok(assigned.every((a) => isText(a.skillId) && isText(a.roleCode) && !("role_slug" in a)));
-    assert.ok(assigned.some((a) => !skills.some((s) => s.id === a.skillId)), "an assignment whose tool has not reported in");
-    assert.ok(skills.some((s) => !assigned.some((a) => a.skillId === s.id)), "a tool nobody holds");
+    assert.ok(
+      assigned.some((a) => !skills.some((s) => s.id === a.skillId)),
+      "an assignment whose tool has not reported in",
+    );
+    assert.ok(
+      skills.some((s) => !assigned.some((a) => a.skillId === s.id)),
+      "a tool nobody holds",
+    );
   });
 
   await t.test("the protocol status names each agent's role code in its title", async () => {
     const acp = await result(daemon, "acp.status");
     const personas = await result(daemon, "persona.list");
-    assert.deepEqual(acp.quorvant.agents.map((a) => /\[([A-Z][A-Z0-9]{1,5})\]/.exec(a.title)[0]), personas.map((p) => p.roleCode));
+    assert.deepEqual(
+      acp.quorvant.agents.map((a) => /\[([A-Z][A-Z0-9]{1,5})\]/.exec(a.title)[0]),
+      personas.map((p) => p.roleCode),
+    );
     assert.ok(acp.quorvant.blockers.length > 0, "a wait card to show");
   });
 
   await t.test("the Live and Channel pages have something in every lane and filter", async () => {
     const live = await result(daemon, "live.recent");
-    assert.ok(live.some((m) => m.type === "peer_report" && isText(m.toName)), "a peer report naming whom it is about");
-    assert.ok(live.some((m) => /^colonel$/i.test(m.fromName)), "the Colonel, who is never shown");
+    assert.ok(
+      live.some((m) => m.type === "peer_report" && isText(m.toName)),
+      "a peer report naming whom it is about",
+    );
+    assert.ok(
+      live.some((m) => /^colonel$/i.test(m.fromName)),
+      "the Colonel, who is never shown",
+    );
     const keys = live.map((m) => `${m.fromName}::${m.content}`);
-    assert.ok(keys.some((k, i) => keys.indexOf(k) !== i), "one line said twice");
+    assert.ok(
+      keys.some((k, i) => keys.indexOf(k) !== i),
+      "one line said twice",
+    );
     assert.ok(live.some((m) => /handed|handoff/i.test(m.content)) && live.some((m) => /waiting on/i.test(m.content)));
     const statuses = await result(daemon, "live.agents_status");
     assert.ok(statuses.some((s) => s.currentTask) && statuses.some((s) => !s.currentTask));
@@ -209,9 +263,15 @@ test("the page's own reads", async (t) => {
       approvals: (m) => isText(m.decisionId),
     };
     for (const [name, keep] of Object.entries(filters)) assert.ok(channel.some(keep), name);
-    assert.ok(channel.some((m) => m.fromRoleCode === "[??]"), "a sender the project does not know");
+    assert.ok(
+      channel.some((m) => m.fromRoleCode === "[??]"),
+      "a sender the project does not know",
+    );
     const open = new Set((await result(daemon, "decision.list")).map((d) => d.id));
-    assert.ok(channel.some((m) => m.kind === "escalation" && open.has(m.decisionId)), "an escalation about a waiting decision");
+    assert.ok(
+      channel.some((m) => m.kind === "escalation" && open.has(m.decisionId)),
+      "an escalation about a waiting decision",
+    );
   });
 
   await t.test("the agent page: JD versions with change notes, skills of several harnesses, some assigned", async () => {
@@ -221,11 +281,18 @@ test("the page's own reads", async (t) => {
     const skills = await result(daemon, "skills.list");
     const personas = await result(daemon, "persona.list");
     const assigned = new Set();
-    for (const role of roles) for (const a of await result(daemon, "skills.assigned", { role_slug: role.role_slug })) assigned.add(`${a.roleCode}:${a.skillId}`);
+    for (const role of roles)
+      for (const a of await result(daemon, "skills.assigned", { role_slug: role.role_slug })) assigned.add(`${a.roleCode}:${a.skillId}`);
     for (const persona of personas) {
       const own = skills.filter((s) => s.harness === persona.harness);
-      assert.ok(own.some((s) => assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has a skill`);
-      assert.ok(own.some((s) => !assigned.has(`${persona.roleCode}:${s.id}`)), `${persona.name} has one to assign`);
+      assert.ok(
+        own.some((s) => assigned.has(`${persona.roleCode}:${s.id}`)),
+        `${persona.name} has a skill`,
+      );
+      assert.ok(
+        own.some((s) => !assigned.has(`${persona.roleCode}:${s.id}`)),
+        `${persona.name} has one to assign`,
+      );
     }
   });
 
@@ -258,7 +325,11 @@ test("the sample's compliance holds still through a long session", () => {
     return report;
   };
   const first = check();
-  assert.deepEqual(first, { stale_conversations: ["conv_design_handoff"], unresolved_escalations: ["conv_pricing_research"], overloaded_agents: [] });
+  assert.deepEqual(first, {
+    stale_conversations: ["conv_design_handoff"],
+    unresolved_escalations: ["conv_pricing_research"],
+    overloaded_agents: [],
+  });
   for (const minutes of [5, 10, 20]) {
     now = start + minutes * MINUTE;
     assert.deepEqual(check(), first, `${minutes} minutes in`);

@@ -145,7 +145,14 @@ test("writes show in the next read", async (t) => {
 
   await t.test("canon.add lands in canon and in the signed audit records", async () => {
     const [role] = await result(daemon, "role.list");
-    const entry = await result(daemon, "canon.add", { role_slug: role.role_slug, type: "decision", content: "Owner chose: photos.", agent_id: role.current_agent_id, drift_score: 0, tags: ["ceo-direction"] });
+    const entry = await result(daemon, "canon.add", {
+      role_slug: role.role_slug,
+      type: "decision",
+      content: "Owner chose: photos.",
+      agent_id: role.current_agent_id,
+      drift_score: 0,
+      tags: ["ceo-direction"],
+    });
     assert.ok((await result(daemon, "canon.get", { role_slug: role.role_slug })).some((c) => c.id === entry.id));
     const records = await result(daemon, "audit.query", { action: "canon.written", limit: 1000 });
     assert.ok(records.some((r) => r.detail.entry_id === entry.id && r.signature));
@@ -165,7 +172,11 @@ test("writes show in the next read", async (t) => {
     assert.deepEqual(clear.states, ["running", "running", "done"]);
     const outcomes = (report) => [report.overall_status, report.lane_mismatch, report.checks.map((c) => c.status)];
     assert.deepEqual(outcomes(clear.report), ["clear", false, ["pass", "pass", "pass"]]);
-    assert.deepEqual(outcomes((await screen("/work/cursor-run", "Cursor", "research-analyst")).report), ["review", true, ["pass", "pass", "warning"]]);
+    assert.deepEqual(outcomes((await screen("/work/cursor-run", "Cursor", "research-analyst")).report), [
+      "review",
+      true,
+      ["pass", "pass", "warning"],
+    ]);
     const blocked = (await screen("/work/quarantine/session")).report;
     assert.deepEqual(outcomes(blocked), ["block", false, ["warning", "fail", "pass"]]);
     assert.match(blocked.checks[1].detail, /foreign/);
@@ -176,10 +187,14 @@ test("writes show in the next read", async (t) => {
 
   await t.test("a bench scan stages an entry of every source type", async () => {
     const scan = await result(daemon, "bench.scan", { source_path: "/work/exports/claude-run/" });
-    assert.deepEqual(
-      scan.staged.map((e) => e.sourceType).sort(),
-      ["future_phase", "imported_work", "needs_review", "previously_active", "quarantined", "zelk_suggested"],
-    );
+    assert.deepEqual(scan.staged.map((e) => e.sourceType).sort(), [
+      "future_phase",
+      "imported_work",
+      "needs_review",
+      "previously_active",
+      "quarantined",
+      "zelk_suggested",
+    ]);
     const imported = scan.staged.find((e) => e.sourceType === "imported_work");
     assert.equal(imported.sourceLabel, "claude-run");
     const bench = await result(daemon, "bench.list");
@@ -192,7 +207,15 @@ test("writes show in the next read", async (t) => {
       project_description: "A monthly newsletter",
       intent: "content",
       accepted: [
-        { name: "Mirel", title: "Chief of Staff", harness: "Claude", initials: "COS", role: "Chief of Staff", jd: "Coordinates.", isCoS: true },
+        {
+          name: "Mirel",
+          title: "Chief of Staff",
+          harness: "Claude",
+          initials: "COS",
+          role: "Chief of Staff",
+          jd: "Coordinates.",
+          isCoS: true,
+        },
         { name: "Ivo", title: "Writer", harness: "ChatGPT", initials: "WR", role: "Writer", jd: "Writes.", isCoS: false },
       ],
       first_tasks: [{ assignedTo: "[WR]", summary: "Draft issue one", state: "queued", id: "task_issue_one" }],
@@ -205,7 +228,13 @@ test("writes show in the next read", async (t) => {
     const other = await startStandIn({ dir: reply.sessionPath });
     try {
       const personas = await result(other, "persona.list");
-      assert.deepEqual(personas.map((p) => [p.roleCode, p.name]), [["[COS]", "Mirel"], ["[WR]", "Ivo"]]);
+      assert.deepEqual(
+        personas.map((p) => [p.roleCode, p.name]),
+        [
+          ["[COS]", "Mirel"],
+          ["[WR]", "Ivo"],
+        ],
+      );
       assert.equal((await result(other, "task.list"))[0].assignedTo, "[WR]");
       assert.equal((await result(other, "decision.list"))[0].proposal, "Send monthly");
       assert.equal((await result(other, "session.meta")).projectName, "Pottery Newsletter");

@@ -58,11 +58,7 @@ describe("buildFallbackPlan", () => {
         ],
       },
     ]);
-    expect([plan.source, plan.provider, plan.model]).toEqual([
-      "local_rules",
-      "ZELK local setup rules",
-      "deterministic-bootstrap",
-    ]);
+    expect([plan.source, plan.provider, plan.model]).toEqual(["local_rules", "ZELK local setup rules", "deterministic-bootstrap"]);
   });
 
   it("names four owners and lets five others speak in a team of eight", () => {

@@ -1,11 +1,5 @@
 import { planTeam } from "../planner/plan-team";
-import {
-  roleCodeOf,
-  type PlannedAgent,
-  type SeedLiveMessage,
-  type SeedTask,
-  type SetupPlan,
-} from "../records";
+import { roleCodeOf, type PlannedAgent, type SeedLiveMessage, type SeedTask, type SetupPlan } from "../records";
 import { isoNow, randomBase36, type BuildEnv } from "./build-env";
 import {
   CHIEF_OF_STAFF_TASK,

@@ -25,8 +25,7 @@ export const FALLBACK_TEXTS = {
     `I created the first task order for ${project}. ${owners} and I'll bring finished work back to ${owner}.`,
   ownsLine: (name: string, summary: string) => `${name} owns ${summary}`,
   noOwners: "I will keep the first lane moving",
-  startLine: (leadName: string, summary: string) =>
-    `@${leadName} I'm starting ${summary} and will report the first useful output here.`,
+  startLine: (leadName: string, summary: string) => `@${leadName} I'm starting ${summary} and will report the first useful output here.`,
   systemLine: "Clean start. I will keep the team health visible while the specialists work.",
   proposal: "Confirm the first operating direction.",
   context: (project: string, owner: string) =>

@@ -111,8 +111,18 @@ export const DECISION_WORD_LIMIT = 8;
 
 /** Whole briefs (any case) that get a first decision whatever their length. */
 export const DECISION_WHOLE_TEXTS: readonly string[] = [
-  "crypto", "stock", "stocks", "stock market", "mutual fund", "mutual funds", "etf", "etfs", "game",
-  "flyer", "website", "app",
+  "crypto",
+  "stock",
+  "stocks",
+  "stock market",
+  "mutual fund",
+  "mutual funds",
+  "etf",
+  "etfs",
+  "game",
+  "flyer",
+  "website",
+  "app",
 ];
 
 /** The first decision: the first row whose terms (plain substrings) or intents fit. */
@@ -194,11 +204,8 @@ export const FIRST_WORK_TEXTS = {
     "I posted the first task list. I’m coordinating the handoffs so every teammate knows who owns what and what they need from each other.",
   startWithHandoff: (leadName: string, summary: string, nextName: string) =>
     `@${leadName} I’m starting ${summary}. @${nextName} I’ll send you what you need so your part lines up with mine.`,
-  startAlone: (leadName: string, summary: string) =>
-    `@${leadName} I’m starting ${summary} and will report the first useful output here.`,
-  gotIt: (firstName: string) =>
-    `@${firstName} got it. I’ll build from your handoff and flag anything that blocks the task list.`,
+  startAlone: (leadName: string, summary: string) => `@${leadName} I’m starting ${summary} and will report the first useful output here.`,
+  gotIt: (firstName: string) => `@${firstName} got it. I’ll build from your handoff and flag anything that blocks the task list.`,
   safety: (n: number) => `Safety checks are on for ${n} helpers. Health starts at 100.`,
-  inboxWait:
-    "I’ll keep the team moving while that choice waits in your inbox. If it affects scope, I’ll bring it back to you clearly.",
+  inboxWait: "I’ll keep the team moving while that choice waits in your inbox. If it affects scope, I’ll bring it back to you clearly.",
 };

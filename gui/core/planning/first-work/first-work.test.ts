@@ -69,8 +69,7 @@ describe("buildFirstWork", () => {
         fromName: "Mirel",
         fromRole: "Chief of Staff",
         fromFramework: "Claude",
-        content:
-          "I’ll keep the team moving while that choice waits in your inbox. If it affects scope, I’ll bring it back to you clearly.",
+        content: "I’ll keep the team moving while that choice waits in your inbox. If it affects scope, I’ll bring it back to you clearly.",
         at: FIXED_NOW,
         agentId: "[COS]",
       },
@@ -135,7 +134,13 @@ describe("buildFirstWork", () => {
   });
 
   it.each<[string, string, string, string, string[]]>([
-    ["side hustle beats everything", "developer", "a side hustle", "Pick a starting point.", ["business-i-already-have", "new-idea-to-explore", "content-to-create"]],
+    [
+      "side hustle beats everything",
+      "developer",
+      "a side hustle",
+      "Pick a starting point.",
+      ["business-i-already-have", "new-idea-to-explore", "content-to-create"],
+    ],
     ["developer", "developer", "fix my game", "Pick what ZELK should take over first.", ["repo-or-pr", "harness-setup", "bug-or-backlog"]],
     ["a whole-text game", "other", "Game", "Pick the first build direction.", ["arcade-or-action", "story-or-puzzle", "not-sure-yet"]],
     ["software", "software", "a todo tool", "Pick the first build direction.", ["app-or-tool", "website-or-store", "game"]],
@@ -159,7 +164,14 @@ describe("first task summaries and ETAs", () => {
   it.each<[RoleCategory, string, string, ExpertiseLevel, string, string]>([
     ["Operations", "Chief of Staff", "other", "expert", "Getting the team organized and starting the work", "ETA 2m"],
     ["Research", "Cryptonaut", "other", "beginner", "Mapping crypto market signals and source trail for <s>", "ETA 15m"],
-    ["Research", "Real Estate Agent", "other", "expert", "Comparing property comps, neighborhood signals, and practical risks for <s>", "ETA 25m"],
+    [
+      "Research",
+      "Real Estate Agent",
+      "other",
+      "expert",
+      "Comparing property comps, neighborhood signals, and practical risks for <s>",
+      "ETA 25m",
+    ],
     ["Research", "Research Analyst", "other", "expert", "Building the source list and research plan for <s>", "ETA 25m"],
     ["Engineering", "Game Developer", "software", "beginner", "Setting up the first playable prototype for <s>", "ETA 10m"],
     ["Engineering", "ML Engineer", "developer", "expert", "Setting up model pipeline and data preprocessing for <s>", "ETA 18m"],
@@ -177,14 +189,19 @@ describe("first task summaries and ETAs", () => {
     ["Delivery", "Document Specialist", "other", "expert", "Preparing the final format", "ETA 8m"],
     ["Strategy", "Strategist", "start", "expert", "Starting initial work on <s>", "ETA 10m"],
   ])("%s %j (%s, %s)", (role, title, intent, level, summary, eta) => {
-    expect(firstTaskSummary({ role, title }, intent, level, "fitness and wellness")).toBe(
-      summary.replace("<s>", "fitness and wellness"),
-    );
+    expect(firstTaskSummary({ role, title }, intent, level, "fitness and wellness")).toBe(summary.replace("<s>", "fitness and wellness"));
     expect(firstTaskEta(role, level)).toBe(eta);
   });
 
   it("uses the domain of the detail and project name as the subject", () => {
-    const work = buildFirstWork([agent("RES", "Sarah", "Research Analyst", "Research")], "other", "daily", "beginner", "gym log", fixedEnv());
+    const work = buildFirstWork(
+      [agent("RES", "Sarah", "Research Analyst", "Research")],
+      "other",
+      "daily",
+      "beginner",
+      "gym log",
+      fixedEnv(),
+    );
     expect(work.tasks[0].summary).toBe("Preparing a simple starter report on fitness and wellness");
   });
 });

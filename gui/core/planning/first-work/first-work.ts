@@ -2,14 +2,7 @@ import { newLocalId } from "../../store/ids";
 import { countWords } from "../planner/calibrate";
 import { containsAny } from "../planner/match-term";
 import { domainContextOf } from "../planner/text-tests";
-import {
-  roleCodeOf,
-  type ExpertiseLevel,
-  type FirstWork,
-  type PlannedAgent,
-  type SeedDecision,
-  type SeedLiveMessage,
-} from "../records";
+import { roleCodeOf, type ExpertiseLevel, type FirstWork, type PlannedAgent, type SeedDecision, type SeedLiveMessage } from "../records";
 import { isoNow, type BuildEnv } from "./build-env";
 import {
   DECISION_ROWS,
@@ -113,8 +106,7 @@ export function buildFirstWork(
   const summaryOf = (agent: PlannedAgent) => tasks[agents.indexOf(agent)].summary;
 
   const messages: SeedLiveMessage[] = [];
-  const post = (message: Omit<SeedLiveMessage, "id" | "at">) =>
-    messages.push({ id: newLocalId("lm", env.ids), ...message, at: now });
+  const post = (message: Omit<SeedLiveMessage, "id" | "at">) => messages.push({ id: newLocalId("lm", env.ids), ...message, at: now });
   const fromAgent = (agent: PlannedAgent, content: string) =>
     post({
       type: "channel",
@@ -139,12 +131,7 @@ export function buildFirstWork(
   const others = agents.filter((a) => a !== lead);
   others.forEach((agent, i) => {
     const next = others[(i + 1) % others.length];
-    fromAgent(
-      agent,
-      next !== agent
-        ? T.startWithHandoff(leadName, summaryOf(agent), next.name)
-        : T.startAlone(leadName, summaryOf(agent)),
-    );
+    fromAgent(agent, next !== agent ? T.startWithHandoff(leadName, summaryOf(agent), next.name) : T.startAlone(leadName, summaryOf(agent)));
   });
   if (others.length >= 2) fromAgent(others[1], T.gotIt(others[0].name));
   fromLead("system", T.safety(agents.length));

@@ -37,7 +37,12 @@ describe("getInstallId", () => {
       },
       setItem: () => {},
     };
-    const full = { getItem: () => null, setItem: () => { throw new Error("QuotaExceededError"); } };
+    const full = {
+      getItem: () => null,
+      setItem: () => {
+        throw new Error("QuotaExceededError");
+      },
+    };
     expect(getInstallId(refusing, () => "fresh")).toBe("fresh");
     expect(getInstallId(full, () => "fresh")).toBe("fresh");
   });

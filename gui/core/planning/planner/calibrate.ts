@@ -66,12 +66,7 @@ function projectNamePoints(projectName: string): number {
 }
 
 /** Rates the owner's expertise from what they wrote, their title, style and project name. */
-export function calibrateExpertise(
-  detail: string,
-  title?: string,
-  operatingStyle?: string,
-  projectName?: string,
-): Calibration {
+export function calibrateExpertise(detail: string, title?: string, operatingStyle?: string, projectName?: string): Calibration {
   const lower = (detail ?? "").toLowerCase();
   const nonTechnical = containsAny(lower, NON_TECHNICAL_PHRASES);
   let score = detailPoints(lower, countWords(lower));

@@ -20,9 +20,7 @@ function titleHarness(role: string, title: string, intent: string | undefined): 
 /** The AI harness an agent runs on, from its role and title, the chosen intent and the detail. */
 export function chooseHarness(role: string, title: string, intent: string | undefined, detail: string): string {
   const lower = detail.toLowerCase();
-  const rule = HARNESS_RULES.find(
-    (r) => (!r.roles || r.roles.some((allowed) => allowed === role)) && anyTermMatches(lower, r.keywords),
-  );
+  const rule = HARNESS_RULES.find((r) => (!r.roles || r.roles.some((allowed) => allowed === role)) && anyTermMatches(lower, r.keywords));
   if (rule) return rule.harness;
   const byTitle = titleHarness(role, title, intent);
   if (byTitle) return byTitle;

@@ -11,67 +11,65 @@ export interface HarnessRule {
 
 export const HARNESS_RULES: readonly HarnessRule[] = [
   {
-    keywords: [
-      "real-time", "live data", "current events", "today's", "breaking", "twitter", "x platform",
-      "social sentiment",
-    ],
+    keywords: ["real-time", "live data", "current events", "today's", "breaking", "twitter", "x platform", "social sentiment"],
     harness: "Grok",
   },
   {
     keywords: [
-      "quantitative", "statistical", "regression", "monte carlo", "stochastic", "optimization",
-      "linear program", "calculation", "numerical",
+      "quantitative",
+      "statistical",
+      "regression",
+      "monte carlo",
+      "stochastic",
+      "optimization",
+      "linear program",
+      "calculation",
+      "numerical",
     ],
     harness: "DeepSeek",
   },
   {
-    keywords: [
-      "crypto", "cryptocurrency", "bitcoin", "ethereum", "defi", "token", "blockchain", "on-chain",
-    ],
+    keywords: ["crypto", "cryptocurrency", "bitcoin", "ethereum", "defi", "token", "blockchain", "on-chain"],
     roles: ["Research", "Analysis", "Finance"],
     harness: "Grok",
   },
   {
     keywords: [
-      "stock", "stock market", "stocks", "equities", "equity market", "mutual fund",
-      "mutual funds", "index fund", "index funds", "etf", "etfs",
+      "stock",
+      "stock market",
+      "stocks",
+      "equities",
+      "equity market",
+      "mutual fund",
+      "mutual funds",
+      "index fund",
+      "index funds",
+      "etf",
+      "etfs",
     ],
     roles: ["Research", "Analysis", "Finance"],
     harness: "Grok",
   },
   {
-    keywords: [
-      "game", "video game", "make a game", "build a game", "roblox", "minecraft", "unity",
-      "unreal engine", "godot",
-    ],
+    keywords: ["game", "video game", "make a game", "build a game", "roblox", "minecraft", "unity", "unreal engine", "godot"],
     roles: ["Engineering"],
     harness: "Claude",
   },
   {
-    keywords: [
-      "image", "video", "diagram", "screenshot", "visual analysis", "computer vision", "ocr",
-      "transcript",
-    ],
+    keywords: ["image", "video", "diagram", "screenshot", "visual analysis", "computer vision", "ocr", "transcript"],
     harness: "Gemini",
   },
   {
-    keywords: [
-      "debug", "refactor", "architecture", "compiler", "type system", "ast", "lsp", "ci/cd",
-    ],
+    keywords: ["debug", "refactor", "architecture", "compiler", "type system", "ast", "lsp", "ci/cd"],
     roles: ["Engineering", "Quality", "Infrastructure"],
     harness: "Claude",
   },
   {
-    keywords: [
-      "creative writing", "story", "narrative", "tagline", "persuasion", "copywriting",
-      "newsletter",
-    ],
+    keywords: ["creative writing", "story", "narrative", "tagline", "persuasion", "copywriting", "newsletter"],
     harness: "ChatGPT",
   },
   {
-    keywords: [
-      "contract template", "policy document", "compliance template", "form letter", "boilerplate",
-    ],
+    keywords: ["contract template", "policy document", "compliance template", "form letter", "boilerplate"],
     harness: "Llama",
   },
 ];

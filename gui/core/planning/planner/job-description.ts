@@ -25,11 +25,7 @@ function experienceProfile(title: string, level: ExpertiseLevel, domain: string 
   return domain ? `${text.slice(0, -1)} in ${domain}.` : text;
 }
 
-export function chiefOfStaffJobDescription(
-  level: ExpertiseLevel,
-  operatingStyle: string | undefined,
-  domain: string | undefined,
-): string {
+export function chiefOfStaffJobDescription(level: ExpertiseLevel, operatingStyle: string | undefined, domain: string | undefined): string {
   const t = CHIEF_OF_STAFF_TEXTS;
   const communication = [
     t.communication[level],
@@ -47,11 +43,7 @@ export function chiefOfStaffJobDescription(
   ]);
 }
 
-export function agentJobDescription(
-  agent: TeamMember,
-  level: ExpertiseLevel,
-  domain: string | undefined,
-): string {
+export function agentJobDescription(agent: TeamMember, level: ExpertiseLevel, domain: string | undefined): string {
   const t = AGENT_TEXTS;
   const summary = rewritePronouns(withDomainFocus(agent.summary, agent.role, domain));
   return sections([

@@ -10,31 +10,41 @@ describe("planTeam", () => {
     [
       "inferred plan beats the chosen software",
       { intent: "software", detail: "I need help planning the menu for my wedding" },
-      "plan", "beginner", 1,
+      "plan",
+      "beginner",
+      1,
       [COS, ["PCO", "Coordinator", "Claude"]],
     ],
     [
       "research takes one specialist, which replaces the researcher",
       { intent: "research", detail: "Research crypto and stock markets" },
-      "research", "intermediate", 2,
+      "research",
+      "intermediate",
+      2,
       [COS, ["CRY", "Cryptonaut", "Grok"]],
     ],
     [
       "a specialist with nothing to replace and no room is dropped",
       { intent: "start", detail: "i want to sell crypto stickers" },
-      "start", "beginner", 2,
+      "start",
+      "beginner",
+      2,
       [COS, ["STR", "Strategist", "Claude"], ["BLD", "Builder", "Claude"]],
     ],
     [
       "both landing-page specialists join in table order",
       { intent: "other", detail: "Landing page and waitlist for the bakery launch next month" },
-      "other", "intermediate", 3,
+      "other",
+      "intermediate",
+      3,
       [COS, ["WEB", "Website Builder", "Claude"], ["CPY", "Landing Page Copywriter", "ChatGPT"]],
     ],
     [
       "developer track at intermediate, cap 6",
       { intent: "developer", detail: "Refactor the daemon client and add tests", userTitle: "Student" },
-      "developer", "intermediate", 6,
+      "developer",
+      "intermediate",
+      6,
       [
         COS,
         ["LEAD", "Execution Lead", "Claude"],
@@ -46,13 +56,17 @@ describe("planTeam", () => {
     [
       "developer track yields to an inferred intent, still at intermediate",
       { intent: "developer", detail: "I'm a founder building a CLI for our repo" },
-      "start", "intermediate", 5,
+      "start",
+      "intermediate",
+      5,
       [COS, ["STR", "Strategist", "Claude"], ["ENG", "Engineer", "Claude"], ["DES", "Designer", "Gemini"]],
     ],
     [
       "developer specialists replace and append within the cap",
       { intent: "developer", detail: "Landing page and waitlist plus a poster and data dashboard" },
-      "developer", "intermediate", 6,
+      "developer",
+      "intermediate",
+      6,
       [
         COS,
         ["LEAD", "Execution Lead", "Claude"],
@@ -68,7 +82,9 @@ describe("planTeam", () => {
         intent: "content",
         detail: "We use python and postgres to build a revenue forecast api for the content team with docker",
       },
-      "content", "expert", 10,
+      "content",
+      "expert",
+      10,
       [
         COS,
         ["WRT", "Content Strategist", "ChatGPT"],
@@ -88,7 +104,9 @@ describe("planTeam", () => {
         operatingStyle: "peer",
         projectName: "market-core",
       },
-      "start", "expert", 10,
+      "start",
+      "expert",
+      10,
       [
         COS,
         ["STR", "Founding Strategist", "Claude"],
@@ -101,19 +119,25 @@ describe("planTeam", () => {
     [
       "a later specialist of the same role replaces an earlier one",
       { intent: "other", detail: "Crypto and stocks and a website for my portfolio of ETFs, nothing fancy but real", userTitle: "CTO" },
-      "other", "intermediate", 3,
+      "other",
+      "intermediate",
+      3,
       [COS, ["FND", "Mutual Fund Researcher", "Grok"]],
     ],
     [
       "an inferred learn yields to a chosen research",
       { intent: "research", detail: "teach me about tides" },
-      "research", "beginner", 1,
+      "research",
+      "beginner",
+      1,
       [COS, ["RES", "Research Analyst", "Gemini"]],
     ],
     [
       "an inferred learn wins over other intents",
       { intent: "other", detail: "teach me about tides" },
-      "learn", "beginner", 1,
+      "learn",
+      "beginner",
+      1,
       [COS, ["TUT", "Tutor", "Claude"]],
     ],
     ["an unknown intent plans as other", { intent: "general" }, "other", "beginner", 1, [COS, ["ANA", "Analyst", "DeepSeek"]]],
@@ -133,9 +157,7 @@ describe("planTeam", () => {
     expect(resolvePlanContext({ intent: "software", detail: "I need help planning the menu for my wedding" }).domain).toBe(
       "food and hospitality operations",
     );
-    expect(resolvePlanContext({ intent: "other", detail: "a plan", projectName: "Gym Buddy" }).domain).toBe(
-      "fitness and wellness",
-    );
+    expect(resolvePlanContext({ intent: "other", detail: "a plan", projectName: "Gym Buddy" }).domain).toBe("fitness and wellness");
   });
 
   it("chooses harnesses from the chosen intent and the detail, not the project name", () => {

@@ -29,13 +29,15 @@ export interface PlanContext {
 const DEVELOPER_CALIBRATION: Calibration = { level: "intermediate", score: 55 };
 
 const BUILD_WORDS = ["build", "code", "develop", "program", "automate", "deploy", "prototype"];
-const FINANCE_WORDS = [
-  "financial model", "unit economics", "revenue model", "pricing model", "forecast", "valuation",
-];
-const EXTRA_ENGINEER = member("ENG", "Mike", "Engineer", "Engineering",
-  "Handles the technical build work this project requires.");
-const EXTRA_FINANCE = member("FIN", "Alex", "Financial Analyst", "Finance",
-  "Builds the financial models and runs the numbers this project needs.");
+const FINANCE_WORDS = ["financial model", "unit economics", "revenue model", "pricing model", "forecast", "valuation"];
+const EXTRA_ENGINEER = member("ENG", "Mike", "Engineer", "Engineering", "Handles the technical build work this project requires.");
+const EXTRA_FINANCE = member(
+  "FIN",
+  "Alex",
+  "Financial Analyst",
+  "Finance",
+  "Builds the financial models and runs the numbers this project needs.",
+);
 
 function effectiveIntent(chosen: string | undefined, lower: string): PlanIntent {
   const inferred = inferIntentFromText(lower);
@@ -67,8 +69,7 @@ export function resolvePlanContext(input: PlanTeamInput): PlanContext {
 }
 
 function addSpecialists(team: TeamMember[], ctx: PlanContext, templateSize: number): void {
-  let slots =
-    ctx.intent === "research" || ctx.intent === "explore" ? 1 : Math.max(1, ctx.cap - templateSize);
+  let slots = ctx.intent === "research" || ctx.intent === "explore" ? 1 : Math.max(1, ctx.cap - templateSize);
   for (const specialist of SPECIALISTS) {
     if (slots === 0) break;
     const { agent } = specialist;
@@ -101,12 +102,7 @@ function addExpertExtras(team: TeamMember[], ctx: PlanContext): void {
   ) {
     team.push(EXTRA_ENGINEER);
   }
-  if (
-    !team.some((a) => a.role === "Finance") &&
-    intent !== "evaluate" &&
-    containsAny(lower, FINANCE_WORDS) &&
-    team.length < cap
-  ) {
+  if (!team.some((a) => a.role === "Finance") && intent !== "evaluate" && containsAny(lower, FINANCE_WORDS) && team.length < cap) {
     team.push(EXTRA_FINANCE);
   }
 }

@@ -9,7 +9,10 @@ export const TITLE_SKILLS: readonly { titleHas: string; skills: readonly string[
   { titleHas: "Real Estate", skills: ["property research", "market comps", "neighborhood analysis", "financing tradeoffs"] },
   { titleHas: "Game Developer", skills: ["game mechanics", "prototype building", "playable loops", "plain-language handoff"] },
   { titleHas: "Website Builder", skills: ["site structure", "responsive layout", "forms", "publishing workflow"] },
-  { titleHas: "Landing Page Copywriter", skills: ["landing page copy", "offer framing", "plain-language messaging", "conversion structure"] },
+  {
+    titleHas: "Landing Page Copywriter",
+    skills: ["landing page copy", "offer framing", "plain-language messaging", "conversion structure"],
+  },
   { titleHas: "Flyer Designer", skills: ["layout", "visual hierarchy", "color", "print-ready composition"] },
 ];
 

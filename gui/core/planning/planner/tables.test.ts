@@ -40,8 +40,15 @@ describe("planner tables hold every entry", () => {
 
   it("has phrases in every intent group, in order", () => {
     expect(INTENT_PHRASE_GROUPS.map((g) => [g.intent, g.phrases.length])).toEqual([
-      ["start", 18], ["operate", 18], ["plan", 18], ["research", 14], ["learn", 13],
-      ["content", 14], ["learn", 8], ["plan", 10], ["design", 14],
+      ["start", 18],
+      ["operate", 18],
+      ["plan", 18],
+      ["research", 14],
+      ["learn", 13],
+      ["content", 14],
+      ["learn", 8],
+      ["plan", 10],
+      ["design", 14],
     ]);
   });
 
@@ -59,16 +66,52 @@ describe("planner tables hold every entry", () => {
     expect(Object.keys(TEAM_CAPS).sort()).toEqual(Object.keys(TEAM_TEMPLATES).sort());
     expect(Object.keys(TEAM_CAPS)).toHaveLength(14);
     expect(sizes("expert")).toEqual({
-      developer: 5, software: 4, content: 2, start: 4, operate: 4, plan: 4, learn: 4, design: 3,
-      productivity: 2, evaluate: 2, research: 1, explore: 1, demo: 2, other: 1,
+      developer: 5,
+      software: 4,
+      content: 2,
+      start: 4,
+      operate: 4,
+      plan: 4,
+      learn: 4,
+      design: 3,
+      productivity: 2,
+      evaluate: 2,
+      research: 1,
+      explore: 1,
+      demo: 2,
+      other: 1,
     });
     expect(sizes("intermediate")).toEqual({
-      developer: 4, software: 2, content: 2, start: 3, operate: 3, plan: 2, learn: 2, design: 2,
-      productivity: 2, evaluate: 2, research: 1, explore: 1, demo: 2, other: 1,
+      developer: 4,
+      software: 2,
+      content: 2,
+      start: 3,
+      operate: 3,
+      plan: 2,
+      learn: 2,
+      design: 2,
+      productivity: 2,
+      evaluate: 2,
+      research: 1,
+      explore: 1,
+      demo: 2,
+      other: 1,
     });
     expect(sizes("beginner")).toEqual({
-      developer: 4, software: 1, content: 1, start: 2, operate: 1, plan: 1, learn: 1, design: 1,
-      productivity: 1, evaluate: 1, research: 1, explore: 1, demo: 1, other: 1,
+      developer: 4,
+      software: 1,
+      content: 1,
+      start: 2,
+      operate: 1,
+      plan: 1,
+      learn: 1,
+      design: 1,
+      productivity: 1,
+      evaluate: 1,
+      research: 1,
+      explore: 1,
+      demo: 1,
+      other: 1,
     });
   });
 

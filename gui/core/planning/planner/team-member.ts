@@ -10,12 +10,6 @@ export interface TeamMember {
   summary: string;
 }
 
-export function member(
-  initials: string,
-  name: string,
-  title: string,
-  role: RoleCategory,
-  summary: string,
-): TeamMember {
+export function member(initials: string, name: string, title: string, role: RoleCategory, summary: string): TeamMember {
   return { initials, name, title, role, summary };
 }

@@ -20,7 +20,11 @@ function ArtifactProbe() {
 const PANELS: PanelTable = { ...DASHBOARD_PANELS, artifact: ArtifactProbe };
 
 async function mount(overrides: Record<string, RouteAnswer> = {}) {
-  h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...(extra as unknown as Record<string, RouteAnswer>), ...overrides });
+  h = startStore({
+    ...(sample as unknown as Record<string, RouteAnswer>),
+    ...(extra as unknown as Record<string, RouteAnswer>),
+    ...overrides,
+  });
   await hydrateControlRoom();
   render(<ControlRoomDashboard panels={PANELS} />);
   await act(settle);
@@ -114,7 +118,13 @@ describe("the agent panel", { timeout: 30_000 }, () => {
   });
 
   it("shows six of seven tasks, and Open work records the way back and opens the artifact", async () => {
-    const tasks = Array.from({ length: 7 }, (_, i) => ({ id: `t${i}`, assignedTo: "[CTO]", summary: `Task ${i + 1}`, state: "in_flight", ...(i === 0 ? { inflightPath: "artifacts/api/orders.ts" } : {}) }));
+    const tasks = Array.from({ length: 7 }, (_, i) => ({
+      id: `t${i}`,
+      assignedTo: "[CTO]",
+      summary: `Task ${i + 1}`,
+      state: "in_flight",
+      ...(i === 0 ? { inflightPath: "artifacts/api/orders.ts" } : {}),
+    }));
     await mount({ tasks });
     const panel = await openAgent("[CTO]");
     const tasksSection = section(panel, "Current Tasks");
@@ -131,11 +141,15 @@ describe("the agent panel", { timeout: 30_000 }, () => {
     const jd = (body: unknown) => {
       const slug = (body as { role_slug?: string }).role_slug;
       if (slug === "cmo") return { active: { version: 4, hash: "0x1", isActive: true, body: "Project context:\nAn online bakery." } };
-      if (slug === "cto") return { active: { version: 2, hash: "0x2", isActive: true, body: "Project context:\nBakery.\n\nRole summary: Builds the shop." } };
+      if (slug === "cto")
+        return { active: { version: 2, hash: "0x2", isActive: true, body: "Project context:\nBakery.\n\nRole summary: Builds the shop." } };
       return { active: null, versions: [] };
     };
     const roles = [...sample.roles, { role_slug: "research", title: "Researcher", current_agent_id: "ag_res" }];
-    const personas = [...sample.personas, { roleCode: "[RES]", name: "Ravi", title: "Researcher", harness: "Claude", health: 90, status: "idle" }];
+    const personas = [
+      ...sample.personas,
+      { roleCode: "[RES]", name: "Ravi", title: "Researcher", harness: "Claude", health: 90, status: "idle" },
+    ];
     await mount({ jd, roles, personas });
     let panel = await openAgent("[CTO]");
     toggle(panel, "Job Description");
@@ -145,7 +159,13 @@ describe("the agent panel", { timeout: 30_000 }, () => {
     panel = await openAgent("[WR01]");
     toggle(panel, "Job Description");
     expect(section(panel, "Job Description")).toHaveTextContent("pendingWaiting for Mirel to publish this role's active job description.");
-    setState((s) => ({ ...s, jdHistory: { ...s.jdHistory, "[RES]": [{ roleCode: "[RES]", version: 1, hash: "0x3", isActive: true, body: "Project context:\nOnly this." }] } }));
+    setState((s) => ({
+      ...s,
+      jdHistory: {
+        ...s.jdHistory,
+        "[RES]": [{ roleCode: "[RES]", version: 1, hash: "0x3", isActive: true, body: "Project context:\nOnly this." }],
+      },
+    }));
     panel = await openAgent("[RES]");
     toggle(panel, "Job Description");
     expect(section(panel, "Job Description")).toHaveTextContent("active · v1");

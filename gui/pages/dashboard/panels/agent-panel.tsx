@@ -3,7 +3,16 @@
 
 import { useMemo } from "react";
 import {
-  useActiveJd, useAuditFor, useMemoryFor, useOwnerAvatarStyle, usePersona, useSettings, useSkillsForPersona, useTasks, useTasksFor, useToday,
+  useActiveJd,
+  useAuditFor,
+  useMemoryFor,
+  useOwnerAvatarStyle,
+  usePersona,
+  useSettings,
+  useSkillsForPersona,
+  useTasks,
+  useTasksFor,
+  useToday,
 } from "../../../core/store";
 import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
@@ -66,12 +75,24 @@ export function AgentPanel({ panel }: PanelViewProps) {
   return (
     <div key={roleCode} className="h-full overflow-y-auto" data-testid="agent-panel">
       <div className="mx-auto flex max-w-4xl flex-col gap-3 p-6">
-        <AgentHeader persona={persona} agentId={agentId} ctxPct={ctxPct} memories={memory.length} avatarStyle={avatarStyle} onBack={() => openPanel({ kind: "home" })} />
+        <AgentHeader
+          persona={persona}
+          agentId={agentId}
+          ctxPct={ctxPct}
+          memories={memory.length}
+          avatarStyle={avatarStyle}
+          onBack={() => openPanel({ kind: "home" })}
+        />
         {!isChief && <ContinuityGuard name={persona.name} paused={settings.pauseAutoSwap} drifting={drifting} {...section("continuity")} />}
         <CurrentTasks tasks={tasks} onOpenWork={openWork} />
         <JobDescription active={activeJd} profile={roleProfileFor(roleCode, ownerLabel)} {...section("jd")} />
         <SkillsSection name={persona.name} harness={persona.harness} skills={skills} {...section("skills")} />
-        <DeliverablesSection name={persona.name} drifting={drifting} deliverables={deliverablesOf(deliverableList, persona.name, roleCode)} {...section("deliverables")} />
+        <DeliverablesSection
+          name={persona.name}
+          drifting={drifting}
+          deliverables={deliverablesOf(deliverableList, persona.name, roleCode)}
+          {...section("deliverables")}
+        />
         <QualityReceipts receipts={qualityReceipts(persona.name, today.shippedToday, tasks, allTasks)} {...section("receipts")} />
         {drifting && (
           <DriftDetectedPanel

@@ -19,14 +19,24 @@ const fetchArtifact: ArtifactFetcher = (route, options) => fetchRoute(route, opt
 
 export function ArtifactPanel({ panel }: PanelViewProps) {
   const name = panel.name ?? "";
-  const { deliverableList, artifactContentCache, setArtifactContentCache, artifactReturnRole, setArtifactReturnRole, openPanel, chiefOfStaffName } =
-    useDashboardValues();
+  const {
+    deliverableList,
+    artifactContentCache,
+    setArtifactContentCache,
+    artifactReturnRole,
+    setArtifactReturnRole,
+    openPanel,
+    chiefOfStaffName,
+  } = useDashboardValues();
   const personas = usePersonas();
   const avatarStyle = useOwnerAvatarStyle();
   const entry = deliverableList.find((d) => d.name === name);
   const path = entry?.path;
   const text = path !== undefined && Object.hasOwn(artifactContentCache, path) ? artifactContentCache[path] : undefined;
-  const store = useCallback((at: string, content: string) => setArtifactContentCache((cache) => ({ ...cache, [at]: content })), [setArtifactContentCache]);
+  const store = useCallback(
+    (at: string, content: string) => setArtifactContentCache((cache) => ({ ...cache, [at]: content })),
+    [setArtifactContentCache],
+  );
   useArtifactLoad(fetchArtifact, path, text !== undefined, store);
   // The way back holds for this visit only: leaving the viewer any other way forgets it. The
   // development build unmounts and mounts each view again at once; that is no leaving, so the

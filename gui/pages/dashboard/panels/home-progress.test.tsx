@@ -53,7 +53,9 @@ describe("home and job progress", { timeout: 30_000 }, () => {
       await screen.findByTestId("progress-panel", {}, { timeout: 10_000 });
       expect(text("progress-percent-line")).toBe(`${percent} complete on Harbor Bakery`);
       expect(text("progress-header-line")).toBe(line);
-      const tiles = within(screen.getByTestId("progress-tiles")).getAllByText(/^\d+$/).map((t) => t.textContent);
+      const tiles = within(screen.getByTestId("progress-tiles"))
+        .getAllByText(/^\d+$/)
+        .map((t) => t.textContent);
       const [done, outstanding, waiting] = line.match(/\d+/g)!;
       expect(tiles.slice(0, 3)).toEqual([done, outstanding, waiting]);
     };

@@ -45,20 +45,33 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
         <div className="flex items-center gap-3">
           <Avatar seed={senderName} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
-            <p className="text-sm font-medium break-words [overflow-wrap:anywhere]"><bdi>{senderName}</bdi></p>
-            <p className="text-[11px] text-muted-foreground"><bdi>{sender?.title || "Team"}</bdi> · {when}</p>
+            <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
+              <bdi>{senderName}</bdi>
+            </p>
+            <p className="text-[11px] text-muted-foreground">
+              <bdi>{sender?.title || "Team"}</bdi> · {when}
+            </p>
           </div>
           {decision.driftRelated && (
-            <span className="shrink-0 rounded-full border border-destructive/40 bg-destructive/10 px-2 py-0.5 text-[10px] text-destructive">drift</span>
+            <span className="shrink-0 rounded-full border border-destructive/40 bg-destructive/10 px-2 py-0.5 text-[10px] text-destructive">
+              drift
+            </span>
           )}
         </div>
         <div>
           <p className="font-mono text-[10px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</p>
-          <p className="text-sm font-medium break-words [overflow-wrap:anywhere]"><bdi>{card.title}</bdi></p>
-          <p className="text-sm break-words [overflow-wrap:anywhere]" dir="auto">{card.detail}</p>
+          <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
+            <bdi>{card.title}</bdi>
+          </p>
+          <p className="text-sm break-words [overflow-wrap:anywhere]" dir="auto">
+            {card.detail}
+          </p>
         </div>
         {decision.context && (
-          <p className="rounded border border-border/50 bg-background/50 p-2 text-xs text-muted-foreground break-words [overflow-wrap:anywhere]" dir="auto">
+          <p
+            className="rounded border border-border/50 bg-background/50 p-2 text-xs text-muted-foreground break-words [overflow-wrap:anywhere]"
+            dir="auto"
+          >
             {decision.context}
           </p>
         )}

@@ -18,12 +18,20 @@ export function IntegrationsPanel({ panel }: PanelViewProps) {
 
   useEffect(() => {
     if (!targetId) return;
-    const timer = setTimeout(() => document.getElementById(targetId)?.scrollIntoView({ behavior: "smooth", block: "start" }), SCROLL_DELAY_MS);
+    const timer = setTimeout(
+      () => document.getElementById(targetId)?.scrollIntoView({ behavior: "smooth", block: "start" }),
+      SCROLL_DELAY_MS,
+    );
     return () => clearTimeout(timer);
   }, [targetId]);
 
   return (
-    <PanelShell testId="integrations-panel" icon={<Plug className="h-5 w-5" aria-hidden="true" />} title="Integrations" subtitle="Connect external tools">
+    <PanelShell
+      testId="integrations-panel"
+      icon={<Plug className="h-5 w-5" aria-hidden="true" />}
+      title="Integrations"
+      subtitle="Connect external tools"
+    >
       <p className="text-sm text-muted-foreground">
         Give your agents access to the platforms they need. Connect once, every agent uses tools within their scope, verified by ZELK.
       </p>
@@ -46,13 +54,20 @@ export function IntegrationsPanel({ panel }: PanelViewProps) {
                   <li
                     key={item.name}
                     data-highlighted={itemHighlighted || undefined}
-                    className={cn("flex items-start gap-3 rounded border px-2.5 py-2", itemHighlighted ? "border-primary bg-primary/10" : "border-border/40")}
+                    className={cn(
+                      "flex items-start gap-3 rounded border px-2.5 py-2",
+                      itemHighlighted ? "border-primary bg-primary/10" : "border-border/40",
+                    )}
                   >
                     <ServiceIconFor name={item.name} className="mt-0.5" />
                     <span className="min-w-0 flex-1">
                       <span className="flex flex-wrap items-center gap-2 text-xs font-medium">
                         {item.name}
-                        {item.tag && <span className="rounded-full border border-border/60 px-1.5 text-[10px] font-normal text-muted-foreground">{item.tag}</span>}
+                        {item.tag && (
+                          <span className="rounded-full border border-border/60 px-1.5 text-[10px] font-normal text-muted-foreground">
+                            {item.tag}
+                          </span>
+                        )}
                       </span>
                       <span className="block text-[11px] text-muted-foreground">{item.desc}</span>
                     </span>

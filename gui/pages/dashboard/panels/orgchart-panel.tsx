@@ -18,13 +18,26 @@ function PersonaNode({ persona, avatarStyle, onOpen }: { persona: Persona; avata
     >
       <span className="relative shrink-0">
         <Avatar seed={persona.name} style={avatarStyle} className="h-8 w-8 rounded-full bg-secondary" />
-        <StatusDot tone={tone} pulse={persona.status === "drifting"} className="absolute -right-0.5 -bottom-0.5" size={8} label={persona.status} />
+        <StatusDot
+          tone={tone}
+          pulse={persona.status === "drifting"}
+          className="absolute -right-0.5 -bottom-0.5"
+          size={8}
+          label={persona.status}
+        />
       </span>
       <span className="min-w-0 flex-1">
-        <span className="block text-xs font-medium break-words [overflow-wrap:anywhere]"><bdi>{persona.name}</bdi></span>
+        <span className="block text-xs font-medium break-words [overflow-wrap:anywhere]">
+          <bdi>{persona.name}</bdi>
+        </span>
         <span className="block text-[10px] text-muted-foreground break-words">
           <bdi>{persona.title}</bdi>
-          {persona.harness && <> · <bdi>{persona.harness}</bdi></>}
+          {persona.harness && (
+            <>
+              {" "}
+              · <bdi>{persona.harness}</bdi>
+            </>
+          )}
         </span>
       </span>
     </button>
@@ -52,8 +65,14 @@ export function OrgChartPanel(_props: PanelViewProps) {
       }
     >
       <div className="flex flex-col items-center gap-1" aria-label="Owner">
-        <Avatar seed={ownerSeed || ownerLabel} style={avatarStyle} className="h-12 w-12 rounded-full border-2 border-primary bg-secondary" />
-        <p className="text-sm font-medium"><bdi>{ownerName || ownerLabel}</bdi></p>
+        <Avatar
+          seed={ownerSeed || ownerLabel}
+          style={avatarStyle}
+          className="h-12 w-12 rounded-full border-2 border-primary bg-secondary"
+        />
+        <p className="text-sm font-medium">
+          <bdi>{ownerName || ownerLabel}</bdi>
+        </p>
         <p className="text-[11px] text-muted-foreground">CEO</p>
       </div>
       <div className="grid gap-3 [grid-template-columns:repeat(auto-fit,minmax(11rem,1fr))]">

@@ -17,8 +17,12 @@ export function PersonaChip({ persona, avatarStyle, name, detail }: PersonaChipP
     <span className="flex max-w-[45%] shrink-0 items-center gap-2">
       <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
       <span className="min-w-0 text-right">
-        <span className="block truncate text-[11px] font-medium"><bdi>{name ?? persona.name}</bdi></span>
-        <span className="block truncate text-[10px] text-muted-foreground"><bdi>{detail ?? persona.title ?? ""}</bdi></span>
+        <span className="block truncate text-[11px] font-medium">
+          <bdi>{name ?? persona.name}</bdi>
+        </span>
+        <span className="block truncate text-[10px] text-muted-foreground">
+          <bdi>{detail ?? persona.title ?? ""}</bdi>
+        </span>
       </span>
     </span>
   );

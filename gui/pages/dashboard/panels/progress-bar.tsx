@@ -5,7 +5,10 @@ import { clamp, cn } from "../../../core/ui";
 export function ProgressBar({ percent, waiting, className }: { percent: number; waiting: number; className?: string }) {
   return (
     <span className={cn("block h-1.5 overflow-hidden rounded-full bg-muted", className)}>
-      <span className={cn("block h-full rounded-full", pickProgressBarClass(percent, waiting))} style={{ width: `${clamp(percent, 0, 100)}%` }} />
+      <span
+        className={cn("block h-full rounded-full", pickProgressBarClass(percent, waiting))}
+        style={{ width: `${clamp(percent, 0, 100)}%` }}
+      />
     </span>
   );
 }

@@ -51,16 +51,32 @@ describe("progress lines", () => {
 
 describe("an outstanding row", () => {
   const [row] = buildTaskProgress(buildTaskRows([task("t_post", "blocked", { eta: "2h" })], personas)).rows;
-  const card = { id: "b1", taskId: "t_post", title: "@Cy Vance is waiting on @Mo Reyes", ownerName: "Mo Reyes", ownerRoleCode: "[CMO]" } as BlockerCard;
+  const card = {
+    id: "b1",
+    taskId: "t_post",
+    title: "@Cy Vance is waiting on @Mo Reyes",
+    ownerName: "Mo Reyes",
+    ownerRoleCode: "[CMO]",
+  } as BlockerCard;
 
   it("shows its ETA and assignee without a blocker card", () => {
     const view = outstandingView(row, undefined, personas);
-    expect([view.after, view.name, view.detail, view.opens]).toEqual(["2h", "Cy Vance", "[CTO] · ChatGPT", { kind: "agent", roleCode: "[CTO]" }]);
+    expect([view.after, view.name, view.detail, view.opens]).toEqual([
+      "2h",
+      "Cy Vance",
+      "[CTO] · ChatGPT",
+      { kind: "agent", roleCode: "[CTO]" },
+    ]);
   });
 
   it("shows the card's title and owner in place of the ETA and the assignee", () => {
     const view = outstandingView(row, card, personas);
-    expect([view.after, view.name, view.detail, view.opens]).toEqual([card.title, "Mo Reyes", "[CMO] · Gemini", { kind: "agent", roleCode: "[CMO]" }]);
+    expect([view.after, view.name, view.detail, view.opens]).toEqual([
+      card.title,
+      "Mo Reyes",
+      "[CMO] · Gemini",
+      { kind: "agent", roleCode: "[CMO]" },
+    ]);
   });
 
   it("without any persona reads Unassigned and opens job progress", () => {

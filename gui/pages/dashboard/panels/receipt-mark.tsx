@@ -11,7 +11,10 @@ export function ReceiptMark({ status }: { status: string | undefined }) {
       {status === "verified" ? (
         <ShieldCheck className="h-3.5 w-3.5 text-primary" aria-label={tooltip} />
       ) : (
-        <AlertTriangle className={status === "failed" ? "h-3.5 w-3.5 text-destructive" : "h-3.5 w-3.5 text-amber-500"} aria-label={tooltip} />
+        <AlertTriangle
+          className={status === "failed" ? "h-3.5 w-3.5 text-destructive" : "h-3.5 w-3.5 text-amber-500"}
+          aria-label={tooltip}
+        />
       )}
     </span>
   );

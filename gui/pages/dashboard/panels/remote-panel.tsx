@@ -22,13 +22,15 @@ export function RemotePanel(_props: PanelViewProps) {
       subtitle={
         <span className="flex items-center gap-1.5">
           Run your team from anywhere
-          {["Telegram", "Slack", "WhatsApp"].map((name) => <ServiceIconFor key={name} name={name} className="h-3 w-3" />)}
+          {["Telegram", "Slack", "WhatsApp"].map((name) => (
+            <ServiceIconFor key={name} name={name} className="h-3 w-3" />
+          ))}
         </span>
       }
     >
       <p className="text-sm text-muted-foreground">
-        You don't need to be at your computer. Approve decisions, check status, get drift alerts, and talk to your agents from your phone or any device.
-        Four platforms, full control.
+        You don't need to be at your computer. Approve decisions, check status, get drift alerts, and talk to your agents from your phone or
+        any device. Four platforms, full control.
       </p>
       <p className="text-xs">
         Connect in{" "}
@@ -40,7 +42,12 @@ export function RemotePanel(_props: PanelViewProps) {
       {REMOTE_PLATFORMS.map((platform) => (
         <section key={platform.name} aria-label={platform.name} className="rounded-lg border border-border/50 bg-card/30 p-4">
           <div className="flex flex-wrap items-start gap-3">
-            <span className={cn("rounded-lg border p-2", platform.connected ? "border-primary/40 bg-primary/10 text-primary" : "border-border text-muted-foreground")}>
+            <span
+              className={cn(
+                "rounded-lg border p-2",
+                platform.connected ? "border-primary/40 bg-primary/10 text-primary" : "border-border text-muted-foreground",
+              )}
+            >
               <ServiceIconFor name={platform.name} className="h-5 w-5" />
             </span>
             <div className="min-w-0 flex-1">
@@ -78,7 +85,9 @@ export function RemotePanel(_props: PanelViewProps) {
       ))}
       <footer className="flex flex-col items-center gap-1 rounded-lg border border-primary/30 bg-primary/5 p-4 text-center">
         <p className="text-sm font-medium">Your team never stops working. Now you can manage them from anywhere.</p>
-        <p className="text-xs text-muted-foreground">Connect a platform and start managing on the go. Mirel sends you everything you need.</p>
+        <p className="text-xs text-muted-foreground">
+          Connect a platform and start managing on the go. Mirel sends you everything you need.
+        </p>
         <Button disabledLook="dimmed" className="mt-2" onClick={toGroup}>
           Go to Integrations
         </Button>

@@ -22,10 +22,16 @@ export function TokensPanel(_props: PanelViewProps) {
       testId="tokens-panel"
       icon={<Coins className="h-5 w-5" aria-hidden="true" />}
       title="Token Usage"
-      subtitle={<>Model token ledger for <bdi>{project.name}</bdi></>}
+      subtitle={
+        <>
+          Model token ledger for <bdi>{project.name}</bdi>
+        </>
+      }
     >
       <p className="flex flex-wrap gap-x-4 gap-y-1 text-xs text-muted-foreground" data-testid="usage-header">
-        {view.header.map((line) => <span key={line}>{line}</span>)}
+        {view.header.map((line) => (
+          <span key={line}>{line}</span>
+        ))}
       </p>
       <ul className="grid gap-2 [grid-template-columns:repeat(auto-fill,minmax(9.5rem,1fr))]" aria-label="Usage figures">
         {view.tiles.map((tile) => (
@@ -55,7 +61,9 @@ export function TokensPanel(_props: PanelViewProps) {
           ))}
         </dl>
         {view.extraNotes.map((note, i) => (
-          <p key={i} className="mt-1 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]" dir="auto">{note}</p>
+          <p key={i} className="mt-1 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]" dir="auto">
+            {note}
+          </p>
         ))}
       </UsageBlock>
     </PanelShell>

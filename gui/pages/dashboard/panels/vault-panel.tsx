@@ -21,9 +21,15 @@ export function VaultPanel(_props: PanelViewProps) {
       testId="vault-panel"
       icon={<Archive className="h-5 w-5" aria-hidden="true" />}
       title="Project Vault"
-      subtitle={<>All deliverables for <bdi>{project.name}</bdi></>}
+      subtitle={
+        <>
+          All deliverables for <bdi>{project.name}</bdi>
+        </>
+      }
     >
-      <p className="text-xs text-muted-foreground" data-testid="vault-summary">{vaultSummary(deliverableList)}</p>
+      <p className="text-xs text-muted-foreground" data-testid="vault-summary">
+        {vaultSummary(deliverableList)}
+      </p>
       {deliverableList.length === 0 ? (
         <p className="text-sm text-muted-foreground">No deliverables have shipped yet.</p>
       ) : (
@@ -42,8 +48,12 @@ export function VaultPanel(_props: PanelViewProps) {
                 >
                   <FileText className="h-4 w-4 shrink-0 text-muted-foreground" aria-hidden="true" />
                   <span className="min-w-0 flex-1">
-                    <span className="block text-sm break-words [overflow-wrap:anywhere]"><bdi>{d.name}</bdi></span>
-                    <span className="block text-[11px] text-muted-foreground"><bdi>{d.by}</bdi> · {d.time} · v1</span>
+                    <span className="block text-sm break-words [overflow-wrap:anywhere]">
+                      <bdi>{d.name}</bdi>
+                    </span>
+                    <span className="block text-[11px] text-muted-foreground">
+                      <bdi>{d.by}</bdi> · {d.time} · v1
+                    </span>
                   </span>
                   <span className={cn("shrink-0 rounded-full border px-2 py-0.5 text-[10px]", BADGE[badge.tone])}>{badge.label}</span>
                 </button>

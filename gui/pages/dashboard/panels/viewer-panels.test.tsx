@@ -16,7 +16,11 @@ let warn: ReturnType<typeof vi.spyOn>;
 const originalScroll = Element.prototype.scrollIntoView;
 
 async function mount(overrides: Record<string, RouteAnswer> = {}, { strict = false } = {}) {
-  h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...(viewer as unknown as Record<string, RouteAnswer>), ...overrides });
+  h = startStore({
+    ...(sample as unknown as Record<string, RouteAnswer>),
+    ...(viewer as unknown as Record<string, RouteAnswer>),
+    ...overrides,
+  });
   await hydrateControlRoom();
   const dashboard = <ControlRoomDashboard panels={DASHBOARD_PANELS} />;
   render(strict ? <StrictMode>{dashboard}</StrictMode> : dashboard);
@@ -31,11 +35,24 @@ async function open(panel: CenterPanel, testId: string) {
 }
 
 const artifactReads = () => h.bridge.routeCalls().filter((c) => c.route === "artifacts/get");
-const posted = () => h.bridge.routeCalls().filter((c) => c.route === "channel/post").map((c) => (c.body as { content: string }).content);
+const posted = () =>
+  h.bridge
+    .routeCalls()
+    .filter((c) => c.route === "channel/post")
+    .map((c) => (c.body as { content: string }).content);
 
 beforeAll(async () => {
-  await Promise.all([import("./artifact-panel"), import("./vault-panel"), import("./inbox-item-panel"), import("./integrations-panel"), import("./remote-panel"),
-    import("./memory-panel"), import("./orgchart-panel"), import("./tokens-panel"), import("./help-panel")]);
+  await Promise.all([
+    import("./artifact-panel"),
+    import("./vault-panel"),
+    import("./inbox-item-panel"),
+    import("./integrations-panel"),
+    import("./remote-panel"),
+    import("./memory-panel"),
+    import("./orgchart-panel"),
+    import("./tokens-panel"),
+    import("./help-panel"),
+  ]);
 }, 120_000);
 
 beforeEach(() => {
@@ -139,7 +156,9 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     expect(screen.queryByText("Late")).toBeNull();
     expect(artifactReads().map((c) => (c.body as { path: string }).path)).toEqual([
-      "artifacts/launch-brief.md", "artifacts/newsletter/launch.md", "artifacts/launch-brief.md",
+      "artifacts/launch-brief.md",
+      "artifacts/newsletter/launch.md",
+      "artifacts/launch-brief.md",
     ]);
   });
 
@@ -155,7 +174,9 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
     // Nor does it outlive a visit left through the navigation.
-    fireEvent.click(within(await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel")).getAllByRole("button", { name: "Open work" })[0]);
+    fireEvent.click(
+      within(await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel")).getAllByRole("button", { name: "Open work" })[0],
+    );
     await screen.findByRole("button", { name: "← Back to Wren <b>Ito</b>" }, { timeout: 10_000 });
     await open({ kind: "home" }, "home-panel");
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
@@ -229,7 +250,11 @@ describe("the catalogues", { timeout: 30_000 }, () => {
     expect(scroll.mock.contexts[0]).toBe(group);
     vi.useRealTimers();
     expect(document.getElementById("int-book-&-schedule")).not.toBeNull();
-    expect(within(panel).getAllByRole("button", { name: "Connect (coming soon)" }).every((b) => (b as HTMLButtonElement).disabled)).toBe(true);
+    expect(
+      within(panel)
+        .getAllByRole("button", { name: "Connect (coming soon)" })
+        .every((b) => (b as HTMLButtonElement).disabled),
+    ).toBe(true);
   });
 
   it("leaves the integrations unscrolled and unhighlighted for a target that matches nothing", async () => {
@@ -250,7 +275,16 @@ describe("the reading panels", { timeout: 30_000 }, () => {
       setState((s) => ({
         ...s,
         memory: [
-          { id: "m1", roleCode: "[CTO]", kind: "canon", title: "Hosting plan", excerpt: "Larger plan on Friday.", writtenAt: "2026-02-01T09:10:00Z", inherited: false, signature: "0x9f" },
+          {
+            id: "m1",
+            roleCode: "[CTO]",
+            kind: "canon",
+            title: "Hosting plan",
+            excerpt: "Larger plan on Friday.",
+            writtenAt: "2026-02-01T09:10:00Z",
+            inherited: false,
+            signature: "0x9f",
+          },
           { id: "m2", roleCode: "[GONE]", kind: "handoff", title: "Old notes", inherited: true, signature: "0x7a" },
           { id: "m3", roleCode: "[CTO]", kind: "journal", title: "Rate limits", inherited: false, signature: "0x11" },
         ],

@@ -13,7 +13,12 @@ export function DeliverablesCard() {
 
   return (
     <section aria-label="Deliverables" className="mt-3">
-      <button type="button" aria-expanded={open} className="flex w-full items-center gap-2" onClick={() => toggleSectionOpen(DELIVERABLES_KEY, false)}>
+      <button
+        type="button"
+        aria-expanded={open}
+        className="flex w-full items-center gap-2"
+        onClick={() => toggleSectionOpen(DELIVERABLES_KEY, false)}
+      >
         <CardTitle>
           Deliverables <span className="text-primary">{deliverables.length}</span>
         </CardTitle>
@@ -28,8 +33,15 @@ export function DeliverablesCard() {
             <ul>
               {deliverables.slice(0, 5).map((d, i, all) => (
                 <li key={rowKey(all, i, "taskId")}>
-                  <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary" onClick={() => openPanel({ kind: "artifact", name: d.name })}>
-                    <bdi>{d.name}</bdi> <span className="text-muted-foreground">· <bdi>{d.by}</bdi> · {d.time}</span>
+                  <button
+                    type="button"
+                    className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+                    onClick={() => openPanel({ kind: "artifact", name: d.name })}
+                  >
+                    <bdi>{d.name}</bdi>{" "}
+                    <span className="text-muted-foreground">
+                      · <bdi>{d.by}</bdi> · {d.time}
+                    </span>
                   </button>
                 </li>
               ))}

@@ -27,7 +27,9 @@ export function InboxCard({ height }: { height: number }) {
         {title} <span className="text-primary">{count}</span>
       </CardTitle>
       {count === 0 ? (
-        <p className="mt-2 text-xs text-muted-foreground">No actions or assumptions waiting. The team is working — they’ll surface what needs you.</p>
+        <p className="mt-2 text-xs text-muted-foreground">
+          No actions or assumptions waiting. The team is working — they’ll surface what needs you.
+        </p>
       ) : (
         <ul className="mt-1 flex flex-col gap-1">
           {decisions.map((d, i, all) => {
@@ -35,9 +37,15 @@ export function InboxCard({ height }: { height: number }) {
             const card = buildInboxAction(d, sender);
             return (
               <li key={rowKey(all, i, "id")}>
-                <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "inbox-item", id: d.id })}>
+                <button
+                  type="button"
+                  className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary"
+                  onClick={() => openPanel({ kind: "inbox-item", id: d.id })}
+                >
                   <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-                  <span dir="auto" className="block text-xs wrap-anywhere">{card.detail}</span>
+                  <span dir="auto" className="block text-xs wrap-anywhere">
+                    {card.detail}
+                  </span>
                   <span className="block text-[10px] text-muted-foreground">
                     <bdi>{sender}</bdi> · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
                   </span>
@@ -49,14 +57,30 @@ export function InboxCard({ height }: { height: number }) {
             const maker = personas.find((p) => p.roleCode === a.madeBy);
             return (
               <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
-                <span dir="auto" className="block text-xs wrap-anywhere">{a.content}</span>
-                <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">{a.reason}</span>
+                <span dir="auto" className="block text-xs wrap-anywhere">
+                  {a.content}
+                </span>
+                <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
+                  {a.reason}
+                </span>
                 <span className="block text-[10px] text-muted-foreground">
                   <bdi>{maker?.name || a.madeBy}</bdi>
-                  {maker?.harness ? <> <bdi>{maker.harness}</bdi></> : ""} · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
+                  {maker?.harness ? (
+                    <>
+                      {" "}
+                      <bdi>{maker.harness}</bdi>
+                    </>
+                  ) : (
+                    ""
+                  )}{" "}
+                  · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
                 </span>
                 <span className="mt-1 flex gap-1.5">
-                  <button type="button" className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25" onClick={() => reviewAssumption(a.id, "accepted")}>
+                  <button
+                    type="button"
+                    className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25"
+                    onClick={() => reviewAssumption(a.id, "accepted")}
+                  >
                     Accept
                   </button>
                   <Button size="small" onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}>

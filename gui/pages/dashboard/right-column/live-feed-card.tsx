@@ -36,7 +36,9 @@ export function LiveFeedCard({ height }: { height: number }) {
                 <p dir="auto" className="text-foreground/90 wrap-anywhere">
                   {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
                     part.mention ? (
-                      <span key={j} className="font-medium text-primary">{part.text}</span>
+                      <span key={j} className="font-medium text-primary">
+                        {part.text}
+                      </span>
                     ) : (
                       <span key={j}>{part.text}</span>
                     ),

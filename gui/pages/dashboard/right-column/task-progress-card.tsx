@@ -18,7 +18,12 @@ export function TaskProgressCard() {
 
   return (
     <section aria-label="Task progress">
-      <button type="button" aria-expanded={open} className="flex w-full items-center gap-2" onClick={() => toggleSectionOpen(TASK_PROGRESS_KEY, true)}>
+      <button
+        type="button"
+        aria-expanded={open}
+        className="flex w-full items-center gap-2"
+        onClick={() => toggleSectionOpen(TASK_PROGRESS_KEY, true)}
+      >
         <CardTitle>
           Task progress <span className="text-primary">{progress.percent}%</span>
         </CardTitle>
@@ -26,7 +31,11 @@ export function TaskProgressCard() {
       </button>
       {open && (
         <div className="mt-1">
-          <button type="button" className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary" onClick={() => openPanel({ kind: "progress" })}>
+          <button
+            type="button"
+            className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary"
+            onClick={() => openPanel({ kind: "progress" })}
+          >
             <span className="flex justify-between text-[11px]">
               <span data-testid="progress-line">
                 {progress.done.length} done · {progress.outstanding.length} left
@@ -34,7 +43,10 @@ export function TaskProgressCard() {
               <span className="text-muted-foreground">{progress.total} total</span>
             </span>
             <span className="mt-1 block h-1 overflow-hidden rounded-full bg-muted">
-              <span className={cn("block h-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))} style={{ width: `${clamp(progress.percent, 0, 100)}%` }} />
+              <span
+                className={cn("block h-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))}
+                style={{ width: `${clamp(progress.percent, 0, 100)}%` }}
+              />
             </span>
           </button>
           <ul className="mt-1 flex flex-col">
@@ -43,11 +55,19 @@ export function TaskProgressCard() {
                 const eta = getTaskEta(row.task);
                 return (
                   <li key={row.task.id}>
-                    <button type="button" className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
-                      onClick={() => openPanel(row.persona ? { kind: "agent", roleCode: row.persona.roleCode } : { kind: "vault" })}>
+                    <button
+                      type="button"
+                      className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+                      onClick={() => openPanel(row.persona ? { kind: "agent", roleCode: row.persona.roleCode } : { kind: "vault" })}
+                    >
                       {row.index + 1}. <bdi>{cleanTaskTitle(row.task.summary)}</bdi>{" "}
                       <span className={pickTaskStateTextClass(row.displayState)}>{labelTaskState(row.displayState)}</span>
-                      {row.persona && <span className="text-muted-foreground"> · <bdi>{row.persona.name}</bdi></span>}
+                      {row.persona && (
+                        <span className="text-muted-foreground">
+                          {" "}
+                          · <bdi>{row.persona.name}</bdi>
+                        </span>
+                      )}
                       {eta && <span className="text-muted-foreground"> · {eta}</span>}
                     </button>
                   </li>
@@ -57,7 +77,10 @@ export function TaskProgressCard() {
               working.map((p, i, all) => (
                 <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
                   {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
-                  <span className="text-primary">Working · <bdi>{p.name}</bdi>{p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}</span>
+                  <span className="text-primary">
+                    Working · <bdi>{p.name}</bdi>
+                    {p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}
+                  </span>
                 </li>
               ))
             ) : (

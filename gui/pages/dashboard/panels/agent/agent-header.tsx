@@ -32,7 +32,9 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         className={cn("h-14 w-14 shrink-0 rounded-full border-2 bg-secondary", drifting ? "border-destructive" : "border-border")}
       />
       <div className="min-w-0 flex-1">
-        <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]"><bdi>{persona.name}</bdi></h2>
+        <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">
+          <bdi>{persona.name}</bdi>
+        </h2>
         <p className="text-xs text-muted-foreground break-words">
           <bdi>{persona.title}</bdi> · <bdi>{persona.harness}</bdi> · <span className="font-mono">{persona.roleCode}</span>
         </p>
@@ -42,7 +44,13 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
             <span className={drifting ? "text-destructive" : undefined}>{persona.status}</span>
           </span>
           <span className="flex items-center gap-1.5">
-            <HealthSparkline values={persona.healthSparkline ?? []} width={40} height={12} drifting={drifting} className={drifting ? undefined : "text-primary"} />
+            <HealthSparkline
+              values={persona.healthSparkline ?? []}
+              width={40}
+              height={12}
+              drifting={drifting}
+              className={drifting ? undefined : "text-primary"}
+            />
             <span className="font-mono">{health ?? "pending"}</span>
           </span>
           <span className="flex items-center gap-1.5">
@@ -51,7 +59,9 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
                 <span className={cn("block h-full", contextBarClass(ctxPct))} style={{ width: `${Math.min(100, Math.max(0, ctxPct))}%` }} />
               </span>
             )}
-            <span className={cn("font-mono", contextTextClass(ctxPct))} data-testid="agent-ctx">{contextLabel(ctxPct)}</span>
+            <span className={cn("font-mono", contextTextClass(ctxPct))} data-testid="agent-ctx">
+              {contextLabel(ctxPct)}
+            </span>
           </span>
           <span className="text-muted-foreground">{memories} memories</span>
           {persona.joinedAt && formatTimeAgo(persona.joinedAt, nowMs) && (
@@ -64,13 +74,21 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
           <button
             type="button"
             disabled={!agentId}
-            className={cn(button, drifting ? "animate-pulse border-destructive bg-destructive/15 text-destructive" : "border-border hover:bg-secondary")}
+            className={cn(
+              button,
+              drifting ? "animate-pulse border-destructive bg-destructive/15 text-destructive" : "border-border hover:bg-secondary",
+            )}
             onClick={() => agentId && controlRoomActions.forceSwapAgent(agentId)}
           >
             Replace
           </button>
         )}
-        <button ref={renameButton} type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={() => setRenaming(true)}>
+        <button
+          ref={renameButton}
+          type="button"
+          className={cn(button, "border-border hover:bg-secondary")}
+          onClick={() => setRenaming(true)}
+        >
           Rename
         </button>
         <button type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={onBack}>
@@ -78,7 +96,12 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         </button>
       </div>
       {renaming && (
-        <RenameDialog name={persona.name} onRename={(name) => controlRoomActions.renamePersona(persona.roleCode, name)} onClose={() => setRenaming(false)} opener={renameButton} />
+        <RenameDialog
+          name={persona.name}
+          onRename={(name) => controlRoomActions.renamePersona(persona.roleCode, name)}
+          onClose={() => setRenaming(false)}
+          opener={renameButton}
+        />
       )}
     </header>
   );

@@ -20,11 +20,19 @@ export function AgentSection({ title, value, open, onToggle, children, tone }: A
     <>
       <Eyebrow as="span">{title}</Eyebrow>
       {value !== undefined && <span className="ml-auto min-w-0 truncate text-right text-[11px] text-muted-foreground">{value}</span>}
-      {onToggle && <ChevronDown className={cn("h-3.5 w-3.5 shrink-0 text-muted-foreground transition-transform", !open && "-rotate-90")} aria-hidden="true" />}
+      {onToggle && (
+        <ChevronDown
+          className={cn("h-3.5 w-3.5 shrink-0 text-muted-foreground transition-transform", !open && "-rotate-90")}
+          aria-hidden="true"
+        />
+      )}
     </>
   );
   return (
-    <section aria-label={title} className={cn("rounded-lg border bg-card/30", tone === "danger" ? "border-destructive/40" : "border-border/50")}>
+    <section
+      aria-label={title}
+      className={cn("rounded-lg border bg-card/30", tone === "danger" ? "border-destructive/40" : "border-border/50")}
+    >
       {onToggle ? (
         <button type="button" aria-expanded={open} className="flex w-full items-center gap-2 px-3 py-2 text-left" onClick={onToggle}>
           {head}

@@ -2,8 +2,18 @@ import { describe, expect, it } from "vitest";
 import type { Task } from "../../../../core/store/records";
 import { CONTEXT_WINDOW_TOKENS, contextWindowOf, QUALITY_CHECK_TEXTS, ROLE_PROFILES, roleProfileFor } from "./agent-tables";
 import {
-  contextCaption, contextLabel, contextTextClass, contextTokens, failedChecks, guardLines, jdHeader, jdView, moreTasksLabel, qualityReceipts,
-  sweepVerdict, workArtifactName,
+  contextCaption,
+  contextLabel,
+  contextTextClass,
+  contextTokens,
+  failedChecks,
+  guardLines,
+  jdHeader,
+  jdView,
+  moreTasksLabel,
+  qualityReceipts,
+  sweepVerdict,
+  workArtifactName,
 } from "./agent-values";
 
 describe("tables", () => {
@@ -84,8 +94,20 @@ describe("tasks", () => {
 describe("job description", () => {
   const profile = roleProfileFor("[RES]", "Dana");
   it.each([
-    ["a published body without its project context", { version: 3, hash: "0xabc", body: "Project context:\nA bakery.\n\nRole summary: find prices." }, profile, "active · v3", { kind: "jd", text: "Role summary: find prices.", hash: "0xabc" }],
-    ["a body that is only project context falls back to the profile", { version: 2, body: "Project context:\nA bakery shop online." }, profile, "active · v2", { kind: "profile", profile }],
+    [
+      "a published body without its project context",
+      { version: 3, hash: "0xabc", body: "Project context:\nA bakery.\n\nRole summary: find prices." },
+      profile,
+      "active · v3",
+      { kind: "jd", text: "Role summary: find prices.", hash: "0xabc" },
+    ],
+    [
+      "a body that is only project context falls back to the profile",
+      { version: 2, body: "Project context:\nA bakery shop online." },
+      profile,
+      "active · v2",
+      { kind: "profile", profile },
+    ],
     ["no JD: the profile's title", undefined, profile, "Research Analyst", { kind: "profile", profile }],
     ["neither: pending", undefined, undefined, "pending", { kind: "none" }],
     ["a JD without a hash", { version: 1, body: "Writes." }, undefined, "active · v1", { kind: "jd", text: "Writes.", hash: "pending" }],
@@ -144,6 +166,9 @@ describe("quality receipts", () => {
 
   it("says a failed entry without a receipt needs review", () => {
     const receipts = qualityReceipts("Jonas", [entry("a", "failed"), entry("b", "partial")], tasks, tasks);
-    expect(receipts.lines.map((l) => [l.failed.length, l.unreceipted])).toEqual([[3, false], [0, true]]);
+    expect(receipts.lines.map((l) => [l.failed.length, l.unreceipted])).toEqual([
+      [3, false],
+      [0, true],
+    ]);
   });
 });

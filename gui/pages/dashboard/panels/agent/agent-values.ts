@@ -17,7 +17,6 @@ export function agentSectionKey(roleCode: string, section: AgentSection): string
   return `${roleCode}:${section}`;
 }
 
-
 // ---- context use ----------------------------------------------------------------------
 
 export function contextTextClass(pct: number | null | undefined): string {
@@ -74,10 +73,7 @@ export function workArtifactName(task: Pick<Task, "inflightPath" | "summary">): 
 
 // ---- job description ------------------------------------------------------------------
 
-export type JdView =
-  | { kind: "jd"; text: string; hash: string }
-  | { kind: "profile"; profile: RoleProfile }
-  | { kind: "none" };
+export type JdView = { kind: "jd"; text: string; hash: string } | { kind: "profile"; profile: RoleProfile } | { kind: "none" };
 
 export function jdHeader(active: JdVersion | undefined, profile: RoleProfile | undefined): string {
   if (active) return `active · v${active.version ?? ""}`;
@@ -148,7 +144,12 @@ export interface QualityReceipts {
   lines: ReceiptLine[];
 }
 
-export function qualityReceipts(name: string, shippedToday: TodayBrief["shippedToday"], roleTasks: readonly Task[], allTasks: readonly Task[]): QualityReceipts {
+export function qualityReceipts(
+  name: string,
+  shippedToday: TodayBrief["shippedToday"],
+  roleTasks: readonly Task[],
+  allTasks: readonly Task[],
+): QualityReceipts {
   const mine = shippedToday.filter((e) => e.byName === name);
   const show = mine.length > 0 || roleTasks.some((t) => needsReview(t.receipt?.status));
   const review = mine.filter((e) => needsReview(e.receiptStatus)).length;

@@ -15,7 +15,12 @@ export interface ContinuityGuardProps {
 
 export function ContinuityGuard({ name, paused, drifting, open, onToggle }: ContinuityGuardProps) {
   return (
-    <AgentSection title="Continuity Guard" value={<span className={paused ? "text-orange-400" : "text-primary"}>{paused ? "Off" : "Ready"}</span>} open={drifting || open} onToggle={onToggle}>
+    <AgentSection
+      title="Continuity Guard"
+      value={<span className={paused ? "text-orange-400" : "text-primary"}>{paused ? "Off" : "Ready"}</span>}
+      open={drifting || open}
+      onToggle={onToggle}
+    >
       <div className="flex items-start gap-3">
         <div className="min-w-0 flex-1 text-xs leading-relaxed">
           {guardLines(name, paused, drifting).map((line, i) => (

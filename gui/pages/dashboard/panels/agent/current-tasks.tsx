@@ -18,7 +18,9 @@ export function CurrentTasks({ tasks, onOpenWork }: CurrentTasksProps) {
   return (
     <AgentSection title="Current Tasks" value={count(tasks.length, "task")} open>
       {tasks.length === 0 ? (
-        <p className="text-xs text-muted-foreground">No active assignment right now. Mirel can bring this teammate back in when the next task is ready.</p>
+        <p className="text-xs text-muted-foreground">
+          No active assignment right now. Mirel can bring this teammate back in when the next task is ready.
+        </p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Tasks">
           {tasks.slice(0, TASK_ROW_LIMIT).map((task, i, all) => {
@@ -27,7 +29,11 @@ export function CurrentTasks({ tasks, onOpenWork }: CurrentTasksProps) {
               <li key={rowKey(all, i, "id")} className="flex items-center gap-3">
                 <TaskLine number={i + 1} state={displayTaskState(task)} summary={task.summary} after={eta} />
                 {task.inflightPath ? (
-                  <button type="button" className="shrink-0 rounded border border-primary/40 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/10" onClick={() => onOpenWork(task)}>
+                  <button
+                    type="button"
+                    className="shrink-0 rounded border border-primary/40 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/10"
+                    onClick={() => onOpenWork(task)}
+                  >
                     Open work
                   </button>
                 ) : (

@@ -26,18 +26,31 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
     <li className="rounded-md border border-border/40 bg-background/30">
       <div className="flex items-center gap-2 px-2 py-1.5">
         <button type="button" aria-expanded={expanded} className="flex min-w-0 flex-1 items-center gap-2 text-left" onClick={onToggle}>
-          <ChevronDown className={cn("h-3 w-3 shrink-0 text-muted-foreground transition-transform", !expanded && "-rotate-90")} aria-hidden="true" />
+          <ChevronDown
+            className={cn("h-3 w-3 shrink-0 text-muted-foreground transition-transform", !expanded && "-rotate-90")}
+            aria-hidden="true"
+          />
           <span className="min-w-0 flex-1">
-            <span className="block truncate text-xs"><bdi>{deliverable.name}</bdi></span>
+            <span className="block truncate text-xs">
+              <bdi>{deliverable.name}</bdi>
+            </span>
             <span className="block text-[10px] text-muted-foreground">
               {deliverable.kind} · {deliverable.time}
             </span>
           </span>
         </button>
         {mark ? (
-          <span className={cn("shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", MARKS[mark].className)}>{MARKS[mark].label}</span>
+          <span
+            className={cn("shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", MARKS[mark].className)}
+          >
+            {MARKS[mark].label}
+          </span>
         ) : (
-          <button type="button" className="shrink-0 rounded border border-primary/40 px-1.5 py-0.5 text-[10px] text-primary hover:bg-primary/10" onClick={onSweep}>
+          <button
+            type="button"
+            className="shrink-0 rounded border border-primary/40 px-1.5 py-0.5 text-[10px] text-primary hover:bg-primary/10"
+            onClick={onSweep}
+          >
             ULVEK Sweep
           </button>
         )}
@@ -48,7 +61,8 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
             <p>
               <strong className="font-medium text-primary">ULVEK verified:</strong>{" "}
               <bdi>
-                {agentName} was operating within normal behavioral parameters when this was produced. Health was stable, no drift detected, context window was within safe range. Safe to proceed.
+                {agentName} was operating within normal behavioral parameters when this was produced. Health was stable, no drift detected,
+                context window was within safe range. Safe to proceed.
               </bdi>
             </p>
           )}
@@ -56,7 +70,8 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
             <p>
               <strong className="font-medium text-destructive">Behavioral flag:</strong>{" "}
               <bdi>
-                {agentName} was showing signs of behavioral drift when this was produced. Health had dropped below threshold and ULVEK flagged inconsistent output patterns. Recommend a human or Mirel re-review before publishing.
+                {agentName} was showing signs of behavioral drift when this was produced. Health had dropped below threshold and ULVEK
+                flagged inconsistent output patterns. Recommend a human or Mirel re-review before publishing.
               </bdi>
             </p>
           )}

@@ -50,27 +50,38 @@ export function DeliverablesSection({ name, drifting, deliverables, open, onTogg
       {anyFlagged && (
         <div className="mt-2 rounded-md border border-destructive/40 bg-destructive/5 p-2 text-[11px]">
           <p>
-            <strong className="font-medium text-destructive">Behavioral flag:</strong>{" "}
-            <bdi>{name}</bdi> may have been drifting when these deliverables were produced. ULVEK can't judge content quality, but the behavioral signal suggests a re-review.
+            <strong className="font-medium text-destructive">Behavioral flag:</strong> <bdi>{name}</bdi> may have been drifting when these
+            deliverables were produced. ULVEK can't judge content quality, but the behavioral signal suggests a re-review.
           </p>
           <div className="mt-2 flex flex-wrap gap-2">
             <button
               type="button"
               className="rounded border border-primary/40 px-2 py-0.5 text-primary hover:bg-primary/10"
-              onClick={() => controlRoomActions.messagePersona("[COS]", `Please re-review ${name}'s flagged deliverables and route any follow-up work.`)}
+              onClick={() =>
+                controlRoomActions.messagePersona("[COS]", `Please re-review ${name}'s flagged deliverables and route any follow-up work.`)
+              }
             >
               Send to Mirel for review
             </button>
             <span title={REASSIGN_TOOLTIP} className="inline-flex">
-              <button type="button" disabled aria-describedby="reassign-note" className="cursor-not-allowed rounded border border-border px-2 py-0.5 text-muted-foreground opacity-60">
+              <button
+                type="button"
+                disabled
+                aria-describedby="reassign-note"
+                className="cursor-not-allowed rounded border border-border px-2 py-0.5 text-muted-foreground opacity-60"
+              >
                 Reassign to another agent
               </button>
-              <span id="reassign-note" className="sr-only">{REASSIGN_TOOLTIP}</span>
+              <span id="reassign-note" className="sr-only">
+                {REASSIGN_TOOLTIP}
+              </span>
             </span>
           </div>
         </div>
       )}
-      <p className="mt-2 text-[10px] text-muted-foreground">Behavioral provenance on every deliverable. ULVEK checks agent health at production time</p>
+      <p className="mt-2 text-[10px] text-muted-foreground">
+        Behavioral provenance on every deliverable. ULVEK checks agent health at production time
+      </p>
     </AgentSection>
   );
 }

@@ -34,11 +34,18 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
   const window = contextWindowOf(harness);
   const known = typeof ctxPct === "number" && Number.isFinite(ctxPct);
   return (
-    <AgentSection title="Health & ULVEK" value={`${shown} health · ULVEK ${drifting ? "needs review" : "healthy"}`} open={open} onToggle={onToggle}>
+    <AgentSection
+      title="Health & ULVEK"
+      value={`${shown} health · ULVEK ${drifting ? "needs review" : "healthy"}`}
+      open={open}
+      onToggle={onToggle}
+    >
       <div className="grid gap-2 md:grid-cols-3">
         <Card title="ULVEK Trust">
           <p className={cn("text-sm font-medium", drifting ? "text-destructive" : "text-primary")}>{drifting ? "Review" : "Active"}</p>
-          <p className="mt-1 text-[11px] text-muted-foreground">The trust layer watches this teammate's behavior, proof, scope, and health signals without reading private work.</p>
+          <p className="mt-1 text-[11px] text-muted-foreground">
+            The trust layer watches this teammate's behavior, proof, scope, and health signals without reading private work.
+          </p>
           <p className="mt-1 font-mono text-[10px]">{count(observations, "observation")}</p>
         </Card>
         <Card title="Model Health">
@@ -66,12 +73,19 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
             <ul className="mt-1 flex flex-col gap-0.5">
               {memory.slice(0, MEMORY_PREVIEW).map((m) => (
                 <li key={m.id} className="flex items-center gap-1.5 text-[11px]">
-                  <span className={cn("h-1.5 w-1.5 shrink-0 rounded-full", m.inherited ? "bg-orange-400" : "bg-muted-foreground/40")} {...(m.inherited ? { role: "img", "aria-label": "inherited" } : { "aria-hidden": true })} />
-                  <span className="min-w-0 flex-1 truncate"><bdi>{m.title}</bdi></span>
+                  <span
+                    className={cn("h-1.5 w-1.5 shrink-0 rounded-full", m.inherited ? "bg-orange-400" : "bg-muted-foreground/40")}
+                    {...(m.inherited ? { role: "img", "aria-label": "inherited" } : { "aria-hidden": true })}
+                  />
+                  <span className="min-w-0 flex-1 truncate">
+                    <bdi>{m.title}</bdi>
+                  </span>
                   <span className="shrink-0 text-[10px] text-muted-foreground">{m.kind}</span>
                 </li>
               ))}
-              {memory.length > MEMORY_PREVIEW && <li className="text-[10px] text-muted-foreground">+{memory.length - MEMORY_PREVIEW} more</li>}
+              {memory.length > MEMORY_PREVIEW && (
+                <li className="text-[10px] text-muted-foreground">+{memory.length - MEMORY_PREVIEW} more</li>
+              )}
             </ul>
           )}
         </Card>

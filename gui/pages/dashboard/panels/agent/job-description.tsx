@@ -19,27 +19,37 @@ export function JobDescription({ active, profile, open, onToggle }: JobDescripti
     <AgentSection title="Job Description" value={jdHeader(active, profile)} open={open} onToggle={onToggle}>
       {view.kind === "jd" && (
         <div className="text-xs leading-relaxed">
-          <p className="whitespace-pre-wrap break-words [overflow-wrap:anywhere]"><bdi>{view.text}</bdi></p>
+          <p className="whitespace-pre-wrap break-words [overflow-wrap:anywhere]">
+            <bdi>{view.text}</bdi>
+          </p>
           <p className="mt-2 font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">hash {view.hash}</p>
         </div>
       )}
       {view.kind === "profile" && (
         <div className="text-xs leading-relaxed">
-          <p className="break-words"><bdi>{view.profile.summary}</bdi></p>
+          <p className="break-words">
+            <bdi>{view.profile.summary}</bdi>
+          </p>
           <h4 className="mt-2 font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">Responsibilities</h4>
           <ul className="mt-1 list-disc pl-4">
             {view.profile.responsibilities.map((r) => (
-              <li key={r}><bdi>{r}</bdi></li>
+              <li key={r}>
+                <bdi>{r}</bdi>
+              </li>
             ))}
           </ul>
           <div className="mt-2 flex flex-wrap gap-1.5">
             {view.profile.strengths.map((s) => (
-              <span key={s} className="rounded-full border border-primary/30 bg-primary/10 px-2 py-0.5 text-[10px] text-primary">{s}</span>
+              <span key={s} className="rounded-full border border-primary/30 bg-primary/10 px-2 py-0.5 text-[10px] text-primary">
+                {s}
+              </span>
             ))}
           </div>
         </div>
       )}
-      {view.kind === "none" && <p className="text-xs text-muted-foreground">Waiting for Mirel to publish this role's active job description.</p>}
+      {view.kind === "none" && (
+        <p className="text-xs text-muted-foreground">Waiting for Mirel to publish this role's active job description.</p>
+      )}
     </AgentSection>
   );
 }

@@ -29,8 +29,12 @@ export function QualityReceipts({ receipts, open, onToggle }: QualityReceiptsPro
           <li key={`${i}:${entry.taskId}`} className="text-xs">
             <div className="flex items-center gap-2">
               <ReceiptMark status={entry.receiptStatus} />
-              <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>
-              <span className={`shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase ${BADGE[entry.receiptStatus ?? ""] ?? "border-border text-muted-foreground"}`}>
+              <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]">
+                <bdi>{entry.summary}</bdi>
+              </span>
+              <span
+                className={`shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase ${BADGE[entry.receiptStatus ?? ""] ?? "border-border text-muted-foreground"}`}
+              >
                 {entry.receiptStatus}
               </span>
             </div>
@@ -39,7 +43,9 @@ export function QualityReceipts({ receipts, open, onToggle }: QualityReceiptsPro
                 {failed.map((check, i) => (
                   <li key={`${check.name}-${i}`} className="text-[11px]">
                     <span className="font-medium text-destructive">{check.name}</span>{" "}
-                    <span className="text-muted-foreground"><bdi>{check.text}</bdi></span>
+                    <span className="text-muted-foreground">
+                      <bdi>{check.text}</bdi>
+                    </span>
                   </li>
                 ))}
               </ul>

@@ -20,8 +20,14 @@ export function SkillsSection({ name, harness, skills, open, onToggle }: SkillsS
       ) : (
         <ul className="flex flex-wrap gap-1.5" aria-label="Assigned skills">
           {skills.map((s, i, all) => (
-            <li key={rowKey(all, i, "id")} className="rounded-full border border-border px-2 py-0.5 text-[11px] break-words [overflow-wrap:anywhere]">
-              <bdi>{s.name}</bdi> <span className="text-muted-foreground">· <bdi>{s.harness}</bdi></span>
+            <li
+              key={rowKey(all, i, "id")}
+              className="rounded-full border border-border px-2 py-0.5 text-[11px] break-words [overflow-wrap:anywhere]"
+            >
+              <bdi>{s.name}</bdi>{" "}
+              <span className="text-muted-foreground">
+                · <bdi>{s.harness}</bdi>
+              </span>
             </li>
           ))}
         </ul>

@@ -31,7 +31,10 @@ describe("the action sets", () => {
 });
 
 describe("the creator", () => {
-  const personas: Persona[] = [{ roleCode: "[CTO]", name: "Cy Vance" }, { roleCode: "[CMO]", name: "Mo Reyes" }];
+  const personas: Persona[] = [
+    { roleCode: "[CTO]", name: "Cy Vance" },
+    { roleCode: "[CMO]", name: "Mo Reyes" },
+  ];
   it.each([
     ["Cy Vance", "[CTO]"],
     ["Mo", "[CMO]"],

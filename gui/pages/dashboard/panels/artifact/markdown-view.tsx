@@ -17,21 +17,39 @@ const BODY_CELL = `border-b border-border/40 px-2 py-1 ${WRAP}`;
 function inline(pieces: readonly InlinePiece[]): ReactNode {
   if (pieces.length === 1 && pieces[0].kind === "text") return pieces[0].text;
   return pieces.map((piece, i) => {
-    if (piece.kind === "bold") return <strong key={i} className="font-semibold">{piece.text}</strong>;
+    if (piece.kind === "bold")
+      return (
+        <strong key={i} className="font-semibold">
+          {piece.text}
+        </strong>
+      );
     if (piece.kind === "italic") return <em key={i}>{piece.text}</em>;
-    if (piece.kind === "code") return <code key={i} className={CODE}>{piece.text}</code>;
+    if (piece.kind === "code")
+      return (
+        <code key={i} className={CODE}>
+          {piece.text}
+        </code>
+      );
     return <Fragment key={i}>{piece.text}</Fragment>;
   });
 }
 
-const HEADING_CLASS = { 1: `text-lg font-semibold ${WRAP}`, 2: `text-base font-semibold ${WRAP}`, 3: `text-sm font-semibold ${WRAP}` } as const;
+const HEADING_CLASS = {
+  1: `text-lg font-semibold ${WRAP}`,
+  2: `text-base font-semibold ${WRAP}`,
+  3: `text-sm font-semibold ${WRAP}`,
+} as const;
 
 /** One block's elements (a plain function: a long document has tens of thousands of them). */
 function blockElement(block: MarkdownBlock, key?: number): ReactNode {
   switch (block.kind) {
     case "heading": {
       const Tag = (["h1", "h2", "h3"] as const)[block.level - 1];
-      return <Tag key={key} dir="auto" className={HEADING_CLASS[block.level]}>{inline(block.pieces)}</Tag>;
+      return (
+        <Tag key={key} dir="auto" className={HEADING_CLASS[block.level]}>
+          {inline(block.pieces)}
+        </Tag>
+      );
     }
     case "bullets":
     case "numbers": {
@@ -40,7 +58,9 @@ function blockElement(block: MarkdownBlock, key?: number): ReactNode {
         <List key={key} className={LIST}>
           {block.items.map((item, i) => (
             <li key={i} dir="auto" className="flex gap-2">
-              <span className="shrink-0 text-muted-foreground" aria-hidden>{block.kind === "bullets" ? "•" : `${i + 1}.`}</span>
+              <span className="shrink-0 text-muted-foreground" aria-hidden>
+                {block.kind === "bullets" ? "•" : `${i + 1}.`}
+              </span>
               <span className="min-w-0">{inline(item)}</span>
             </li>
           ))}
@@ -48,24 +68,44 @@ function blockElement(block: MarkdownBlock, key?: number): ReactNode {
       );
     }
     case "quote":
-      return <blockquote key={key} dir="auto" className={QUOTE}>{inline(block.pieces)}</blockquote>;
+      return (
+        <blockquote key={key} dir="auto" className={QUOTE}>
+          {inline(block.pieces)}
+        </blockquote>
+      );
     case "table":
       return (
         <div key={key} className="overflow-x-auto">
           <table className="text-left text-xs">
             <thead>
-              <tr>{block.header.map((cell, i) => <th key={i} dir="auto" className={HEAD_CELL}>{cell}</th>)}</tr>
+              <tr>
+                {block.header.map((cell, i) => (
+                  <th key={i} dir="auto" className={HEAD_CELL}>
+                    {cell}
+                  </th>
+                ))}
+              </tr>
             </thead>
             <tbody>
               {block.rows.map((row, r) => (
-                <tr key={r}>{row.map((cell, i) => <td key={i} dir="auto" className={BODY_CELL}>{cell}</td>)}</tr>
+                <tr key={r}>
+                  {row.map((cell, i) => (
+                    <td key={i} dir="auto" className={BODY_CELL}>
+                      {cell}
+                    </td>
+                  ))}
+                </tr>
               ))}
             </tbody>
           </table>
         </div>
       );
     case "paragraph":
-      return <p key={key} dir="auto" className={WRAP}>{inline(block.pieces)}</p>;
+      return (
+        <p key={key} dir="auto" className={WRAP}>
+          {inline(block.pieces)}
+        </p>
+      );
   }
 }
 
@@ -76,11 +116,15 @@ const GAP_PX = 8;
 /** A block's height before it is measured, from what it holds (about one line per row). */
 export function estimatedHeight(block: MarkdownBlock): number {
   switch (block.kind) {
-    case "heading": return 28;
+    case "heading":
+      return 28;
     case "bullets":
-    case "numbers": return 22 * block.items.length;
-    case "table": return 26 * (block.rows.length + 1) + 8;
-    default: return 22 * Math.max(1, Math.ceil(("pieces" in block ? block.pieces.reduce((n, p) => n + p.text.length, 0) : 0) / 100));
+    case "numbers":
+      return 22 * block.items.length;
+    case "table":
+      return 26 * (block.rows.length + 1) + 8;
+    default:
+      return 22 * Math.max(1, Math.ceil(("pieces" in block ? block.pieces.reduce((n, p) => n + p.text.length, 0) : 0) / 100));
   }
 }
 
@@ -166,7 +210,10 @@ function BlocksInView({ blocks, count }: { blocks: readonly MarkdownBlock[]; cou
   const first = items[0]?.start ?? 0;
   return (
     <div ref={list} className="relative" style={{ height: virtualizer.getTotalSize() }}>
-      <div className="absolute inset-x-0 top-0 flex flex-col gap-2" style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}>
+      <div
+        className="absolute inset-x-0 top-0 flex flex-col gap-2"
+        style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
+      >
         {items.map((item) => (
           <div key={item.key} data-index={item.index} ref={virtualizer.measureElement} className="flex min-w-0 flex-col">
             {blockElement(blocks[item.index])}

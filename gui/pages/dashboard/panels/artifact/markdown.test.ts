@@ -12,15 +12,37 @@ describe("parseMarkdown", () => {
     ["level-3 heading", "### Notes", [{ kind: "heading", level: 3, pieces: [t("Notes")] }]],
     ["four hashes are a paragraph", "#### Deep", [p(t("#### Deep"))]],
     ["a hash without its space is a paragraph", "#tag", [p(t("#tag"))]],
-    ["heading text is inline-formatted", "## The **plan**", [{ kind: "heading", level: 2, pieces: [t("The "), { kind: "bold", text: "plan" }] }]],
+    [
+      "heading text is inline-formatted",
+      "## The **plan**",
+      [{ kind: "heading", level: 2, pieces: [t("The "), { kind: "bold", text: "plan" }] }],
+    ],
     ["both bullet forms make one list", "- one\n• two\n- three", [{ kind: "bullets", items: [[t("one")], [t("two")], [t("three")]] }]],
-    ["an empty line ends a list", "- one\n\n- two", [{ kind: "bullets", items: [[t("one")]] }, { kind: "bullets", items: [[t("two")]] }]],
+    [
+      "an empty line ends a list",
+      "- one\n\n- two",
+      [
+        { kind: "bullets", items: [[t("one")]] },
+        { kind: "bullets", items: [[t("two")]] },
+      ],
+    ],
     ["an indented item is a paragraph", "- one\n  - nested", [{ kind: "bullets", items: [[t("one")]] }, p(t("  - nested"))]],
     ["a dash without its space is a paragraph", "-x", [p(t("-x"))]],
     ["numbered list counts its own items", "1. x\n3. y", [{ kind: "numbers", items: [[t("x")], [t("y")]] }]],
-    ["numbered items lose their marker only", "12.\tfirst\n7. second item", [{ kind: "numbers", items: [[t("first")], [t("second item")]] }]],
+    [
+      "numbered items lose their marker only",
+      "12.\tfirst\n7. second item",
+      [{ kind: "numbers", items: [[t("first")], [t("second item")]] }],
+    ],
     ["a number without its space is a paragraph", "2024.", [p(t("2024."))]],
-    ["quotes are not merged", "> one\n> two", [{ kind: "quote", pieces: [t("one")] }, { kind: "quote", pieces: [t("two")] }]],
+    [
+      "quotes are not merged",
+      "> one\n> two",
+      [
+        { kind: "quote", pieces: [t("one")] },
+        { kind: "quote", pieces: [t("two")] },
+      ],
+    ],
     [
       "a table skips its separator rows",
       "| Name | Price |\n|---|---|\n| Mug | **28** |",
@@ -33,13 +55,17 @@ describe("parseMarkdown", () => {
     ["a fence line is a paragraph", "```js", [p(t("```js"))]],
     ["lines are never joined", "first line\nsecond line", [p(t("first line")), p(t("second line"))]],
     ["blank and white-space lines produce nothing", "\n   \n\t\nx", [p(t("x"))]],
-    ["CRLF endings are dropped", "# Title\r\n- a\r\n1. b\r\n| c |\r\n\r\nend\r", [
-      { kind: "heading", level: 1, pieces: [t("Title")] },
-      { kind: "bullets", items: [[t("a")]] },
-      { kind: "numbers", items: [[t("b")]] },
-      { kind: "table", header: ["c"], rows: [] },
-      p(t("end")),
-    ]],
+    [
+      "CRLF endings are dropped",
+      "# Title\r\n- a\r\n1. b\r\n| c |\r\n\r\nend\r",
+      [
+        { kind: "heading", level: 1, pieces: [t("Title")] },
+        { kind: "bullets", items: [[t("a")]] },
+        { kind: "numbers", items: [[t("b")]] },
+        { kind: "table", header: ["c"], rows: [] },
+        p(t("end")),
+      ],
+    ],
     ["links and images stay text", "[site](http://x) ![i](y.png)", [p(t("[site](http://x) ![i](y.png)"))]],
     ["an empty text has no blocks", "", []],
   ])("%s", (_name, input, blocks) => {
@@ -57,16 +83,26 @@ describe("parseMarkdown", () => {
 
 describe("parseInline", () => {
   it.each([
-    ["bold, italic and code", "**bold** and *it* and `code`", [
-      { kind: "bold", text: "bold" }, t(" and "), { kind: "italic", text: "it" }, t(" and "), { kind: "code", text: "code" },
-    ]],
+    [
+      "bold, italic and code",
+      "**bold** and *it* and `code`",
+      [{ kind: "bold", text: "bold" }, t(" and "), { kind: "italic", text: "it" }, t(" and "), { kind: "code", text: "code" }],
+    ],
     ["a lone asterisk is plain", "a * b", [t("a * b")]],
     ["a lone double asterisk is plain", "x ** y", [t("x ** y")]],
     ["an unclosed backtick is plain", "run `npm", [t("run `npm")]],
     ["code keeps asterisks", "`a*b*c`", [{ kind: "code", text: "a*b*c" }]],
     ["empty markers are plain", "**** and ``", [t("**** and ``")]],
     ["a leftover asterisk stays", "**b***", [{ kind: "bold", text: "b" }, t("*")]],
-    ["matches are found left to right", "*a **b** c*", [{ kind: "italic", text: "a " }, { kind: "italic", text: "b" }, { kind: "italic", text: " c" }]],
+    [
+      "matches are found left to right",
+      "*a **b** c*",
+      [
+        { kind: "italic", text: "a " },
+        { kind: "italic", text: "b" },
+        { kind: "italic", text: " c" },
+      ],
+    ],
   ])("%s", (_name, input, pieces) => {
     expect(parseInline(input)).toEqual(pieces);
   });
@@ -85,9 +121,12 @@ describe("parseInline", () => {
 
   it("reads any line of markers and letters as the rule does", () => {
     const line = fc.array(fc.constantFrom("*", "**", "`", "a", " ", "b c"), { maxLength: 24 }).map((parts) => parts.join(""));
-    fc.assert(fc.property(line, (text) => {
-      expect(parseInline(text)).toEqual(byRule(text));
-    }), { numRuns: 2000 });
+    fc.assert(
+      fc.property(line, (text) => {
+        expect(parseInline(text)).toEqual(byRule(text));
+      }),
+      { numRuns: 2000 },
+    );
   });
 });
 
@@ -99,7 +138,7 @@ describe("readBlocks", () => {
         const text = picked.join("\n");
         const lines = markdownLines(text);
         const blocks: ReturnType<typeof parseMarkdown> = [];
-        for (let at = 0; at < lines.length; ) at = readBlocks(lines, at, at + piece, blocks);
+        for (let at = 0; at < lines.length;) at = readBlocks(lines, at, at + piece, blocks);
         expect(blocks).toEqual(parseMarkdown(text));
       }),
       { numRuns: 500 },

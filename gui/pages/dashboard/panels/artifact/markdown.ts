@@ -18,7 +18,11 @@ export type MarkdownBlock =
   | { kind: "table"; header: string[]; rows: string[][] }
   | { kind: "paragraph"; pieces: InlinePiece[] };
 
-const HEADINGS = [["### ", 3], ["## ", 2], ["# ", 1]] as const;
+const HEADINGS = [
+  ["### ", 3],
+  ["## ", 2],
+  ["# ", 1],
+] as const;
 const NUMBERED = /^\d+\.\s/;
 
 const isBullet = (line: string) => line.startsWith("- ") || line.startsWith("• ");
@@ -73,7 +77,12 @@ export function parseInline(text: string): InlinePiece[] {
 function tableOf(lines: readonly string[]): MarkdownBlock[] {
   const kept = lines
     .filter((line) => !line.includes("---"))
-    .map((line) => line.split("|").filter((piece) => piece !== "").map((piece) => piece.trim()));
+    .map((line) =>
+      line
+        .split("|")
+        .filter((piece) => piece !== "")
+        .map((piece) => piece.trim()),
+    );
   if (kept.length === 0) return [];
   return [{ kind: "table", header: kept[0], rows: kept.slice(1) }];
 }

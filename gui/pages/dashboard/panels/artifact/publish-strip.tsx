@@ -18,14 +18,25 @@ export interface PublishStripProps {
   onSend: (roleCode: string, text: string) => void;
 }
 
-export function PublishStrip({ name, actions, creatorName, chiefOfStaffName, avatarStyle, recipient, tellName, onSend }: PublishStripProps) {
+export function PublishStrip({
+  name,
+  actions,
+  creatorName,
+  chiefOfStaffName,
+  avatarStyle,
+  recipient,
+  tellName,
+  onSend,
+}: PublishStripProps) {
   const toChief = (text: string) => onSend("[COS]", text);
   return (
     <>
       <section aria-label="Publish" className="flex gap-3 rounded-lg border border-primary/30 bg-primary/5 p-4">
         <Avatar seed={chiefOfStaffName} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="flex min-w-0 flex-1 flex-col gap-2">
-          <p className="text-xs font-medium"><bdi>{chiefOfStaffName}</bdi></p>
+          <p className="text-xs font-medium">
+            <bdi>{chiefOfStaffName}</bdi>
+          </p>
           <p className="text-sm break-words [overflow-wrap:anywhere]">{actions.prompt(creatorName)}</p>
           <div className="flex flex-wrap gap-2">
             <Button variant="primary" onClick={() => toChief(ARTIFACT_REQUESTS.prepare(actions.primary, name))}>

@@ -4,7 +4,12 @@
 export function ComingSoonConnect() {
   return (
     <span title="Coming soon" className="shrink-0">
-      <button type="button" disabled aria-label="Connect (coming soon)" className="rounded border border-border px-2.5 py-1 text-xs opacity-50 cursor-not-allowed">
+      <button
+        type="button"
+        disabled
+        aria-label="Connect (coming soon)"
+        className="rounded border border-border px-2.5 py-1 text-xs opacity-50 cursor-not-allowed"
+      >
         Connect
       </button>
     </span>

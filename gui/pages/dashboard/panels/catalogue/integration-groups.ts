@@ -17,17 +17,37 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
     label: "Launch Your Work",
     desc: "Your team builds it. These services make it live. One click.",
     items: [
-      { name: "Vercel", tag: "Websites & Apps", desc: "Your team deploys websites and web apps to a live URL. Every approved change goes out as a new version you can roll back." },
-      { name: "Railway", tag: "Bots & APIs", desc: "Bots, APIs and background services your team builds keep running around the clock, with logs your team can read." },
-      { name: "GitHub", tag: "Developers", desc: "Your team pushes code to your repositories, opens pull requests for review and keeps the history clean." },
+      {
+        name: "Vercel",
+        tag: "Websites & Apps",
+        desc: "Your team deploys websites and web apps to a live URL. Every approved change goes out as a new version you can roll back.",
+      },
+      {
+        name: "Railway",
+        tag: "Bots & APIs",
+        desc: "Bots, APIs and background services your team builds keep running around the clock, with logs your team can read.",
+      },
+      {
+        name: "GitHub",
+        tag: "Developers",
+        desc: "Your team pushes code to your repositories, opens pull requests for review and keeps the history clean.",
+      },
     ],
   },
   {
     label: "Publish Your Content",
     desc: "Content creators: your team writes, designs, and produces. Push it straight to where your audience lives.",
     items: [
-      { name: "YouTube", tag: "Video", desc: "Your team uploads finished videos with titles, descriptions and chapters, ready for you to publish." },
-      { name: "Substack", tag: "Newsletter", desc: "Newsletter issues your team writes land as drafts in your publication, formatted and ready to send." },
+      {
+        name: "YouTube",
+        tag: "Video",
+        desc: "Your team uploads finished videos with titles, descriptions and chapters, ready for you to publish.",
+      },
+      {
+        name: "Substack",
+        tag: "Newsletter",
+        desc: "Newsletter issues your team writes land as drafts in your publication, formatted and ready to send.",
+      },
       { name: "WordPress", tag: "Blog", desc: "Your team publishes blog posts with their images, categories and SEO fields filled in." },
       { name: "Medium", tag: "Blog", desc: "Your team posts articles to your Medium profile or publication, with tags chosen for reach." },
     ],
@@ -36,9 +56,17 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
     label: "Reach Your Customers",
     desc: "Talk to customers, collect leads, send emails, and book appointments. Your team handles the outreach, you stay in control.",
     items: [
-      { name: "Gmail", tag: "Email", desc: "Your team drafts replies and follow-ups in your inbox. Nothing is sent without the approval you set." },
+      {
+        name: "Gmail",
+        tag: "Email",
+        desc: "Your team drafts replies and follow-ups in your inbox. Nothing is sent without the approval you set.",
+      },
       { name: "Mailchimp", tag: "Email Marketing", desc: "Your team builds campaigns, segments your audience and schedules sends." },
-      { name: "ConvertKit", tag: "Creators", desc: "Your team writes sequences and broadcasts for your subscribers and tags them by interest." },
+      {
+        name: "ConvertKit",
+        tag: "Creators",
+        desc: "Your team writes sequences and broadcasts for your subscribers and tags them by interest.",
+      },
       { name: "HubSpot", tag: "CRM", desc: "Your team keeps contacts, deals and notes current, and logs every customer touch." },
       { name: "Pipedrive", tag: "Sales", desc: "Your team moves deals through your pipeline and reminds you of the next step on each." },
     ],
@@ -47,7 +75,11 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
     label: "Book & Schedule",
     desc: "Let your customers book time with you. Your team manages availability and sends reminders.",
     items: [
-      { name: "Calendly", tag: "Scheduling", desc: "Your team sets up booking pages, keeps your availability current and sends reminders before each meeting." },
+      {
+        name: "Calendly",
+        tag: "Scheduling",
+        desc: "Your team sets up booking pages, keeps your availability current and sends reminders before each meeting.",
+      },
       { name: "Cal.com", tag: "Scheduling", desc: "Open-source scheduling your team configures: event types, buffers and confirmations." },
     ],
   },
@@ -57,7 +89,11 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
     items: [
       { name: "Typeform", tag: "Forms", desc: "Your team designs conversational forms and reads every response as it arrives." },
       { name: "Google Forms", tag: "Forms", desc: "Quick surveys and intake forms your team builds and summarises for you." },
-      { name: "JotForm", tag: "Forms", desc: "Order forms, applications and sign-ups your team builds, with responses routed where they belong." },
+      {
+        name: "JotForm",
+        tag: "Forms",
+        desc: "Order forms, applications and sign-ups your team builds, with responses routed where they belong.",
+      },
     ],
   },
   {
@@ -91,7 +127,11 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
         tag: "Sync",
         desc: "Two-way sync. ZELK assigns a task → it appears in Linear. Your team finishes → the issue closes. Your PM sees everyone's work side by side, status updates flow both ways.",
       },
-      { name: "Jira", tag: "Enterprise", desc: "Tasks and their status sync with your Jira projects, so larger organisations see agent work in the tools they already report from." },
+      {
+        name: "Jira",
+        tag: "Enterprise",
+        desc: "Tasks and their status sync with your Jira projects, so larger organisations see agent work in the tools they already report from.",
+      },
     ],
   },
   {
@@ -107,8 +147,16 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
     label: "Store & Share Files",
     desc: "Your team saves deliverables and reads reference docs from the cloud storage you already use.",
     items: [
-      { name: "Google Drive", tag: "Storage", desc: "Your team saves finished work to your Drive and reads the reference files you share with it." },
-      { name: "Dropbox", tag: "Storage", desc: "Deliverables land in your Dropbox folders, and your team reads the briefs and assets you keep there." },
+      {
+        name: "Google Drive",
+        tag: "Storage",
+        desc: "Your team saves finished work to your Drive and reads the reference files you share with it.",
+      },
+      {
+        name: "Dropbox",
+        tag: "Storage",
+        desc: "Deliverables land in your Dropbox folders, and your team reads the briefs and assets you keep there.",
+      },
     ],
   },
   {
@@ -126,7 +174,11 @@ export const INTEGRATION_GROUPS: readonly IntegrationGroup[] = [
       { name: "Shopify", tag: "E-Commerce", desc: "Your team builds themes, adds products and keeps your store's pages current." },
       { name: "WooCommerce", tag: "E-Commerce", desc: "Products, orders and store pages on your WordPress shop, kept up by your team." },
       { name: "Etsy", tag: "Marketplace", desc: "Your team writes listings, updates stock and answers buyer questions for your shop." },
-      { name: "Stripe", tag: "Payments", desc: "Payment links, subscriptions and invoices your team sets up; money moves only as you allow." },
+      {
+        name: "Stripe",
+        tag: "Payments",
+        desc: "Payment links, subscriptions and invoices your team sets up; money moves only as you allow.",
+      },
       { name: "PayPal", tag: "Payments", desc: "Checkout buttons and invoices for the customers who pay with PayPal." },
     ],
   },

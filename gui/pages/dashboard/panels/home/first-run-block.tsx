@@ -28,7 +28,11 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
     <section aria-label="Your factory is online" className="flex flex-col gap-4 rounded-lg border border-primary/30 bg-primary/5 p-4">
       <div>
         <h3 className="text-base font-medium">Your factory is online</h3>
-        {workingOn && <p className="mt-1 text-sm text-muted-foreground break-words"><bdi>{workingOn}</bdi></p>}
+        {workingOn && (
+          <p className="mt-1 text-sm text-muted-foreground break-words">
+            <bdi>{workingOn}</bdi>
+          </p>
+        )}
       </div>
       <div>
         <SectionTitle>Your team</SectionTitle>
@@ -37,8 +41,16 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
             <li key={rowKey(all, i, "roleCode")} className="flex items-center gap-2 text-xs">
               <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
               <span className="min-w-0 break-words [overflow-wrap:anywhere]">
-                <bdi className="font-medium">{p.name}</bdi> <span className="text-muted-foreground"><bdi>{p.title}</bdi></span>
-                {p.currentTask?.summary && <span className="text-muted-foreground"> · starting on <bdi>{p.currentTask.summary}</bdi></span>}
+                <bdi className="font-medium">{p.name}</bdi>{" "}
+                <span className="text-muted-foreground">
+                  <bdi>{p.title}</bdi>
+                </span>
+                {p.currentTask?.summary && (
+                  <span className="text-muted-foreground">
+                    {" "}
+                    · starting on <bdi>{p.currentTask.summary}</bdi>
+                  </span>
+                )}
               </span>
             </li>
           ))}
@@ -50,7 +62,9 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
           <ul className="flex flex-col gap-1">
             {dashboardFeed.slice(-4).map((item, i, all) => (
               <li key={rowKey(all, i, "id")} className="break-words text-xs [overflow-wrap:anywhere]">
-                <span className="text-muted-foreground"><bdi>{item.fromName}</bdi> · </span>
+                <span className="text-muted-foreground">
+                  <bdi>{item.fromName}</bdi> ·{" "}
+                </span>
                 <bdi>{item.content}</bdi>
               </li>
             ))}
@@ -72,7 +86,8 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
         </ul>
       </div>
       <p className="text-xs text-muted-foreground">
-        First deliverables will land here as the team ships. They’ll surface decisions when they need you — or give a directive below to nudge the work.
+        First deliverables will land here as the team ships. They’ll surface decisions when they need you — or give a directive below to
+        nudge the work.
       </p>
     </section>
   );

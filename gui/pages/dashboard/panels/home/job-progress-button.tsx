@@ -16,7 +16,9 @@ export function JobProgressButton() {
     >
       <span className="flex items-baseline justify-between text-sm">
         <span>Job progress</span>
-        <span className="font-mono text-primary" data-testid="home-percent">{progress.percent}%</span>
+        <span className="font-mono text-primary" data-testid="home-percent">
+          {progress.percent}%
+        </span>
       </span>
       <ProgressBar percent={progress.percent} waiting={progress.blockedRows.length} className="mt-2" />
       <span className="mt-2 block text-xs text-muted-foreground" data-testid="home-progress-line">

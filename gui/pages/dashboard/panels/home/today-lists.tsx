@@ -20,15 +20,27 @@ function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: 
   return (
     <>
       <Avatar seed={name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
-      <span className="shrink-0 text-xs font-medium"><bdi>{name}</bdi></span>
-      {title && <span className="shrink-0 text-[11px] text-muted-foreground"><bdi>{title}</bdi></span>}
-      <span className="shrink-0 text-muted-foreground" aria-hidden="true">→</span>
+      <span className="shrink-0 text-xs font-medium">
+        <bdi>{name}</bdi>
+      </span>
+      {title && (
+        <span className="shrink-0 text-[11px] text-muted-foreground">
+          <bdi>{title}</bdi>
+        </span>
+      )}
+      <span className="shrink-0 text-muted-foreground" aria-hidden="true">
+        →
+      </span>
     </>
   );
 }
 
 function TodayList<T extends { taskId: string; byName?: string; summary?: string }>({
-  title, entries, personas, avatarStyle, after,
+  title,
+  entries,
+  personas,
+  avatarStyle,
+  after,
 }: ListProps<T> & { title: string; after: (entry: T) => ReactNode }) {
   if (entries.length === 0) return null;
   return (
@@ -36,9 +48,14 @@ function TodayList<T extends { taskId: string; byName?: string; summary?: string
       <SectionTitle>{title}</SectionTitle>
       <ul className="flex flex-col gap-1.5">
         {entries.map((entry, i, all) => (
-          <li key={rowKey(all, i, "taskId")} className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2">
+          <li
+            key={rowKey(all, i, "taskId")}
+            className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2"
+          >
             <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
-            <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]"><bdi>{entry.summary}</bdi></span>
+            <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]">
+              <bdi>{entry.summary}</bdi>
+            </span>
             {after(entry)}
           </li>
         ))}

@@ -23,9 +23,15 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
           const card = buildInboxAction(decision, senderNameOf(decision, personas));
           return (
             <li key={rowKey(all, i, "id")}>
-              <button type="button" className="w-full rounded-md border border-primary/30 bg-primary/5 px-3 py-2 text-left hover:bg-primary/10" onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}>
+              <button
+                type="button"
+                className="w-full rounded-md border border-primary/30 bg-primary/5 px-3 py-2 text-left hover:bg-primary/10"
+                onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}
+              >
                 <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-                <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]"><bdi>{card.detail}</bdi></span>
+                <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]">
+                  <bdi>{card.detail}</bdi>
+                </span>
                 <span className="mt-0.5 block text-[10px] text-muted-foreground">
                   <bdi>{senderNameOf(decision, personas)}</bdi> · needs review
                 </span>
@@ -35,8 +41,12 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
         })}
         {pendingAssumptions.map((a, i, all) => (
           <li key={rowKey(all, i, "id")} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
-            <p className="text-xs break-words [overflow-wrap:anywhere]"><bdi>{a.content}</bdi></p>
-            <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]"><bdi>{a.reason}</bdi></p>
+            <p className="text-xs break-words [overflow-wrap:anywhere]">
+              <bdi>{a.content}</bdi>
+            </p>
+            <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+              <bdi>{a.reason}</bdi>
+            </p>
             <p className="mt-0.5 text-[10px] text-muted-foreground">
               <bdi>{maker(a.madeBy)}</bdi> · assumption
             </p>

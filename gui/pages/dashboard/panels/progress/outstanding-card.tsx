@@ -20,7 +20,11 @@ export function OutstandingCard({ personas, avatarStyle }: { personas: readonly 
           const view = outstandingView(row, blockerCardByTask.get(row.task.id), personas);
           return (
             <li key={row.task.id}>
-              <button type="button" className="flex w-full items-center gap-3 rounded-md border border-border/40 bg-card/30 px-3 py-2 text-left hover:bg-secondary" onClick={() => openPanel(view.opens)}>
+              <button
+                type="button"
+                className="flex w-full items-center gap-3 rounded-md border border-border/40 bg-card/30 px-3 py-2 text-left hover:bg-secondary"
+                onClick={() => openPanel(view.opens)}
+              >
                 <TaskLine number={row.index + 1} state={row.displayState} summary={row.task.summary} after={view.after} />
                 <PersonaChip persona={view.persona} avatarStyle={avatarStyle} name={view.name} detail={view.detail} />
               </button>

@@ -10,9 +10,15 @@ const OWNER = "<owner>";
 const ITEMS: readonly HelpItem[] = [
   { title: "Home", desc: "Your live dashboard. What's happening right now: who's working, what's running, the factory floor at a glance." },
   { title: "Catch me up", desc: "Mirel's briefing since you last checked in. What happened, what landed, what changed, what needs you." },
-  { title: "ZELK Live", desc: "Team updates: Mirel coordination, handoffs, assumptions, replies, completed work, and decisions that need you." },
+  {
+    title: "ZELK Live",
+    desc: "Team updates: Mirel coordination, handoffs, assumptions, replies, completed work, and decisions that need you.",
+  },
   { title: "Channel", desc: "Full communication log. All messages filtered by type: decisions, drift alerts, memory events, approvals." },
-  { title: "Threads", desc: "Archived conversations. Past exchanges between you and agents, and between agents. Searchable history, not real-time." },
+  {
+    title: "Threads",
+    desc: "Archived conversations. Past exchanges between you and agents, and between agents. Searchable history, not real-time.",
+  },
   { title: "Team", desc: "Your full agent roster. Roles, health scores, connected sources, status. Add or remove team members here." },
   { title: "Org Chart", desc: `${OWNER} at top, managers below, reports underneath. Printable with your project name.` },
   {
@@ -29,9 +35,15 @@ const ITEMS: readonly HelpItem[] = [
     title: "ULVEK",
     desc: "The Trust Layer for Autonomous Systems: content-blind behavioral intelligence, drift detection, and mathematically signed actions. Six factors, zero content access.",
   },
-  { title: "Agent Health", desc: "Health dashboard for every agent. Scores, observation reports, degradation trends. Trigger manual swaps here." },
+  {
+    title: "Agent Health",
+    desc: "Health dashboard for every agent. Scores, observation reports, degradation trends. Trigger manual swaps here.",
+  },
   { title: "Settings", desc: "System configuration. Thresholds, notification preferences, auto-swap toggle, budget caps." },
-  { title: "Token Usage", desc: "Model usage for setup boosts and team work. Shows source share, purpose, access path, and total token counts." },
+  {
+    title: "Token Usage",
+    desc: "Model usage for setup boosts and team work. Shows source share, purpose, access path, and total token counts.",
+  },
   {
     title: "Manage on the Go",
     desc: "Run your team from your phone. Telegram, Slack, Discord, and WhatsApp: approve decisions, get drift alerts, check status, and talk to your agents without opening the dashboard. Full remote control.",

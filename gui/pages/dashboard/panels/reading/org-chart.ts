@@ -9,7 +9,5 @@ export interface OrgColumn {
 }
 
 export function buildOrgChart(personas: readonly Persona[]): OrgColumn[] {
-  return personas
-    .filter((p) => !p.reportsTo)
-    .map((head) => ({ head, reports: personas.filter((p) => p.reportsTo === head.roleCode) }));
+  return personas.filter((p) => !p.reportsTo).map((head) => ({ head, reports: personas.filter((p) => p.reportsTo === head.roleCode) }));
 }

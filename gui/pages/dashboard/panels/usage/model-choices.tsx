@@ -13,17 +13,31 @@ export function ModelChoices({ count, rows }: { count: number; rows: RoutingRow[
         <ul className="flex flex-col gap-2">
           {rows.map((row) => (
             <li key={row.id} className="rounded border border-border/40 px-2 py-1.5 text-xs">
-              <p className="font-medium break-words [overflow-wrap:anywhere]"><bdi>{row.title}</bdi></p>
-              <p className="text-[11px] text-muted-foreground"><bdi>{row.detail}</bdi></p>
+              <p className="font-medium break-words [overflow-wrap:anywhere]">
+                <bdi>{row.title}</bdi>
+              </p>
+              <p className="text-[11px] text-muted-foreground">
+                <bdi>{row.detail}</bdi>
+              </p>
               {row.selected.length > 0 && (
                 <p className="mt-1 flex flex-wrap gap-1">
                   {row.selected.map((pick, i) => (
-                    <span key={i} className="rounded-full border border-primary/40 px-2 py-0.5 text-[10px] text-primary"><bdi>{pick}</bdi></span>
+                    <span key={i} className="rounded-full border border-primary/40 px-2 py-0.5 text-[10px] text-primary">
+                      <bdi>{pick}</bdi>
+                    </span>
                   ))}
                 </p>
               )}
-              {row.rationale && <p className="mt-1 text-[11px] break-words [overflow-wrap:anywhere]" dir="auto">{row.rationale}</p>}
-              {row.fallback && <p className="text-[11px] text-muted-foreground break-words"><bdi>{row.fallback}</bdi></p>}
+              {row.rationale && (
+                <p className="mt-1 text-[11px] break-words [overflow-wrap:anywhere]" dir="auto">
+                  {row.rationale}
+                </p>
+              )}
+              {row.fallback && (
+                <p className="text-[11px] text-muted-foreground break-words">
+                  <bdi>{row.fallback}</bdi>
+                </p>
+              )}
             </li>
           ))}
         </ul>

@@ -14,18 +14,27 @@ export function ModelReceipts({ count, rows }: { count: number; rows: ReceiptRow
         <ul className="flex flex-col gap-1.5">
           {rows.map((row) => (
             <li key={row.id} className="flex items-start gap-2 text-xs" data-testid="usage-receipt">
-              <span className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", row.failed ? "bg-destructive" : "bg-primary")} aria-hidden="true" />
+              <span
+                className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", row.failed ? "bg-destructive" : "bg-primary")}
+                aria-hidden="true"
+              />
               <span className="min-w-0 flex-1">
                 <span className="block font-medium">{row.purpose}</span>
-                <span className="block text-[11px] text-muted-foreground"><bdi>{row.detail}</bdi></span>
+                <span className="block text-[11px] text-muted-foreground">
+                  <bdi>{row.detail}</bdi>
+                </span>
               </span>
               <span className="min-w-0 text-right">
-                <span className="block break-words text-[11px] [overflow-wrap:anywhere]"><bdi>{row.source}</bdi></span>
+                <span className="block break-words text-[11px] [overflow-wrap:anywhere]">
+                  <bdi>{row.source}</bdi>
+                </span>
                 <span className="block font-mono text-[11px]">{row.tokens}</span>
               </span>
               <span className="shrink-0 text-right text-[10px] text-muted-foreground">
                 <span className="block">{row.accessPath}</span>
-                <span className={cn("block", row.failed && "text-destructive")}><bdi>{row.status}</bdi></span>
+                <span className={cn("block", row.failed && "text-destructive")}>
+                  <bdi>{row.status}</bdi>
+                </span>
               </span>
             </li>
           ))}

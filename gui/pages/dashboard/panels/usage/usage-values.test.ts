@@ -32,7 +32,12 @@ describe("buildUsageView", () => {
       ["Paid language", "0", "0% of total"],
     ]);
     expect([view.purposes, view.providers, view.decisions, view.records, view.extraNotes]).toEqual([[], [], [], [], []]);
-    expect(view.notes).toEqual([["Total tokens used", "0"], ["Input / output tokens", "0 / 0"], ["Per-task records", "0"], ["Unclassified tokens", "0"]]);
+    expect(view.notes).toEqual([
+      ["Total tokens used", "0"],
+      ["Input / output tokens", "0 / 0"],
+      ["Per-task records", "0"],
+      ["Unclassified tokens", "0"],
+    ]);
   });
 
   it("keeps the header's overhead percentage on a zero total while the tile shows 0%", () => {
@@ -76,7 +81,10 @@ describe("buildUsageView", () => {
       replan: { total_tokens: 500, call_count: 2, attributed_cost_usd: 0.1 },
       setup: { total_tokens: 500, call_count: 2, attributed_cost_usd: 0.3 },
       runtime_work: { total_tokens: 500, call_count: 5 },
-      a: { total_tokens: 10 }, b: { total_tokens: 9 }, c: { total_tokens: 8 }, d: { total_tokens: 7 },
+      a: { total_tokens: 10 },
+      b: { total_tokens: 9 },
+      c: { total_tokens: 8 },
+      d: { total_tokens: 7 },
     };
     const view = buildUsageView({ total_tokens: 1000, by_purpose }, NOW, "en-US");
     expect(view.purposes.map((r) => r.label)).toEqual(["Team work", "Wizard setup", "Replan", "A", "B", "C"]);
@@ -84,14 +92,32 @@ describe("buildUsageView", () => {
 
   it("describes routing decisions and receipts in report order", () => {
     const decision = (i: number) => ({
-      decision_id: `r${i}`, purpose: "runtime_work", artifact_kind: "web_page", difficulty: "hard", created_at: ago(5), fallback_used: i === 0,
+      decision_id: `r${i}`,
+      purpose: "runtime_work",
+      artifact_kind: "web_page",
+      difficulty: "hard",
+      created_at: ago(5),
+      fallback_used: i === 0,
       selected: [1, 2, 3, 4, 5].map((n) => ({ capability: "code_generation", provider: `p${n}` })),
       rationale: ["Code goes to the engineering lane.", "second"],
-      fallback_chain: [{ capability: "long_context", provider: "gemini" }, { capability: "code_generation", provider: "claude" }, { capability: "x", provider: "y" }],
+      fallback_chain: [
+        { capability: "long_context", provider: "gemini" },
+        { capability: "code_generation", provider: "claude" },
+        { capability: "x", provider: "y" },
+      ],
     });
     const record = (i: number) => ({
-      id: `u${i}`, status: i === 0 ? "failure" : "success", purpose: "replan", plane: "zelk", access_path: "direct_key", at: ago(3),
-      provider: "claude", model: i === 0 ? "opus" : undefined, total_tokens: 1500, input_tokens: i === 1 ? 0 : 1000, output_tokens: i === 1 ? 0 : 500,
+      id: `u${i}`,
+      status: i === 0 ? "failure" : "success",
+      purpose: "replan",
+      plane: "zelk",
+      access_path: "direct_key",
+      at: ago(3),
+      provider: "claude",
+      model: i === 0 ? "opus" : undefined,
+      total_tokens: 1500,
+      input_tokens: i === 1 ? 0 : 1000,
+      output_tokens: i === 1 ? 0 : 500,
       task_id: i % 2 === 0 ? `t${i}` : undefined,
     });
     const view = buildUsageView(
@@ -113,7 +139,13 @@ describe("buildUsageView", () => {
     expect(view.recordCount).toBe(14);
     expect(view.records).toHaveLength(12);
     expect(view.records[0]).toMatchObject({
-      failed: true, purpose: "Replan", detail: "zelk · Direct key · 3m ago", source: "claude · opus", tokens: "1,500 tokens · 1,000/500", accessPath: "Direct key", status: "failure",
+      failed: true,
+      purpose: "Replan",
+      detail: "zelk · Direct key · 3m ago",
+      source: "claude · opus",
+      tokens: "1,500 tokens · 1,000/500",
+      accessPath: "Direct key",
+      status: "failure",
     });
     expect(view.records[1]).toMatchObject({ failed: false, source: "claude", tokens: "1,500 tokens" });
     expect(view.notes[2]).toEqual(["Per-task records", "7"]);

@@ -66,8 +66,7 @@ export interface UsageView {
   extraNotes: string[];
 }
 
-const route = (entries: Record<string, unknown>[]) =>
-  entries.map((e) => `${humanizeKey(str(e.capability))} via ${str(e.provider)}`);
+const route = (entries: Record<string, unknown>[]) => entries.map((e) => `${humanizeKey(str(e.capability))} via ${str(e.provider)}`);
 
 export function buildUsageView(report: ModelUsageReport | null, nowMs: number, locale?: string): UsageView {
   const r: Record<string, unknown> = report ?? {};
@@ -82,7 +81,12 @@ export function buildUsageView(report: ModelUsageReport | null, nowMs: number, l
       .slice(0, 6)
       .map(([key, b]) => {
         const calls = num(b.call_count);
-        return { key, label: label(key), detail: `${calls} ${calls === 1 ? "call" : "calls"} · ${group(num(b.total_tokens))} tokens`, share: share(num(b.total_tokens)) };
+        return {
+          key,
+          label: label(key),
+          detail: `${calls} ${calls === 1 ? "call" : "calls"} · ${group(num(b.total_tokens))} tokens`,
+          share: share(num(b.total_tokens)),
+        };
       });
   const routing = list(r.routing_decisions);
   const records = list(r.records);
@@ -102,9 +106,21 @@ export function buildUsageView(report: ModelUsageReport | null, nowMs: number, l
       },
       { label: "Work tokens", value: group(num(r.work_tokens)), detail: `${share(num(r.work_tokens))} of total` },
       { label: "Total tokens", value: group(total), detail: `${group(input)} in · ${group(output)} out` },
-      { label: "Model calls", value: group(num(r.call_count)), detail: `${group(num(r.success_count))} ok · ${group(num(r.failure_count))} failed` },
-      { label: "Free language", value: group(num(r.internal_language_free_tokens)), detail: `${share(num(r.internal_language_free_tokens))} of total` },
-      { label: "Paid language", value: group(num(r.internal_language_paid_tokens)), detail: `${share(num(r.internal_language_paid_tokens))} of total` },
+      {
+        label: "Model calls",
+        value: group(num(r.call_count)),
+        detail: `${group(num(r.success_count))} ok · ${group(num(r.failure_count))} failed`,
+      },
+      {
+        label: "Free language",
+        value: group(num(r.internal_language_free_tokens)),
+        detail: `${share(num(r.internal_language_free_tokens))} of total`,
+      },
+      {
+        label: "Paid language",
+        value: group(num(r.internal_language_paid_tokens)),
+        detail: `${share(num(r.internal_language_paid_tokens))} of total`,
+      },
     ],
     purposes: bucketRows(r.by_purpose, labelUsagePurpose),
     providers: bucketRows(r.by_provider, (key) => key),
