@@ -2,30 +2,22 @@
 // with the handles between them that resize the strip. A newly opened panel starts at its top.
 
 import { useCallback, useEffect, useRef, useState } from "react";
-import type { OperatingModel } from "../../core/operating/types";
 import { controlRoomActions } from "../../core/store";
-import type { CenterPanel, LiveMessage, Persona, TodayBrief } from "../../core/store/records";
+import type { CenterPanel } from "../../core/store/records";
 import { clamp, DragHandle, type PanelTable } from "../../core/ui";
 import { CenterPanelView } from "./center-panel";
-import { OverviewStrip } from "./overview-strip";
+import { OverviewStrip, type OverviewStripProps } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { HomePanel } from "./panels/home-panel";
 import type { Recipient } from "./prompt";
 import { PromptBar } from "./prompt-bar";
 
-export interface CentreColumnProps {
+/** What the strip is given, but its height (the column keeps it), and the centre panel's own. */
+export interface CentreColumnProps extends Omit<OverviewStripProps, "height"> {
   panels: PanelTable;
   centerPanel: CenterPanel;
-  feed: readonly LiveMessage[];
-  chiefOfStaffName: string;
-  personas: readonly Persona[];
-  operating: OperatingModel;
-  today: TodayBrief;
-  avatarStyle: string;
-  nowMs: number;
   /** The artifact open in the centre panel, with its creator's name. */
   artifact?: { name: string; creator?: string };
-  openPanel: (panel: CenterPanel) => void;
 }
 
 export function CentreColumn({
