@@ -11,3 +11,9 @@ set_tests_properties(gui_unit PROPERTIES TIMEOUT 1800)
 add_test(NAME gui_lint COMMAND ${NPM_EXECUTABLE} run --silent lint
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
 set_tests_properties(gui_lint PROPERTIES TIMEOUT 600)
+# The import-direction check's own test: planted wrong and right imports in a scratch tree
+# (a plain Node test, as ESLint's plugins load in Node and not in the page's test contexts).
+find_program(NODE_EXECUTABLE node REQUIRED)
+add_test(NAME gui_lint_check COMMAND ${NODE_EXECUTABLE} --test import-layers.test.mjs
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
+set_tests_properties(gui_lint_check PROPERTIES TIMEOUT 120)

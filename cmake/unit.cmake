@@ -10,7 +10,7 @@ foreach(target ${zelk_targets})
 endforeach()
 # The command tests run zelk-invoke against the stand-in daemon when both are there.
 add_dependencies(unit_tests zelk-invoke stand_in_daemon)
-set_tests_properties(gui_unit include_directions include_directions_check PROPERTIES LABELS unit)
+set_tests_properties(gui_unit gui_lint_check include_directions include_directions_check PROPERTIES LABELS unit)
 
 # The long suites start first under `ctest -j` (before CTest has timed them once), so that the
 # hundreds of short native tests fill the other slots beside them instead of before them.

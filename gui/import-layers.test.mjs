@@ -1,6 +1,6 @@
-// @vitest-environment node
 // The import-direction check, run through ESLint over a small planted tree (in a scratch
-// folder, so the real lint never sees it) and over the page's own configuration.
+// folder, so the real lint never sees it) and over the page's own configuration. A plain Node
+// test (`node --test`, the gui_lint_check test): ESLint's plugins load as Node loads them.
 
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -8,13 +8,15 @@ import { dirname, join, relative } from "node:path";
 import { ESLint } from "eslint";
 import importPlugin from "eslint-plugin-import";
 import tseslint from "typescript-eslint";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
 import { importDirectionConfig, importDirectionZones } from "./import-layers.mjs";
 
 const RULE = "import/no-restricted-paths";
 
 // Each planted file: what it imports (on its second line), and whether the check must report it.
-const PLANTED: [file: string, imports: string, reported: boolean][] = [
+/** @type {[file: string, imports: string, reported: boolean][]} */
+const PLANTED = [
   ["core/view-model.ts", "../pages/b/view", true],
   ["core/store.ts", "../app/shell", true],
   ["core/uses-core.ts", "./view-model", false],
@@ -30,12 +32,12 @@ const PLANTED: [file: string, imports: string, reported: boolean][] = [
 ];
 const LEAVES = ["pages/b/view.ts", "governance/y/view.ts", "app/shell.ts"];
 
-let root: string;
-let reports: Map<string, ESLint.LintResult["messages"]>;
+let root;
+let reports;
 
-beforeAll(async () => {
+before(async () => {
   root = mkdtempSync(join(tmpdir(), "zelk-import-direction-"));
-  const put = (file: string, text: string) => {
+  const put = (file, text) => {
     mkdirSync(dirname(join(root, file)), { recursive: true });
     writeFileSync(join(root, file), text);
   };
@@ -49,44 +51,47 @@ beforeAll(async () => {
   });
   const results = await eslint.lintFiles(["."]);
   reports = new Map(results.map((r) => [relative(root, r.filePath), r.messages]));
-}, 60_000);
+});
 
-afterAll(() => {
+after(() => {
   if (root) rmSync(root, { recursive: true, force: true });
 });
 
 describe("the import direction", () => {
-  it.each(PLANTED)("%s importing %s: reported %s", (file, imports, reported) => {
-    const found = (reports.get(file) ?? []).filter((m) => m.ruleId === RULE);
-    expect(reports.get(file)?.filter((m) => m.ruleId !== RULE)).toEqual([]);
-    if (reported) {
-      expect(found).toHaveLength(1);
-      expect(found[0]).toMatchObject({ line: 2, severity: 2 });
-      expect(found[0].message).toContain(`"${imports}"`);
-    } else {
-      expect(found).toEqual([]);
-    }
-  });
+  for (const [file, imports, reported] of PLANTED) {
+    it(`${file} importing ${imports}: reported ${reported}`, () => {
+      const messages = reports.get(file) ?? [];
+      const found = messages.filter((m) => m.ruleId === RULE);
+      assert.deepEqual(
+        messages.filter((m) => m.ruleId !== RULE),
+        [],
+      );
+      if (reported) {
+        assert.equal(found.length, 1);
+        assert.equal(found[0].line, 2);
+        assert.equal(found[0].severity, 2);
+        assert.ok(found[0].message.includes(`"${imports}"`), found[0].message);
+      } else {
+        assert.deepEqual(found, []);
+      }
+    });
+  }
 
   it("makes every page and governance folder its own zone", () => {
-    expect(importDirectionZones(root).map((zone) => zone.target)).toEqual([
-      "./core",
-      "./pages/a",
-      "./pages/b",
-      "./governance/x",
-      "./governance/y",
-      "./onboarding",
-    ]);
+    assert.deepEqual(
+      importDirectionZones(root).map((zone) => zone.target),
+      ["./core", "./pages/a", "./pages/b", "./governance/x", "./governance/y", "./onboarding"],
+    );
   });
 
   it("is part of the page's own lint configuration", async () => {
     const eslint = new ESLint({ cwd: import.meta.dirname });
-    const check = async (file: string, text: string) => {
+    const check = async (file, text) => {
       const [result] = await eslint.lintText(text, { filePath: join(import.meta.dirname, file) });
       return result.messages.filter((m) => m.ruleId === RULE).map((m) => m.line);
     };
-    expect(await check("core/planted.ts", 'export {};\nimport "../pages/today";\n')).toEqual([2]);
-    expect(await check("pages/today/planted.ts", 'export {};\nimport "../live";\n')).toEqual([2]);
-    expect(await check("pages/today/planted.ts", 'export {};\nimport "../../core/guards";\n')).toEqual([]);
-  }, 60_000);
+    assert.deepEqual(await check("core/planted.ts", 'export {};\nimport "../pages/today";\n'), [2]);
+    assert.deepEqual(await check("pages/today/planted.ts", 'export {};\nimport "../live";\n'), [2]);
+    assert.deepEqual(await check("pages/today/planted.ts", 'export {};\nimport "../../core/guards";\n'), []);
+  });
 });
