@@ -11,6 +11,16 @@ import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable";
 import viewer from "./fixtures/viewer.json";
 import { layoutFaultsAcross, openSamplePage, type SamplePage, viewSessionForFile } from "./view-support";
 
+// The sidebar's reading views: its button, the panel's test id, a text the panel shows.
+const READING_VIEWS: [label: string, testId: string, text: string][] = [
+  ["Project Memory", "memory-panel", "Brand voice"],
+  ["Org Chart", "orgchart-panel", "Cy Vance"],
+  ["Help", "help-panel", "Prompt Bar"],
+  ["Token Usage", "tokens-panel", "Fallback route available"],
+  ["Integrations", "integrations-panel", "Custom MCP Server"],
+  ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
+];
+
 describe("the dashboard's reading panels in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `viewer-${name}.png`);
@@ -22,6 +32,14 @@ describe("the dashboard's reading panels in the browser", () => {
   }
 
   const sidebar = (page: Page) => page.getByRole("complementary", { name: "Sidebar" });
+
+  /** Opens a view from the sidebar and waits for the panel to show `text`. */
+  async function openFromSidebar(page: Page, label: string, testId: string, text: string) {
+    await sidebar(page)
+      .getByRole("button", { name: new RegExp(`^${label}`) })
+      .click();
+    await page.getByTestId(testId).getByText(text).first().waitFor();
+  }
 
   it("opens the vault, reads a deliverable rendered as text, and goes back", async () => {
     const { page, errors, close } = await open();
@@ -100,25 +118,19 @@ describe("the dashboard's reading panels in the browser", () => {
     await close();
   });
 
-  it("opens memory, org chart, help, token usage and the two catalogues from the sidebar, and jumps to Slack", async () => {
+  // One test per view, each on its own page: together they hold minutes of layout checks on a busy machine.
+  it.each(READING_VIEWS)("opens %s from the sidebar", async (label, testId, text) => {
     const { page, errors, close } = await open();
-    const views: [string, string, string][] = [
-      ["Project Memory", "memory-panel", "Brand voice"],
-      ["Org Chart", "orgchart-panel", "Cy Vance"],
-      ["Help", "help-panel", "Prompt Bar"],
-      ["Token Usage", "tokens-panel", "Fallback route available"],
-      ["Integrations", "integrations-panel", "Custom MCP Server"],
-      ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
-    ];
-    for (const [label, testId, text] of views) {
-      await sidebar(page)
-        .getByRole("button", { name: new RegExp(`^${label}`) })
-        .click();
-      await page.getByTestId(testId).getByText(text).first().waitFor();
-      await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
-      expect(await layoutFaultsAcross(page), label).toBe("");
-    }
+    await openFromSidebar(page, label, testId, text);
+    await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
+    expect(await layoutFaultsAcross(page), label).toBe("");
+    expect(errors).toEqual([]);
+    await close();
+  });
 
+  it("jumps from Manage on the Go's Slack card to its integration", async () => {
+    const { page, errors, close } = await open();
+    await openFromSidebar(page, "Manage on the Go", "remote-panel", "What you can do with WhatsApp");
     await page.getByTestId("remote-panel").getByRole("region", { name: "Slack" }).getByRole("button", { name: "Connect" }).click();
     const group = page.locator("#int-manage-your-team-from-anywhere");
     await expect.poll(() => group.getAttribute("data-highlighted")).toBe("true");
