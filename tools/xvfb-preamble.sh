@@ -10,7 +10,11 @@
 #   ...the test's own steps...
 #   INNER
 #   } >"$work/inside.sh"
-#   xvfb_run_inside
+#   xvfb_run_inside <first display number>
+#
+# xvfb-run -a takes the first display number whose lock file is free, which two runs started at
+# the same moment can both take; each test starts its search at its own number, far from the
+# others', so tests that run side by side never race for one display.
 
 xvfb_project() {
   build=$(cd "$1" && pwd)
@@ -51,5 +55,5 @@ INNER
 
 xvfb_run_inside() {
   chmod +x "$work/inside.sh"
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$work/inside.sh"
+  xvfb-run -a -n "$1" -s "-screen 0 1600x1000x24" "$work/inside.sh"
 }

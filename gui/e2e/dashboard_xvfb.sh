@@ -22,4 +22,4 @@ awk -v s="\$spread" 'BEGIN { exit !(s > 0.02) }' || failed "the window looks bla
 echo "dashboard drawn (grey spread \$spread); screenshot $build/page-dashboard.png"
 INNER
 } >"$work/inside.sh"
-xvfb_run_inside
+xvfb_run_inside 120

@@ -264,7 +264,18 @@ function alive(pid) {
 /** Starts Xvfb and WebKitWebDriver (one process group, ended by `stop`) for the scratch folder `work`. */
 async function startDriver(env, work) {
   const port = await freePort();
-  const command = ["xvfb-run", "-a", "-s", `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`, "WebKitWebDriver", `--port=${port}`];
+  // Displays from 200 up: apart from the shell tests' own (tools/xvfb-preamble.sh), so that tests
+  // running side by side never take the same free display number at the same moment.
+  const command = [
+    "xvfb-run",
+    "-a",
+    "-n",
+    "200",
+    "-s",
+    `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
+    "WebKitWebDriver",
+    `--port=${port}`,
+  ];
   const child = spawn("sh", ["-c", GROUP_LEADER, "zelk-window", work, ...command], {
     env,
     stdio: ["pipe", "pipe", "pipe"],

@@ -41,4 +41,4 @@ echo "window \${width}x\${height} (content 1280x800), minimum \${min_width}x\${m
 echo "daemon requests: \$(wc -l <"$work/requests.jsonl")"
 INNER
 } >"$work/inside.sh"
-xvfb_run_inside
+xvfb_run_inside 140

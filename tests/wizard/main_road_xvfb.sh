@@ -82,4 +82,5 @@ echo "project \$session onboarded; daemon requests after the restart: \$(wc -l <
 echo "screenshots: $build/wizard-main-road-wizard.png $build/wizard-main-road-control-room.png"
 INNER
 chmod +x "$work/inside.sh"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$work/inside.sh"
+# Its own first display number, apart from the other window tests (see tools/xvfb-preamble.sh).
+xvfb-run -a -n 160 -s "-screen 0 1600x1000x24" "$work/inside.sh"
