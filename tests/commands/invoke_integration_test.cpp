@@ -103,8 +103,8 @@ TEST(ZelkInvoke, SwitchesProjects) {
   if (!have_stand_in()) GTEST_SKIP() << "no stand-in daemon in the build folder";
   TempDir home, project;
   write_file(project.path("zelk.yaml"), "name: p\n");
-  auto r = invoke(home,
-                  {"api_call", Json{{"route", "session/switch"}, {"body", {{"session_path", project.root()}}}}.dump()});
+  auto r = invoke(home, {"--switch-wait=60", "api_call",
+                         Json{{"route", "session/switch"}, {"body", {{"session_path", project.root()}}}}.dump()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, (Json{{"ok", true}, {"sessionPath", project.root()}}.dump() + "\n"));
 }

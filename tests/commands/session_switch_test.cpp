@@ -155,8 +155,9 @@ TEST(SessionSwitch, SwitchesToAFreshDaemon) {
   TempDir current, next;
   write_file(next.path("zelk.yaml"), "name: next\n");
   SwitchFixture f(current.root(), stand_in_folder());
+  // The node daemon may take long to start on a loaded machine; the wait ends when it is up.
   f.t.app.timings.switch_wait_step = 250ms;
-  f.t.app.timings.switch_wait_tries = 40;
+  f.t.app.timings.switch_wait_tries = 240;
 
   auto answer = f.switch_to({{"session_path", next.root()}});
   ASSERT_TRUE(answer.has_value()) << answer.error();

@@ -10,6 +10,8 @@
 //   --events=N           after the answer, wait for N page events and print one line each:
 //                        {"event": <name>, "payload": <payload>}
 //   --timeout=S          how long to wait for the answer and for events (default 60)
+//   --switch-wait=S      how long a project switch waits for the new daemon's socket
+//                        (default: the application's own)
 //   --resource-dir=DIR   where the daemon is looked for (default: this program's folder)
 //
 // HOME and the session directory are resolved as the application does.
@@ -28,6 +30,7 @@
 #include <boost/asio/use_future.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -83,6 +86,7 @@ struct Options {
   std::optional<int> wait_socket;
   std::size_t events = 0;
   int timeout = 60;
+  std::optional<int> switch_wait;
   std::optional<std::string> resource_dir;
   std::string command;
   json args = json::object();
@@ -91,7 +95,7 @@ struct Options {
 int usage(const std::string& why) {
   std::cerr << "zelk-invoke: " << why << "\n"
             << "usage: zelk-invoke [--setup] [--wait-socket[=S]] [--events=N] [--timeout=S] "
-               "[--resource-dir=DIR] <command> [<JSON arguments>]\n";
+               "[--switch-wait=S] [--resource-dir=DIR] <command> [<JSON arguments>]\n";
   return 2;
 }
 
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
         opt.events = std::stoul(*v);
       } else if (auto v = value_of(arg, "--timeout")) {
         opt.timeout = std::stoi(*v);
+      } else if (auto v = value_of(arg, "--switch-wait")) {
+        opt.switch_wait = std::stoi(*v);
       } else if (auto v = value_of(arg, "--resource-dir")) {
         opt.resource_dir = *v;
       } else if (arg.rfind("--", 0) == 0) {
@@ -144,6 +150,10 @@ int main(int argc, char** argv) {
   PrintingSink sink;
   boost::asio::thread_pool pool(4);
   zelk::App app{pool.get_executor(), state, sink};
+  if (opt.switch_wait) {
+    const auto step = app.timings.switch_wait_step.count();
+    app.timings.switch_wait_tries = static_cast<int>(std::max<long long>(1, *opt.switch_wait * 1000LL / step));
+  }
 
   if (opt.setup) {
     zelk::setup_app(app, session_dir, opt.resource_dir);
