@@ -2,6 +2,7 @@ import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
 import { filesAtOnce } from "./test/files-at-once";
+import { TEST_MS } from "./test/limits";
 
 export default defineConfig({
   plugins: [react(), tailwindcss()],
@@ -17,8 +18,8 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "dist/**", "e2e/**"],
     restoreMocks: true,
-    // A full render with role queries can take seconds on a machine shared by several builds.
-    testTimeout: 30_000,
+    // A full render with role queries can take seconds, and many more on a loaded machine.
+    testTimeout: TEST_MS,
     // Left to itself vitest forks a jsdom worker for every core but one; with other builds and
     // checkouts on the machine a fork can then wait past vitest's start limit (sixty seconds,
     // fixed in this version) and its files never run. Fewer workers each get a core.

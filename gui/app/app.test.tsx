@@ -36,7 +36,7 @@ describe("App", () => {
     await act(settle);
     expect(window.location.pathname).toBe("/onboarding");
     expect(localStorage.getItem(ONBOARDED_KEY)).toBeNull();
-    expect((await screen.findByRole("heading", { level: 1 }, { timeout: 10_000 })).textContent).toBe("What’s your idea?");
+    expect((await screen.findByRole("heading", { level: 1 })).textContent).toBe("What’s your idea?");
     expect(h.bridge.routeCalls()).toEqual([]);
   });
 
@@ -113,7 +113,7 @@ describe("App", () => {
       ["/onboarding/import", "Run an ZELK import screen."],
     ]) {
       go(path);
-      expect((await screen.findByRole("heading", { level: 1, name: title }, { timeout: 10_000 })).textContent).toBe(title);
+      expect((await screen.findByRole("heading", { level: 1, name: title })).textContent).toBe(title);
     }
     go("/nowhere");
     expect(document.querySelector("#root, body > div")?.textContent ?? "").toBe("");

@@ -11,6 +11,7 @@ import { settle, startStore, type StoreHarness } from "../test/store-harness";
 import { AgentHealthPage } from "../governance/agent-health";
 import { ControlRoomDashboard } from "../pages/dashboard/control-room-dashboard";
 import { CENTER_PANELS } from "./center-panels";
+import { WAIT_MS } from "../test/limits";
 
 type Routes = Record<string, unknown> & typeof sample;
 /** The agent health page (a routed page, not a centre panel), with its first agent opened. */
@@ -187,7 +188,7 @@ describe("odd daemon answers", () => {
         </MemoryRouter>,
       );
       // The views are chunks of their own: the first one can take a while to load.
-      await vi.waitFor(() => expect(screen.getByTestId("center-panel").textContent).not.toContain("Loading…"), { timeout: 20_000 });
+      await vi.waitFor(() => expect(screen.getByTestId("center-panel").textContent).not.toContain("Loading…"), { timeout: WAIT_MS });
       await act(settle);
       expect(errors).toEqual([]);
       expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
@@ -208,7 +209,7 @@ describe("repeated ids", () => {
         <ControlRoomDashboard panels={CENTER_PANELS} />
       </MemoryRouter>,
     );
-    await vi.waitFor(() => expect(screen.getByTestId("center-panel").textContent).not.toContain("Loading…"), { timeout: 20_000 });
+    await vi.waitFor(() => expect(screen.getByTestId("center-panel").textContent).not.toContain("Loading…"), { timeout: WAIT_MS });
     return view;
   }
 

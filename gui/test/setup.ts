@@ -1,4 +1,8 @@
 import "@testing-library/jest-dom/vitest";
+import { configure } from "@testing-library/react";
+import { WAIT_MS } from "./limits";
+
+configure({ asyncUtilTimeout: WAIT_MS });
 
 // The desktop bridge modules, which the page loads on first use, are loaded before the tests
 // run: the desktop fake answers through them, and a first load inside a test would only add

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeWebSocket } from "../../test/fake-websocket";
 import { installMockBridge } from "../../test/fake-desktop.mjs";
+import { WAIT_MS } from "../../test/limits";
 import { LiveUpdateStream, reconnectDelay, type LiveStreamDeps, type LiveStatus } from "./live-stream";
 
 function browserStream(token: { value: string }, extra: Partial<LiveStreamDeps> = {}) {
@@ -143,7 +144,7 @@ describe("desktop stream", () => {
     stream.subscribeSnapshot((s) => snapshots.push(s));
     stream.connect();
     stream.connect();
-    await vi.waitFor(() => expect(statuses).toEqual(["open"]));
+    await vi.waitFor(() => expect(statuses).toEqual(["open"]), { timeout: WAIT_MS });
     expect(bridge.listenerCount("zelk-update")).toBe(1);
 
     bridge.emit("zelk-update", { type: "update", tasks: [1] });
@@ -164,7 +165,7 @@ describe("desktop stream", () => {
     const statuses: LiveStatus[] = [];
     stream.subscribeStatus((s) => statuses.push(s));
     stream.connect();
-    await vi.waitFor(() => expect(statuses).toEqual(["error"]));
+    await vi.waitFor(() => expect(statuses).toEqual(["error"]), { timeout: WAIT_MS });
     expect(load).toHaveBeenCalledTimes(1);
   });
 });

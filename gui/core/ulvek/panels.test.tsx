@@ -35,7 +35,7 @@ const numbers = (table: HTMLElement) =>
     .slice(1)
     .map((r) => r.querySelector("td")!.textContent);
 
-describe("observation table", { timeout: 30_000 }, () => {
+describe("observation table", () => {
   it("shows the last ten of 25, then all of them, then the last ten again", () => {
     render(<ObservationLogPanel agentName="Jonas" observations={rows(25)} categoryColors={ULVEK_CATEGORY_COLORS} />);
     const table = screen.getByRole("table");
@@ -75,7 +75,7 @@ describe("observation table", { timeout: 30_000 }, () => {
   });
 });
 
-describe("cause list", { timeout: 30_000 }, () => {
+describe("cause list", () => {
   it("opens one cause at a time and closes it on a second click", () => {
     render(<SwapEvidencePanel agentName="Jonas" observations={[]} causes={causes} categoryColors={ULVEK_CATEGORY_COLORS} />);
     const [first, second] = screen.getAllByRole("button", { expanded: false });
@@ -89,7 +89,7 @@ describe("cause list", { timeout: 30_000 }, () => {
   });
 });
 
-describe("SignedActionsPanel", { timeout: 30_000 }, () => {
+describe("SignedActionsPanel", () => {
   const audit = (n: number): AuditEntry[] =>
     Array.from({ length: n }, (_, i) => ({ id: `a${i}`, sentence: `entry ${i + 1}`, jdHash: "0xjd", signature: "0xsig" }));
 
@@ -128,7 +128,7 @@ describe("SignedActionsPanel", { timeout: 30_000 }, () => {
   });
 });
 
-describe("DriftDetectedPanel", { timeout: 30_000 }, () => {
+describe("DriftDetectedPanel", () => {
   function panel(ctxPct: number | null, pauseAutoSwap = false) {
     return render(
       <DriftDetectedPanel

@@ -57,7 +57,7 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe("the Agent Health page", { timeout: 30_000 }, () => {
+describe("the Agent Health page", () => {
   it("sweeps at once and every 30 seconds, and leaves no timer behind when it closes", async () => {
     const d = daemon();
     const { unmount } = render(<AgentHealthPage fetcher={d.fetcher} />);

@@ -22,7 +22,7 @@ async function openBoard(overrides: Record<string, RouteAnswer> = {}): Promise<H
     panels,
   );
   act(() => controlRoomActions.setCenterPanel({ kind: "drift" }));
-  return screen.findByTestId("health-board", {}, { timeout: 10_000 });
+  return screen.findByTestId("health-board");
 }
 
 // The panel loads on demand; load its module once here so no test waits on the first load.
@@ -39,7 +39,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe("the team health board", { timeout: 30_000 }, () => {
+describe("the team health board", () => {
   it("shows the team worst first with trend, band, context and task, and opens an agent", async () => {
     const board = await openBoard();
     expect(within(board).getByTestId("board-counts")).toHaveTextContent("2 healthy1 watch1 critical4 agents");

@@ -27,7 +27,7 @@ async function mount(overrides: Record<string, RouteAnswer> = {}) {
 
 async function open(panel: CenterPanel): Promise<HTMLElement> {
   act(() => controlRoomActions.setCenterPanel(panel));
-  const centre = await screen.findByTestId("trust-centre", {}, { timeout: 10_000 });
+  const centre = await screen.findByTestId("trust-centre");
   expect(centre.dataset.focus).toBe(panel.focus ?? "overview");
   return centre;
 }
@@ -48,7 +48,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe("the trust centre", { timeout: 30_000 }, () => {
+describe("the trust centre", () => {
   it("shows the team's trust at a glance and leads into every focus", async () => {
     await mount();
     const centre = await open({ kind: "ulvek" });

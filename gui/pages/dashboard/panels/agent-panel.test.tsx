@@ -32,7 +32,7 @@ async function mount(overrides: Record<string, RouteAnswer> = {}) {
 
 async function openAgent(roleCode: string) {
   act(() => controlRoomActions.setCenterPanel({ kind: "agent", roleCode }));
-  return screen.findByTestId("agent-panel", {}, { timeout: 10_000 });
+  return screen.findByTestId("agent-panel");
 }
 
 const section = (panel: HTMLElement, name: string) => within(panel).getByRole("region", { name });
@@ -53,7 +53,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe("the agent panel", { timeout: 30_000 }, () => {
+describe("the agent panel", () => {
   it("gives the Chief of Staff no Replace and no continuity guard", async () => {
     await mount();
     const panel = await openAgent("[COS]");

@@ -39,7 +39,7 @@ afterEach(() => {
 
 const text = (id: string) => screen.getByTestId(id).textContent;
 
-describe("home and job progress", { timeout: 30_000 }, () => {
+describe("home and job progress", () => {
   it("agree on the percent and the counts, before and after a task ships", async () => {
     await mount();
     await act(async () => {
@@ -50,7 +50,7 @@ describe("home and job progress", { timeout: 30_000 }, () => {
       expect(text("home-percent")).toBe(percent);
       expect(text("home-progress-line")).toBe(line);
       fireEvent.click(screen.getByRole("button", { name: /Job progress/ }));
-      await screen.findByTestId("progress-panel", {}, { timeout: 10_000 });
+      await screen.findByTestId("progress-panel");
       expect(text("progress-percent-line")).toBe(`${percent} complete on Harbor Bakery`);
       expect(text("progress-header-line")).toBe(line);
       const tiles = within(screen.getByTestId("progress-tiles"))
@@ -68,16 +68,16 @@ describe("home and job progress", { timeout: 30_000 }, () => {
   it("lists every part of job progress and leads back home and to the agents", async () => {
     await mount();
     act(() => controlRoomActions.setCenterPanel({ kind: "progress" }));
-    const panel = await screen.findByTestId("progress-panel", {}, { timeout: 10_000 });
+    const panel = await screen.findByTestId("progress-panel");
     const outstanding = within(panel).getByRole("region", { name: "Still outstanding" });
     expect(within(outstanding).getAllByRole("button")).toHaveLength(3);
     expect(within(panel).getByRole("region", { name: "Dana action queue" })).toHaveTextContent("Cy Vance · needs review");
     expect(within(panel).getByRole("region", { name: "Dana action queue" })).toHaveTextContent("Mirel Okafor · assumption");
     fireEvent.click(within(panel).getByRole("region", { name: "Done" }).querySelector("button")!);
-    expect((await screen.findByTestId("agent-panel", {}, { timeout: 10_000 })).textContent).toContain("Cy Vance");
+    expect((await screen.findByTestId("agent-panel")).textContent).toContain("Cy Vance");
     expect(screen.queryByTestId("progress-panel")).toBeNull();
     act(() => controlRoomActions.setCenterPanel({ kind: "progress" }));
-    fireEvent.click(await screen.findByRole("button", { name: "Back" }, { timeout: 10_000 }));
+    fireEvent.click(await screen.findByRole("button", { name: "Back" }));
     expect(screen.getByTestId("home-panel")).toBeInTheDocument();
   });
 

@@ -29,7 +29,7 @@ async function mount(overrides: Record<string, RouteAnswer> = {}, { strict = fal
 
 async function open(panel: CenterPanel, testId: string) {
   act(() => controlRoomActions.setCenterPanel(panel));
-  const view = await screen.findByTestId(testId, {}, { timeout: 10_000 });
+  const view = await screen.findByTestId(testId);
   await act(settle);
   return view;
 }
@@ -66,7 +66,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
+describe("the vault and the deliverable viewer", () => {
   it("opens a deliverable from the vault, reads it once, renders it and goes back to the vault", async () => {
     await mount();
     const vault = await open({ kind: "vault" }, "vault-panel");
@@ -75,7 +75,7 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     expect(rows[0]).toHaveTextContent("launch-brief.md");
     expect(rows[0]).toHaveTextContent("Approved");
     fireEvent.click(within(vault).getByRole("button", { name: /competitor-prices\.md/ }));
-    let panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
+    let panel = await screen.findByTestId("artifact-panel");
     await act(settle);
     expect(artifactReads().map((c) => c.body)).toEqual([{ path: "artifacts/research/competitor-prices.md" }]);
     const doc = within(panel).getByTestId("markdown-view");
@@ -85,9 +85,9 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     expect(within(panel).getByText(/^Created by/)).toHaveTextContent("Created by Wren <b>Ito</b> ·");
 
     fireEvent.click(within(panel).getByRole("button", { name: "← Back to Vault" }));
-    await screen.findByTestId("vault-panel", {}, { timeout: 10_000 });
+    await screen.findByTestId("vault-panel");
     fireEvent.click(within(screen.getByTestId("vault-panel")).getByRole("button", { name: /competitor-prices\.md/ }));
-    panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
+    panel = await screen.findByTestId("artifact-panel");
     await act(settle);
     expect(within(panel).getByTestId("markdown-view")).toBeInTheDocument();
     expect(artifactReads()).toHaveLength(1);
@@ -166,7 +166,7 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     await mount();
     const agent = await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel");
     fireEvent.click(within(agent).getAllByRole("button", { name: "Open work" })[0]);
-    const panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
+    const panel = await screen.findByTestId("artifact-panel");
     expect(panel).toHaveTextContent("Created by Wren <b>Ito</b>");
     fireEvent.click(within(panel).getByRole("button", { name: "← Back to Wren <b>Ito</b>" }));
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[WR01]" });
@@ -177,20 +177,20 @@ describe("the vault and the deliverable viewer", { timeout: 30_000 }, () => {
     fireEvent.click(
       within(await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel")).getAllByRole("button", { name: "Open work" })[0],
     );
-    await screen.findByRole("button", { name: "← Back to Wren <b>Ito</b>" }, { timeout: 10_000 });
+    await screen.findByRole("button", { name: "← Back to Wren <b>Ito</b>" });
     await open({ kind: "home" }, "home-panel");
     await open({ kind: "artifact", name: "launch-brief.md" }, "artifact-panel");
     expect(screen.getByRole("button", { name: "← Back to Vault" })).toBeInTheDocument();
   });
 });
 
-describe("the viewer in the development build", { timeout: 30_000 }, () => {
+describe("the viewer in the development build", () => {
   // The development build mounts, unmounts and mounts each view again at once.
   it("still goes back to the agent whose Open work opened it", async () => {
     await mount({}, { strict: true });
     const agent = await open({ kind: "agent", roleCode: "[WR01]" }, "agent-panel");
     fireEvent.click(within(agent).getAllByRole("button", { name: "Open work" })[0]);
-    const panel = await screen.findByTestId("artifact-panel", {}, { timeout: 10_000 });
+    const panel = await screen.findByTestId("artifact-panel");
     await act(settle);
     fireEvent.click(within(panel).getByRole("button", { name: "← Back to Wren <b>Ito</b>" }));
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[WR01]" });
@@ -199,7 +199,7 @@ describe("the viewer in the development build", { timeout: 30_000 }, () => {
   });
 });
 
-describe("the inbox item", { timeout: 30_000 }, () => {
+describe("the inbox item", () => {
   it("shows an unknown sender's raw code and Team, the drift badge and the context, and answers", async () => {
     await mount();
     const panel = await open({ kind: "inbox-item", id: "d_drift" }, "inbox-item-panel");
@@ -226,7 +226,7 @@ describe("the inbox item", { timeout: 30_000 }, () => {
   });
 });
 
-describe("the catalogues", { timeout: 30_000 }, () => {
+describe("the catalogues", () => {
   it("sends the remote panel's Slack card to the messaging group with Slack highlighted, scrolled after 100 ms", async () => {
     await mount();
     // Both panels drawn once, so the second drawing is not waiting on its module.
@@ -268,7 +268,7 @@ describe("the catalogues", { timeout: 30_000 }, () => {
   });
 });
 
-describe("the reading panels", { timeout: 30_000 }, () => {
+describe("the reading panels", () => {
   it("groups memory by agent, marks inherited entries and opens the writer's panel", async () => {
     await mount();
     act(() =>
