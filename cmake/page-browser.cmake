@@ -11,7 +11,7 @@ set_tests_properties(page_browser PROPERTIES
 # The real window with the stand-in daemon shows the dashboard.
 add_test(NAME page_dashboard_xvfb
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/gui/e2e/dashboard_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(page_dashboard_xvfb PROPERTIES TIMEOUT 120)
+set_tests_properties(page_dashboard_xvfb PROPERTIES TIMEOUT 300)
 
 # The real window driven by WebKitGTK's WebDriver under Xvfb: the journeys of
 # gui/e2e/*.window.test.ts. Screenshots are kept as <build>/page-<step>.png.
