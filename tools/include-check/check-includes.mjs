@@ -109,14 +109,18 @@ export function formatFault({ file, line, text, rule }) {
   return `${where}\n    ${rule}`;
 }
 
+/** What the check prints for its faults, and its exit status. */
+export function report(faults) {
+  if (faults.length === 0) return { status: 0, output: "" };
+  const lines = [...faults.map(formatFault), `${faults.length} include(s) against the layers`];
+  return { status: 1, output: `${lines.join("\n")}\n` };
+}
+
 function main() {
   const root = process.argv[2] ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-  const faults = checkTree(root);
-  for (const fault of faults) console.log(formatFault(fault));
-  if (faults.length > 0) {
-    console.log(`${faults.length} include(s) against the layers`);
-    process.exit(1);
-  }
+  const { status, output } = report(checkTree(root));
+  process.stdout.write(output);
+  process.exitCode = status;
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main();

@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, describe, it } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { checkTree, reachableLayers } from "../check-includes.mjs";
+import { checkTree, reachableLayers, report } from "../check-includes.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const checker = path.join(here, "..", "check-includes.mjs");
@@ -28,6 +28,10 @@ function plantTree(files) {
   }
   return root;
 }
+
+// The planted trees are checked in this process (a program per tree costs a Node start-up
+// each); the real tree and its planted copy go through the program itself.
+const checkInProcess = (root) => report(checkTree(root));
 
 function runChecker(root) {
   try {
@@ -67,7 +71,7 @@ describe("include directions in a planted tree", () => {
     it(`${fault ? "fails" : "passes"}: ${why}`, () => {
       const line = `#include "${include}"`;
       const root = plantTree({ ...BASE, [file]: `// ${why}\n#include <string>\n${line}\n` });
-      const { status, output } = runChecker(root);
+      const { status, output } = checkInProcess(root);
       if (!fault) {
         assert.equal(status, 0, output);
         return;
@@ -85,7 +89,7 @@ describe("include directions in a planted tree", () => {
 
   it("fails on a file in a folder that is no layer", () => {
     const root = plantTree({ ...BASE, "src/newfolder/thing.cpp": '#include "lib/result.hpp"\n' });
-    const { status, output } = runChecker(root);
+    const { status, output } = checkInProcess(root);
     assert.equal(status, 1);
     assert.match(output, /^src\/newfolder\/thing\.cpp:\n\s+the file lies in no layer/m);
   });
