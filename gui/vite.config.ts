@@ -24,9 +24,10 @@ export default defineConfig({
     // checkouts on the machine a fork can then wait past vitest's start limit (sixty seconds,
     // fixed in this version) and its files never run. Fewer workers each get a core.
     maxWorkers: filesAtOnce(),
-    // Each file still gets a fresh jsdom window and fresh modules, but in a VM context of a
-    // worker thread that stays, not in a new process: starting a process, jsdom and the
-    // module loader for every file took more of the run than the tests themselves.
-    pool: "vmThreads",
+    // Each file in a worker thread of its own, with a fresh jsdom window and fresh modules. The
+    // VM-context pools are about half the CPU, but they keep one window per worker: a file then
+    // meets the bridge object, the storage and the globals an earlier file left, and the suite
+    // passes or fails by how the files fall onto the workers (on two cores, one worker: fails).
+    pool: "threads",
   },
 });
