@@ -113,6 +113,9 @@ function replacedLists(steps: MergeSteps, payload: Record<string, unknown>): Par
   return out;
 }
 
+/** Every member of an update that mergeWith reads. */
+const MERGED_MEMBERS = ["acpStatus", "personas", "tasks", "sessionMeta", "today", "ulvek", ...Object.keys(REPLACED_LISTS)];
+
 function mergeWith(steps: MergeSteps, state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
   const acp = isRecord(payload.acpStatus) ? (payload.acpStatus as AcpStatus) : undefined;
   const merged = steps.team(
@@ -164,10 +167,12 @@ export type UpdateMerger = typeof mergeUpdate;
  */
 export function createUpdateMerger(): UpdateMerger {
   const steps = rememberingSteps();
-  let lastPayload: unknown;
+  let last: Record<string, unknown> = {};
   return (state, incoming, nowMs) => {
-    const payload = shareUnchanged(lastPayload, incoming);
-    lastPayload = payload;
+    // Only the members the merge reads are compared: the rest of the update is never looked at.
+    const payload = { ...incoming };
+    for (const key of MERGED_MEMBERS) if (Object.hasOwn(incoming, key)) payload[key] = shareUnchanged(last[key], incoming[key]);
+    last = payload;
     return mergeWith(steps, state, payload, nowMs);
   };
 }
