@@ -57,13 +57,13 @@ export function createTeamMerger(): TeamMerger {
     const protocolTasks = readTasks(acpTasksRaw(acp));
     const codes = codesOf(agents.length, [(i) => agents[i]], (i) => roleCodeForAgent(agents[i], i));
     const facts = factsOf(agents, codes, taskIndex(protocolTasks));
-    // A persona is built again when its agent or what it takes from the others changed; the
-    // time counts only for an agent without a time of its own.
+    // A persona is built again when its agent or what it takes from the others changed (its
+    // code is its agent's and its position's); the time counts only for an agent without a
+    // time of its own.
     const derivedPersonas = derivePersonas(
       agents.length,
       [
         (i) => agents[i],
-        (i) => facts.codes[i],
         (i) => (facts.chiefIndex >= 0 && facts.chiefIndex !== i ? facts.chiefCode : undefined),
         (i) => (agents[i].current_task_id ? facts.taskById.get(agents[i].current_task_id)?.summary : undefined),
         (i) => (agentTime(agents[i]) ? undefined : nowMs),
