@@ -97,11 +97,14 @@ export interface Lookup<T> {
 }
 
 /**
- * The position of the first item of each key, remembering the last list: as long as every
+ * The position of the first (or the last) item of each key, remembering the last list: as long as every
  * item keeps the key of the one at its position last time, the same map comes back; any
  * other change counts the positions again. Empty and missing keys have no position.
  */
-export function rememberingPositions<T>(key: (item: T) => string | undefined): (items: readonly T[]) => ReadonlyMap<string, number> {
+export function rememberingPositions<T>(
+  key: (item: T) => string | undefined,
+  which: "first" | "last" = "first",
+): (items: readonly T[]) => ReadonlyMap<string, number> {
   let lastItems: readonly T[] | undefined;
   let positions = new Map<string, number>();
   const keysKept = (before: readonly T[], items: readonly T[]) => {
@@ -115,7 +118,7 @@ export function rememberingPositions<T>(key: (item: T) => string | undefined): (
       positions = new Map();
       for (let i = 0; i < items.length; i++) {
         const k = key(items[i]);
-        if (k !== undefined && k !== "" && !positions.has(k)) positions.set(k, i);
+        if (k !== undefined && k !== "" && (which === "last" || !positions.has(k))) positions.set(k, i);
       }
     }
     lastItems = items;

@@ -34,6 +34,7 @@ import { readRoles } from "./role-slugs";
 import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";
 import { shareUnchanged } from "./share-unchanged";
 import { createTeamMerger, type TeamMerger } from "./team-merger";
+import { createTodayCounter } from "./today-counter";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -100,7 +101,7 @@ function rememberingSteps(): MergeSteps {
     sessionMeta: lastCall(readSessionMeta),
     today: lastCall(readTodayBrief),
     ulvek: lastCall(readUlvekBand),
-    counted: lastCall(todayCounts),
+    counted: createTodayCounter(),
     contextOf: createContextBuilder(),
   };
 }
