@@ -2,11 +2,14 @@
 // (by reference) hands back what it built before. Each memory belongs to the one who made it:
 // nothing here is shared between callers.
 
+// Called per item: held here, as a global it costs far more inside a test runner's sandbox.
+const { is } = Object;
+
 /** `fn` remembering its last call: the same arguments (each by reference) give the same result. */
 export function lastCall<A extends unknown[], R>(fn: (...args: A) => R): (...args: A) => R {
   let last: { args: A; result: R } | undefined;
   return (...args: A) => {
-    if (last && last.args.length === args.length && last.args.every((arg, i) => Object.is(arg, args[i]))) return last.result;
+    if (last && last.args.length === args.length && last.args.every((arg, i) => is(arg, args[i]))) return last.result;
     const result = fn(...args);
     last = { args, result };
     return result;
@@ -41,13 +44,13 @@ export function itemsBuilder<R>(): (count: number, inputs: ItemInputs, build: (i
       const at = i * arity;
       for (let k = 0; k < arity; k++) {
         const value = inputs[k](i);
-        if (kept && !Object.is(value, lastInputs[at + k])) kept = false;
+        if (kept && !is(value, lastInputs[at + k])) kept = false;
         lastInputs[at + k] = value;
       }
       let item = lastOut[i];
       if (!kept) {
         const built = build(i);
-        if (i >= before || !Object.is(built, item)) {
+        if (i >= before || !is(built, item)) {
           out ??= lastOut.slice();
           item = built;
         }

@@ -14,12 +14,16 @@ export function shareUnchanged<T>(prev: unknown, next: T): T {
 
 // The walk allocates nothing while the parts are equal: texts and numbers are compared where
 // they stand, and a container is copied only when it holds a shared part and differs itself.
+// The built-ins it calls per member are held here: looked up as globals they cost far more
+// inside a test runner's sandbox.
+const { is, hasOwn } = Object;
+const isArray = Array.isArray;
 
 function share(prev: unknown, next: unknown): unknown {
-  if (Object.is(prev, next)) return prev;
+  if (is(prev, next)) return prev;
   if (typeof prev !== "object" || typeof next !== "object" || prev === null || next === null) return next;
-  const list = Array.isArray(next);
-  if (Array.isArray(prev) !== list) return next;
+  const list = isArray(next);
+  if (isArray(prev) !== list) return next;
   return list
     ? shareList(prev as unknown[], next as unknown[])
     : shareRecord(prev as Record<string, unknown>, next as Record<string, unknown>);
@@ -28,12 +32,12 @@ function share(prev: unknown, next: unknown): unknown {
 function shareList(prev: unknown[], next: unknown[]): unknown {
   let out: unknown[] | undefined;
   let same = prev.length === next.length;
-  const common = Math.min(prev.length, next.length);
+  const common = prev.length < next.length ? prev.length : next.length;
   for (let i = 0; i < common; i++) {
     const n = next[i];
     const p = prev[i];
     if (typeof n !== "object" || n === null) {
-      if (same && !Object.is(n, p)) same = false;
+      if (same && !is(n, p)) same = false;
       continue;
     }
     const value = share(p, n);
@@ -51,11 +55,11 @@ function shareRecord(prev: Record<string, unknown>, next: Record<string, unknown
     count++;
     const n = next[key];
     if (typeof n !== "object" || n === null) {
-      if (same && !(Object.is(n, prev[key]) && (n !== undefined || Object.hasOwn(prev, key)))) same = false;
+      if (same && !(is(n, prev[key]) && (n !== undefined || hasOwn(prev, key)))) same = false;
       continue;
     }
     // A member named like the prototype is never shared: assigning it would set the prototype.
-    if (key === "__proto__" || !Object.hasOwn(prev, key)) {
+    if (key === "__proto__" || !hasOwn(prev, key)) {
       same = false;
       continue;
     }
