@@ -36,10 +36,7 @@ export function rosterFromAgent(agent: AcpAgent): RosterEntry {
 }
 
 /** Entries from the protocol agents, then the status's own roster replacing by agent id. */
-export function mergedRoster(
-  acp: AcpStatus | null | undefined,
-  entryOf: (agent: AcpAgent) => RosterEntry = rosterFromAgent,
-): RosterEntry[] {
+export function mergedRoster(acp: AcpStatus | null | undefined): RosterEntry[] {
   const out: RosterEntry[] = [];
   const position = new Map<string, number>();
   const put = (entry: RosterEntry) => {
@@ -51,7 +48,7 @@ export function mergedRoster(
     if (id !== undefined) position.set(id, out.length);
     out.push(entry);
   };
-  for (const agent of listOf<AcpAgent>(acp?.quorvant?.agents)) if (agent && typeof agent === "object") put(entryOf(agent));
+  for (const agent of listOf<AcpAgent>(acp?.quorvant?.agents)) if (agent && typeof agent === "object") put(rosterFromAgent(agent));
   for (const entry of listOf<RosterEntry>(acp?.roster)) if (entry && typeof entry === "object") put(entry);
   return out;
 }
@@ -85,17 +82,7 @@ const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t &
 const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
 const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
 const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
-
-/** The merged roster, an agent that comes again (by reference) keeping the entry built from it. */
-function rosterBuilder() {
-  const entries = new WeakMap<AcpAgent, RosterEntry>();
-  const entryOf = (agent: AcpAgent) => {
-    let entry = entries.get(agent);
-    if (!entry) entries.set(agent, (entry = rosterFromAgent(agent)));
-    return entry;
-  };
-  return (agents: unknown, roster: unknown) => mergedRoster({ quorvant: { agents }, roster } as AcpStatus, entryOf);
-}
+const rosterOf = (agents: unknown, roster: unknown) => mergedRoster({ quorvant: { agents }, roster } as AcpStatus);
 
 /** The first of a task's dependencies that is a known protocol task. */
 function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask | undefined {
@@ -152,7 +139,7 @@ function waitsBuilder() {
  */
 export function createContextBuilder(): ContextBuilder {
   const pieces = {
-    roster: lastCall(rosterBuilder()),
+    roster: lastCall(rosterOf),
     protocolTasks: lastCall(protocolTasksOf),
     protocolAgents: lastCall(protocolAgentsOf),
     agentWaits: lastCall(agentWaitsOf),
