@@ -126,11 +126,8 @@ function waitsBuilder() {
       return owner ? nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name : undefined;
     };
     const owners = dependencies.map((_, i) => ownerOf(i));
-    const list = waits(
-      tasks.length,
-      (i) => dependencies[i],
-      (i) => owners[i],
-      (i) => (dependencies[i]?.assigned_to ? { ownerName: owners[i], taskSummary: dependencies[i]!.summary } : undefined),
+    const list = waits(tasks.length, [(i) => dependencies[i], (i) => owners[i]], (i) =>
+      dependencies[i]?.assigned_to ? { ownerName: owners[i], taskSummary: dependencies[i]!.summary } : undefined,
     );
     return byTask(tasks, list);
   };

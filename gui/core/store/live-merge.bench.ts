@@ -50,6 +50,9 @@ for (const [name, size] of SIZES) {
     bench("first update: merge and rebuild the operating model", () => {
       mergeUpdate(state, payload, now);
     });
+    bench("first update, read fresh, by a new merger (the page's first)", () => {
+      createUpdateMerger()(state, same[turn++ % 2], now);
+    });
     bench("later update, same content", () => {
       merge(merged, same[turn++ % 2], now);
     });

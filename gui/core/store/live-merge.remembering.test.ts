@@ -81,13 +81,21 @@ const payload = fc
   })
   .map((p) => JSON.parse(JSON.stringify({ type: "update", ...p })) as Record<string, unknown>);
 
-/** A cycle: a new payload, or the last one again (a fresh copy) with one agent gone. */
-const cycle = fc.oneof(fc.record({ payload, later: fc.boolean() }), fc.record({ again: fc.nat(4), later: fc.boolean() }));
+/**
+ * A cycle: a new payload, or the last one again (a fresh copy) with one agent gone, or with
+ * one protocol task's summary changed (what an agent that names the task takes from it).
+ */
+const cycle = fc.oneof(
+  fc.record({ payload, later: fc.boolean() }),
+  fc.record({ again: fc.nat(4), later: fc.boolean(), change: fc.constantFrom("drop agent", "retitle task") }),
+);
 
-function withoutAgent(previous: Record<string, unknown>, index: number): Record<string, unknown> {
-  const copy = structuredClone(previous) as { acpStatus?: { quorvant?: { agents?: unknown } } };
+function varied(previous: Record<string, unknown>, index: number, change: string): Record<string, unknown> {
+  const copy = structuredClone(previous) as { acpStatus?: { quorvant?: { agents?: unknown; tasks?: unknown } } };
   const agents = copy.acpStatus?.quorvant?.agents;
-  if (Array.isArray(agents)) agents.splice(index, 1);
+  const task: unknown = (copy.acpStatus?.quorvant?.tasks as unknown[] | undefined)?.[index];
+  if (change === "drop agent" && Array.isArray(agents)) agents.splice(index, 1);
+  if (change === "retitle task" && task && typeof task === "object") (task as { summary?: string }).summary = `Retitled ${index}`;
   return copy as Record<string, unknown>;
 }
 
@@ -100,7 +108,7 @@ describe("a merger remembering the last update", () => {
         let previous: Record<string, unknown> = { type: "update" };
         let now = FIXED_NOW;
         for (const step of cycles) {
-          const next = "payload" in step ? step.payload : withoutAgent(previous, step.again);
+          const next = "payload" in step ? step.payload : varied(previous, step.again, step.change);
           if (step.later) now += 60_000;
           const expected = mergeUpdate(state, structuredClone(next), now);
           const got = merge(state, structuredClone(next), now);

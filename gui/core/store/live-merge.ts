@@ -34,6 +34,7 @@ import { readRoles } from "./role-slugs";
 import type { ChannelMessage, LiveMessage, Persona, SessionMeta, Task, TodayBrief, UlvekBand } from "./records";
 import { shareUnchanged } from "./share-unchanged";
 import { createTeamMerger, type TeamMerger } from "./team-merger";
+import { createTodayCounter } from "./today-counter";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -100,7 +101,7 @@ function rememberingSteps(): MergeSteps {
     sessionMeta: lastCall(readSessionMeta),
     today: lastCall(readTodayBrief),
     ulvek: lastCall(readUlvekBand),
-    counted: lastCall(todayCounts),
+    counted: createTodayCounter(),
     contextOf: createContextBuilder(),
   };
 }
@@ -112,6 +113,9 @@ function replacedLists(steps: MergeSteps, payload: Record<string, unknown>): Par
   }
   return out;
 }
+
+/** Every member of an update that mergeWith reads. */
+const MERGED_MEMBERS = ["acpStatus", "personas", "tasks", "sessionMeta", "today", "ulvek", ...Object.keys(REPLACED_LISTS)];
 
 function mergeWith(steps: MergeSteps, state: ControlRoomState, payload: Record<string, unknown>, nowMs: number): ControlRoomState {
   const acp = isRecord(payload.acpStatus) ? (payload.acpStatus as AcpStatus) : undefined;
@@ -164,10 +168,12 @@ export type UpdateMerger = typeof mergeUpdate;
  */
 export function createUpdateMerger(): UpdateMerger {
   const steps = rememberingSteps();
-  let lastPayload: unknown;
+  let last: Record<string, unknown> = {};
   return (state, incoming, nowMs) => {
-    const payload = shareUnchanged(lastPayload, incoming);
-    lastPayload = payload;
+    // Only the members the merge reads are compared: the rest of the update is never looked at.
+    const payload = { ...incoming };
+    for (const key of MERGED_MEMBERS) if (Object.hasOwn(incoming, key)) payload[key] = shareUnchanged(last[key], incoming[key]);
+    last = payload;
     return mergeWith(steps, state, payload, nowMs);
   };
 }

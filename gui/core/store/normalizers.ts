@@ -6,7 +6,7 @@ import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
 import { readList } from "../read-shape";
 import { isoAt } from "./defaults";
 import { readAcpAgent, readAcpTask } from "./read-records";
-import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, Topology } from "./records";
+import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, TodayBrief, Topology } from "./records";
 import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 import type { ControlRoomState } from "./state";
 
@@ -185,8 +185,14 @@ export function mergedTask(derived: Task, stored: Task | undefined): Task {
 }
 
 /** The stored personas by role code and tasks by id (a later one of a key wins). */
-export const personasByCode = (personas: readonly Persona[]) => new Map(personas.map((p) => [p.roleCode, p]));
-export const tasksById = (tasks: readonly Task[]) => new Map(tasks.map((t) => [t.id, t]));
+export const personasByCode = (personas: readonly Persona[]) => lastByKey(personas, (p) => p.roleCode);
+export const tasksById = (tasks: readonly Task[]) => lastByKey(tasks, (t) => t.id);
+
+function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
+  const out = new Map<K, T>();
+  for (const item of items) out.set(key(item), item);
+  return out;
+}
 
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
@@ -276,19 +282,22 @@ export function projectFromSessionMeta(meta: SessionMeta | null | undefined, tea
 
 /** What the today brief counts from the team's lists. */
 export function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
-  const nameByCode = new Map(personas.map((p) => [p.roleCode, p.name]));
-  const runningNow = tasks
-    .filter((t) => t.state === "in_flight")
-    .map((t) => ({ taskId: t.id, summary: t.summary, eta: t.eta ?? "", byName: (t.assignedTo && nameByCode.get(t.assignedTo)) || "" }));
-  return {
-    runningNow,
-    counts: {
-      shipped: tasks.filter((t) => t.state === "shipped").length,
-      inFlight: runningNow.length,
-      needsYou: decisions.length,
-      drifting: personas.filter((p) => p.status === "drifting").length,
-    },
-  };
+  const nameByCode = lastByKey(personas, (p) => p.roleCode);
+  const runningNow: TodayBrief["runningNow"] = [];
+  let shipped = 0;
+  for (const t of tasks) {
+    if (t.state === "shipped") shipped++;
+    else if (t.state === "in_flight")
+      runningNow.push({
+        taskId: t.id,
+        summary: t.summary,
+        eta: t.eta ?? "",
+        byName: (t.assignedTo && nameByCode.get(t.assignedTo)?.name) || "",
+      });
+  }
+  let drifting = 0;
+  for (const p of personas) if (p.status === "drifting") drifting++;
+  return { runningNow, counts: { shipped, inFlight: runningNow.length, needsYou: decisions.length, drifting } };
 }
 
 export function recountToday(state: ControlRoomState, counted: typeof todayCounts = todayCounts): ControlRoomState {

@@ -14,6 +14,7 @@ describe("shareUnchanged", () => {
     ["a member gone makes a new record", { a: { x: 1 }, b: [{ y: 2 }, { z: 3 }] }, ["a", "b"]],
     ["a member added makes a new record", { ...structuredClone(prev), d: null }, ["a", "b"]],
     ["a list where a record stood is taken as sent", { a: [1], b: [{ y: 2 }, { z: 3 }], c: "t" }, ["b"]],
+    ["a longer list is new, its equal items shared", { a: { x: 1 }, b: [{ y: 2 }, { z: 3 }, { z: 3 }], c: "t" }, ["a", "b0"]],
   ])("%s", (_why, next, shared) => {
     const before = JSON.stringify(next);
     const out = shareUnchanged(prev, next) as typeof prev;

@@ -2,8 +2,6 @@
 // Handing the new value the previous one's objects wherever they are equal lets every later
 // step see "unchanged" as "the same reference" and keep what it built from it.
 
-import { isList, isRecord } from "../guards";
-
 /**
  * `next` with every part equal to the same place in `prev` replaced by `prev`'s own value.
  * Lists are compared position by position, records member by member (their order
@@ -14,36 +12,69 @@ export function shareUnchanged<T>(prev: unknown, next: T): T {
   return share(prev, next) as T;
 }
 
+// The walk allocates nothing while the parts are equal: texts and numbers are compared where
+// they stand, and a container is copied only when it holds a shared part and differs itself.
+// The built-ins it calls per member are held here: looked up as globals they cost far more
+// inside a test runner's sandbox.
+const { is, hasOwn } = Object;
+const isArray = Array.isArray;
+
 function share(prev: unknown, next: unknown): unknown {
-  if (Object.is(prev, next)) return prev;
-  if (isList(prev) && isList(next)) return shareList(prev, next);
-  if (isRecord(prev) && isRecord(next)) return shareRecord(prev, next);
-  return next;
+  if (is(prev, next)) return prev;
+  if (typeof prev !== "object" || typeof next !== "object" || prev === null || next === null) return next;
+  const list = isArray(next);
+  if (isArray(prev) !== list) return next;
+  return list
+    ? shareList(prev as unknown[], next as unknown[])
+    : shareRecord(prev as Record<string, unknown>, next as Record<string, unknown>);
 }
 
 function shareList(prev: unknown[], next: unknown[]): unknown {
   let out: unknown[] | undefined;
   let same = prev.length === next.length;
-  for (let i = 0; i < next.length; i++) {
-    const value = i < prev.length ? share(prev[i], next[i]) : next[i];
-    if (value !== prev[i]) same = false;
-    if (value !== next[i]) (out ??= next.slice())[i] = value;
+  const common = prev.length < next.length ? prev.length : next.length;
+  for (let i = 0; i < common; i++) {
+    const n = next[i];
+    const p = prev[i];
+    if (typeof n !== "object" || n === null) {
+      if (same && !is(n, p)) same = false;
+      continue;
+    }
+    const value = share(p, n);
+    if (value !== p) same = false;
+    if (value !== n) (out ??= next.slice())[i] = value;
   }
   return same ? prev : (out ?? next);
 }
 
 function shareRecord(prev: Record<string, unknown>, next: Record<string, unknown>): unknown {
   let out: Record<string, unknown> | undefined;
-  let prevCount = 0;
-  for (const _ in prev) prevCount++;
-  let nextCount = 0;
+  let count = 0;
   let same = true;
   for (const key in next) {
-    nextCount++;
+    count++;
+    const n = next[key];
+    if (typeof n !== "object" || n === null) {
+      if (same && !(is(n, prev[key]) && (n !== undefined || hasOwn(prev, key)))) same = false;
+      continue;
+    }
     // A member named like the prototype is never shared: assigning it would set the prototype.
-    const value = key !== "__proto__" && Object.hasOwn(prev, key) ? share(prev[key], next[key]) : next[key];
-    if (value !== prev[key]) same = false;
-    if (value !== next[key]) (out ??= { ...next })[key] = value;
+    if (key === "__proto__" || !hasOwn(prev, key)) {
+      same = false;
+      continue;
+    }
+    const p = prev[key];
+    const value = share(p, n);
+    if (value !== p) same = false;
+    if (value !== n) (out ??= { ...next })[key] = value;
   }
-  return same && prevCount === nextCount ? prev : (out ?? next);
+  if (same && countUpTo(prev, count + 1) === count) return prev;
+  return out ?? next;
+}
+
+/** The record's member count, counted no further than `limit`. */
+function countUpTo(record: Record<string, unknown>, limit: number): number {
+  let count = 0;
+  for (const _ in record) if (++count >= limit) break;
+  return count;
 }

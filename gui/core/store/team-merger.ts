@@ -2,23 +2,20 @@
 // unchanged (by reference) is not built again, so a cycle costs what changed in it.
 // Gives exactly what mergeAcpIntoTeam gives for the same inputs.
 
-import { itemsBuilder, lastCall, rememberingFirstBy, rememberingListReader } from "../memo";
+import { itemsBuilder, lastCall, rememberingFirstBy, rememberingListReader, rememberingPositions } from "../memo";
 import type { AcpStatus } from "../operating/protocol";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
 import {
   acpAgentsRaw,
   acpTasksRaw,
-  agentCodesById,
   agentFacts,
   agentTime,
-  assigneeCode,
   mergedPersona,
   mergedTask,
   personaFromAgent,
   personasByCode,
   taskFromAcp,
   tasksById,
-  type AgentFacts,
 } from "./normalizers";
 import { readAcpAgent, readAcpTask } from "./read-records";
 import type { Persona, Task } from "./records";
@@ -31,6 +28,18 @@ export type TeamMerger = (
   nowMs: number,
 ) => { personas: Persona[]; tasks: Task[] };
 
+/** Derived items laid over the stored ones of their key, item by item; the same inputs give the same list. */
+function overlay<T>(byKey: (stored: T[]) => ReadonlyMap<string, T>, keyOf: (item: T) => string, merged: (derived: T, stored?: T) => T) {
+  const storedBy = lastCall(byKey);
+  const items = itemsBuilder<T>();
+  return lastCall((derived: T[], stored: T[]): T[] => {
+    if (derived.length === 0) return stored;
+    const given = storedBy(stored);
+    const storedOf = (i: number) => given.get(keyOf(derived[i]));
+    return items(derived.length, [(i) => derived[i], storedOf], (i) => merged(derived[i], storedOf(i)));
+  });
+}
+
 export function createTeamMerger(): TeamMerger {
   const readAgents = rememberingListReader(readAcpAgent);
   const readTasks = rememberingListReader(readAcpTask);
@@ -38,70 +47,38 @@ export function createTeamMerger(): TeamMerger {
   const taskIndex = rememberingFirstBy((task: AcpTask) => task.task_id);
   const factsOf = lastCall(agentFacts);
   const derivePersonas = itemsBuilder<Persona>();
-  const codesById = lastCall(agentCodesById);
+  const agentPositions = rememberingPositions((agent: AcpAgent) => agent.agent_id);
   const deriveTasks = itemsBuilder<Task>();
-  const storedPersonas = lastCall(personasByCode);
-  const storedTasks = lastCall(tasksById);
-  const mergePersonas = itemsBuilder<Persona>();
-  const mergeTasks = itemsBuilder<Task>();
+  const overlayPersonas = overlay(personasByCode, (p: Persona) => p.roleCode, mergedPersona);
+  const overlayTasks = overlay(tasksById, (t: Task) => t.id, mergedTask);
 
   return (acp, personas, tasks, nowMs) => {
     const agents = readAgents(acpAgentsRaw(acp));
     const protocolTasks = readTasks(acpTasksRaw(acp));
-    const facts = factsOf(
-      agents,
-      codesOf(
-        agents.length,
-        (i) => agents[i],
-        (i) => i,
-        (i) => roleCodeForAgent(agents[i], i),
-      ),
-      taskIndex(protocolTasks),
-    );
-    // A persona is built again when its agent or what it takes from the others changed; the
-    // time counts only for an agent without a time of its own.
+    const codes = codesOf(agents.length, [(i) => agents[i]], (i) => roleCodeForAgent(agents[i], i));
+    const facts = factsOf(agents, codes, taskIndex(protocolTasks));
+    // A persona is built again when its agent or what it takes from the others changed (its
+    // code is its agent's and its position's); the time counts only for an agent without a
+    // time of its own.
     const derivedPersonas = derivePersonas(
       agents.length,
-      (i) => agents[i],
-      (i) => personaInputs(agents[i], i, facts, nowMs),
+      [
+        (i) => agents[i],
+        (i) => (facts.chiefIndex >= 0 && facts.chiefIndex !== i ? facts.chiefCode : undefined),
+        (i) => (agents[i].current_task_id ? facts.taskById.get(agents[i].current_task_id)?.summary : undefined),
+        (i) => (agentTime(agents[i]) ? undefined : nowMs),
+      ],
       (i) => personaFromAgent(agents[i], i, facts, nowMs),
     );
-    const codes = codesById(agents);
-    const derivedTasks = deriveTasks(
-      protocolTasks.length,
-      (i) => protocolTasks[i],
-      (i) => assigneeCode(protocolTasks[i], codes),
-      (i) => taskFromAcp(protocolTasks[i], assigneeCode(protocolTasks[i], codes)),
+    // A task's assignee is the role code of the first agent of its id.
+    const positions = agentPositions(agents);
+    const codeOf = (task: AcpTask) => {
+      const at = task.assigned_to ? positions.get(task.assigned_to) : undefined;
+      return at === undefined ? undefined : codes[at];
+    };
+    const derivedTasks = deriveTasks(protocolTasks.length, [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i])], (i) =>
+      taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i])),
     );
-    let outPersonas = personas;
-    if (derivedPersonas.length > 0) {
-      const given = storedPersonas(personas);
-      const storedOf = (i: number) => given.get(derivedPersonas[i].roleCode);
-      outPersonas = mergePersonas(
-        derivedPersonas.length,
-        (i) => derivedPersonas[i],
-        storedOf,
-        (i) => mergedPersona(derivedPersonas[i], storedOf(i)),
-      );
-    }
-    let outTasks = tasks;
-    if (derivedTasks.length > 0) {
-      const given = storedTasks(tasks);
-      const storedOf = (i: number) => given.get(derivedTasks[i].id);
-      outTasks = mergeTasks(
-        derivedTasks.length,
-        (i) => derivedTasks[i],
-        storedOf,
-        (i) => mergedTask(derivedTasks[i], storedOf(i)),
-      );
-    }
-    return { personas: outPersonas, tasks: outTasks };
+    return { personas: overlayPersonas(derivedPersonas, personas), tasks: overlayTasks(derivedTasks, tasks) };
   };
-}
-
-/** Everything personaFromAgent reads besides the agent itself, as one comparable text. */
-function personaInputs(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): string {
-  const task = agent.current_task_id ? facts.taskById.get(agent.current_task_id)?.summary : undefined;
-  const time = agentTime(agent) ? "" : String(nowMs);
-  return JSON.stringify([facts.codes[index], facts.chiefIndex === index ? "" : (facts.chiefCode ?? ""), task ?? "", time]);
 }

@@ -1,0 +1,74 @@
+import { describe, expect, it } from "vitest";
+import { itemsBuilder, rememberingPositions } from "./memo";
+
+describe("itemsBuilder", () => {
+  const a = { n: 1 };
+  const b = { n: 2 };
+  const c = { n: 3 };
+  // Each row: the items of the first and the second call, which of the second call's items
+  // must be built again, and whether the second call gives the first call's list itself.
+  it.each([
+    ["the same items give the same list", [a, b], [a, b], [], true],
+    ["one item changed is built alone", [a, b], [a, c], [1], false],
+    ["a longer list builds only the new item", [a, b], [a, b, c], [2], false],
+    ["a shorter list builds nothing", [a, b, c], [a, b], [], false],
+    ["an item moved is built at both places", [a, b], [b, a], [0, 1], false],
+  ])("%s", (_why, first, second, rebuilt, same) => {
+    const build = itemsBuilder<{ of: { n: number } }>();
+    const once = build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }));
+    const built: number[] = [];
+    const again = build(second.length, [(i) => second[i]], (i) => {
+      built.push(i);
+      return { of: second[i] };
+    });
+    expect(built).toEqual(rebuilt);
+    expect(again.map((item) => item.of)).toEqual(second);
+    expect(again === once).toBe(same);
+    second.forEach((item, i) => {
+      if (!rebuilt.includes(i) && first[i] === item) expect(again[i]).toBe(once[i]);
+    });
+  });
+
+  it("builds again when any one input changes, and keeps the list when the result is an equal text", () => {
+    const build = itemsBuilder<string>();
+    const once = build(2, [(_i) => a, (i) => `k${i}`], (i) => `v${i}`);
+    const built: number[] = [];
+    const inputs = [(_: number) => a, (i: number) => (i === 1 ? "other" : `k${i}`)];
+    const again = build(2, inputs, (i) => (built.push(i), `v${i}`));
+    expect(built).toEqual([1]);
+    expect(again).toBe(once);
+  });
+});
+
+describe("rememberingPositions", () => {
+  const items = [{ k: "x" }, { k: "y" }, { k: "x" }, { k: "" }, {}] as { k?: string }[];
+  it.each([
+    [
+      "first",
+      [
+        ["x", 0],
+        ["y", 1],
+      ],
+    ],
+    [
+      "last",
+      [
+        ["x", 2],
+        ["y", 1],
+      ],
+    ],
+  ] as const)("keeps the %s item of each key, none for empty or missing keys", (which, expected) => {
+    const positions = rememberingPositions((item: { k?: string }) => item.k, which)(items);
+    expect([...positions]).toEqual(expected);
+  });
+
+  it("hands back the same positions while the keys stay put, and counts again when they move", () => {
+    const positionsOf = rememberingPositions((item: { k?: string }) => item.k);
+    const once = positionsOf(items);
+    expect(positionsOf(items.map((item) => ({ ...item })))).toBe(once);
+    expect([...positionsOf([{ k: "y" }, { k: "x" }])]).toEqual([
+      ["y", 0],
+      ["x", 1],
+    ]);
+  });
+});
