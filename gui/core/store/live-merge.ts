@@ -208,8 +208,12 @@ export function subscribeLiveUpdates(): () => void {
       void hydrateControlRoom();
       return;
     }
-    setState((s) => merge(s, snapshot, storeEnv.now()));
-    requestNaturalization(getControlRoomState());
+    // The merged state keeps the present one's objects wherever they are equal, so the views
+    // given them do not draw again (an update with nothing new leaves the state as it was).
+    const present = getControlRoomState();
+    setState((s) => shareUnchanged(s, merge(s, snapshot, storeEnv.now())));
+    const merged = getControlRoomState();
+    if (merged !== present) requestNaturalization(merged);
   };
   const payloadOf = (event: LiveEvent) => event.payload;
   const stops = [

@@ -47,7 +47,13 @@ export function buildDashboardFeed(
 }
 
 export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
-  return tasks.map((task, index) => ({ task, index, persona: personas.find((p) => p.roleCode === task.assignedTo) }));
+  const byRoleCode = new Map<string, Persona>();
+  for (const p of personas) if (!byRoleCode.has(p.roleCode)) byRoleCode.set(p.roleCode, p);
+  return tasks.map((task, index) => ({
+    task,
+    index,
+    persona: task.assignedTo === undefined ? undefined : byRoleCode.get(task.assignedTo),
+  }));
 }
 
 export function buildTaskProgress(taskRows: readonly TaskRow[]): TaskProgress {

@@ -2,6 +2,7 @@
 // by), opening the persona's panel.
 
 import { Check, Minus } from "lucide-react";
+import { memo, useMemo } from "react";
 import type { CenterPanel, Persona, TodayBrief } from "../../core/store/records";
 import { cn, Eyebrow, formatTimeAgo, pickStatusTone, StatusDot } from "../../core/ui";
 
@@ -12,7 +13,16 @@ export interface PersonaWorkListProps {
   openPanel: (panel: CenterPanel) => void;
 }
 
+/** The first entry of each name: a persona's running or shipped work, found without a search per persona. */
+function firstByName<T extends { byName?: string }>(entries: readonly T[]): Map<string, T> {
+  const map = new Map<string, T>();
+  for (const entry of entries) if (typeof entry.byName === "string" && !map.has(entry.byName)) map.set(entry.byName, entry);
+  return map;
+}
+
 export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWorkListProps) {
+  const running = useMemo(() => firstByName(today.runningNow), [today.runningNow]);
+  const shipped = useMemo(() => firstByName(today.shippedToday), [today.shippedToday]);
   return (
     <div className="mt-3">
       <Eyebrow className="mb-1">
@@ -23,41 +33,79 @@ export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWo
       </Eyebrow>
       <ul className="flex flex-col gap-0.5">
         {personas.map((persona) => {
-          const running = today.runningNow.find((r) => r.byName === persona.name);
-          const shipped = today.shippedToday.find((s) => s.byName === persona.name);
-          const drifting = persona.status === "drifting";
-          const text = drifting ? "Drifting" : running ? running.summary : shipped ? `Done: ${shipped.summary ?? ""}` : "Standing by";
+          const run = running.get(persona.name);
+          const ship = shipped.get(persona.name);
           return (
-            <li key={persona.roleCode}>
-              <button
-                type="button"
-                className={cn(
-                  "flex w-full items-center gap-2 rounded px-2 py-1 text-left text-xs hover:bg-secondary",
-                  drifting && "bg-destructive/10",
-                )}
-                onClick={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
-              >
-                <StatusDot tone={pickStatusTone(persona.status)} pulse={!!running || drifting} />
-                <bdi className="w-28 shrink-0 truncate font-medium">{persona.name}</bdi>
-                <bdi className="min-w-0 flex-1 truncate text-muted-foreground">{text}</bdi>
-                <span className="shrink-0 font-mono text-[10px] text-muted-foreground">
-                  {running ? (
-                    running.eta || "Active"
-                  ) : shipped ? (
-                    <span className="inline-flex items-center gap-1 text-primary">
-                      <Check className="h-3 w-3" /> {shipped.at ? formatTimeAgo(shipped.at, nowMs) : ""}
-                    </span>
-                  ) : drifting ? (
-                    <span className="text-destructive">Needs attention</span>
-                  ) : (
-                    <Minus className="h-3 w-3" aria-hidden="true" />
-                  )}
-                </span>
-              </button>
-            </li>
+            <PersonaWorkRow
+              key={persona.roleCode}
+              persona={persona}
+              running={run !== undefined}
+              runningSummary={run?.summary}
+              runningEta={run?.eta}
+              shipped={ship !== undefined}
+              shippedSummary={ship?.summary}
+              shippedAgo={ship?.at ? formatTimeAgo(ship.at, nowMs) : ""}
+              openPanel={openPanel}
+            />
           );
         })}
       </ul>
     </div>
   );
 }
+
+interface PersonaWorkRowProps {
+  persona: Persona;
+  running: boolean;
+  runningSummary: string | undefined;
+  runningEta: string | undefined;
+  /** Whether the persona shipped a task today. */
+  shipped: boolean;
+  shippedSummary: string | undefined;
+  shippedAgo: string;
+  openPanel: (panel: CenterPanel) => void;
+}
+
+/** One persona's line; drawn again only when what it shows changed. */
+const PersonaWorkRow = memo(function PersonaWorkRow({
+  persona,
+  running,
+  runningSummary,
+  runningEta,
+  shipped,
+  shippedSummary,
+  shippedAgo,
+  openPanel,
+}: PersonaWorkRowProps) {
+  const drifting = persona.status === "drifting";
+  const text = drifting ? "Drifting" : running ? runningSummary : shipped ? `Done: ${shippedSummary ?? ""}` : "Standing by";
+  return (
+    <li>
+      <button
+        type="button"
+        className={cn(
+          "flex w-full items-center gap-2 rounded px-2 py-1 text-left text-xs hover:bg-secondary",
+          drifting && "bg-destructive/10",
+        )}
+        onClick={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
+      >
+        <StatusDot tone={pickStatusTone(persona.status)} pulse={running || drifting} />
+        <bdi className="w-28 shrink-0 truncate font-medium">{persona.name}</bdi>
+        <bdi className="min-w-0 flex-1 truncate text-muted-foreground">{text}</bdi>
+        <span className="shrink-0 font-mono text-[10px] text-muted-foreground">
+          {running ? (
+            runningEta || "Active"
+          ) : shipped ? (
+            <span className="inline-flex items-center gap-1 text-primary">
+              <Check className="h-3 w-3" /> {shippedAgo}
+            </span>
+          ) : drifting ? (
+            <span className="text-destructive">Needs attention</span>
+          ) : (
+            <Minus className="h-3 w-3" aria-hidden="true" />
+          )}
+        </span>
+      </button>
+    </li>
+  );
+});

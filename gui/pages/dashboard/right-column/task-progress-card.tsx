@@ -2,13 +2,46 @@
 // before any task exists, the personas' current work).
 
 import { ChevronDown } from "lucide-react";
-import { usePersonas } from "../../../core/store";
+import { memo } from "react";
+import { usePersonas, type CenterPanel, type Persona, type Task } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
 import { Button, clamp, cn, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { CardTitle } from "./card-title";
 
 export const TASK_PROGRESS_KEY = "right-task-progress";
+
+interface TaskProgressRowProps {
+  task: Task;
+  index: number;
+  displayState: string;
+  persona: Persona | undefined;
+  openPanel: (panel: CenterPanel) => void;
+}
+
+/** One task's line; drawn again only when its task, place, state or persona changed. */
+const TaskProgressRow = memo(function TaskProgressRow({ task, index, displayState, persona, openPanel }: TaskProgressRowProps) {
+  const eta = getTaskEta(task);
+  return (
+    <li>
+      <button
+        type="button"
+        className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+        onClick={() => openPanel(persona ? { kind: "agent", roleCode: persona.roleCode } : { kind: "vault" })}
+      >
+        {index + 1}. <bdi>{cleanTaskTitle(task.summary)}</bdi>{" "}
+        <span className={pickTaskStateTextClass(displayState)}>{labelTaskState(displayState)}</span>
+        {persona && (
+          <span className="text-muted-foreground">
+            {" "}
+            · <bdi>{persona.name}</bdi>
+          </span>
+        )}
+        {eta && <span className="text-muted-foreground"> · {eta}</span>}
+      </button>
+    </li>
+  );
+});
 
 export function TaskProgressCard() {
   const { taskProgress: progress, isSectionOpen, toggleSectionOpen, openPanel } = useDashboardValues();
@@ -51,28 +84,16 @@ export function TaskProgressCard() {
           </button>
           <ul className="mt-1 flex flex-col">
             {progress.rows.length > 0 ? (
-              progress.rows.map((row) => {
-                const eta = getTaskEta(row.task);
-                return (
-                  <li key={row.task.id}>
-                    <button
-                      type="button"
-                      className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
-                      onClick={() => openPanel(row.persona ? { kind: "agent", roleCode: row.persona.roleCode } : { kind: "vault" })}
-                    >
-                      {row.index + 1}. <bdi>{cleanTaskTitle(row.task.summary)}</bdi>{" "}
-                      <span className={pickTaskStateTextClass(row.displayState)}>{labelTaskState(row.displayState)}</span>
-                      {row.persona && (
-                        <span className="text-muted-foreground">
-                          {" "}
-                          · <bdi>{row.persona.name}</bdi>
-                        </span>
-                      )}
-                      {eta && <span className="text-muted-foreground"> · {eta}</span>}
-                    </button>
-                  </li>
-                );
-              })
+              progress.rows.map((row) => (
+                <TaskProgressRow
+                  key={row.task.id}
+                  task={row.task}
+                  index={row.index}
+                  displayState={row.displayState}
+                  persona={row.persona}
+                  openPanel={openPanel}
+                />
+              ))
             ) : working.length > 0 ? (
               working.map((p, i, all) => (
                 <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">

@@ -1,0 +1,97 @@
+// The dashboard draws again for a pushed update only when the update brings something new:
+// every cycle the update is a fresh reading of the daemon's answers, equal or not.
+
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { Profiler } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import sample from "../../e2e/fixtures/sample-team.json";
+import operating from "../../test/fixtures/operating-input.json";
+import { getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
+import type { RouteAnswer } from "../../test/fake-desktop.mjs";
+import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { ControlRoomDashboard } from "./control-room-dashboard";
+
+// What the native poller sends for the sample team, with a protocol status that fills the
+// operating model (feed, wait cards, lanes, narrative).
+const UPDATE = {
+  type: "update",
+  personas: sample.personas,
+  tasks: sample.tasks,
+  decisions: sample.decisions,
+  channel: sample.channel,
+  today: sample.today,
+  ulvek: sample["ulvek/band"],
+  audit: sample["audit/sentences"],
+  liveMessages: sample["live/recent"],
+  liveAgentStatuses: sample["live/agents_status"],
+  sessionMeta: sample["session/meta"],
+  bench: sample.bench,
+  assumptions: sample["acp/assumptions"],
+  skills: sample.skills,
+  acpStatus: operating.input.acpStatus,
+};
+
+/** A fresh reading of the update, as the page parses it each cycle; `change` edits it first. */
+function reading(change: (update: typeof UPDATE) => void = () => {}): Record<string, unknown> {
+  const update = structuredClone(UPDATE);
+  change(update);
+  return update;
+}
+
+let h: StoreHarness;
+let stop: () => void;
+beforeEach(async () => {
+  vi.spyOn(console, "warn").mockImplementation(() => {});
+  h = startStore(sample as unknown as Record<string, RouteAnswer>);
+  await hydrateControlRoom();
+  stop = subscribeLiveUpdates();
+});
+afterEach(() => {
+  stop();
+  cleanup();
+  h.done();
+});
+
+async function mountCountingCommits() {
+  const commits = { count: 0 };
+  render(
+    <Profiler id="dashboard" onRender={() => commits.count++}>
+      <ControlRoomDashboard />
+    </Profiler>,
+  );
+  await act(settle);
+  return commits;
+}
+
+async function push(update: Record<string, unknown>) {
+  await act(async () => {
+    h.bridge.emit("zelk-update", update);
+    await settle();
+  });
+}
+
+describe("the dashboard per pushed update", () => {
+  it("draws nothing again, and keeps the state, for updates with the same content", async () => {
+    await push(reading());
+    const commits = await mountCountingCommits();
+    const state = getControlRoomState();
+    commits.count = 0;
+    for (let i = 0; i < 3; i++) await push(reading());
+    expect(getControlRoomState()).toBe(state);
+    expect(commits.count).toBe(0);
+  });
+
+  it.each([
+    ["a task done", (u: typeof UPDATE) => (u.acpStatus.quorvant.tasks[1].state = "done"), "1 done · 2 left"],
+    ["a protocol event fewer", (u: typeof UPDATE) => u.acpStatus.recentEvents.pop(), "0 done · 3 left"],
+  ])("draws again for an update with something new (%s), and shows it", async (_why, change, progress) => {
+    await push(reading());
+    const commits = await mountCountingCommits();
+    const before = getControlRoomState();
+    commits.count = 0;
+    await push(reading(change));
+    expect(commits.count).toBeGreaterThan(0);
+    expect(getControlRoomState().operating).not.toBe(before.operating);
+    expect(screen.getByTestId("progress-line").textContent).toBe(progress);
+  });
+});
