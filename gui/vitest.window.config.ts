@@ -1,6 +1,11 @@
 // The real application window (WebKitGTK) driven by its WebDriver under Xvfb. Run by
 // `npm run window` after the application is built; not by `npm test`.
 import { defineConfig } from "vitest/config";
+import { filesAtOnce } from "./test/files-at-once";
+
+// Each file opens its own windows (two at most at once), each with its own X server, driver,
+// scratch HOME and daemon: at most three files side by side, fewer on a machine with few cores.
+const FILES_AT_ONCE = Math.min(3, filesAtOnce());
 
 export default defineConfig({
   test: {
@@ -8,6 +13,7 @@ export default defineConfig({
     include: ["e2e/**/*.window.test.ts"],
     testTimeout: 180_000,
     hookTimeout: 120_000,
-    fileParallelism: false,
+    fileParallelism: FILES_AT_ONCE > 1,
+    maxWorkers: FILES_AT_ONCE,
   },
 });

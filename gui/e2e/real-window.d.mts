@@ -51,3 +51,5 @@ export function stopEveryWindow(): Promise<void>;
 export function windowProcesses(): { pid: number; name: string }[];
 /** Whether any of `pids` still runs (zombies count as gone). */
 export function anyAlive(pids: number[]): boolean;
+/** Whether one of `pids` holds the socket listening on `port` of the loopback. */
+export function listensOn(pids: number[], port: number): boolean;
