@@ -34,6 +34,7 @@ export class RealWindow {
   screenshot(name: string): Promise<string>;
   resize(size: { width: number; height: number }): Promise<void>;
   windowScreenshot(name: string): Promise<string>;
+  screenRegion(path: string, region: { x: number; y: number; width: number; height: number }): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;
 }

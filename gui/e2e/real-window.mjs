@@ -180,6 +180,21 @@ export class RealWindow {
     return path;
   }
 
+  /** Keeps the part `region` ({x, y, width, height}) of what the X server shows at `path`. */
+  async screenRegion(path, { x, y, width, height }) {
+    await this.session.settle();
+    const { display, auth } = this.driver.display();
+    await new Promise((done, fail) =>
+      execFile(
+        "import",
+        ["-window", "root", "-crop", `${width}x${height}+${x}+${y}`, "+repage", path],
+        { env: { ...process.env, DISPLAY: display, XAUTHORITY: auth } },
+        (error) => (error ? fail(error) : done()),
+      ),
+    );
+    return path;
+  }
+
   /** The daemon requests the stand-in has answered so far, as {method, params} objects. */
   daemonRequests() {
     if (!existsSync(this.requestsLog)) return [];
