@@ -64,7 +64,8 @@ describe("journeys in the real window", () => {
     expect(methods).toContain("role.list");
     await w.windowScreenshot("window-control-room");
     await screen(w, "wizard-control-room", true);
-  });
+    // Eight screens checked and a project started: on a busy machine, minutes.
+  }, 600_000);
 
   it("a decision answered from the dashboard", async () => {
     w = await openRealWindow({ project: "harbor" });

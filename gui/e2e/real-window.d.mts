@@ -34,6 +34,7 @@ export class RealWindow {
   screenshot(name: string): Promise<string>;
   resize(size: { width: number; height: number }): Promise<void>;
   windowScreenshot(name: string): Promise<string>;
+  screenRegion(path: string, region: { x: number; y: number; width: number; height: number }): Promise<string>;
   daemonRequests(): DaemonRequest[];
   close(): Promise<void>;
 }
@@ -51,3 +52,5 @@ export function stopEveryWindow(): Promise<void>;
 export function windowProcesses(): { pid: number; name: string }[];
 /** Whether any of `pids` still runs (zombies count as gone). */
 export function anyAlive(pids: number[]): boolean;
+/** Whether one of `pids` holds the socket listening on `port` of the loopback. */
+export function listensOn(pids: number[], port: number): boolean;

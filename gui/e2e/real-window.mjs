@@ -9,7 +9,7 @@
 //   await w.close();
 
 import { execFile, spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -142,7 +142,7 @@ export class RealWindow {
 
   /**
    * Gives the window this outer size, as the owner would by dragging its edges, and waits
-   * until the page has been laid out at its new size.
+   * until the page has been laid out at its new size: two frames drawn at one inner size.
    */
   async resize({ width, height }) {
     await this.session.setWindowRect({ width, height });
@@ -155,7 +155,6 @@ export class RealWindow {
       [],
       { what: `the page laid out at ${width}x${height}` },
     );
-    await this.session.settle();
   }
 
   /** Keeps a screenshot of the window as <build>/page-<name>.png and returns its path. */
@@ -176,6 +175,21 @@ export class RealWindow {
     await new Promise((done, fail) =>
       execFile("import", ["-window", "root", path], { env: { ...process.env, DISPLAY: display, XAUTHORITY: auth } }, (error) =>
         error ? fail(error) : done(),
+      ),
+    );
+    return path;
+  }
+
+  /** Keeps the part `region` ({x, y, width, height}) of what the X server shows at `path`. */
+  async screenRegion(path, { x, y, width, height }) {
+    await this.session.settle();
+    const { display, auth } = this.driver.display();
+    await new Promise((done, fail) =>
+      execFile(
+        "import",
+        ["-window", "root", "-crop", `${width}x${height}+${x}+${y}`, "+repage", path],
+        { env: { ...process.env, DISPLAY: display, XAUTHORITY: auth } },
+        (error) => (error ? fail(error) : done()),
       ),
     );
     return path;
@@ -261,7 +275,44 @@ function alive(pid) {
   }
 }
 
-/** Starts Xvfb and WebKitWebDriver (one process group, ended by `stop`) for the scratch folder `work`. */
+/** Whether one of `pids` holds the socket listening on `port` of the loopback (read from /proc). */
+export function listensOn(pids, port) {
+  const sockets = new Set();
+  for (const pid of pids) {
+    try {
+      for (const fd of readdirSync(`/proc/${pid}/fd`)) {
+        const inode = /^socket:\[(\d+)\]$/.exec(readlinkSync(`/proc/${pid}/fd/${fd}`))?.[1];
+        if (inode) sockets.add(inode);
+      }
+    } catch {
+      // a process that ended meanwhile, or a descriptor closed meanwhile
+    }
+  }
+  const wanted = port.toString(16).toUpperCase().padStart(4, "0");
+  for (const table of ["/proc/net/tcp", "/proc/net/tcp6"]) {
+    let lines = [];
+    try {
+      lines = readFileSync(table, "utf8").split("\n").slice(1);
+    } catch {
+      continue; // no IPv6
+    }
+    for (const line of lines) {
+      const [, local, , state, , , , , , inode] = line.trim().split(/\s+/);
+      // State 0A: listening.
+      if (local?.endsWith(`:${wanted}`) && state === "0A" && sockets.has(inode)) return true;
+    }
+  }
+  return false;
+}
+
+/** The driver started by another test took the port this one was given (free a moment before). */
+class PortTaken extends Error {}
+
+/**
+ * Starts Xvfb and WebKitWebDriver (one process group, ended by `stop`) for the scratch folder
+ * `work`. The driver's port is free when chosen but may be taken by another test's driver
+ * before this one listens on it: the driver that answers must be this one's.
+ */
 async function startDriver(env, work) {
   const port = await freePort();
   // Displays from 200 up: apart from the shell tests' own (tools/xvfb-preamble.sh), so that tests
@@ -326,12 +377,25 @@ async function startDriver(env, work) {
   const driver = { base, work, stop, kill, display, processes, output: () => output };
   running.add(driver);
   try {
-    await Promise.race([waitForDriver(base), exited.then(() => Promise.reject(new Error(`WebKitWebDriver exited: ${output}`)))]);
+    await Promise.race([waitForDriver(base), exited.then(() => Promise.reject(new PortTaken(`WebKitWebDriver exited: ${output}`)))]);
+    if (!listensOn(descendants(child.pid), port)) throw new PortTaken(`another process answers on port ${port}`);
   } catch (error) {
     await stop();
     throw error;
   }
   return driver;
+}
+
+/** Tries to start a driver for a scratch HOME made by `prepare` (again with a new one when the port was taken). */
+async function startDriverFor(prepare, tries = 3) {
+  for (let attempt = 1; ; attempt++) {
+    const scratch = prepare();
+    try {
+      return { ...scratch, driver: await startDriver(scratch.env, scratch.work) };
+    } catch (error) {
+      if (!(error instanceof PortTaken) || attempt >= tries) throw error;
+    }
+  }
 }
 
 /**
@@ -361,16 +425,18 @@ export async function openRealWindow({ project, build = buildDir(), env: extraEn
   const binary = join(build, "zelk");
   if (!existsSync(binary)) throw new Error(`no application at ${binary}: build it first`);
   const shots = build;
-  const { work, home } = scratchHome(project);
-  const env = {
-    ...process.env,
-    HOME: home,
-    ZELK_WEBDRIVER_TESTS: "1",
-    ZELK_STANDIN_LOG: join(work, "requests.jsonl"),
-    NO_AT_BRIDGE: "1",
-    ...extraEnv,
-  };
-  const driver = await startDriver(env, work);
+  const { work, home, driver } = await startDriverFor(() => {
+    const { work, home } = scratchHome(project);
+    const env = {
+      ...process.env,
+      HOME: home,
+      ZELK_WEBDRIVER_TESTS: "1",
+      ZELK_STANDIN_LOG: join(work, "requests.jsonl"),
+      NO_AT_BRIDGE: "1",
+      ...extraEnv,
+    };
+    return { work, home, env };
+  });
   let session;
   try {
     session = await Session.create(driver.base, {

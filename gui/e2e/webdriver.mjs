@@ -84,7 +84,9 @@ export class Element {
   }
 }
 
-function startDrawingTicks() {
+/** Once two frames have been drawn (what was just done is on screen), starts the ticks below. */
+async function startDrawingTicks() {
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   if (window.__ZELK_DRAWING_TICKS__) return true;
   const mark = document.createElement("div");
   mark.setAttribute("aria-hidden", "true");
@@ -212,11 +214,11 @@ export class Session {
    * WebKitGTK takes the screenshot after the page's next drawing, and a page where nothing
    * changes (no animation, no update) may not draw again for as long as it stays still: the
    * request then never answers. While it waits, a one-pixel mark in the corner, invisible at
-   * its alpha, changes colour every 50 ms so that a drawing comes.
+   * its alpha, changes colour every 50 ms so that a drawing comes. The ticks start once the
+   * page has settled (two frames), in the same round trip.
    */
   async screenshot(path) {
-    await this.settle();
-    await this.execute(startDrawingTicks);
+    await this.executeAsync(startDrawingTicks);
     let base64;
     try {
       base64 = await this.call("GET", "/screenshot");
