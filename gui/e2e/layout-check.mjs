@@ -592,11 +592,31 @@ export const LAYOUT_CHECKS = [
  */
 export const BEFORE_STATE_CHECKS = ["before-state"];
 
+/**
+ * Runs in the page: brings the `index`th tooltip trigger into view (centred, as a pointer
+ * would find it, only when it is not in view already) and gives the middle of its first box.
+ * Self-contained.
+ */
+function triggerPoint(index) {
+  const trigger = document.querySelectorAll("[data-tooltip-trigger]")[index];
+  if (!trigger) return null;
+  if (typeof trigger.scrollIntoViewIfNeeded === "function") trigger.scrollIntoViewIfNeeded(true);
+  else trigger.scrollIntoView({ block: "nearest", inline: "nearest" });
+  const r = trigger.getClientRects()[0] ?? trigger.getBoundingClientRect();
+  return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+}
+
 /** A Playwright page as the checker's target. */
 export function forPage(page) {
   return {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
-    hoverTrigger: (index) => page.locator("[data-tooltip-trigger]").nth(index).hover(),
+    // The pointer moved onto the trigger in two round trips: a locator's hover waits for the
+    // element to hold still over several frames and hit-tests it first, many trips per trigger.
+    // A trigger something else covers gets no pointer and shows no tooltip, which the check names.
+    hoverTrigger: async (index) => {
+      const point = await page.evaluate(triggerPoint, index);
+      if (point) await page.mouse.move(point.x, point.y);
+    },
     unhover: () => page.mouse.move(0, 0),
     pressKey: (key) => page.keyboard.press(key),
   };

@@ -1,33 +1,22 @@
 // The trust centre in headless Chromium with the sample team: opened from the sidebar and the
-// top bar, every focus reached through the overview's own buttons, the swap evidence and a
-// critical agent's signals, hostile daemon text kept as text, no console errors. Screenshots
-// land in <build>/page-e2e-shots/trust-centre-*.png.
+// top bar, the logs, the swap evidence and a critical agent's signals, hostile daemon text kept
+// as text, no console errors (each focus of the overview: trust-centre-focus.e2e.test.ts).
+// Screenshots land in <build>/page-e2e-shots/trust-centre-*.png.
 
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import trust from "./fixtures/trust.json";
-import { layoutFaultsAcross, openSamplePage, viewSessionForFile } from "./view-support";
+import { openTrustOverview } from "./trust-centre-support";
+import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("the trust centre in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `trust-centre-${name}.png`);
 
-  /** The sample team's Control Room, the trust centre opened from the sidebar on its overview. */
-  async function openOverview() {
-    const opened = await openSamplePage(views.current, trust);
-    const { page } = opened;
-    await page.getByTestId("home-panel").waitFor();
-    await page
-      .getByRole("complementary", { name: "Sidebar" })
-      .getByRole("button", { name: /^ULVEK/ })
-      .click();
-    const centre = page.getByTestId("trust-centre");
-    await centre.getByText("Per-Agent ULVEK Profiles").waitFor();
-    return { ...opened, centre };
-  }
+  const openOverview = () => openTrustOverview(views.current);
 
   // Each part of the walk is a test of its own, on a page of its own: the whole walk at three
-  // widths is minutes of layout checks on a busy machine, more than one test's time.
+  // widths is minutes of layout checks on a busy machine, more than one test's time (and the
+  // focuses more than one file's).
   it("opens from the sidebar on the overview and its logs", async () => {
     const { page, errors, close, centre } = await openOverview();
     expect(await centre.getByTestId("profile-card").count()).toBe(4);
@@ -42,34 +31,6 @@ describe("the trust centre in the browser", () => {
     await centre.getByRole("region", { name: "Scope Adherence Log" }).scrollIntoViewIfNeeded();
     await page.screenshot({ path: shot("logs") });
     expect(await layoutFaultsAcross(page)).toBe("");
-    expect(errors).toEqual([]);
-    await close();
-  });
-
-  const FOCUSES: [button: RegExp, title: string][] = [
-    [/Agents Observed$/, "Observed"],
-    [/Actions Signed$/, "Signed Actions"],
-    [/^What is ULVEK\?/, "What is ULVEK?"],
-    [/^1 critical$/, "Auto-Swap Log"],
-    [/^What does "critical" mean\?/, "Critical Agents"],
-    [/org health/, "Organization Health: 85"],
-  ];
-
-  it.each(FOCUSES)("moves from the overview's %s button to its focus and back", async (button, title) => {
-    const { page, errors, close, centre } = await openOverview();
-    await centre.getByRole("button", { name: button }).first().click();
-    await centre.getByRole("heading", { level: 2, name: title }).waitFor();
-    await page.screenshot({
-      path: shot(
-        title
-          .toLowerCase()
-          .replace(/[^a-z0-9]+/g, "-")
-          .replace(/-$/, ""),
-      ),
-    });
-    expect(await layoutFaultsAcross(page)).toBe("");
-    await centre.getByRole("button", { name: "ULVEK", exact: true }).click();
-    await centre.getByText("Per-Agent ULVEK Profiles").waitFor();
     expect(errors).toEqual([]);
     await close();
   });

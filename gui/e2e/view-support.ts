@@ -79,6 +79,16 @@ export async function openSamplePage(session: ViewSession, extra: Record<string,
   return { page, errors, close: () => context.close() };
 }
 
+/** The sample team's dashboard with `extra` over its answers, once its home panel has drawn. */
+export async function openSampleHome(session: ViewSession, extra: Record<string, unknown>): Promise<SamplePage> {
+  const opened = await openSamplePage(session, extra);
+  await opened.page.getByTestId("home-panel").waitFor();
+  return opened;
+}
+
+/** The dashboard's sidebar. */
+export const sidebarOf = (page: Page) => page.getByRole("complementary", { name: "Sidebar" });
+
 /** A page on the Control Room's dashboard, once it has drawn. */
 export async function openDashboard(
   session: ViewSession,

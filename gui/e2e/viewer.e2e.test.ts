@@ -1,49 +1,24 @@
 // The dashboard's reading panels in headless Chromium with the sample team: the vault and a
-// deliverable read through artifacts/get, an inbox item, memory, org chart, help, token usage
-// and the two catalogues, each opened the way the owner does (sidebar, right column, the
-// panels' own buttons), laid out at three widths, with no console errors. Screenshots land in
-// <build>/page-e2e-shots/viewer-*.png.
+// deliverable read through artifacts/get (a long one a screenful at a time) and an inbox item,
+// each opened the way the owner does (sidebar, right column, the panels' own buttons), laid out
+// at three widths, with no console errors (the sidebar's other reading views:
+// reading-panels.e2e.test.ts). Screenshots land in <build>/page-e2e-shots/viewer-*.png.
 
 import { join } from "node:path";
-import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable";
 import viewer from "./fixtures/viewer.json";
-import { layoutFaultsAcross, openSamplePage, type SamplePage, viewSessionForFile } from "./view-support";
-
-// The sidebar's reading views: its button, the panel's test id, a text the panel shows.
-const READING_VIEWS: [label: string, testId: string, text: string][] = [
-  ["Project Memory", "memory-panel", "Brand voice"],
-  ["Org Chart", "orgchart-panel", "Cy Vance"],
-  ["Help", "help-panel", "Prompt Bar"],
-  ["Token Usage", "tokens-panel", "Fallback route available"],
-  ["Integrations", "integrations-panel", "Custom MCP Server"],
-  ["Manage on the Go", "remote-panel", "What you can do with WhatsApp"],
-];
+import { layoutFaultsAcross, openSampleHome, openSamplePage, sidebarOf, viewSessionForFile } from "./view-support";
 
 describe("the dashboard's reading panels in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `viewer-${name}.png`);
 
-  async function open(): Promise<SamplePage> {
-    const opened = await openSamplePage(views.current, viewer);
-    await opened.page.getByTestId("home-panel").waitFor();
-    return opened;
-  }
-
-  const sidebar = (page: Page) => page.getByRole("complementary", { name: "Sidebar" });
-
-  /** Opens a view from the sidebar and waits for the panel to show `text`. */
-  async function openFromSidebar(page: Page, label: string, testId: string, text: string) {
-    await sidebar(page)
-      .getByRole("button", { name: new RegExp(`^${label}`) })
-      .click();
-    await page.getByTestId(testId).getByText(text).first().waitFor();
-  }
+  const open = () => openSampleHome(views.current, viewer);
 
   it("opens the vault, reads a deliverable rendered as text, and goes back", async () => {
     const { page, errors, close } = await open();
-    await sidebar(page).getByRole("button", { name: "Project Vault" }).click();
+    await sidebarOf(page).getByRole("button", { name: "Project Vault" }).click();
     const vault = page.getByTestId("vault-panel");
     await vault.getByRole("button", { name: /launch-brief\.md/ }).waitFor();
     expect(await vault.getByTestId("vault-summary").textContent()).toMatch(/^4 deliverables · last updated \d+[smhd] ago$/);
@@ -75,7 +50,7 @@ describe("the dashboard's reading panels in the browser", () => {
       "artifacts/get": { content: longDeliverable(lines) },
     });
     await page.getByTestId("home-panel").waitFor();
-    await sidebar(page).getByRole("button", { name: "Project Vault" }).click();
+    await sidebarOf(page).getByRole("button", { name: "Project Vault" }).click();
     await page
       .getByTestId("vault-panel")
       .getByRole("button", { name: /launch-brief\.md/ })
@@ -114,32 +89,6 @@ describe("the dashboard's reading panels in the browser", () => {
     expect(await layoutFaultsAcross(page)).toBe("");
     await panel.getByRole("button", { name: "Keep going" }).click();
     await page.getByTestId("home-panel").waitFor();
-    expect(errors).toEqual([]);
-    await close();
-  });
-
-  // One test per view, each on its own page: together they hold minutes of layout checks on a busy machine.
-  it.each(READING_VIEWS)("opens %s from the sidebar", async (label, testId, text) => {
-    const { page, errors, close } = await open();
-    await openFromSidebar(page, label, testId, text);
-    await page.screenshot({ path: shot(testId.replace(/-panel$/, "")) });
-    expect(await layoutFaultsAcross(page), label).toBe("");
-    expect(errors).toEqual([]);
-    await close();
-  });
-
-  it("jumps from Manage on the Go's Slack card to its integration", async () => {
-    const { page, errors, close } = await open();
-    await openFromSidebar(page, "Manage on the Go", "remote-panel", "What you can do with WhatsApp");
-    await page.getByTestId("remote-panel").getByRole("region", { name: "Slack" }).getByRole("button", { name: "Connect" }).click();
-    const group = page.locator("#int-manage-your-team-from-anywhere");
-    await expect.poll(() => group.getAttribute("data-highlighted")).toBe("true");
-    await expect
-      .poll(() =>
-        group.evaluate((el) => Math.round(el.getBoundingClientRect().top - el.closest(".overflow-y-auto")!.getBoundingClientRect().top)),
-      )
-      .toBeLessThan(40);
-    await page.screenshot({ path: shot("integrations-slack") });
     expect(errors).toEqual([]);
     await close();
   });

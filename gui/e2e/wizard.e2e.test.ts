@@ -97,7 +97,13 @@ describe("onboarding wizard in the browser", () => {
   it("standard track: goal, details, name, role, style, keys, team, launch", async () => {
     await page.getByRole("tab", { name: "Toon" }).click();
     await button("Choose toon avatar Zuri").click();
-    await page.waitForTimeout(1000); // the screen's entrance animation
+    // The screen's entrance comes to rest (endless animations, and paused ones, are left as they are).
+    await page.waitForFunction(() =>
+      document.getAnimations().every((a) => {
+        const end = a.effect?.getComputedTiming().endTime;
+        return a.playState !== "running" || end === undefined || !Number.isFinite(Number(end));
+      }),
+    );
     await page.screenshot({ path: join(run.shots, "wizard-welcome.png") });
     await button("Start building ->").click();
     await button(/Build an app, site, or game/).click();

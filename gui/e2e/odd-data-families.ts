@@ -1,6 +1,6 @@
-// Generated odd daemon answers, one family of views at a time: every case is one page on the
-// sample team with one or two of its answers changed (see odd-data.ts). Each family has its
-// own fixed seed, so the cases are the same on every run; a case that breaks a view is kept
+// The families of views that generated odd daemon answers are tried on: every case is one page
+// on the sample team with one or two of its answers changed (see odd-data.ts). Each family has
+// its own fixed seed, so the cases are the same on every run; a case that breaks a view is kept
 // below with the seed that found it. Cases still open are listed in OPEN and do not fail the
 // default run; ZELK_ODD_DATA_STRICT=1 runs them as failures too.
 
@@ -102,27 +102,48 @@ const OPEN: Readonly<Record<string, readonly string[]>> = {};
 
 const STRICT = process.env.ZELK_ODD_DATA_STRICT === "1";
 
-describe("views on generated odd daemon answers", () => {
-  const views = viewSessionForFile();
+/**
+ * The families in each test file's share: together they are minutes of page loads, more than
+ * one file should hold. Every family is in one share.
+ */
+const SHARES = {
+  dashboard: ["home", "trust centre", "health board"],
+  pages: ["today", "live", "agent health page"],
+  team: ["agent page", "settings"],
+} as const satisfies Record<string, readonly string[]>;
 
-  it.each(FAMILIES.map((family) => [family.name, family] as const))("%s", { timeout: 180_000 }, async (_name, family) => {
-    const routes = familyRoutes(family);
-    const open = new Set(OPEN[family.name] ?? []);
-    const broken: string[] = [];
-    const mended: string[] = [];
-    const window = await openCaseWindow(views.current, family);
-    for (const odd of familyCases(family)) {
-      const name = describeCase(odd);
-      const started = Date.now();
-      const faults = await window.faultsOf(applyCase(routes, odd));
-      if (process.env.ZELK_ODD_DATA_TRACE === "1")
-        console.info(`[${family.name}] ${Date.now() - started} ms ${name}: ${faults.join(" | ").slice(0, 400)}`);
-      if (faults.length > 0 && (STRICT || !open.has(name))) broken.push(`${name}\n    ${faults.join("\n    ")}`);
-      if (faults.length === 0 && open.has(name)) mended.push(name);
-    }
-    await window.close();
-    // A listed case that holds now is said, so that it can leave the list.
-    if (mended.length > 0) console.info(`[${family.name}] holds now, can leave the open list:\n  ${mended.join("\n  ")}`);
-    expect(broken, `seed ${family.seed}`).toEqual([]);
+const shared = Object.values(SHARES).flat() as string[];
+const unshared = FAMILIES.filter((f) => shared.filter((name) => name === f.name).length !== 1).map((f) => f.name);
+if (unshared.length > 0 || shared.length !== FAMILIES.length) {
+  throw new Error(`each view family belongs to exactly one test file's share: ${unshared.join(", ") || "a share names no family"}`);
+}
+
+/** The families of one share, each a test on one window of its own. */
+export function describeOddFamilies(share: keyof typeof SHARES): void {
+  const families = FAMILIES.filter((f) => (SHARES[share] as readonly string[]).includes(f.name));
+
+  describe("views on generated odd daemon answers", () => {
+    const views = viewSessionForFile();
+
+    it.each(families.map((family) => [family.name, family] as const))("%s", { timeout: 180_000 }, async (_name, family) => {
+      const routes = familyRoutes(family);
+      const open = new Set(OPEN[family.name] ?? []);
+      const broken: string[] = [];
+      const mended: string[] = [];
+      const window = await openCaseWindow(views.current, family);
+      for (const odd of familyCases(family)) {
+        const name = describeCase(odd);
+        const started = Date.now();
+        const faults = await window.faultsOf(applyCase(routes, odd));
+        if (process.env.ZELK_ODD_DATA_TRACE === "1")
+          console.info(`[${family.name}] ${Date.now() - started} ms ${name}: ${faults.join(" | ").slice(0, 400)}`);
+        if (faults.length > 0 && (STRICT || !open.has(name))) broken.push(`${name}\n    ${faults.join("\n    ")}`);
+        if (faults.length === 0 && open.has(name)) mended.push(name);
+      }
+      await window.close();
+      // A listed case that holds now is said, so that it can leave the list.
+      if (mended.length > 0) console.info(`[${family.name}] holds now, can leave the open list:\n  ${mended.join("\n  ")}`);
+      expect(broken, `seed ${family.seed}`).toEqual([]);
+    });
   });
-});
+}
