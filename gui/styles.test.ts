@@ -1,4 +1,5 @@
 // @vitest-environment node
+// @vitest-environment node
 // The style sheet's theme: one dark set of tokens on :root, and the wizard's own tokens.
 import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";

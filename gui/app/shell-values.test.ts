@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from "vitest";
 import { autoSwapCount, criticalCount, orgHealth, sidebarHealthTone, topBarHealthTone, topBarHealthWord } from "./health-values";
 import { NAV_GROUPS } from "./nav-groups";

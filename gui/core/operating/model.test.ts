@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { readFileSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { describe, expect, it } from "vitest";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import fixture from "../../test/fixtures/operating-input.json";
 import type { AcpStatus } from "../operating/protocol";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { bucketCounts, bucketOf, discText, formatSlope, peerReportLabel, peerReportsOf, signalReadings, sortByScore } from "./drift-values";
 import { CHART, drawHistory, SCORE_LABELS } from "./history-chart";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { adviseOnConstitution, ADVISOR_RULES, askAdvisor } from "./advisor";
 import { authorizeAmendment, buildSectionUpdate, proposeNumber, proposeSwitch, withRecord } from "./amendments";

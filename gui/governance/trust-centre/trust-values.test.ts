@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { AuditEntry, Persona } from "../../core/store/records";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";

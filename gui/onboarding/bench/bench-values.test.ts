@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { benchedCount, benchGroups, benchTone, importedHeadline, isSuggested, sourceLine, sourceName, stagedHeader } from "./bench-values";
 import { blankKeyText, CONNECT_PROVIDERS } from "./connect-providers";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { avatarOptions, chosenAvatarSuffix, INTENTS, OPERATING_STYLES, STARTER_MODELS, TITLE_CHOICES } from "./catalogue";
 import { PROVIDER_CATEGORIES, PROVIDERS, providersIn } from "./providers";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { HANDOFF_DELAY_MS, PLAN_WARNING } from "./controller";
 import { DRAFT_KEY } from "./draft";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { activeJdLabel, AGENT_PAGE_TABS, agentFrameTexts, agentNameOf, auditMetaLine, canInvokeLine, memoryCellLines } from "./agent-texts";
 import { healthObservations, observationNote } from "./health-observations";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { defaultSettings, defaultUlvekBand } from "../../core/store/defaults";
 import type { Persona, Task } from "../../core/store/records";

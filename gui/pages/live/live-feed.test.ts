@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { ChannelMessage, LiveMessage, Persona } from "../../core/store/records";
 import { buildLiveFeed, laneItems, readableUpdatesLabel } from "./live-feed";

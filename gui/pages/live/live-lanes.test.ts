@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { CHANNEL_FILTERS, FIRST_CHANNEL_FILTER } from "./channel-filters";
 import {

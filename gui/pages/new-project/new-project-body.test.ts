@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { planTeam } from "../../core/planning/planner";
 import { fixedEnv } from "../../test/first-work-fixtures";

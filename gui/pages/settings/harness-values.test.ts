@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { HARNESS_CATALOGUE, HARNESS_CATEGORIES, harnessById, harnessIdOf, keyFieldHint } from "./harness-catalogue";
 import {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { chiefOfStaffNameOf } from "../../core/store";
 import { defaultTodayBrief } from "../../core/store/defaults";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { FALLBACK_TASKS } from "./fallback-tables";
 import { buildFallbackPlan } from "./fallback-plan";

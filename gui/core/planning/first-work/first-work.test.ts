@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { LiveAgentStatus } from "../../store/records";
 import type { ExpertiseLevel, PlannedAgent, RoleCategory } from "../records";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { agentJobDescription, chiefOfStaffJobDescription, rewritePronouns } from "./job-description";
 import { member } from "./team-member";

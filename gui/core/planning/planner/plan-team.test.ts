@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { planTeam, resolvePlanContext, type PlanTeamInput } from "./plan-team";
 import { PLAN_INTENTS } from "./team-templates";

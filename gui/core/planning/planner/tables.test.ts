@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { ExpertiseLevel } from "../records";
 import { DOMAIN_CONTEXTS } from "./domain-contexts";

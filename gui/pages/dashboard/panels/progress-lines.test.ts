@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { BlockerCard } from "../../../core/operating/types";
 import type { Persona, Task } from "../../../core/store/records";

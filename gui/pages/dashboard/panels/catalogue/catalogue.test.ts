@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { findScrollTarget, groupElementId, INTEGRATION_GROUPS } from "./integration-groups";
 import { REMOTE_PLATFORMS } from "./remote-platforms";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { MemoryEntry, Persona } from "../../../../core/store/records";
 import { HELP_ITEMS, helpItems } from "./help-items";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { ModelUsageReport } from "../../../../core/tables/types";
 import { buildUsageView, shareOf } from "./usage-values";
