@@ -103,6 +103,34 @@ async function profile(cdp, scripts) {
     console.log(`${(ms / UPDATES).toFixed(2).padStart(7)} ms/update  ${key}`);
 }
 
+/** The page's changes per changing update, counted by a mutation observer, and the places most changed. */
+async function mutations(page, cdp, scripts) {
+  await page.evaluate(() => {
+    const seen = new Map();
+    window.__UPDATE_BENCH_MUTATIONS__ = seen;
+    const where = (node) => {
+      const element = node.nodeType === 1 ? node : node.parentElement;
+      const marked = element?.closest("[data-testid]");
+      return `${marked ? marked.getAttribute("data-testid") : "(no test id)"} ${element?.tagName.toLowerCase() ?? ""}`;
+    };
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const key = `${record.type}${record.attributeName ? `:${record.attributeName}` : ""} ${where(record.target)}`;
+        seen.set(key, (seen.get(key) ?? 0) + 1);
+      }
+    }).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+  for (let i = 0; i < UPDATES; i++) {
+    await cdp.send("Runtime.evaluate", { expression: scripts[i % scripts.length] });
+    await new Promise((done) => setTimeout(done, SETTLE_MS));
+  }
+  const seen = await page.evaluate(() => [...window.__UPDATE_BENCH_MUTATIONS__]);
+  const total = seen.reduce((sum, [, n]) => sum + n, 0);
+  console.log(`changing update: ${(total / UPDATES).toFixed(1)} page changes per update (animation clock included)`);
+  for (const [key, n] of seen.sort((a, b) => b[1] - a[1]).slice(0, 12))
+    console.log(`${(n / UPDATES).toFixed(1).padStart(7)} per update  ${key}`);
+}
+
 const server = await startStaticServer(out);
 const browser = await launchBrowser();
 try {
@@ -154,11 +182,12 @@ try {
   console.log(
     `unchanged update: ${(update.task - idle.task).toFixed(2)} ms of task time over idle, ${((update.task - idle.task) / Math.max(parse.task - idle.task, 0.01)).toFixed(1)}x the reference`,
   );
-  if (process.env.UPDATE_BENCH_PROFILE)
-    await profile(cdp, process.env.UPDATE_BENCH_PROFILE === "same" ? [updateScript] : [laterScript, updateScript]);
   console.log(
     `changed update: ${(changed.task - idle.task).toFixed(2)} ms of task time over idle, ${((changed.task - idle.task) / Math.max(parse.task - idle.task, 0.01)).toFixed(1)}x the reference`,
   );
+  await mutations(page, cdp, [laterScript, updateScript]);
+  if (process.env.UPDATE_BENCH_PROFILE)
+    await profile(cdp, process.env.UPDATE_BENCH_PROFILE === "same" ? [updateScript] : [laterScript, updateScript]);
   await context.close();
 } finally {
   await browser.close();
