@@ -120,10 +120,20 @@ async function mutations(page, cdp, scripts) {
       }
     }).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
   });
+  const callsBefore = await page.evaluate(() => window.__ZELK_MOCK__.calls.length);
   for (let i = 0; i < UPDATES; i++) {
     await cdp.send("Runtime.evaluate", { expression: scripts[i % scripts.length] });
     await new Promise((done) => setTimeout(done, SETTLE_MS));
   }
+  const made = await page.evaluate(
+    (from) => window.__ZELK_MOCK__.calls.slice(from).map((call) => call.args?.route ?? call.cmd),
+    callsBefore,
+  );
+  const routes = new Map();
+  for (const route of made) routes.set(route, (routes.get(route) ?? 0) + 1);
+  console.log(
+    `changing update: ${(made.length / UPDATES).toFixed(1)} page requests per update ${JSON.stringify(Object.fromEntries(routes))}`,
+  );
   const seen = await page.evaluate(() => [...window.__UPDATE_BENCH_MUTATIONS__]);
   const total = seen.reduce((sum, [, n]) => sum + n, 0);
   console.log(`changing update: ${(total / UPDATES).toFixed(1)} page changes per update (animation clock included)`);
@@ -171,6 +181,12 @@ try {
   const parse = await cost(parseScript);
   const update = await cost(updateScript);
   const changed = await cost(laterScript, updateScript);
+  // The listener's own part of a changing push: reading and merging it into the store; the
+  // views draw after it, in the same task.
+  const timed = (script) =>
+    `{ const at = performance.now(); ${script} (window.__UPDATE_BENCH_SYNC__ ??= []).push(performance.now() - at); }`;
+  await cost(timed(laterScript), timed(updateScript));
+  const sync = await page.evaluate(() => window.__UPDATE_BENCH_SYNC__.sort((a, b) => a - b));
   const f = (v) => v.toFixed(2).padStart(7);
   const line = (name, c) =>
     console.log(`${name.padEnd(34)} script ${f(c.script)} ms  task ${f(c.task)} ms  layout ${f(c.layout)} ms  style ${f(c.style)} ms`);
@@ -179,6 +195,7 @@ try {
   line("reference: JSON.parse of payload", parse);
   line("unchanged update pushed", update);
   line("changed update pushed", changed);
+  console.log(`changed update, the listener's own part (merge into the store): median ${sync[Math.floor(sync.length / 2)].toFixed(2)} ms`);
   console.log(
     `unchanged update: ${(update.task - idle.task).toFixed(2)} ms of task time over idle, ${((update.task - idle.task) / Math.max(parse.task - idle.task, 0.01)).toFixed(1)}x the reference`,
   );
