@@ -2,7 +2,7 @@
 // service's picture once that has loaded. Where it does not load (refused by the desktop
 // window's policy, or offline) the drawing stays. The drawing makes no request of its own.
 
-import { useEffect, useId, useState } from "react";
+import { memo, useEffect, useId, useMemo, useState } from "react";
 import { buildAvatarUrl } from "./avatar";
 import { AVATAR_SIZE, drawAvatar, type AvatarShape } from "./avatar-drawing";
 import { cn } from "./cn";
@@ -43,9 +43,11 @@ function Shape({ shape }: { shape: AvatarShape }) {
   }
 }
 
-export function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }: AvatarProps) {
+// Its props are texts and numbers: a view drawn again for a pushed update gives the same ones,
+// and the drawing is not worked out again.
+export const DrawnAvatar = memo(function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }: AvatarProps) {
   const clip = useId();
-  const drawing = drawAvatar(seed, style);
+  const drawing = useMemo(() => drawAvatar(seed, style), [seed, style]);
   const half = AVATAR_SIZE / 2;
   return (
     <svg
@@ -69,7 +71,7 @@ export function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }:
       </g>
     </svg>
   );
-}
+});
 
 /**
  * Whether the picture at `src` has loaded, fetched aside from the page: until it has (and

@@ -9,6 +9,7 @@ import operating from "../../test/fixtures/operating-input.json";
 import { getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import * as computed from "./computed";
 import { ControlRoomDashboard } from "./control-room-dashboard";
 
 // What the native poller sends for the sample team, with a protocol status that fills the
@@ -93,5 +94,21 @@ describe("the dashboard per pushed update", () => {
     expect(commits.count).toBeGreaterThan(0);
     expect(getControlRoomState().operating).not.toBe(before.operating);
     expect(screen.getByTestId("progress-line").textContent).toBe(progress);
+  });
+
+  it("keeps the feed it built when only the team's check-in times change", async () => {
+    await push(reading());
+    await mountCountingCommits();
+    const before = getControlRoomState();
+    const feedBuilds = vi.spyOn(computed, "buildDashboardFeed");
+    await push(
+      reading((u) => {
+        u.acpStatus.liveness[0].checked_at = "2026-02-01T09:52:00Z";
+        u.acpStatus.quorvant.updated_at = "2026-02-01T09:47:00Z";
+      }),
+    );
+    expect(getControlRoomState().operating).not.toBe(before.operating);
+    expect(getControlRoomState().operating.operatingCommunication).toBe(before.operating.operatingCommunication);
+    expect(feedBuilds).not.toHaveBeenCalled();
   });
 });

@@ -72,9 +72,12 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
 
   const ownerLabel = ownerLabelOf(ownerName);
   const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
+  // The feed reads only the model's messages: the rest of the model (its roster, liveness and
+  // time) changes with every pushed update and must not build the feed again.
+  const { operatingCommunication } = operating;
   const dashboardFeed = useMemo(
-    () => buildDashboardFeed(channel, liveMessages, operating, personas),
-    [channel, liveMessages, operating, personas],
+    () => buildDashboardFeed(channel, liveMessages, { operatingCommunication }, personas),
+    [channel, liveMessages, operatingCommunication, personas],
   );
   const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
   const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);
