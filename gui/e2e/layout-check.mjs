@@ -647,6 +647,24 @@ async function againIfStale(step, tries = 4) {
   }
 }
 
+/** How long a hovered trigger may take to draw its tooltip (a loaded machine is slow to). */
+const TOOLTIP_WAIT_MS = 3000;
+
+/** Resolves once a tooltip with a box is on the page, or after `limit` ms: the page draws a
+ *  hovered trigger's tooltip a render or two later, and the check judges what is shown then. */
+function untilTooltipDrawn(limit) {
+  const start = performance.now();
+  const drawn = () =>
+    [...document.querySelectorAll("[role='tooltip']")].some((tip) => {
+      const r = tip.getBoundingClientRect();
+      return r.width > 0 && r.height > 0;
+    });
+  return new Promise((resolve) => {
+    const look = () => (drawn() || performance.now() - start > limit ? resolve(true) : requestAnimationFrame(look));
+    look();
+  });
+}
+
 /**
  * The layout faults of the screen shown now, and of every hover tooltip it offers (unless
  * `tooltips` is false). Each fault: {check, what, at}.
@@ -665,6 +683,7 @@ export async function checkLayout(target, { checks = LAYOUT_CHECKS, tooltips = t
   });
   for (const i of triggers) {
     await target.hoverTrigger(i);
+    await target.evaluate(untilTooltipDrawn, TOOLTIP_WAIT_MS);
     faults.push(...(await target.evaluate(collectLayoutFaults, { checks: ["tooltip"], exceptions, trigger: i })));
     await target.unhover();
   }
