@@ -132,7 +132,8 @@ export function rememberingPositions<T>(
 /**
  * The index of the first item of each key, remembering the last list: the positions are
  * kept while the keys stay put (rememberingPositions), and the lookup reads the new list
- * through them.
+ * through them. The positions are counted at the first look-up, not before: a lookup never
+ * asked costs nothing.
  */
 export function rememberingFirstBy<T>(key: (item: T) => string | undefined): (items: readonly T[]) => Lookup<T> {
   const positionsOf = rememberingPositions(key);
@@ -140,10 +141,11 @@ export function rememberingFirstBy<T>(key: (item: T) => string | undefined): (it
   let lastLookup: Lookup<T> = { get: () => undefined };
   return (items) => {
     if (items === lastItems) return lastLookup;
-    const at = positionsOf(items);
+    let at: ReadonlyMap<string, number> | undefined;
     lastItems = items;
     lastLookup = {
       get: (k) => {
+        at ??= positionsOf(items);
         const i = at.get(k);
         return i === undefined ? undefined : items[i];
       },

@@ -1,6 +1,6 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
-import { itemsBuilder, lastCall, rememberingFirstBy, type Lookup } from "../memo";
+import { lastCall, rememberingFirstBy, type Lookup } from "../memo";
 import { findChiefOfStaff } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
 import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
@@ -94,42 +94,67 @@ function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask
   return undefined;
 }
 
-/** What each task waits on (by position): its dependency's owner by name, and the dependency's summary. */
-function waitsBuilder() {
-  const waits = itemsBuilder<DependencyWait | undefined>();
-  // The last task of an id that waits on something gives that id's wait; the positions are
-  // kept while the ids and which tasks wait stay as they were.
-  let lastTasks: AcpTask[] = [];
-  let lastList: (DependencyWait | undefined)[] = [];
-  let positions = new Map<string, number>();
-  const kept = (tasks: AcpTask[], list: (DependencyWait | undefined)[]) =>
-    tasks.length === lastTasks.length &&
-    tasks.every(
-      (task, i) =>
-        (task === lastTasks[i] || task.task_id === lastTasks[i].task_id) && (list[i] === undefined) === (lastList[i] === undefined),
-    );
-  const byTask = lastCall((tasks: AcpTask[], list: (DependencyWait | undefined)[]): Lookup<DependencyWait> => {
-    if (!kept(tasks, list)) {
-      positions = new Map();
-      list.forEach((wait, i) => wait && positions.set(tasks[i].task_id!, i));
-    }
-    const at = positions;
+/**
+ * Where each task id stands: the position of its last task, and for each position the one
+ * before it of the same id (-1 for none). Tasks without an id have no place.
+ */
+interface TaskPlaces {
+  last: Map<unknown, number>;
+  before: Int32Array;
+}
+
+function taskPlaces(tasks: readonly AcpTask[]): TaskPlaces {
+  const last = new Map<unknown, number>();
+  const before = new Int32Array(tasks.length);
+  for (let i = 0; i < tasks.length; i++) {
+    const id = tasks[i].task_id;
+    const previous = id ? last.get(id) : undefined;
+    before[i] = previous ?? -1;
+    if (id) last.set(id, i);
+  }
+  return { last, before };
+}
+
+/** The places, kept while every task keeps the id of the one at its position last time. */
+function rememberingTaskPlaces(): (tasks: readonly AcpTask[]) => TaskPlaces {
+  let lastTasks: readonly AcpTask[] | undefined;
+  let places: TaskPlaces | undefined;
+  const idsKept = (before: readonly AcpTask[], tasks: readonly AcpTask[]) =>
+    before.length === tasks.length && tasks.every((task, i) => task === before[i] || task.task_id === before[i].task_id);
+  return (tasks) => {
+    if (!places || !lastTasks || (tasks !== lastTasks && !idsKept(lastTasks, tasks))) places = taskPlaces(tasks);
     lastTasks = tasks;
-    lastList = list;
-    return { get: (id) => (at.has(id) ? list[at.get(id)!] : undefined) };
-  });
-  return (ctx: Pick<OperatingContext, "protocolTasks" | "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">) => {
+    return places;
+  };
+}
+
+/**
+ * What a task id waits on: of the tasks of that id, the last one whose first known
+ * dependency has an owner gives the dependency's owner by name and its summary. Worked out
+ * only for the ids asked about (the feed asks of a few events' tasks, not of every task).
+ */
+function waitsBuilder() {
+  const placesOf = rememberingTaskPlaces();
+  return (
+    ctx: Pick<OperatingContext, "protocolTasks" | "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">,
+  ): Lookup<DependencyWait> => {
     const tasks = ctx.protocolTasks;
-    const dependencies = tasks.map((task) => dependencyOf(task, ctx.protocolTaskById));
-    const ownerOf = (i: number) => {
-      const owner = dependencies[i]?.assigned_to;
-      return owner ? nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name : undefined;
+    const waitAt = (i: number): DependencyWait | undefined => {
+      const dependency = dependencyOf(tasks[i], ctx.protocolTaskById);
+      const owner = dependency?.assigned_to;
+      if (!owner) return undefined;
+      return { ownerName: nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name, taskSummary: dependency.summary };
     };
-    const owners = dependencies.map((_, i) => ownerOf(i));
-    const list = waits(tasks.length, [(i) => dependencies[i], (i) => owners[i]], (i) =>
-      dependencies[i]?.assigned_to ? { ownerName: owners[i], taskSummary: dependencies[i]!.summary } : undefined,
-    );
-    return byTask(tasks, list);
+    return {
+      get: (id) => {
+        const { last, before } = placesOf(tasks);
+        for (let i = last.get(id) ?? -1; i >= 0; i = before[i]) {
+          const wait = waitAt(i);
+          if (wait) return wait;
+        }
+        return undefined;
+      },
+    };
   };
 }
 
