@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { itemsBuilder, rememberingPositions } from "./memo";
+import { itemsBuilder, rememberingListReader, rememberingPositions } from "./memo";
 
 describe("itemsBuilder", () => {
   const a = { n: 1 };
@@ -28,6 +28,54 @@ describe("itemsBuilder", () => {
     second.forEach((item, i) => {
       if (!rebuilt.includes(i) && first[i] === item) expect(again[i]).toBe(once[i]);
     });
+  });
+
+  // Each row as above, the items matched by key (here the item itself as its key's text).
+  it.each([
+    ["an item added mid-list is built alone", [a, b], [a, c, b], [1], false],
+    ["items moved are not built again", [a, b, c], [c, a, b], [], false],
+    ["an item dropped mid-list builds nothing", [a, b, c], [a, c], [], false],
+    ["a key given twice matches its first item", [a, b], [b, b], [], false],
+    ["the same items give the same list", [a, b], [a, b], [], true],
+  ])("by key: %s", (_why, first, second, rebuilt, same) => {
+    const build = itemsBuilder<{ of: { n: number } }>();
+    const keyOf = (list: { n: number }[]) => (i: number) => `k${list[i].n}`;
+    const once = build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }), keyOf(first));
+    const built: number[] = [];
+    const again = build(
+      second.length,
+      [(i) => second[i]],
+      (i) => {
+        built.push(i);
+        return { of: second[i] };
+      },
+      keyOf(second),
+    );
+    expect(built).toEqual(rebuilt);
+    expect(again.map((item) => item.of)).toEqual(second);
+    expect(again === once).toBe(same);
+    second.forEach((item, i) => {
+      if (!rebuilt.includes(i)) expect(again[i]).toBe(once[first.indexOf(item)]);
+    });
+  });
+
+  it("by key, builds an item again when an input changed though its key stayed", () => {
+    const build = itemsBuilder<string>();
+    build(
+      2,
+      [(i) => [a, b][i]],
+      (i) => `v${i}`,
+      (i) => `k${i}`,
+    );
+    const built: number[] = [];
+    const again = build(
+      3,
+      [(i) => [c, a, { n: 2 }][i]],
+      (i) => (built.push(i), `w${i}`),
+      (i) => ["k9", "k0", "k1"][i],
+    );
+    expect(built).toEqual([0, 2]);
+    expect(again).toEqual(["w0", "v0", "w2"]);
   });
 
   it("builds again when any one input changes, and keeps the list when the result is an equal text", () => {
@@ -71,5 +119,30 @@ describe("rememberingPositions", () => {
       ["y", 0],
       ["x", 1],
     ]);
+  });
+});
+
+describe("rememberingListReader", () => {
+  const x = { v: 1 };
+  const y = { v: 2 };
+  const z = { v: 3 };
+  // Each row: the raw items of the first and the second call, and which of the second's are read again.
+  it.each([
+    ["the same items are not read again", [x, y], [x, y], []],
+    ["an item added mid-list is read alone", [x, y], [x, z, y], [z]],
+    ["an item dropped keeps the others' readings", [x, y, z], [x, z], []],
+    ["items swapped in place are read again", [x, y], [y, x], [y, x]],
+    ["texts and numbers are read again where they moved", [x, "t"], [7, x, "t"], [7, "t"]],
+  ] as [string, unknown[], unknown[], unknown[]][])("%s", (_why, first, second, reread) => {
+    const reads: unknown[] = [];
+    const readOf = rememberingListReader((raw: unknown) => (reads.push(raw), { raw }));
+    const once = readOf(first);
+    reads.length = 0;
+    const again = readOf(second);
+    expect(reads).toEqual(reread);
+    expect(again.map((r) => r.raw)).toEqual(second);
+    second.forEach((raw, i) => {
+      if (!reread.includes(raw)) expect(again[i]).toBe(once[first.indexOf(raw)]);
+    });
   });
 });

@@ -19,45 +19,74 @@ export function lastCall<A extends unknown[], R>(fn: (...args: A) => R): (...arg
 /** What one item of a list is built from: one value per input, each compared by reference. */
 export type ItemInputs = readonly ((i: number) => unknown)[];
 
+/** Build one list: its length, its items' inputs, the build of one item, and optionally each item's key. */
+export type ItemsBuilder<R> = (count: number, inputs: ItemInputs, build: (i: number) => R, key?: (i: number) => unknown) => R[];
+
+/** The first position of each key among the first `count` keys. */
+function firstPlaces(keys: readonly unknown[], count: number): Map<unknown, number> {
+  const places = new Map<unknown, number>();
+  for (let i = 0; i < count; i++) if (!places.has(keys[i])) places.set(keys[i], i);
+  return places;
+}
+
 /**
- * A list built item by item, remembering each position's inputs and result: an item whose
- * inputs (each `inputs[k](i)`) are the same (by reference) as at its position last time is not
- * built again, and when every item is the one built last time (or equal to it, for texts and
- * numbers), the previous list itself comes back. `build(i)` must depend on nothing but those
- * inputs. A cycle where nothing changed allocates nothing.
+ * A list built item by item, remembering each item's inputs and result: an item whose inputs
+ * (each `inputs[k](i)`) are the same (by reference) as those of the item it is matched with
+ * last time is not built again, and when every item is the one built last time at its
+ * position (or equal to it, for texts and numbers), the previous list itself comes back.
+ * Items are matched by position; given `key`, by key (an item added mid-list is built alone,
+ * the others keep theirs wherever they moved; of a key given twice, the first is matched).
+ * `build(i)` must depend on nothing but those inputs, not on `i` itself. A cycle where nothing
+ * changed allocates nothing.
  */
-export function itemsBuilder<R>(): (count: number, inputs: ItemInputs, build: (i: number) => R) => R[] {
+export function itemsBuilder<R>(): ItemsBuilder<R> {
+  // Two sets of inputs and keys, the last call's and a spare one the next call writes into.
   let lastInputs: unknown[] = [];
+  let spareInputs: unknown[] = [];
+  let lastKeys: unknown[] = [];
+  let spareKeys: unknown[] = [];
   let lastArity = 0;
   let lastOut: R[] = [];
-  return (count, inputs, build) => {
+  return (count, inputs, build, key) => {
     const arity = inputs.length;
     if (arity !== lastArity) {
       lastInputs = [];
+      lastKeys = [];
       lastOut = [];
       lastArity = arity;
     }
     const before = lastOut.length;
+    const wasInputs = lastInputs;
+    const wasKeys = lastKeys;
+    const nextInputs = spareInputs;
+    const nextKeys = spareKeys;
+    let places: Map<unknown, number> | undefined;
     let out: R[] | undefined = count === before ? undefined : new Array<R>(count);
     for (let i = 0; i < count; i++) {
-      let kept = i < before;
+      let from = i < before ? i : -1;
+      if (key) {
+        const k = key(i);
+        nextKeys[i] = k;
+        if (from < 0 || !is(wasKeys[from], k)) from = (places ??= firstPlaces(wasKeys, before)).get(k) ?? -1;
+      }
+      let kept = from >= 0;
       const at = i * arity;
+      const was = from * arity;
       for (let k = 0; k < arity; k++) {
         const value = inputs[k](i);
-        if (kept && !is(value, lastInputs[at + k])) kept = false;
-        lastInputs[at + k] = value;
+        if (kept && !is(value, wasInputs[was + k])) kept = false;
+        nextInputs[at + k] = value;
       }
-      let item = lastOut[i];
-      if (!kept) {
-        const built = build(i);
-        if (i >= before || !is(built, item)) {
-          out ??= lastOut.slice();
-          item = built;
-        }
-      }
+      const item = kept ? lastOut[from] : build(i);
+      if (!out && !is(item, lastOut[i])) out = lastOut.slice();
       if (out) out[i] = item;
     }
-    lastInputs.length = count * arity;
+    nextInputs.length = count * arity;
+    nextKeys.length = key ? count : 0;
+    spareInputs = wasInputs;
+    spareKeys = wasKeys;
+    lastInputs = nextInputs;
+    lastKeys = nextKeys;
     if (out) lastOut = out;
     return lastOut;
   };
@@ -65,8 +94,8 @@ export function itemsBuilder<R>(): (count: number, inputs: ItemInputs, build: (i
 
 /**
  * A list reader (items that do not read are dropped) remembering the last list: an item that
- * is the same reference as at its position last time keeps its reading, and a list whose
- * readings are all the ones of last time comes back as the previous list itself.
+ * is the same reference as one of the last list's keeps its reading (wherever it stood), and
+ * a list whose readings are all the ones of last time comes back as the previous list itself.
  */
 export function rememberingListReader<T>(read: (value: unknown) => T | undefined): (value: unknown) => T[] {
   let lastItems: readonly unknown[] = [];
@@ -77,10 +106,19 @@ export function rememberingListReader<T>(read: (value: unknown) => T | undefined
     if (value === lastItems) return lastOut;
     const reads = new Array<T | undefined>(value.length);
     const out: T[] = [];
+    let places: Map<unknown, number> | undefined;
     let same = true;
     for (let i = 0; i < value.length; i++) {
       const item: unknown = value[i];
-      const reading = i < lastItems.length && item === lastItems[i] ? lastReads[i] : read(item);
+      let reading: T | undefined;
+      if (i < lastItems.length && item === lastItems[i]) reading = lastReads[i];
+      else {
+        // An item is looked for elsewhere only when items came or went (a list of the same
+        // length changed in place), and only an object: a text or number reads as fast.
+        const moved = value.length !== lastItems.length && typeof item === "object" && item !== null;
+        const from = moved ? (places ??= firstPlaces(lastItems, lastItems.length)).get(item) : undefined;
+        reading = from === undefined ? read(item) : lastReads[from];
+      }
       reads[i] = reading;
       if (reading === undefined) continue;
       if (out.length >= lastOut.length || lastOut[out.length] !== reading) same = false;

@@ -2,6 +2,7 @@ import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { FIXED_NOW } from "../../test/store-harness";
 import { createUpdateMerger, mergeUpdate } from "./live-merge";
+import { shareUnchanged } from "./share-unchanged";
 import { createInitialState, type ControlRoomState } from "./state";
 
 // A merger that remembers its last update must give, cycle after cycle, exactly what a merge
@@ -82,20 +83,35 @@ const payload = fc
   .map((p) => JSON.parse(JSON.stringify({ type: "update", ...p })) as Record<string, unknown>);
 
 /**
- * A cycle: a new payload, or the last one again (a fresh copy) with one agent gone, or with
- * one protocol task's summary changed (what an agent that names the task takes from it).
+ * A cycle: a new payload, or the last one again (a fresh copy) with one agent gone, with one
+ * protocol task's summary changed (what an agent that names the task takes from it), with an
+ * agent or a task (and a stored persona) added mid-list, or with the lists in reverse order.
  */
+const CHANGES = ["drop agent", "retitle task", "insert agent", "insert task", "reverse"] as const;
 const cycle = fc.oneof(
   fc.record({ payload, later: fc.boolean() }),
-  fc.record({ again: fc.nat(4), later: fc.boolean(), change: fc.constantFrom("drop agent", "retitle task") }),
+  fc.record({ again: fc.nat(4), later: fc.boolean(), change: fc.constantFrom(...CHANGES) }),
 );
 
-function varied(previous: Record<string, unknown>, index: number, change: string): Record<string, unknown> {
-  const copy = structuredClone(previous) as { acpStatus?: { quorvant?: { agents?: unknown; tasks?: unknown } } };
+type Varied = { acpStatus?: { quorvant?: { agents?: unknown; tasks?: unknown } }; personas?: unknown; tasks?: unknown };
+
+function varied(previous: Record<string, unknown>, index: number, change: (typeof CHANGES)[number]): Record<string, unknown> {
+  const copy = structuredClone(previous) as Varied;
   const agents = copy.acpStatus?.quorvant?.agents;
-  const task: unknown = (copy.acpStatus?.quorvant?.tasks as unknown[] | undefined)?.[index];
+  const tasks = copy.acpStatus?.quorvant?.tasks;
+  const task: unknown = Array.isArray(tasks) ? tasks[index] : undefined;
+  const insert = (list: unknown, item: unknown) => Array.isArray(list) && list.splice(Math.min(index, list.length), 0, item);
   if (change === "drop agent" && Array.isArray(agents)) agents.splice(index, 1);
   if (change === "retitle task" && task && typeof task === "object") (task as { summary?: string }).summary = `Retitled ${index}`;
+  if (change === "insert agent") {
+    insert(agents, { agent_id: `a_new${index}`, name: "Ny", title: "Reviewer [REV]", current_task_id: "t1" });
+    insert(copy.personas, { roleCode: "[REV]", name: "Ny", health: 90, status: "drifting" });
+  }
+  if (change === "insert task") {
+    insert(tasks, { task_id: `t_new${index}`, assigned_to: "a1", state: "in_progress", depends_on: ["t0"] });
+    insert(copy.tasks, { id: `t_new${index}`, state: "in_flight", eta: "3h" });
+  }
+  if (change === "reverse") for (const list of [agents, tasks, copy.personas, copy.tasks]) if (Array.isArray(list)) list.reverse();
   return copy as Record<string, unknown>;
 }
 
@@ -119,6 +135,22 @@ describe("a merger remembering the last update", () => {
       }),
       { numRuns: 300 },
     );
+  });
+
+  it("builds only the persona and the task added mid-list, and keeps the others' objects", () => {
+    const agent = (i: number) => ({ agent_id: `a${i}`, name: `Agent ${i}`, title: `Engineer [E${i}]`, current_task_id: `t${i}` });
+    const task = (i: number) => ({ task_id: `t${i}`, assigned_to: `a${i}`, state: "in_progress", updated_at: "2026-02-01T09:00:00Z" });
+    const update = (ids: number[]) => ({ type: "update", acpStatus: { quorvant: { agents: ids.map(agent), tasks: ids.map(task) } } });
+    // As the page does: the merged state shares the present one's equal objects.
+    const merge = createUpdateMerger();
+    const cycle = (state: ControlRoomState, ids: number[]) => shareUnchanged(state, merge(state, update(ids), FIXED_NOW));
+    const settled = cycle(cycle(createInitialState(FIXED_NOW), [0, 1, 2, 3]), [0, 1, 2, 3]);
+    const inserted = cycle(settled, [0, 1, 9, 2, 3]);
+    expect(inserted).toStrictEqual(mergeUpdate(settled, update([0, 1, 9, 2, 3]), FIXED_NOW));
+    const kept = (before: unknown[], after: unknown[]) => after.map((item) => before.indexOf(item));
+    expect(kept(settled.personas, inserted.personas)).toEqual([0, 1, -1, 2, 3]);
+    expect(kept(settled.tasks, inserted.tasks)).toEqual([0, 1, -1, 2, 3]);
+    expect(kept(settled.today.runningNow, inserted.today.runningNow)).toEqual([0, 1, -1, 2, 3]);
   });
 
   it("hands back the same lists and lookups when the update repeats", () => {

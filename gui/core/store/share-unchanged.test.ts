@@ -28,6 +28,35 @@ describe("shareUnchanged", () => {
     expect(out.b[0] === prev.b[0]).toBe(shared.includes("b") || shared.includes("b0"));
   });
 
+  // Each row: the previous and the next list, and which of the next one's items are the previous one's.
+  it.each([
+    [
+      "an item added mid-list leaves the others shared",
+      [{ i: 0 }, { i: 1 }, { i: 2 }],
+      [{ i: 0 }, { i: 9 }, { i: 1 }, { i: 2 }],
+      [0, -1, 1, 2],
+    ],
+    ["an item dropped mid-list leaves the others shared", [{ i: 0 }, { i: 1 }, { i: 2 }], [{ i: 0 }, { i: 2 }], [0, 2]],
+    ["items added at the end are taken as sent", [{ i: 0 }], [{ i: 0 }, { i: 0 }, { i: 1 }], [0, -1, -1]],
+    ["items dropped from the front", [{ i: 0 }, { i: 1 }, { i: 2 }], [{ i: 2 }], [2]],
+    [
+      "an item changed beside one added is shared member by member",
+      [{ i: 0, m: [1] }, { i: 1 }],
+      [{ i: 5, m: [1] }, { i: 1 }, { i: 2 }],
+      [-1, 1, -1],
+    ],
+  ])("%s", (_why, before, after, from) => {
+    const out = shareUnchanged(before, structuredClone(after));
+    expect(out).toStrictEqual(after);
+    expect(out.map((item) => before.indexOf(item))).toEqual(from);
+  });
+
+  it("shares the members of an item that changed beside an item added", () => {
+    const before = [{ i: 0, m: [1] }, { i: 1 }];
+    const out = shareUnchanged(before, [{ i: 5, m: [1] }, { i: 1 }, { i: 2 }]);
+    expect(out[0].m).toBe(before[0].m);
+  });
+
   it("never shares a member named like the prototype", () => {
     const last = JSON.parse('{"__proto__": {"p": 1}, "k": [1]}');
     const next = JSON.parse('{"__proto__": {"p": 1}, "k": [1]}');

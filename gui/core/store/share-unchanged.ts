@@ -4,8 +4,9 @@
 
 /**
  * `next` with every part equal to the same place in `prev` replaced by `prev`'s own value.
- * Lists are compared position by position, records member by member (their order
- * aside: a record with the same members in another order is the same record). A part
+ * Lists are compared position by position (a list that grew or shrank also from its end),
+ * records member by member (their order aside: a record with the same members in another
+ * order is the same record). A part
  * that differs is a new container holding the shared parts; neither input is changed.
  */
 export function shareUnchanged<T>(prev: unknown, next: T): T {
@@ -30,6 +31,7 @@ function share(prev: unknown, next: unknown): unknown {
 }
 
 function shareList(prev: unknown[], next: unknown[]): unknown {
+  if (prev.length !== next.length) return shareResized(prev, next);
   let out: unknown[] | undefined;
   let same = prev.length === next.length;
   const common = prev.length < next.length ? prev.length : next.length;
@@ -69,6 +71,30 @@ function shareRecord(prev: Record<string, unknown>, next: Record<string, unknown
     if (value !== n) (out ??= { ...next })[key] = value;
   }
   if (same && countUpTo(prev, count + 1) === count) return prev;
+  return out ?? next;
+}
+
+/**
+ * A list that grew or shrank: the items equal from the start are shared in place, those
+ * equal from the end with the item as far from the end (so an item added or dropped mid-list
+ * leaves every other one shared), and the ones between position by position.
+ */
+function shareResized(prev: unknown[], next: unknown[]): unknown {
+  let out: unknown[] | undefined;
+  const common = prev.length < next.length ? prev.length : next.length;
+  let head = 0;
+  while (head < common && share(prev[head], next[head]) === prev[head]) head++;
+  let n = next.length - 1;
+  let p = prev.length - 1;
+  for (; n >= head && p >= head; n--, p--) {
+    const before = prev[p];
+    if (share(before, next[n]) !== before) break;
+    if (before !== next[n]) (out ??= next.slice())[n] = before;
+  }
+  for (let i = 0; i <= n; i++) {
+    const value = i < head ? prev[i] : i <= p ? share(prev[i], next[i]) : next[i];
+    if (value !== next[i]) (out ??= next.slice())[i] = value;
+  }
   return out ?? next;
 }
 

@@ -36,7 +36,12 @@ function overlay<T>(byKey: (stored: T[]) => ReadonlyMap<string, T>, keyOf: (item
     if (derived.length === 0) return stored;
     const given = storedBy(stored);
     const storedOf = (i: number) => given.get(keyOf(derived[i]));
-    return items(derived.length, [(i) => derived[i], storedOf], (i) => merged(derived[i], storedOf(i)));
+    return items(
+      derived.length,
+      [(i) => derived[i], storedOf],
+      (i) => merged(derived[i], storedOf(i)),
+      (i) => keyOf(derived[i]),
+    );
   });
 }
 
@@ -55,20 +60,23 @@ export function createTeamMerger(): TeamMerger {
   return (acp, personas, tasks, nowMs) => {
     const agents = readAgents(acpAgentsRaw(acp));
     const protocolTasks = readTasks(acpTasksRaw(acp));
+    // A code may follow from its agent's position: codes are matched by position.
     const codes = codesOf(agents.length, [(i) => agents[i]], (i) => roleCodeForAgent(agents[i], i));
     const facts = factsOf(agents, codes, taskIndex(protocolTasks));
-    // A persona is built again when its agent or what it takes from the others changed (its
-    // code is its agent's and its position's); the time counts only for an agent without a
-    // time of its own.
+    // A persona is built again when its agent, its code or what it takes from the others
+    // changed, wherever its agent moved; the time counts only for an agent without a time of
+    // its own.
     const derivedPersonas = derivePersonas(
       agents.length,
       [
         (i) => agents[i],
+        (i) => codes[i],
         (i) => (facts.chiefIndex >= 0 && facts.chiefIndex !== i ? facts.chiefCode : undefined),
         (i) => (agents[i].current_task_id ? facts.taskById.get(agents[i].current_task_id)?.summary : undefined),
         (i) => (agentTime(agents[i]) ? undefined : nowMs),
       ],
       (i) => personaFromAgent(agents[i], i, facts, nowMs),
+      (i) => agents[i].agent_id,
     );
     // A task's assignee is the role code of the first agent of its id.
     const positions = agentPositions(agents);
@@ -76,8 +84,11 @@ export function createTeamMerger(): TeamMerger {
       const at = task.assigned_to ? positions.get(task.assigned_to) : undefined;
       return at === undefined ? undefined : codes[at];
     };
-    const derivedTasks = deriveTasks(protocolTasks.length, [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i])], (i) =>
-      taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i])),
+    const derivedTasks = deriveTasks(
+      protocolTasks.length,
+      [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i])],
+      (i) => taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i])),
+      (i) => protocolTasks[i].task_id,
     );
     return { personas: overlayPersonas(derivedPersonas, personas), tasks: overlayTasks(derivedTasks, tasks) };
   };

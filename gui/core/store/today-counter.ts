@@ -24,10 +24,15 @@ export function createTodayCounter(): typeof todayCounts {
       if (t.state === "shipped") shipped++;
       else if (t.state === "in_flight") running.push(t);
     }
-    const runningNow = lines(running.length, [(i) => running[i], (i) => byName(running[i])], (i) => {
-      const t = running[i];
-      return { taskId: t.id, summary: t.summary, eta: t.eta ?? "", byName: byName(t) };
-    });
+    const runningNow = lines(
+      running.length,
+      [(i) => running[i], (i) => byName(running[i])],
+      (i) => {
+        const t = running[i];
+        return { taskId: t.id, summary: t.summary, eta: t.eta ?? "", byName: byName(t) };
+      },
+      (i) => running[i].id,
+    );
     let drifting = 0;
     for (const p of personas) if (p.status === "drifting") drifting++;
     return { runningNow, counts: { shipped, inFlight: runningNow.length, needsYou: decisions.length, drifting } };
