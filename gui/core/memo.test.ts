@@ -108,17 +108,14 @@ describe("rememberingPositions", () => {
     ],
   ] as const)("keeps the %s item of each key, none for empty or missing keys", (which, expected) => {
     const positions = rememberingPositions((item: { k?: string }) => item.k, which)(items);
-    expect([...positions]).toEqual(expected);
+    expect(Object.fromEntries(positions)).toEqual(Object.fromEntries(expected));
   });
 
   it("hands back the same positions while the keys stay put, and counts again when they move", () => {
     const positionsOf = rememberingPositions((item: { k?: string }) => item.k);
     const once = positionsOf(items);
     expect(positionsOf(items.map((item) => ({ ...item })))).toBe(once);
-    expect([...positionsOf([{ k: "y" }, { k: "x" }])]).toEqual([
-      ["y", 0],
-      ["x", 1],
-    ]);
+    expect(Object.fromEntries(positionsOf([{ k: "y" }, { k: "x" }]))).toEqual({ y: 0, x: 1 });
   });
 });
 

@@ -140,7 +140,8 @@ export interface Lookup<T> {
 /**
  * The position of the first (or the last) item of each key, remembering the last list: as long as every
  * item keeps the key of the one at its position last time, the same map comes back; any
- * other change counts the positions again. Empty and missing keys have no position.
+ * other change counts the positions again. Empty and missing keys have no position. The
+ * map's order of keys is no part of it.
  */
 export function rememberingPositions<T>(
   key: (item: T) => string | undefined,
@@ -157,9 +158,13 @@ export function rememberingPositions<T>(
     if (items === lastItems) return positions;
     if (!lastItems || !keysKept(lastItems, items)) {
       positions = new Map();
-      for (let i = 0; i < items.length; i++) {
+      // Walked towards the kept end, each key set as it comes: the position set last stays, and
+      // no key is looked up before it is set (one hash look-up per item).
+      const first = which === "first";
+      for (let j = 0; j < items.length; j++) {
+        const i = first ? items.length - 1 - j : j;
         const k = key(items[i]);
-        if (k !== undefined && k !== "" && (which === "last" || !positions.has(k))) positions.set(k, i);
+        if (k !== undefined && k !== "") positions.set(k, i);
       }
     }
     lastItems = items;

@@ -95,24 +95,24 @@ function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask
 }
 
 /**
- * Where each task id stands: the position of its last task, and for each position the one
- * before it of the same id (-1 for none). Tasks without an id have no place.
+ * Where each protocol task id stands: the position of its first task, and for each position
+ * the next one of the same id (-1 for none). Empty and missing ids have no place.
  */
 interface TaskPlaces {
-  last: Map<unknown, number>;
-  before: Int32Array;
+  first: Map<unknown, number>;
+  after: Int32Array;
 }
 
 function taskPlaces(tasks: readonly AcpTask[]): TaskPlaces {
-  const last = new Map<unknown, number>();
-  const before = new Int32Array(tasks.length);
-  for (let i = 0; i < tasks.length; i++) {
+  const first = new Map<unknown, number>();
+  const after = new Int32Array(tasks.length).fill(-1);
+  for (let i = tasks.length - 1; i >= 0; i--) {
     const id = tasks[i].task_id;
-    const previous = id ? last.get(id) : undefined;
-    before[i] = previous ?? -1;
-    if (id) last.set(id, i);
+    if (id === undefined || id === "") continue;
+    after[i] = first.get(id) ?? -1;
+    first.set(id, i);
   }
-  return { last, before };
+  return { first, after };
 }
 
 /** The places, kept while every task keeps the id of the one at its position last time. */
@@ -128,33 +128,41 @@ function rememberingTaskPlaces(): (tasks: readonly AcpTask[]) => TaskPlaces {
   };
 }
 
+type WaitContext = Pick<OperatingContext, "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">;
+
 /**
- * What a task id waits on: of the tasks of that id, the last one whose first known
- * dependency has an owner gives the dependency's owner by name and its summary. Worked out
- * only for the ids asked about (the feed asks of a few events' tasks, not of every task).
+ * The protocol tasks' lookups: the first task of each id, and what a task id waits on (of
+ * the tasks of that id, the last one whose first known dependency has an owner gives the
+ * dependency's owner by name and its summary). Both read one index, counted at the first
+ * look-up; a wait is worked out only for the ids asked about (the feed asks of a few
+ * events' tasks, not of every task).
  */
-function waitsBuilder() {
+function taskLookupsBuilder() {
   const placesOf = rememberingTaskPlaces();
-  return (
-    ctx: Pick<OperatingContext, "protocolTasks" | "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">,
-  ): Lookup<DependencyWait> => {
-    const tasks = ctx.protocolTasks;
+  return (tasks: AcpTask[], ctx: Omit<WaitContext, "protocolTaskById">) => {
+    let places: TaskPlaces | undefined;
+    const placed = () => (places ??= placesOf(tasks));
+    const protocolTaskById: Lookup<AcpTask> = {
+      get: (id) => {
+        const i = placed().first.get(id);
+        return i === undefined ? undefined : tasks[i];
+      },
+    };
     const waitAt = (i: number): DependencyWait | undefined => {
-      const dependency = dependencyOf(tasks[i], ctx.protocolTaskById);
+      const dependency = dependencyOf(tasks[i], protocolTaskById);
       const owner = dependency?.assigned_to;
       if (!owner) return undefined;
       return { ownerName: nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name, taskSummary: dependency.summary };
     };
-    return {
+    const waitsByTask: Lookup<DependencyWait> = {
       get: (id) => {
-        const { last, before } = placesOf(tasks);
-        for (let i = last.get(id) ?? -1; i >= 0; i = before[i]) {
-          const wait = waitAt(i);
-          if (wait) return wait;
-        }
-        return undefined;
+        const { first, after } = placed();
+        let wait: DependencyWait | undefined;
+        for (let i = first.get(id) ?? -1; i >= 0; i = after[i]) wait = waitAt(i) ?? wait;
+        return wait;
       },
     };
+    return { protocolTaskById, waitsByTask };
   };
 }
 
@@ -172,11 +180,10 @@ export function createContextBuilder(): ContextBuilder {
     personaByName: rememberingFirstBy((p: Persona) => p.name),
     personaByCode: rememberingFirstBy((p: Persona) => p.roleCode),
     storeTaskById: rememberingFirstBy((t: Task) => t.id),
-    protocolTaskById: rememberingFirstBy((t: AcpTask) => t.task_id),
     protocolAgentById: rememberingFirstBy((a: AcpAgent) => a.agent_id),
     chiefPersona: lastCall(findChiefOfStaff<Persona>),
     rosterChief: lastCall(rosterChiefOf),
-    waitsByTask: waitsBuilder(),
+    taskLookups: taskLookupsBuilder(),
   };
   return (acp, personas, tasks) => {
     const q = acp?.quorvant;
@@ -191,12 +198,11 @@ export function createContextBuilder(): ContextBuilder {
       personaByCode: pieces.personaByCode(personas),
       storeTaskById: pieces.storeTaskById(tasks),
       protocolTasks,
-      protocolTaskById: pieces.protocolTaskById(protocolTasks),
       protocolAgentById: pieces.protocolAgentById(pieces.protocolAgents(q?.agents)),
     };
     return {
       ...lookups,
-      waitsByTask: pieces.waitsByTask(lookups),
+      ...pieces.taskLookups(protocolTasks, lookups),
       agentWaits: pieces.agentWaits(q?.dependencies?.agent_waits),
       chiefPersona,
       rosterChief: pieces.rosterChief(roster),
