@@ -1,6 +1,6 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
-import { lastCall, rememberingFirstBy, type Lookup } from "../memo";
+import { itemsBuilder, lastCall, rememberingFirstBy, type Lookup } from "../memo";
 import { findChiefOfStaff } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
 import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
@@ -37,6 +37,12 @@ export function rosterFromAgent(agent: AcpAgent): RosterEntry {
 
 /** Entries from the protocol agents, then the status's own roster replacing by agent id. */
 export function mergedRoster(acp: AcpStatus | null | undefined): RosterEntry[] {
+  const agents = listOf<AcpAgent>(acp?.quorvant?.agents).filter((agent) => agent && typeof agent === "object");
+  return rosterOver(agents.map(rosterFromAgent), acp?.roster);
+}
+
+/** The agents' entries, then the status's own roster replacing by agent id. */
+function rosterOver(entries: readonly RosterEntry[], roster: unknown): RosterEntry[] {
   const out: RosterEntry[] = [];
   const position = new Map<string, number>();
   const put = (entry: RosterEntry) => {
@@ -48,8 +54,8 @@ export function mergedRoster(acp: AcpStatus | null | undefined): RosterEntry[] {
     if (id !== undefined) position.set(id, out.length);
     out.push(entry);
   };
-  for (const agent of listOf<AcpAgent>(acp?.quorvant?.agents)) if (agent && typeof agent === "object") put(rosterFromAgent(agent));
-  for (const entry of listOf<RosterEntry>(acp?.roster)) if (entry && typeof entry === "object") put(entry);
+  for (const entry of entries) put(entry);
+  for (const entry of listOf<RosterEntry>(roster)) if (entry && typeof entry === "object") put(entry);
   return out;
 }
 
@@ -82,7 +88,22 @@ const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t &
 const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
 const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
 const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
-const rosterOf = (agents: unknown, roster: unknown) => mergedRoster({ quorvant: { agents }, roster } as AcpStatus);
+
+/** The merged roster remembering each agent's entry: an agent unchanged (wherever it moved) keeps its entry. */
+function rememberingRoster() {
+  const entriesOf = itemsBuilder<RosterEntry>();
+  return lastCall((agents: AcpAgent[], roster: unknown) =>
+    rosterOver(
+      entriesOf(
+        agents.length,
+        [(i) => agents[i]],
+        (i) => rosterFromAgent(agents[i]),
+        (i) => agents[i].agent_id,
+      ),
+      roster,
+    ),
+  );
+}
 
 /** The first of a task's dependencies that is a known protocol task. */
 function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask | undefined {
@@ -172,7 +193,7 @@ function taskLookupsBuilder() {
  */
 export function createContextBuilder(): ContextBuilder {
   const pieces = {
-    roster: lastCall(rosterOf),
+    roster: rememberingRoster(),
     protocolTasks: lastCall(protocolTasksOf),
     protocolAgents: lastCall(protocolAgentsOf),
     agentWaits: lastCall(agentWaitsOf),
@@ -187,7 +208,8 @@ export function createContextBuilder(): ContextBuilder {
   };
   return (acp, personas, tasks) => {
     const q = acp?.quorvant;
-    const roster = pieces.roster(q?.agents, acp?.roster);
+    const protocolAgents = pieces.protocolAgents(q?.agents);
+    const roster = pieces.roster(protocolAgents, acp?.roster);
     const protocolTasks = pieces.protocolTasks(q?.tasks);
     const chiefPersona = pieces.chiefPersona(personas);
     const planCoordinator = q?.current_plan?.coordinator || undefined;
@@ -198,7 +220,7 @@ export function createContextBuilder(): ContextBuilder {
       personaByCode: pieces.personaByCode(personas),
       storeTaskById: pieces.storeTaskById(tasks),
       protocolTasks,
-      protocolAgentById: pieces.protocolAgentById(pieces.protocolAgents(q?.agents)),
+      protocolAgentById: pieces.protocolAgentById(protocolAgents),
     };
     return {
       ...lookups,
