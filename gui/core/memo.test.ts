@@ -30,12 +30,16 @@ describe("itemsBuilder", () => {
     });
   });
 
-  // Each row as above, the items matched by key (here the item itself as its key's text).
+  // Each row as above, the items matched by key (here the item's number as its key's text).
+  const many = Array.from({ length: 20 }, (_, n) => ({ n }));
+  const range = (from: number, to: number) => Array.from({ length: to - from }, (_, i) => from + i);
   it.each([
     ["an item added mid-list is built alone", [a, b], [a, c, b], [1], false],
-    ["items moved are not built again", [a, b, c], [c, a, b], [], false],
+    ["two items added mid-list are built alone", many, [...many.slice(0, 9), a, b, ...many.slice(9)], [9, 10], false],
     ["an item dropped mid-list builds nothing", [a, b, c], [a, c], [], false],
-    ["a key given twice matches its first item", [a, b], [b, b], [], false],
+    ["a few items moved are built again", [a, b, c], [c, a, b], [0, 1, 2], false],
+    ["past a few, items moved are found by key", many, [...many].reverse(), range(0, 8), false],
+    ["a key given twice keeps the item in place", [a, b], [b, b], [0], false],
     ["the same items give the same list", [a, b], [a, b], [], true],
   ])("by key: %s", (_why, first, second, rebuilt, same) => {
     const build = itemsBuilder<{ of: { n: number } }>();
@@ -129,7 +133,7 @@ describe("rememberingListReader", () => {
     ["an item added mid-list is read alone", [x, y], [x, z, y], [z]],
     ["an item dropped keeps the others' readings", [x, y, z], [x, z], []],
     ["items swapped in place are read again", [x, y], [y, x], [y, x]],
-    ["texts and numbers are read again where they moved", [x, "t"], [7, x, "t"], [7, "t"]],
+    ["a text or number found elsewhere is read again", [x, "t", y], [7, x, y, "t"], [7, "t"]],
   ] as [string, unknown[], unknown[], unknown[]][])("%s", (_why, first, second, reread) => {
     const reads: unknown[] = [];
     const readOf = rememberingListReader((raw: unknown) => (reads.push(raw), { raw }));

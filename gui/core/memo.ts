@@ -22,10 +22,17 @@ export type ItemInputs = readonly ((i: number) => unknown)[];
 /** Build one list: its length, its items' inputs, the build of one item, and optionally each item's key. */
 export type ItemsBuilder<R> = (count: number, inputs: ItemInputs, build: (i: number) => R, key?: (i: number) => unknown) => R[];
 
+/**
+ * How many items may be found neither at their place nor shifted before the others are
+ * looked up by key: an item or two added or dropped are found by the shift alone, without
+ * indexing the whole list for the one that is new.
+ */
+const MISSES_BEFORE_LOOKUP = 8;
+
 /** The first position of each key among the first `count` keys. */
 function firstPlaces(keys: readonly unknown[], count: number): Map<unknown, number> {
   const places = new Map<unknown, number>();
-  for (let i = 0; i < count; i++) if (!places.has(keys[i])) places.set(keys[i], i);
+  for (let i = count - 1; i >= 0; i--) places.set(keys[i], i);
   return places;
 }
 
@@ -34,8 +41,10 @@ function firstPlaces(keys: readonly unknown[], count: number): Map<unknown, numb
  * (each `inputs[k](i)`) are the same (by reference) as those of the item it is matched with
  * last time is not built again, and when every item is the one built last time at its
  * position (or equal to it, for texts and numbers), the previous list itself comes back.
- * Items are matched by position; given `key`, by key (an item added mid-list is built alone,
- * the others keep theirs wherever they moved; of a key given twice, the first is matched).
+ * Items are matched by position; given `key`, by key: an item added or dropped mid-list
+ * is found by the shift of the items past it, so only the new item is built; items moved
+ * otherwise are looked up by key once more than a few were found neither in place nor shifted
+ * (those few are built again); of a key given twice, the first is matched.
  * `build(i)` must depend on nothing but those inputs, not on `i` itself. A cycle where nothing
  * changed allocates nothing.
  */
@@ -61,13 +70,21 @@ export function itemsBuilder<R>(): ItemsBuilder<R> {
     const nextInputs = spareInputs;
     const nextKeys = spareKeys;
     let places: Map<unknown, number> | undefined;
+    // Past an item added or dropped, the others stand this much further down (or up).
+    const shift = count - before;
+    let misses = 0;
     let out: R[] | undefined = count === before ? undefined : new Array<R>(count);
     for (let i = 0; i < count; i++) {
       let from = i < before ? i : -1;
       if (key) {
         const k = key(i);
         nextKeys[i] = k;
-        if (from < 0 || !is(wasKeys[from], k)) from = (places ??= firstPlaces(wasKeys, before)).get(k) ?? -1;
+        if (from < 0 || !is(wasKeys[from], k)) {
+          const shifted = i - shift;
+          if (shift !== 0 && shifted >= 0 && shifted < before && is(wasKeys[shifted], k)) from = shifted;
+          else if (before > 0 && ++misses > MISSES_BEFORE_LOOKUP) from = (places ??= firstPlaces(wasKeys, before)).get(k) ?? -1;
+          else from = -1;
+        }
       }
       let kept = from >= 0;
       const at = i * arity;
@@ -108,14 +125,18 @@ export function rememberingListReader<T>(read: (value: unknown) => T | undefined
     const out: T[] = [];
     let places: Map<unknown, number> | undefined;
     let same = true;
+    // Past an item added or dropped, the others stand this much further down (or up).
+    const shift = value.length - lastItems.length;
+    let misses = 0;
     for (let i = 0; i < value.length; i++) {
       const item: unknown = value[i];
       let reading: T | undefined;
       if (i < lastItems.length && item === lastItems[i]) reading = lastReads[i];
+      else if (shift !== 0 && i - shift >= 0 && item === lastItems[i - shift]) reading = lastReads[i - shift];
       else {
         // An item is looked for elsewhere only when items came or went (a list of the same
         // length changed in place), and only an object: a text or number reads as fast.
-        const moved = value.length !== lastItems.length && typeof item === "object" && item !== null;
+        const moved = shift !== 0 && typeof item === "object" && item !== null && ++misses > MISSES_BEFORE_LOOKUP;
         const from = moved ? (places ??= firstPlaces(lastItems, lastItems.length)).get(item) : undefined;
         reading = from === undefined ? read(item) : lastReads[from];
       }
