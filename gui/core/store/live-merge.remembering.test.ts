@@ -85,9 +85,10 @@ const payload = fc
 /**
  * A cycle: a new payload, or the last one again (a fresh copy) with one agent gone, with one
  * protocol task's summary changed (what an agent that names the task takes from it), with an
- * agent or a task (and a stored persona) added mid-list, or with the lists in reverse order.
+ * agent or a task (and a stored persona) added mid-list, with the lists in reverse order, or
+ * with a dozen more copies of their items (so that a reversal moves more than a few).
  */
-const CHANGES = ["drop agent", "retitle task", "insert agent", "insert task", "reverse"] as const;
+const CHANGES = ["drop agent", "retitle task", "insert agent", "insert task", "reverse", "widen"] as const;
 const cycle = fc.oneof(
   fc.record({ payload, later: fc.boolean() }),
   fc.record({ again: fc.nat(4), later: fc.boolean(), change: fc.constantFrom(...CHANGES) }),
@@ -111,6 +112,11 @@ function varied(previous: Record<string, unknown>, index: number, change: (typeo
     insert(tasks, { task_id: `t_new${index}`, assigned_to: "a1", state: "in_progress", depends_on: ["t0"] });
     insert(copy.tasks, { id: `t_new${index}`, state: "in_flight", eta: "3h" });
   }
+  // Lists longer than the few items an item memory builds again before it looks items up by key.
+  if (change === "widen")
+    for (const list of [agents, tasks])
+      if (Array.isArray(list) && list.length > 0)
+        list.push(...Array.from({ length: 12 }, (_, k) => structuredClone(list[k % list.length])));
   if (change === "reverse") for (const list of [agents, tasks, copy.personas, copy.tasks]) if (Array.isArray(list)) list.reverse();
   return copy as Record<string, unknown>;
 }
