@@ -1,16 +1,45 @@
 // Serves the built page on 127.0.0.1 with the desktop fake answering the sample team, for
-// Debian's Chromium in --app mode beside the real window (idle_peer_bench.sh). Prints the
-// address, then serves until stopped.
+// Debian's Chromium in --app mode beside the real window (idle_peer_bench.sh). Like the real
+// window, the page is pushed an update every 2 s: the server writes the stand-in world's
+// update at that moment to /update.json, and the page fetches it and hands its text to the
+// listeners as the native side does. Prints the address, then serves until stopped.
 //   node bench/idle_peer_serve.mjs <built page folder> <scratch folder>
-import { cpSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, readFileSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { GUI_DIR, mockBridgeScript, startStaticServer } from "../gui/e2e/harness.mjs";
+import { standInFeed } from "../gui/e2e/stand-in-updates.mjs";
+
+const PUSH_PERIOD_MS = 2000;
 
 const [built, scratch] = process.argv.slice(2);
 const root = join(scratch, "page");
 cpSync(built, root, { recursive: true });
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
-writeFileSync(join(root, "desktop-fake.js"), mockBridgeScript(sample));
+
+const feed = standInFeed();
+const update = join(root, "update.json");
+const writeUpdate = () => {
+  writeFileSync(`${update}.new`, feed.at(Date.now()));
+  renameSync(`${update}.new`, update);
+};
+writeUpdate();
+setInterval(writeUpdate, PUSH_PERIOD_MS);
+process.on("SIGTERM", () => {
+  feed.close();
+  process.exit(0);
+});
+
+function pushUpdates(period) {
+  setInterval(async () => {
+    try {
+      const answer = await fetch("/update.json", { cache: "no-store" });
+      window.__ZELK_MOCK__.emitText("zelk-update", await answer.text());
+    } catch {
+      // the next push comes in one period
+    }
+  }, period);
+}
+writeFileSync(join(root, "desktop-fake.js"), `${mockBridgeScript(sample)}\n(${pushUpdates.toString()})(${PUSH_PERIOD_MS});`);
 const index = join(root, "index.html");
 writeFileSync(index, readFileSync(index, "utf8").replace("<head>", '<head><script src="/desktop-fake.js"></script>'));
 const server = await startStaticServer(root);

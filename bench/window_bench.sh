@@ -13,7 +13,11 @@
 # build, the same way, and the figures stand side by side; the screenshots' difference is
 # printed as the share of pixels that differ (the animated dots freeze in any phase).
 # ZELK_BENCH_IDLE_SECONDS (60), ZELK_BENCH_SETTLE_SECONDS (10) and ZELK_BENCH_ROUNDS (1)
-# change the run; with several rounds each figure is the median.
+# change the run; with several rounds each figure is the median. ZELK_BENCH_PROFILE=<folder>
+# also records where this build's zelk and web process spend each measured minute (perf, 499
+# samples a second, with call graphs: <folder>/cpu.data and bgcpu.data, and per thread and
+# library <folder>/cpu.txt and bgcpu.txt); the recording costs CPU, so its figures are not
+# for comparing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -29,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/one-run.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-zelk=$1 out=$2 shot=$3 idle=$4 settle=$5
+zelk=$1 out=$2 shot=$3 idle=$4 settle=$5 profile=${6:-}
 run=$(mktemp -d)
 home="$run/home"
 project="$home/projects/harbor"
@@ -81,7 +85,14 @@ hz=$(getconf CLK_TCK)
 measure_cpu() {
   local z0 w0 n0 t0 z1 w1 n1 t1
   z0=$(ticks $pid) w0=$(ticks "$web") n0=$(ticks "$network") t0=$(date +%s.%N)
-  sleep "$idle"
+  if [ -n "$profile" ]; then
+    perf record -F 499 -g -p "$pid,$web" -o "$profile/$1.data" -- sleep "$idle" >"$profile/$1.log" 2>&1 ||
+      echo "window_bench: perf record failed, see $profile/$1.log" >&2
+    perf report -i "$profile/$1.data" --no-children --sort comm,dso -g none --stdio 2>/dev/null |
+      grep -v '^#' | grep -v '^$' | head -25 >"$profile/$1.txt" || true
+  else
+    sleep "$idle"
+  fi
   z1=$(ticks $pid) w1=$(ticks "$web") n1=$(ticks "$network") t1=$(date +%s.%N)
   python3 - >>"$out" <<PY
 elapsed = $t1 - $t0
@@ -112,13 +123,16 @@ PY
 INNER
 chmod +x "$work/one-run.sh"
 
-run_build() {  # <build folder> <figures file> <screenshot>
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$work/one-run.sh" "$1/zelk" "$2" "$3" "$idle" "$settle"
+run_build() {  # <build folder> <figures file> <screenshot> [<profile folder>]
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$work/one-run.sh" "$1/zelk" "$2" "$3" "$idle" "$settle" "${4:-}"
 }
+profile=""
+if [ -n "${ZELK_BENCH_PROFILE:-}" ]; then mkdir -p "$ZELK_BENCH_PROFILE" && profile=$(cd "$ZELK_BENCH_PROFILE" && pwd); fi
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for round in $(seq 1 "$rounds"); do
   if [ -n "$reference" ]; then run_build "$reference" "$work/reference.txt" "$work/reference-$round.png"; fi
-  run_build "$build" "$work/this.txt" "$work/this-$round.png"
+  run_build "$build" "$work/this.txt" "$work/this-$round.png" "$profile"
 done
 cp "$work/this-$rounds.png" "$build/window-bench.png"
 diff_share=""
@@ -130,7 +144,7 @@ if [ -n "$reference" ]; then
   diff_share=$(python3 -c "print(f'{100.0 * float(\"${differing%% *}\") / $total:.2f}')" 2>/dev/null || echo "?")
 fi
 
-python3 - "$work/this.txt" "${reference:+$work/reference.txt}" "$idle" "$settle" "$rounds" "$diff_share" "$reference" <<'PY'
+python3 - "$work/this.txt" "${reference:+$work/reference.txt}" "$idle" "$settle" "$rounds" "$diff_share" "$reference" "$load_before" <<'PY'
 import statistics, sys
 def load(path):
     figures = {}
@@ -140,7 +154,13 @@ def load(path):
         figures.setdefault(key, []).append(float(value))
     return {k: statistics.median(v) for k, v in figures.items()}
 this, ref = load(sys.argv[1]), load(sys.argv[2])
-idle, settle, rounds, diff_share, ref_path = sys.argv[3:8]
+for figures in (this, ref):
+    for prefix in ("cpu", "bgcpu"):
+        parts = [f"{prefix}_{name}_pct" for name in ("zelk", "web", "network")]
+        if all(key in figures for key in parts):
+            figures[f"{prefix}_all_pct"] = sum(figures[key] for key in parts)
+idle, settle, rounds, diff_share, ref_path, load_before = sys.argv[3:9]
+load_after = " ".join(open("/proc/loadavg").read().split()[:3])
 rows = [
     ("first check_status call (s)", "first_check_status_s", "< 1.5", "{:.3f}"),
     ("zelk CPU (% of one core)", "cpu_zelk_pct", "< 5", "{:.1f}"),
@@ -148,6 +168,9 @@ rows = [
     ("network process CPU (%)", "cpu_network_pct", "", "{:.1f}"),
     ("in the background: zelk CPU (%)", "bgcpu_zelk_pct", "< 5", "{:.1f}"),
     ("in the background: web process CPU", "bgcpu_web_pct", "< 15", "{:.1f}"),
+    ("in the background: network process", "bgcpu_network_pct", "", "{:.1f}"),
+    ("focused: the three together (%)", "cpu_all_pct", "", "{:.1f}"),
+    ("in the background: the three together", "bgcpu_all_pct", "< 1", "{:.1f}"),
     ("zelk PSS (MB)", "pss_zelk_mb", "", "{:.0f}"),
     ("web process PSS (MB)", "pss_web_mb", "", "{:.0f}"),
     ("network process PSS (MB)", "pss_network_mb", "", "{:.0f}"),
@@ -155,7 +178,7 @@ rows = [
     ("zelk resident (MB)", "rss_zelk_mb", "< 60", "{:.0f}"),
 ]
 print(f"idle window: dashboard with the sample team, {idle} s focused after {settle} s to settle, then"
-      f" {idle} s in the background; median of {rounds} round(s)")
+      f" {idle} s in the background; median of {rounds} round(s); load average {load_before} before, {load_after} after")
 print(f"  {'':34} {'this build':>11} {'reference' if ref else '':>11} {'goal':>7}")
 for label, key, goal, fmt in rows:
     mine = fmt.format(this[key]) if key in this else "-"

@@ -5,11 +5,10 @@
 // and run, is a script that only parses the same payload text.
 // Usage: node e2e/update-bench.mjs <build dir>
 
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
+import { standInUpdates } from "./stand-in-updates.mjs";
 
 const UPDATES = 20;
 const SETTLE_MS = 400;
@@ -17,65 +16,6 @@ const SETTLE_MS = 400;
 const build = resolve(process.argv[2] ?? join(GUI_DIR, "..", "build"));
 const out = join(build, "update-bench", "client");
 await buildPage(out);
-
-// The members the native poller fills and the daemon method each comes from.
-const POLLED = [
-  ["digest.get", "digest"],
-  ["agent.list", "agents"],
-  ["task.list", "tasks"],
-  ["cost.summary", "cost"],
-  ["model.usage", "modelUsage"],
-  ["heartbeat.check", "heartbeat"],
-  ["drift.sweep", "drift"],
-  ["session.meta", "sessionMeta"],
-  ["notification.unread_count", "unreadNotifications"],
-  ["lockout.list", "lockouts"],
-  ["persona.list", "personas"],
-  ["today.get", "today"],
-  ["ulvek.band", "ulvek"],
-  ["decision.list", "decisions"],
-  ["channel.query", "channel", { limit: 50 }],
-  ["live.recent", "liveMessages"],
-  ["live.agents_status", "liveAgentStatuses"],
-  ["audit.query_sentences", "audit", { limit: 50 }],
-  ["acp.status", "acpStatus"],
-  ["bench.list", "bench"],
-  ["acp.assumptions", "assumptions"],
-  ["skills.list", "skills"],
-];
-
-/** The updates the native side would push for the stand-in's sample team at each of `times`. */
-function standInUpdates(times) {
-  const require = createRequire(import.meta.url);
-  const { World } = require("../../tools/stand-in-daemon/world.cjs");
-  const { makeDispatcher } = require("../../tools/stand-in-daemon/stand-in-daemon.cjs");
-  const session = mkdtempSync(join(tmpdir(), "zelk-update-bench-"));
-  try {
-    let now = times[0];
-    const world = new World(session, { now: () => now, controls: {} });
-    const dispatch = makeDispatcher(world, { controls: {} });
-    const call = (method, params = {}) => {
-      try {
-        return dispatch(method, params);
-      } catch {
-        return null;
-      }
-    };
-    return times.map((at) => {
-      now = at;
-      const payload = { daemonAnswered: true };
-      for (const [method, member, params] of POLLED) payload[member] = call(method, params);
-      payload.gate = {};
-      for (const agent of Array.isArray(payload.agents) ? payload.agents : [])
-        if (agent && typeof agent.agent_id === "string") payload.gate[agent.agent_id] = call("gate.get", { agent_id: agent.agent_id });
-      payload.ulvekEnabled = false;
-      payload.type = "update";
-      return JSON.stringify(payload);
-    });
-  } finally {
-    rmSync(session, { recursive: true, force: true });
-  }
-}
 
 const start = Date.now();
 const [payloadText, laterText] = standInUpdates([start, start + 2000, start + 4000]);

@@ -32,6 +32,9 @@ export interface NativeSide {
   answer: ((call: PostedCall) => NativeAnswer | undefined) | undefined;
   setRoute(route: string, answer: RouteAnswer): void;
   emit(event: string, payload: unknown): void;
+  /** Delivers a payload given as JSON text the way the native side does: a script that calls
+   *  each listener with the event object written out as a literal. */
+  emitText(event: string, payloadText: string): void;
   listenerCount(event: string): number;
   runCallback(id: number, data: unknown): void;
   /** Drops every answer still to come. */

@@ -41,7 +41,8 @@ export function injectedScript({ restorable = false } = {}) {
  *   posted           every call as the page posted it (token, callback ids, options)
  *   answer           a test's own answers, asked before the table: (call) => {ok} | {error} |
  *                    "never" | undefined (undefined: the table answers)
- *   setRoute(route, answer), emit(event, payload), listenerCount(event), runCallback(id, data)
+ *   setRoute(route, answer), emit(event, payload), emitText(event, payload's JSON text),
+ *   listenerCount(event), runCallback(id, data)
  *   close()          drops every answer still to come (the page it was for is gone)
  */
 export function installNativeSide(routes) {
@@ -62,6 +63,15 @@ export function installNativeSide(routes) {
     },
     emit(event, payload) {
       for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) mock.runCallback(handler, { event, id: eventId, payload });
+    },
+    // An event whose payload is JSON text, delivered as the native side delivers it: a script
+    // that calls the listener with the event object written out as a literal.
+    emitText(event, payloadText) {
+      for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) {
+        if (closed) return;
+        const script = `window.__ZELK_INTERNALS__.runCallback(${handler}, {"event":${JSON.stringify(event)},"id":${eventId},"payload":${payloadText}});`;
+        new Function(script)();
+      }
     },
     listenerCount: (event) => listeners.get(event)?.size ?? 0,
   };

@@ -33,6 +33,19 @@ describe("listen in the desktop window", () => {
     expect(handler.mock.calls[0][0].event).toBe("zelk-update");
   });
 
+  it("a payload the window writes out as a literal reaches the handler as the value it reads as", async () => {
+    desktop.answer = () => undefined; // the fake's own listener table answers the listen
+    const handler = vi.fn();
+    await listen("zelk-update", handler);
+    const text = '{"type":"update","text":"quote \\" \\u2028 </script>","__proto__":{"polluted":true},"list":[1,null]}';
+    desktop.emitText("zelk-update", text);
+    expect(handler).toHaveBeenCalledTimes(1);
+    const { payload } = handler.mock.calls[0][0];
+    expect(payload.text).toBe(JSON.parse(text).text);
+    expect(payload.list).toEqual([1, null]);
+    expect(({} as Record<string, unknown>).polluted).toBeUndefined();
+  });
+
   it("unlisten drops the handler first, then tells the native side", async () => {
     const handler = vi.fn();
     const unlisten = await listen("zelk-update", handler);
