@@ -149,14 +149,14 @@ export function mockBridgeScript(routes) {
  * on a machine that cannot reach the service, so the page draws its own.
  */
 export async function keepOffline(context, origin) {
-  await context.route(
-    (url) => url.origin !== origin,
-    (route) => {
-      const type = route.request().resourceType();
-      if (type === "stylesheet") return route.fulfill({ status: 200, contentType: "text/css", body: "" });
-      return route.fulfill({ status: 200, contentType: "image/svg+xml", body: "" });
-    },
-  );
+  // A pattern, not a predicate: Playwright's driver matches a pattern itself and lets the page's
+  // own requests through there; a predicate sends every request to the test's process and back.
+  const outside = new RegExp(`^(?!${origin.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}/)`);
+  await context.route(outside, (route) => {
+    const type = route.request().resourceType();
+    if (type === "stylesheet") return route.fulfill({ status: 200, contentType: "text/css", body: "" });
+    return route.fulfill({ status: 200, contentType: "image/svg+xml", body: "" });
+  });
 }
 
 /** One browser and one server of the built page for a test file; `close` ends both. */
