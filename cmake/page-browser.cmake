@@ -3,7 +3,8 @@
 find_program(NPM_EXECUTABLE npm REQUIRED)
 add_test(NAME page_browser COMMAND ${NPM_EXECUTABLE} run --silent e2e
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/gui)
-# One file after another: on a machine shared by several builds the whole run takes over ten minutes.
+# Up to four files side by side (gui/test/files-at-once.ts), longest first; on a machine shared
+# by several builds the whole run takes over ten minutes.
 set_tests_properties(page_browser PROPERTIES
   TIMEOUT 1800
   ENVIRONMENT "ZELK_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
