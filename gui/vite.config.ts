@@ -2,10 +2,12 @@ import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
 import { filesAtOnce } from "./test/files-at-once";
+import { iconModules } from "./test/icon-modules";
 import { TEST_MS } from "./test/limits";
 
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
+  // The tests take the icons one module each (test/icon-modules.ts); the build is left as it is.
+  plugins: [react(), tailwindcss(), ...(process.env.VITEST ? [iconModules()] : [])],
   base: "/",
   build: {
     outDir: "dist/client",
@@ -29,5 +31,9 @@ export default defineConfig({
     // meets the bridge object, the storage and the globals an earlier file left, and the suite
     // passes or fails by how the files fall onto the workers (on two cores, one worker: fails).
     pool: "threads",
+    // Node 20 reads every CommonJS entry that a test imports twice, once to find whether it is
+    // written as an ES module after all (`lucide-react`'s one file alone is well over a megabyte);
+    // the packages here say what they are, so each worker loads them as they say.
+    execArgv: ["--no-experimental-detect-module"],
   },
 });

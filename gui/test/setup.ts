@@ -1,8 +1,9 @@
-import "@testing-library/jest-dom/vitest";
 import { WAIT_MS } from "./limits";
 
-// Files of plain logic run without a window (`@vitest-environment node`) and need none of this.
+// Files of plain logic run without a window (`@vitest-environment node`) and need none of this:
+// the DOM matchers and Testing Library alone take a few tenths of a second to load in each file.
 if (typeof document !== "undefined") {
+  await import("@testing-library/jest-dom/vitest");
   const { configure } = await import("@testing-library/react");
   configure({ asyncUtilTimeout: WAIT_MS });
 
