@@ -7,35 +7,35 @@ const agents = [
   { agent_id: "ag_ada", name: "Ada", title: "Chief of Staff" },
   { agent_id: "ag_bo", name: "Bo" },
 ];
-const spec: AcpTask = { task_id: "t_spec", assigned_to: "ag_bo", summary: "Draft the spec" };
+const brief: AcpTask = { task_id: "t_brief", assigned_to: "ag_bo", summary: "Draft the brief" };
 const plan: AcpTask = { task_id: "t_plan", assigned_to: "ag_ada", summary: "Plan" };
 const unowned: AcpTask = { task_id: "t_free", summary: "Nobody's" };
-const statusOf = (tasks: unknown[]): AcpStatus => ({ quorvant: { agents, tasks: [spec, plan, unowned, ...tasks] as AcpTask[] } });
+const statusOf = (tasks: unknown[]): AcpStatus => ({ quorvant: { agents, tasks: [brief, plan, unowned, ...tasks] as AcpTask[] } });
 
 describe("what a task waits on", () => {
   // Each row: the tasks besides the three known ones, the id asked about, and the wait.
   it.each([
     [
       "its first known dependency's owner and summary",
-      [{ task_id: "t1", depends_on: ["t_gone", "t_spec"] }],
+      [{ task_id: "t1", depends_on: ["t_gone", "t_brief"] }],
       "t1",
-      ["Bo", "Draft the spec"],
+      ["Bo", "Draft the brief"],
     ],
     ["nothing when no dependency is known", [{ task_id: "t1", depends_on: ["t_gone"] }], "t1", undefined],
-    ["nothing when the first known dependency has no owner", [{ task_id: "t1", depends_on: ["t_free", "t_spec"] }], "t1", undefined],
+    ["nothing when the first known dependency has no owner", [{ task_id: "t1", depends_on: ["t_free", "t_brief"] }], "t1", undefined],
     [
       "the last task of the id that waits",
       [
-        { task_id: "t1", depends_on: ["t_spec"] },
+        { task_id: "t1", depends_on: ["t_brief"] },
         { task_id: "t1", depends_on: ["t_plan"] },
         { task_id: "t1", depends_on: ["t_gone"] },
       ],
       "t1",
       ["Ada", "Plan"],
     ],
-    ["nothing for a task without an id", [{ depends_on: ["t_spec"] }], "", undefined],
-    ["nothing for an id given as a number", [{ task_id: 7, depends_on: ["t_spec"] }], "7", undefined],
-    ["nothing when the dependencies are no list", [{ task_id: "t1", depends_on: "t_spec" }], "t1", undefined],
+    ["nothing for a task without an id", [{ depends_on: ["t_brief"] }], "", undefined],
+    ["nothing for an id given as a number", [{ task_id: 7, depends_on: ["t_brief"] }], "7", undefined],
+    ["nothing when the dependencies are no list", [{ task_id: "t1", depends_on: "t_brief" }], "t1", undefined],
   ])("%s", (_why, tasks, id, expected) => {
     const wait = buildContext(statusOf(tasks), [], []).waitsByTask.get(id);
     expect(wait && [wait.ownerName, wait.taskSummary]).toEqual(expected);
@@ -43,11 +43,11 @@ describe("what a task waits on", () => {
 
   it("follows the tasks of a later cycle, ids moved or not", () => {
     const contextOf = createContextBuilder();
-    const first = contextOf(statusOf([{ task_id: "t1", depends_on: ["t_spec"] }, { task_id: "t2" }]), [], []);
+    const first = contextOf(statusOf([{ task_id: "t1", depends_on: ["t_brief"] }, { task_id: "t2" }]), [], []);
     expect(first.waitsByTask.get("t1")?.ownerName).toBe("Bo");
     const same = contextOf(statusOf([{ task_id: "t1", depends_on: ["t_plan"] }, { task_id: "t2" }]), [], []);
     expect(same.waitsByTask.get("t1")?.ownerName).toBe("Ada");
-    const moved = contextOf(statusOf([{ task_id: "t2", depends_on: ["t_spec"] }, { task_id: "t1" }]), [], []);
+    const moved = contextOf(statusOf([{ task_id: "t2", depends_on: ["t_brief"] }, { task_id: "t1" }]), [], []);
     expect([moved.waitsByTask.get("t1"), moved.waitsByTask.get("t2")?.ownerName]).toEqual([undefined, "Bo"]);
   });
 });
