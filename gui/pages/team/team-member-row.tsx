@@ -45,7 +45,8 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
 
   return (
     <li className={cn("group", indent && "ml-8")} data-testid="team-member-row" data-role-code={persona.roleCode}>
-      <div className="flex items-center gap-2 rounded-lg border border-border/50 bg-card/40 pr-2 hover:bg-secondary/50">
+      {/* In a narrow column (the window at its smallest) the trend line gives its room to the name. */}
+      <div className="@container flex items-center gap-2 rounded-lg border border-border/50 bg-card/40 pr-2 hover:bg-secondary/50">
         <button type="button" className="flex min-w-0 flex-1 items-center gap-3 px-3 py-2.5 text-left" onClick={onClick}>
           <Avatar
             seed={persona.name}
@@ -59,7 +60,9 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
             <span className="block truncate text-[11px] text-muted-foreground">{joinedLine(persona, nowMs)}</span>
           </span>
           <span className={cn("flex shrink-0 items-center gap-2", TONE_TEXT[tone])}>
-            <HealthSparkline values={persona.healthSparkline ?? []} width={56} height={16} drifting={status.drifting} />
+            <span className="hidden @xs:contents">
+              <HealthSparkline values={persona.healthSparkline ?? []} width={56} height={16} drifting={status.drifting} />
+            </span>
             <span className="w-7 text-right font-mono text-xs tabular-nums">{persona.health ?? ""}</span>
             <StatusDot tone={tone} pulse={status.drifting} />
           </span>
