@@ -58,7 +58,10 @@ export default defineConfig({
     environment: "node",
     include: ["e2e/**/*.e2e.test.ts"],
     globalSetup: ["./e2e/global-setup.ts"],
-    testTimeout: 120_000,
+    // A test walks up to three widths of layout checks; when the longest files start together at
+    // the head of a full run, beside the unit tests and the real window, one has taken 120 s.
+    // Every wait ends as soon as its condition holds: the limit costs a passing run nothing.
+    testTimeout: 300_000,
     hookTimeout: 180_000,
     fileParallelism: FILES_AT_ONCE > 1,
     maxWorkers: FILES_AT_ONCE,
