@@ -33,9 +33,8 @@ function share(prev: unknown, next: unknown): unknown {
 function shareList(prev: unknown[], next: unknown[]): unknown {
   if (prev.length !== next.length) return shareResized(prev, next);
   let out: unknown[] | undefined;
-  let same = prev.length === next.length;
-  const common = prev.length < next.length ? prev.length : next.length;
-  for (let i = 0; i < common; i++) {
+  let same = true;
+  for (let i = 0; i < next.length; i++) {
     const n = next[i];
     const p = prev[i];
     if (typeof n !== "object" || n === null) {
