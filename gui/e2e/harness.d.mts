@@ -4,6 +4,7 @@ export const GUI_DIR: string;
 export const CHROMIUM: string;
 export const CHROMIUM_ARGS: string[];
 export function buildDir(): string;
+export const PAGE_DIR_VARIABLE: string;
 export function builtPageDir(): string;
 export function buildPage(outDir: string): Promise<string>;
 export function startStaticServer(root: string): Promise<{ url: string; close: () => Promise<void> }>;

@@ -8,6 +8,7 @@ import { readFile, stat } from "node:fs/promises";
 import { dirname, extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import { desktopScript } from "../test/fake-desktop.mjs";
+import { takeOpenSlot } from "../test/open-slots.mjs";
 
 export const GUI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 export const CHROMIUM = process.env.ZELK_CHROMIUM || "/usr/bin/chromium";
@@ -28,9 +29,15 @@ export function buildDir() {
   return dir;
 }
 
-/** Where the browser tests' global set-up puts the production build of the page. */
+/** The environment variable naming the built page the run's files serve (see global-setup.ts). */
+export const PAGE_DIR_VARIABLE = "ZELK_E2E_PAGE_DIR";
+
+/**
+ * The production build of the page that the browser tests serve: the one the global set-up
+ * chose for the run, else where a build of the tests' own goes.
+ */
 export function builtPageDir() {
-  return join(buildDir(), "page-e2e", "client");
+  return process.env[PAGE_DIR_VARIABLE] || join(buildDir(), "page-e2e", "client");
 }
 
 export async function buildPage(outDir) {
@@ -159,6 +166,14 @@ export async function keepOffline(context, origin) {
   });
 }
 
+/**
+ * Resolves once the page's main thread has had nothing to do (its first render and the answers
+ * it asked for are drawn), or after a few seconds; also when the page has gone.
+ */
+async function settled(page) {
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => resolve(), { timeout: 5_000 }))).catch(() => {});
+}
+
 /** One browser and one server of the built page for a test file; `close` ends both. */
 export async function startBrowserRun() {
   const shots = join(buildDir(), "page-e2e-shots");
@@ -176,17 +191,39 @@ export async function startBrowserRun() {
   };
 }
 
+const OPEN_WAIT_MS = 120_000;
+
 /**
  * A new page of the run with the fake desktop bridge answering `routes`, offline, and the
  * page's errors (uncaught errors and console errors) collected in `errors`. `scripts` run in
  * the page after the bridge is installed, before the page's own.
  */
 export async function openPage(run, { routes, viewport = { width: 1440, height: 900 }, scripts = [] }) {
-  const context = await run.browser.newContext({ viewport });
-  await keepOffline(context, run.server.url);
-  await context.addInitScript({ content: mockBridgeScript(routes) });
-  for (const content of scripts) await context.addInitScript({ content });
-  const page = await context.newPage();
+  // One of the run's open slots (test/open-slots.mjs), held until the page's first load has
+  // settled, or until the page closes if that comes first. The slot shapes the load and is no
+  // lock: a test that opens a second page before it loads the first gets it after a while.
+  const release = await takeOpenSlot();
+  setTimeout(release, 20_000).unref();
+  let context;
+  let page;
+  try {
+    // The owner here has asked for reduced motion: endless animations rest, so a page that has
+    // settled draws nothing while the next waits for its share of the machine. The real window's
+    // tests keep the motion on.
+    context = await run.browser.newContext({ viewport, reducedMotion: "reduce" });
+    context.once("close", release);
+    // One limit for any wait, generous beside the test's own: a wait ends when its condition
+    // holds, and a page opened while every file of a run starts at once draws late.
+    context.setDefaultTimeout(OPEN_WAIT_MS);
+    await keepOffline(context, run.server.url);
+    await context.addInitScript({ content: mockBridgeScript(routes) });
+    for (const content of scripts) await context.addInitScript({ content });
+    page = await context.newPage();
+  } catch (error) {
+    release();
+    throw error;
+  }
+  page.once("load", () => settled(page).finally(release));
   const errors = [];
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(message.text());
