@@ -38,10 +38,10 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
       await inMain(page, "Cursor").click();
       await visit("wizard-connections");
       await inMain(page, "Continue").click();
-      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await page.getByText("Ready to start").waitFor();
       await visit("wizard-team-proposal");
       await inMain(page, "Start work").click();
-      await page.getByText("Starting the first steps now.").waitFor({ timeout: 30_000 });
+      await page.getByText("Starting the first steps now.").waitFor();
       await visit("wizard-factory-online");
       expect(await report()).toEqual({ faults: "", errors: [] });
     },
@@ -61,7 +61,7 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
       await inMain(page, "Claude Code").click();
       await visit("wizard-developer-lane");
       await inMain(page, "Continue").click();
-      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await page.getByText("Ready to start").waitFor();
       await visit("wizard-developer-team");
       expect(await report()).toEqual({ faults: "", errors: [] });
     },
@@ -91,9 +91,9 @@ describe.concurrent.each(WIDTHS)("layout at %i px", (width, height) => {
       await page.getByText("Did you already write anything about this?").waitFor();
       await visit("guided-optional-import");
       await inMain(page, "Continue").click();
-      await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+      await page.getByText("Ready to start").waitFor();
       await inMain(page, "Start work").click();
-      await page.getByText("Setup needs attention").waitFor({ timeout: 60_000 });
+      await page.getByText("Setup needs attention").waitFor();
       await visit("guided-launch-failed");
       expect(await report()).toEqual({ faults: "", errors: [] });
     },

@@ -183,9 +183,9 @@ export async function openCaseWindow(session: ViewSession, family: ViewFamily): 
       if (family.open) await family.open(page);
       const heading = family.heading(page);
       const failed = page.getByText(VIEW_FAILED_TEXT);
-      // A case with megabyte texts takes seconds to lay out, more on a busy machine: the wait is
-      // for the view to come at all, not a measure of how fast it comes.
-      await heading.or(failed).first().waitFor({ timeout: 45_000 });
+      // A case with megabyte texts takes seconds to lay out, more on a busy machine: the wait (the
+      // page's limit for any wait) is for the view to come at all, not a measure of how fast.
+      await heading.or(failed).first().waitFor();
       // The polls and the first live answers land after the first frame: the heading must outlast them.
       await page.waitForTimeout(300);
       if (!(await heading.first().isVisible())) faults.push("the heading is not shown");

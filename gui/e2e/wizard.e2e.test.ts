@@ -52,11 +52,11 @@ const button = (name: string | RegExp) => page.getByRole("main").getByRole("butt
 const continueStep = () => button("Continue").click();
 
 async function launchFromTeam(shot: string) {
-  await page.getByText("Ready to start").waitFor({ timeout: 30_000 });
+  await page.getByText("Ready to start").waitFor();
   await page.screenshot({ path: join(run.shots, `${shot}-team.png`) });
   await button("Start work").click();
   await page.getByText("Your project is starting.").waitFor();
-  await page.getByTestId("control-room-dashboard").waitFor({ timeout: 60_000 });
+  await page.getByTestId("control-room-dashboard").waitFor();
   expect(new URL(page.url()).pathname).toBe("/");
   await page.screenshot({ path: join(run.shots, `${shot}-dashboard.png`) });
 }
