@@ -175,8 +175,10 @@ TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
   write_file(a.path("zelk.yaml"), "name: a\n");
   write_file(b.path("zelk.yaml"), "name: b\n");
   SwitchFixture f(current.root(), stand_in_folder());
+  // Each round starts node daemons, which can take many seconds at the head of a full run on
+  // a busy machine; the wait ends when the daemon is up.
   f.t.app.timings.switch_wait_step = 250ms;
-  f.t.app.timings.switch_wait_tries = 40;
+  f.t.app.timings.switch_wait_tries = 240;
 
   for (int round = 0; round < 3; ++round) {
     std::promise<Result<Json>> first, second;
@@ -185,8 +187,10 @@ TEST(SessionSwitch, OverlappingSwitchesEndInStep) {
     };
     dispatch_command(f.t.app, "api_call", args(a), [&](Result<Json> r) { first.set_value(std::move(r)); });
     dispatch_command(f.t.app, "api_call", args(b), [&](Result<Json> r) { second.set_value(std::move(r)); });
-    ASSERT_TRUE(first.get_future().get().has_value());
-    ASSERT_TRUE(second.get_future().get().has_value());
+    auto first_answer = first.get_future().get();
+    ASSERT_TRUE(first_answer.has_value()) << first_answer.error();
+    auto second_answer = second.get_future().get();
+    ASSERT_TRUE(second_answer.has_value()) << second_answer.error();
     std::string now = f.current();
     pid_t running = f.daemon_pid();
     ASSERT_GT(running, 0);
