@@ -72,8 +72,10 @@ async function startStandIn({ dir = tempSession(), env = {}, waitForSocket = tru
 }
 
 // Sends raw bytes on one connection; resolves with everything the stand-in wrote before it
-// ended the connection, or with null when nothing came within timeoutMs.
-function exchange(socketPath, bytes, { timeoutMs = 5000, halfClose = false } = {}) {
+// ended the connection, or with null when nothing came within timeoutMs. The default is for an
+// answer that must come: long enough for sixty connections at once at the head of a full run on
+// a busy machine (five seconds was not); a test of silence gives its own short limit.
+function exchange(socketPath, bytes, { timeoutMs = 60_000, halfClose = false } = {}) {
   return new Promise((resolve, reject) => {
     const socket = net.connect(socketPath);
     let data = "";

@@ -107,7 +107,8 @@ test("the stand-in protocol", async (t) => {
   await t.test("many connections at once are each answered", async () => {
     const methods = Array.from({ length: 60 }, (_, i) => POLL[i % POLL.length]);
     const answers = await Promise.all(methods.map(([m, p]) => daemon.ask(m, p)));
-    assert.ok(answers.every((a) => a && "result" in a));
+    const unanswered = methods.filter((_, i) => !(answers[i] && "result" in answers[i])).map(([m]) => m);
+    assert.deepEqual(unanswered, []);
   });
 
   await t.test("every method answers, whatever its parameters, without an internal fault", async () => {
