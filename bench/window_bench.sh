@@ -86,9 +86,12 @@ measure_cpu() {
   local z0 w0 n0 t0 z1 w1 n1 t1
   z0=$(ticks $pid) w0=$(ticks "$web") n0=$(ticks "$network") t0=$(date +%s.%N)
   if [ -n "$profile" ]; then
-    perf record -F 499 -g -p "$pid,$web" -o "$profile/$1.data" -- sleep "$idle" >"$profile/$1.log" 2>&1 ||
-      echo "window_bench: perf record failed, see $profile/$1.log" >&2
-    perf report -i "$profile/$1.data" --no-children --sort comm,dso -g none --stdio 2>/dev/null |
+    # linux-perf's program, named by its path: the package diverts /usr/bin/perf, and a lookup
+    # of the bare name's package reads the diversion line instead.
+    local profiler=/usr/bin/perf
+    "$profiler" record -F 499 -g -p "$pid,$web" -o "$profile/$1.data" -- sleep "$idle" >"$profile/$1.log" 2>&1 ||
+      echo "window_bench: the profile recording failed, see $profile/$1.log" >&2
+    "$profiler" report -i "$profile/$1.data" --no-children --sort comm,dso -g none --stdio 2>/dev/null |
       grep -v '^#' | grep -v '^$' | head -25 >"$profile/$1.txt" || true
   else
     sleep "$idle"
