@@ -9,12 +9,16 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/read_until.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <nlohmann/json.hpp>
 
+#include "yeln/serving.hpp"
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -48,11 +52,23 @@ class ServiceThread {
 };
 
 // Accepts until the acceptor fails or closes, serving each connection in a task of its own.
+// Out of descriptors (a peer in the same process as a proxy run out of them on purpose), it
+// waits as the proxy does and accepts again, instead of leaving later callers unanswered.
 template <class Acceptor, class Serve>
 boost::asio::awaitable<void> serve_each(Acceptor& acceptor, Serve serve) {
+  boost::asio::steady_timer pause_timer(acceptor.get_executor());
+  std::chrono::milliseconds pause(0);
   for (;;) {
     auto [ec, socket] = co_await acceptor.async_accept(boost::asio::as_tuple(boost::asio::use_awaitable));
-    if (ec) co_return;
+    if (ec) {
+      pause = accept_pause(ec, pause);
+      if (pause.count() == 0 || !acceptor.is_open()) co_return;
+      pause_timer.expires_after(pause);
+      auto [wait_ec] = co_await pause_timer.async_wait(boost::asio::as_tuple(boost::asio::use_awaitable));
+      if (wait_ec) co_return;
+      continue;
+    }
+    pause = std::chrono::milliseconds(0);
     boost::asio::co_spawn(acceptor.get_executor(), serve(std::move(socket)), boost::asio::detached);
   }
 }
