@@ -1,0 +1,82 @@
+// @vitest-environment node
+import fc from "fast-check";
+import { describe, expect, it } from "vitest";
+import { flag, listOf, number, orElse, shape, text, texts, type Reader } from "./read-shape";
+
+interface Node {
+  id: string;
+  label?: string;
+  weight?: number;
+  open?: boolean;
+  tags?: string[];
+  child?: Node;
+  kids?: Node[];
+}
+
+// A record read member by member in its declared order: what a shape must give.
+function byMember(fields: Record<string, Reader<unknown>>, value: unknown): unknown {
+  if (value === null || typeof value !== "object" || Array.isArray(value)) return undefined;
+  const out: Record<string, unknown> = {};
+  for (const [key, read] of Object.entries(fields)) {
+    const member = read((value as Record<string, unknown>)[key]);
+    if (member !== undefined) out[key] = member;
+  }
+  return out;
+}
+
+// A shape that holds records of itself, so a record is read while another of its shape is.
+const fields: Record<string, Reader<unknown>> = {
+  id: orElse(text, ""),
+  label: text,
+  weight: number,
+  open: flag,
+  tags: texts,
+  child: (value) => readNode(value),
+  kids: (value) => listOf(readNode)(value),
+};
+const readNode: Reader<Node> = shape<Node>(fields as never);
+
+const member = fc.oneof(
+  fc.constantFrom(null, undefined, NaN, Infinity, true, 0, -1.5, "", "x", [], {}),
+  fc.string({ maxLength: 3 }),
+  fc.array(fc.oneof(fc.string({ maxLength: 2 }), fc.integer()), { maxLength: 3 }),
+);
+const node: fc.Arbitrary<unknown> = fc.letrec((tie) => ({
+  node: fc.dictionary(
+    fc.constantFrom("id", "label", "weight", "open", "tags", "child", "kids", "extra", "__proto__", "toString"),
+    fc.oneof(
+      { weight: 4, arbitrary: member },
+      { weight: 1, arbitrary: tie("node") },
+      { weight: 1, arbitrary: fc.array(tie("node"), { maxLength: 2 }) },
+    ),
+    { maxKeys: 8 },
+  ),
+})).node;
+
+describe("shape", () => {
+  it("reads each declared member by its reader, in the declared order, and drops the rest", () => {
+    fc.assert(
+      fc.property(fc.oneof(node, member), (value) => {
+        const got = readNode(value);
+        expect(got).toStrictEqual(byMember(fields, value));
+        if (got) expect(Object.keys(got)).toEqual(Object.keys(byMember(fields, value) as object));
+      }),
+      { numRuns: 500 },
+    );
+  });
+
+  it.each<[string, unknown, unknown]>([
+    ["members in another order come in the declared one", { weight: 2, label: "b", id: "a" }, { id: "a", label: "b", weight: 2 }],
+    ["a member given as undefined is absent", { id: "a", label: undefined }, { id: "a" }],
+    ["a missing member takes its reader's fallback", { label: "b" }, { id: "", label: "b" }],
+    [
+      "a record inside of the same shape",
+      { id: "a", child: { id: "b", child: { label: "c" } } },
+      { id: "a", child: { id: "b", child: { id: "", label: "c" } } },
+    ],
+  ])("%s", (_why, value, expected) => {
+    const got = readNode(value);
+    expect(got).toStrictEqual(expected);
+    expect(Object.keys(got ?? {})).toEqual(Object.keys(expected as object));
+  });
+});
