@@ -12,7 +12,6 @@ import {
   agentFacts,
   agentTime,
   mergedPersona,
-  mergedTask,
   personaFromAgent,
   personasByCode,
   taskFromAcp,
@@ -79,7 +78,7 @@ export function createTeamMerger(): TeamMerger {
       outTasks = tasksOf(
         protocolTasks.length,
         [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i]), (i) => given.get(protocolTasks[i].task_id ?? "")],
-        (i) => mergedTask(taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i])), given.get(protocolTasks[i].task_id ?? "")),
+        (i) => taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i]), given.get(protocolTasks[i].task_id ?? "")),
         (i) => protocolTasks[i].task_id,
       );
     }
