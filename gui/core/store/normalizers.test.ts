@@ -223,7 +223,9 @@ describe("the protocol overlay", () => {
       ["receipt", { status: "partial" }],
       ["state", "queued"],
     );
-    const stored = fc.uniqueArray(member, { selector: ([key]) => key, maxLength: 6 }).map((members) => Object.fromEntries(members) as Task);
+    const stored = fc
+      .uniqueArray(member, { selector: ([key]) => key, maxLength: 6 })
+      .map((members) => Object.fromEntries(members) as unknown as Task);
     fc.assert(
       fc.property(protocolTask, fc.constantFrom(undefined, "[COS]"), stored, (task, code, given) => {
         const laid = taskFromAcp(task, code, given);
