@@ -2,7 +2,7 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { readList } from "./read-shape";
-import { itemsBuilder, rememberingListReader, rememberingPositions } from "./memo";
+import { itemsBuilder, rememberingListReader, rememberingPlaces, rememberingPositions } from "./memo";
 
 // A call with nothing to compare with keeps its input functions, a later one the inputs it
 // compared: each case runs with the first list given once, and given twice.
@@ -136,6 +136,28 @@ describe("rememberingPositions", () => {
     const once = positionsOf(items);
     expect(positionsOf(items.map((item) => ({ ...item })))).toBe(once);
     expect(Object.fromEntries(positionsOf([{ k: "y" }, { k: "x" }]))).toEqual({ y: 0, x: 1 });
+  });
+});
+
+describe("rememberingPlaces", () => {
+  // Each row: the keys of a list, the first place of each, and whether none stands twice.
+  it.each([
+    ["distinct keys", ["a", "b", ""], { a: 0, b: 1, "": 2 }, true],
+    ["a key twice keeps its first place", ["a", "b", "a"], { a: 0, b: 1 }, false],
+    ["the empty key twice", ["", "a", ""], { "": 0, a: 1 }, false],
+    ["no items", [], {}, true],
+  ] as [string, string[], Record<string, number>, boolean][])("%s", (_why, keys, first, unique) => {
+    const places = rememberingPlaces((item: { k: string }) => item.k)(keys.map((k) => ({ k })));
+    expect(Object.fromEntries(places.first)).toEqual(first);
+    expect(places.unique).toBe(unique);
+  });
+
+  it("hands back the same places while the keys stay put, and counts again when they move", () => {
+    const placesOf = rememberingPlaces((item: { k: string }) => item.k);
+    const once = placesOf([{ k: "x" }, { k: "y" }]);
+    expect(placesOf([{ k: "x" }, { k: "y" }])).toBe(once);
+    const moved = placesOf([{ k: "y" }, { k: "x" }, { k: "y" }]);
+    expect([Object.fromEntries(moved.first), moved.unique]).toEqual([{ y: 0, x: 1 }, false]);
   });
 });
 

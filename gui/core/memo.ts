@@ -227,6 +227,38 @@ export function rememberingPositions<T>(
   };
 }
 
+/** Where a list's keys stand: the first position of each key, and whether none stands twice. */
+export interface Places {
+  first: ReadonlyMap<unknown, number>;
+  unique: boolean;
+}
+
+/**
+ * The places of a list's keys (every key counts, the empty one too), remembering the last
+ * list: as long as every item keeps the key of the one at its position last time, the same
+ * places come back; any other change counts them again.
+ */
+export function rememberingPlaces<T>(key: (item: T) => unknown): (items: readonly T[]) => Places {
+  let lastItems: readonly T[] | undefined;
+  let places: Places = { first: new Map(), unique: true };
+  const keysKept = (before: readonly T[], items: readonly T[]) => {
+    if (before.length !== items.length) return false;
+    for (let i = 0; i < items.length; i++) if (items[i] !== before[i] && !is(key(items[i]), key(before[i]))) return false;
+    return true;
+  };
+  return (items) => {
+    if (items === lastItems) return places;
+    if (!lastItems || !keysKept(lastItems, items)) {
+      // Walked from the end, each key set as it comes: the first position is set last.
+      const first = new Map<unknown, number>();
+      for (let i = items.length - 1; i >= 0; i--) first.set(key(items[i]), i);
+      places = { first, unique: first.size === items.length };
+    }
+    lastItems = items;
+    return places;
+  };
+}
+
 /**
  * The index of the first item of each key, remembering the last list: the positions are
  * kept while the keys stay put (rememberingPositions), and the lookup reads the new list

@@ -3,7 +3,7 @@
 // item is derived and laid over its stored one in one step: only the merged item is kept.
 // Gives exactly what mergeAcpIntoTeam gives for the same inputs.
 
-import { itemsBuilder, lastCall, rememberingFirstBy, rememberingListReader, rememberingPositions } from "../memo";
+import { itemsBuilder, lastCall, rememberingListReader, rememberingPlaces, rememberingPositions, type Lookup, type Places } from "../memo";
 import type { AcpStatus } from "../operating/protocol";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
 import {
@@ -28,14 +28,54 @@ export type TeamMerger = (
   nowMs: number,
 ) => { personas: Persona[]; tasks: Task[] };
 
+/** A derived task's key: its stored task is the last one of that id. */
+const taskKey = (task: AcpTask) => task.task_id ?? "";
+
+/**
+ * The protocol tasks' places by key, counted at the first look-up, and the first task of
+ * each id (what a persona takes the summary of its current task from).
+ */
+function protocolTaskIndex() {
+  const placesOf = rememberingPlaces(taskKey);
+  return lastCall((tasks: AcpTask[]) => {
+    let places: Places | undefined;
+    const placed = () => (places ??= placesOf(tasks));
+    const byId: Lookup<AcpTask> = {
+      get: (id) => {
+        const at = id === "" ? undefined : placed().first.get(id);
+        return at === undefined ? undefined : tasks[at];
+      },
+    };
+    return { placed, byId };
+  });
+}
+
+/** Whether each stored task has the key of the protocol task at its place (as when derived from them). */
+function keysLineUp(stored: readonly Task[], tasks: readonly AcpTask[]): boolean {
+  if (stored.length !== tasks.length) return false;
+  for (let i = 0; i < tasks.length; i++) if (stored[i].id !== taskKey(tasks[i])) return false;
+  return true;
+}
+
+/**
+ * Each protocol task's stored task (the last stored one of its key). When the stored tasks
+ * hold the protocol tasks' keys at their places and no key stands twice, it is the stored
+ * task at the same place, and the stored tasks are not indexed.
+ */
+function storedTasksOf(stored: Task[], tasks: AcpTask[], placed: () => Places): (i: number) => Task | undefined {
+  if (keysLineUp(stored, tasks) && placed().unique) return (i) => stored[i];
+  const given = tasksById(stored);
+  return (i) => given.get(taskKey(tasks[i]));
+}
+
 export function createTeamMerger(): TeamMerger {
   const readAgents = rememberingListReader(readAcpAgent);
   const readTasks = rememberingListReader(readAcpTask);
   const codesOf = itemsBuilder<string>();
-  const taskIndex = rememberingFirstBy((task: AcpTask) => task.task_id);
+  const taskIndex = protocolTaskIndex();
   const factsOf = lastCall(agentFacts);
   const storedPersonas = lastCall(personasByCode);
-  const storedTasks = lastCall(tasksById);
+  const storedTasks = lastCall(storedTasksOf);
   const personasOf = itemsBuilder<Persona>();
   const agentPositions = rememberingPositions((agent: AcpAgent) => agent.agent_id);
   const tasksOf = itemsBuilder<Task>();
@@ -43,9 +83,10 @@ export function createTeamMerger(): TeamMerger {
   return (acp, personas, tasks, nowMs) => {
     const agents = readAgents(acpAgentsRaw(acp));
     const protocolTasks = readTasks(acpTasksRaw(acp));
+    const index = taskIndex(protocolTasks);
     // A code may follow from its agent's position: codes are matched by position.
     const codes = codesOf(agents.length, [(i) => agents[i]], (i) => roleCodeForAgent(agents[i], i));
-    const facts = factsOf(agents, codes, taskIndex(protocolTasks));
+    const facts = factsOf(agents, codes, index.byId);
     // A persona (its agent's laid over the stored one of its code) is built again when its
     // agent, its code, what it takes from the others or its stored persona changed, wherever
     // its agent moved; the time counts only for an agent without a time of its own.
@@ -74,11 +115,11 @@ export function createTeamMerger(): TeamMerger {
         const at = task.assigned_to ? positions.get(task.assigned_to) : undefined;
         return at === undefined ? undefined : codes[at];
       };
-      const given = storedTasks(tasks);
+      const storedOf = storedTasks(tasks, protocolTasks, index.placed);
       outTasks = tasksOf(
         protocolTasks.length,
-        [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i]), (i) => given.get(protocolTasks[i].task_id ?? "")],
-        (i) => taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i]), given.get(protocolTasks[i].task_id ?? "")),
+        [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i]), storedOf],
+        (i) => taskFromAcp(protocolTasks[i], codeOf(protocolTasks[i]), storedOf(i)),
         (i) => protocolTasks[i].task_id,
       );
     }
