@@ -62,9 +62,14 @@ function keysLineUp(stored: readonly Task[], tasks: readonly AcpTask[]): boolean
  * hold the protocol tasks' keys at their places and no key stands twice, it is the stored
  * task at the same place, and the stored tasks are not indexed.
  */
-function storedTasksOf(stored: Task[], tasks: AcpTask[], placed: () => Places): (i: number) => Task | undefined {
+function storedTasksOf(
+  stored: Task[],
+  tasks: AcpTask[],
+  placed: () => Places,
+  byId: (stored: Task[]) => ReadonlyMap<string, Task>,
+): (i: number) => Task | undefined {
   if (keysLineUp(stored, tasks) && placed().unique) return (i) => stored[i];
-  const given = tasksById(stored);
+  const given = byId(stored);
   return (i) => given.get(taskKey(tasks[i]));
 }
 
@@ -76,6 +81,7 @@ export function createTeamMerger(): TeamMerger {
   const factsOf = lastCall(agentFacts);
   const storedPersonas = lastCall(personasByCode);
   const storedTasks = lastCall(storedTasksOf);
+  const storedTasksById = lastCall(tasksById);
   const personasOf = itemsBuilder<Persona>();
   const agentPositions = rememberingPositions((agent: AcpAgent) => agent.agent_id);
   const tasksOf = itemsBuilder<Task>();
@@ -115,7 +121,7 @@ export function createTeamMerger(): TeamMerger {
         const at = task.assigned_to ? positions.get(task.assigned_to) : undefined;
         return at === undefined ? undefined : codes[at];
       };
-      const storedOf = storedTasks(tasks, protocolTasks, index.placed);
+      const storedOf = storedTasks(tasks, protocolTasks, index.placed, storedTasksById);
       outTasks = tasksOf(
         protocolTasks.length,
         [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i]), storedOf],
