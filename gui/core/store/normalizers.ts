@@ -145,12 +145,18 @@ export function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string
   return task.assigned_to ? codeById.get(task.assigned_to) : undefined;
 }
 
+// A record copied with some members set is built with Object.assign, not a spread followed
+// by members: the engine the page's benchmarks run in (V8) gives every copy made by such a
+// spread a hidden class of its own, which makes a copy of thousands of records several
+// times slower and every later read of them slower too.
+const withMembers = <T extends object>(record: T, members: Partial<T>): T => Object.assign({}, record, members);
+
 /**
  * A protocol task as a task of the list; given the stored task of its id, laid over it (the
  * stored task's other members kept, and where they stand).
  */
 export function taskFromAcp(task: AcpTask, code: string | undefined, stored?: Task): Task {
-  const out = (stored ? { ...stored } : {}) as Task;
+  const out = (stored ? withMembers(stored, {}) : {}) as Task;
   out.id = task.task_id ?? "";
   out.assignedTo = code || "[??]";
   out.summary = task.summary;
@@ -175,7 +181,7 @@ const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
 /** A protocol-derived persona laid over the stored one of its role code (if any). */
 export function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
   if (!stored) return derived;
-  const merged: Persona = { ...stored, ...derived };
+  const merged = withMembers(stored, derived);
   for (const key of KEPT_PERSONA_MEMBERS) {
     if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
   }
@@ -245,14 +251,14 @@ export function normalizePersonas(personas: Persona[]): Persona[] {
     const status = heals ? ((p.currentTask ? "working" : "available") as PersonaStatus) : p.status;
     // The chief's place, and any other place holding the chief itself, unhealed.
     if (i === chiefAt || (chief !== undefined && p === chief && !heals)) {
-      const healed = heals ? { ...p, status } : p;
+      const healed = heals ? withMembers(p, { status }) : p;
       if (i === chiefAt) chief = healed;
       if (healed.reportsTo === undefined) return healed;
       const { reportsTo: _dropped, ...rest } = healed;
       return rest;
     }
-    if (chiefAt < 0 || p.reportsTo) return heals ? { ...p, status } : p;
-    return heals ? { ...p, status, reportsTo: chiefCode } : { ...p, reportsTo: chiefCode };
+    if (chiefAt < 0 || p.reportsTo) return heals ? withMembers(p, { status }) : p;
+    return withMembers(p, heals ? { status, reportsTo: chiefCode } : { reportsTo: chiefCode });
   });
 }
 
