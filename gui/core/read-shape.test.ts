@@ -53,10 +53,25 @@ const node: fc.Arbitrary<unknown> = fc.letrec((tie) => ({
   ),
 })).node;
 
+// Records most often arrive whole: the declared members in their order and types, or
+// nearly so (a member more, another order).
+const wellFormed = fc
+  .tuple(
+    fc.record(
+      { id: fc.string({ maxLength: 2 }), label: fc.string({ maxLength: 2 }), weight: fc.integer(), open: fc.boolean() },
+      { requiredKeys: [] },
+    ),
+    fc.constantFrom("as is", "a member more", "reversed"),
+  )
+  .map(([record, how]) => {
+    if (how === "a member more") return { ...record, extra: "x" };
+    return how === "reversed" ? Object.fromEntries(Object.entries(record).reverse()) : record;
+  });
+
 describe("shape", () => {
   it("reads each declared member by its reader, in the declared order, and drops the rest", () => {
     fc.assert(
-      fc.property(fc.oneof(node, member), (value) => {
+      fc.property(fc.oneof(node, member, wellFormed), (value) => {
         const got = readNode(value);
         expect(got).toStrictEqual(byMember(fields, value));
         if (got) expect(Object.keys(got)).toEqual(Object.keys(byMember(fields, value) as object));

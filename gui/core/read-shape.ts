@@ -60,6 +60,7 @@ export function shape<T extends object>(fields: Fields<T>): Reader<T> {
   // What each member reads as when the value has none (the readers are plain functions),
   // asked at the first reading: a reader may name one declared after this shape.
   let absent: unknown[] | undefined;
+  let defaults = 0;
   const count = keys.length;
   // Each declared member's reading, by its place, while one value is read: the value's
   // members are walked, not every declared one looked up in it (most records hold a few of
@@ -67,25 +68,48 @@ export function shape<T extends object>(fields: Fields<T>): Reader<T> {
   let spare: unknown[] | undefined;
   return (value) => {
     if (!isRecord(value)) return undefined;
-    absent ??= readers.map((read) => read(undefined));
+    if (!absent) {
+      absent = readers.map((read) => read(undefined));
+      defaults = absent.filter((member) => member !== undefined).length;
+    }
     const found = spare ?? new Array<unknown>(count).fill(MISSING);
     spare = undefined;
+    // Whether the record read is the value's own members as they stand: each declared, in
+    // the declared order, reading as itself, and none missing that reads as something.
+    let asItIs = true;
+    let last = -1;
+    let defaulted = 0;
     for (const key in value) {
       const i = placeOf.get(key);
-      if (i === undefined) continue;
+      if (i === undefined) {
+        asItIs = false;
+        continue;
+      }
       const member = value[key];
       const kind = kinds[i];
-      if (kind === TEXT) found[i] = isText(member) ? member : undefined;
-      else if (kind === NUMBER) found[i] = isNumber(member) ? member : undefined;
-      else if (kind === FLAG) found[i] = isBoolean(member) ? member : undefined;
-      else found[i] = readers[i](member);
+      let read: unknown;
+      if (kind === TEXT) read = isText(member) ? member : undefined;
+      else if (kind === NUMBER) read = isNumber(member) ? member : undefined;
+      else if (kind === FLAG) read = isBoolean(member) ? member : undefined;
+      else read = readers[i](member);
+      found[i] = read;
+      if (read !== member || read === undefined || i < last) asItIs = false;
+      if (absent[i] !== undefined) defaulted++;
+      last = i;
     }
-    const out: Record<string, unknown> = {};
-    for (let i = 0; i < count; i++) {
-      let member = found[i];
-      if (member === MISSING) member = absent[i];
-      else found[i] = MISSING;
-      if (member !== undefined) out[keys[i]] = member;
+    let out: Record<string, unknown>;
+    if (asItIs && defaulted === defaults) {
+      // A copy of the value is that record, and far quicker to make than member by member.
+      out = { ...value };
+      for (let i = 0; i < count; i++) found[i] = MISSING;
+    } else {
+      out = {};
+      for (let i = 0; i < count; i++) {
+        let member = found[i];
+        if (member === MISSING) member = absent[i];
+        else found[i] = MISSING;
+        if (member !== undefined) out[keys[i]] = member;
+      }
     }
     spare = found;
     return out as T;
