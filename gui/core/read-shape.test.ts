@@ -95,3 +95,24 @@ describe("shape", () => {
     expect(Object.keys(got ?? {})).toEqual(Object.keys(expected as object));
   });
 });
+
+describe("lists", () => {
+  // Each row: a list, what it reads as, and whether that is the list itself.
+  it.each<[string, unknown[], unknown[], boolean]>([
+    ["texts that all read are the list itself", ["a", "b"], ["a", "b"], true],
+    ["an item that does not read is dropped from a copy", ["a", 5, "b", null], ["a", "b"], false],
+    ["an odd first item", [5, "a"], ["a"], false],
+    ["no items", [], [], true],
+  ])("%s", (_why, list, expected, itself) => {
+    const read = texts(list);
+    expect(read).toEqual(expected);
+    expect(read === list).toBe(itself);
+  });
+
+  it("records read are new records in a new list", () => {
+    const list = [{ id: "a" }];
+    const read = listOf(readNode)(list);
+    expect(read).toEqual([{ id: "a" }]);
+    expect(read === (list as unknown) || read[0] === (list[0] as unknown)).toBe(false);
+  });
+});

@@ -30,14 +30,23 @@ export function readList<T>(read: Reader<T>): (value: unknown) => T[] {
 }
 
 function collect<T>(items: readonly unknown[], read: Reader<T>): T[] {
-  // Made as long as the list at once (a list grown item by item starts with room for 17),
-  // and cut to the items that read.
-  const out = new Array<T>(items.length);
+  // While every item reads as itself (as in a list of texts or numbers), the list read is
+  // the list itself. From the first item that reads otherwise, the list is copied into one
+  // made as long as it at once (a list grown item by item starts with room for 17), and cut
+  // to the items that read.
+  let out: T[] | undefined;
   let count = 0;
   for (let i = 0; i < items.length; i++) {
-    const value = read(items[i]);
+    const item = items[i];
+    const value = read(item);
+    if (!out) {
+      if (value === item && value !== undefined) continue;
+      out = new Array<T>(items.length);
+      for (; count < i; count++) out[count] = items[count] as T;
+    }
     if (value !== undefined) out[count++] = value;
   }
+  if (!out) return items as T[];
   out.length = count;
   return out;
 }
