@@ -111,7 +111,7 @@ describe("lists", () => {
 
   it("records read are new records in a new list", () => {
     const list = [{ id: "a" }];
-    const read = listOf(readNode)(list);
+    const read = listOf(readNode)(list) ?? [];
     expect(read).toEqual([{ id: "a" }]);
     expect(read === (list as unknown) || read[0] === (list[0] as unknown)).toBe(false);
   });
