@@ -133,23 +133,32 @@ function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask
 
 /**
  * Where each protocol task id stands: the position of its first task, and for each position
- * the next one of the same id (-1 for none). Empty and missing ids have no place.
+ * the next one of the same id (-1 for none). Empty and missing ids have no place; `blanks`
+ * counts the tasks that have none, and `textIds` is whether every id given is a text.
  */
-interface TaskPlaces {
+export interface TaskPlaces {
   first: Map<unknown, number>;
   after: Int32Array;
+  blanks: number;
+  textIds: boolean;
 }
 
 function taskPlaces(tasks: readonly AcpTask[]): TaskPlaces {
   const first = new Map<unknown, number>();
   const after = new Int32Array(tasks.length).fill(-1);
+  let blanks = 0;
+  let textIds = true;
   for (let i = tasks.length - 1; i >= 0; i--) {
     const id = tasks[i].task_id;
-    if (id === undefined || id === "") continue;
+    if (id === undefined || id === "") {
+      blanks++;
+      continue;
+    }
+    if (typeof id !== "string") textIds = false;
     after[i] = first.get(id) ?? -1;
     first.set(id, i);
   }
-  return { first, after };
+  return { first, after, blanks, textIds };
 }
 
 /** The places, kept while every task keeps the id of the one at its position last time. */
@@ -163,6 +172,26 @@ function rememberingTaskPlaces(): (tasks: readonly AcpTask[]) => TaskPlaces {
     lastTasks = tasks;
     return places;
   };
+}
+
+/** The status's protocol tasks (its items that are objects) and their places, counted at the first look-up. */
+export interface ProtocolTasks {
+  tasks: AcpTask[];
+  placed: () => TaskPlaces;
+}
+
+/**
+ * The protocol tasks of the last status given and their places: the team merge and the
+ * operating context given one index look the same tasks up in one count of their places.
+ */
+export function protocolTaskIndex(): (raw: unknown) => ProtocolTasks {
+  const listed = lastCall(protocolTasksOf);
+  const placesOf = rememberingTaskPlaces();
+  return lastCall((raw: unknown) => {
+    const tasks = listed(raw);
+    let places: TaskPlaces | undefined;
+    return { tasks, placed: () => (places ??= placesOf(tasks)) };
+  });
 }
 
 type WaitContext = Pick<OperatingContext, "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">;
@@ -191,12 +220,9 @@ function idsLineUp(storeTasks: readonly Task[], tasks: readonly AcpTask[]): bool
  * about (the feed asks of a few events' tasks, not of every task).
  */
 function taskLookupsBuilder() {
-  const placesOf = rememberingTaskPlaces();
   const storeTaskById = rememberingFirstBy((t: Task) => t.id);
   const lineUp = lastCall(idsLineUp);
-  return (tasks: AcpTask[], storeTasks: Task[], ctx: Omit<WaitContext, "protocolTaskById">) => {
-    let places: TaskPlaces | undefined;
-    const placed = () => (places ??= placesOf(tasks));
+  return ({ tasks, placed }: ProtocolTasks, storeTasks: Task[], ctx: Omit<WaitContext, "protocolTaskById">) => {
     const protocolTaskById: Lookup<AcpTask> = {
       get: (id) => {
         const i = placed().first.get(id);
@@ -234,12 +260,13 @@ function taskLookupsBuilder() {
 
 /**
  * A context builder remembering its last lookups: a lookup whose inputs are the same
- * references as last time is kept, so a cycle rebuilds only what changed.
+ * references as last time is kept, so a cycle rebuilds only what changed. Given an index of
+ * the protocol tasks, it counts their places there (once for whoever else looks them up).
  */
-export function createContextBuilder(): ContextBuilder {
+export function createContextBuilder(taskIndex: (raw: unknown) => ProtocolTasks = protocolTaskIndex()): ContextBuilder {
   const pieces = {
     roster: rememberingRoster(),
-    protocolTasks: lastCall(protocolTasksOf),
+    protocolTasks: taskIndex,
     protocolAgents: lastCall(protocolAgentsOf),
     agentWaits: lastCall(agentWaitsOf),
     personaByName: rememberingFirstBy((p: Persona) => p.name),
@@ -253,7 +280,8 @@ export function createContextBuilder(): ContextBuilder {
     const q = acp?.quorvant;
     const protocolAgents = pieces.protocolAgents(q?.agents);
     const { roster, byId: rosterById } = pieces.roster(protocolAgents, acp?.roster);
-    const protocolTasks = pieces.protocolTasks(q?.tasks);
+    const listed = pieces.protocolTasks(q?.tasks);
+    const protocolTasks = listed.tasks;
     const chiefPersona = pieces.chiefPersona(personas);
     const planCoordinator = q?.current_plan?.coordinator || undefined;
     const lookups = {
@@ -266,7 +294,7 @@ export function createContextBuilder(): ContextBuilder {
     };
     return {
       ...lookups,
-      ...pieces.taskLookups(protocolTasks, tasks, lookups),
+      ...pieces.taskLookups(listed, tasks, lookups),
       agentWaits: pieces.agentWaits(q?.dependencies?.agent_waits),
       chiefPersona,
       rosterChief: pieces.rosterChief(roster),

@@ -6,6 +6,7 @@
 import { itemsBuilder, lastCall, rememberingListReader, rememberingPlaces, rememberingPositions, type Lookup, type Places } from "../memo";
 import type { AcpStatus } from "../operating/protocol";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
+import { protocolTaskIndex as statusTaskIndex, type ProtocolTasks } from "../operating/roster";
 import {
   acpAgentsRaw,
   acpTasksRaw,
@@ -31,13 +32,36 @@ export type TeamMerger = (
 /** A derived task's key: its stored task is the last one of that id. */
 const taskKey = (task: AcpTask) => task.task_id ?? "";
 
+/** The protocol tasks read, looked up by id, and whether no task key stands twice. */
+interface TaskIndex {
+  byId: Lookup<AcpTask>;
+  unique: () => boolean;
+}
+
 /**
- * The protocol tasks' places by key, counted at the first look-up, and the first task of
- * each id (what a persona takes the summary of its current task from).
+ * The read protocol tasks' index, counted at the first look-up. When none of the status's
+ * tasks was left out of the read ones, they stand at the same places, and the index is the
+ * status's own (`shared`, counted once for the operating model too); else the read tasks
+ * are counted here.
  */
-function protocolTaskIndex() {
+function protocolTaskIndex(shared: (raw: unknown) => ProtocolTasks) {
   const placesOf = rememberingPlaces(taskKey);
-  return lastCall((tasks: AcpTask[]) => {
+  return lastCall((raw: unknown, tasks: AcpTask[]): TaskIndex => {
+    const status = shared(raw);
+    if (status.tasks.length === tasks.length) {
+      // An id the status gives as no text was read as none: its task's key is the empty one.
+      const unique = () => {
+        const { first, blanks, textIds } = status.placed();
+        return textIds && blanks <= 1 && first.size + blanks === tasks.length;
+      };
+      const byId: Lookup<AcpTask> = {
+        get: (id) => {
+          const at = id === "" ? undefined : status.placed().first.get(id);
+          return at === undefined ? undefined : tasks[at];
+        },
+      };
+      return { byId, unique };
+    }
     let places: Places | undefined;
     const placed = () => (places ??= placesOf(tasks));
     const byId: Lookup<AcpTask> = {
@@ -46,7 +70,7 @@ function protocolTaskIndex() {
         return at === undefined ? undefined : tasks[at];
       },
     };
-    return { placed, byId };
+    return { byId, unique: () => placed().unique };
   });
 }
 
@@ -65,19 +89,20 @@ function keysLineUp(stored: readonly Task[], tasks: readonly AcpTask[]): boolean
 function storedTasksOf(
   stored: Task[],
   tasks: AcpTask[],
-  placed: () => Places,
+  unique: () => boolean,
   byId: (stored: Task[]) => ReadonlyMap<string, Task>,
 ): (i: number) => Task | undefined {
-  if (keysLineUp(stored, tasks) && placed().unique) return (i) => stored[i];
+  if (keysLineUp(stored, tasks) && unique()) return (i) => stored[i];
   const given = byId(stored);
   return (i) => given.get(taskKey(tasks[i]));
 }
 
-export function createTeamMerger(): TeamMerger {
+/** Given the operating model's index of the status's tasks, the merge counts their places there. */
+export function createTeamMerger(statusTasks: (raw: unknown) => ProtocolTasks = statusTaskIndex()): TeamMerger {
   const readAgents = rememberingListReader(readAcpAgent);
   const readTasks = rememberingListReader(readAcpTask);
   const codesOf = itemsBuilder<string>();
-  const taskIndex = protocolTaskIndex();
+  const taskIndex = protocolTaskIndex(statusTasks);
   const factsOf = lastCall(agentFacts);
   const storedPersonas = lastCall(personasByCode);
   const storedTasks = lastCall(storedTasksOf);
@@ -88,8 +113,9 @@ export function createTeamMerger(): TeamMerger {
 
   return (acp, personas, tasks, nowMs) => {
     const agents = readAgents(acpAgentsRaw(acp));
-    const protocolTasks = readTasks(acpTasksRaw(acp));
-    const index = taskIndex(protocolTasks);
+    const rawTasks = acpTasksRaw(acp);
+    const protocolTasks = readTasks(rawTasks);
+    const index = taskIndex(rawTasks, protocolTasks);
     // A code may follow from its agent's position: codes are matched by position.
     const codes = codesOf(agents.length, [(i) => agents[i]], (i) => roleCodeForAgent(agents[i], i));
     const facts = factsOf(agents, codes, index.byId);
@@ -121,7 +147,7 @@ export function createTeamMerger(): TeamMerger {
         const at = task.assigned_to ? positions.get(task.assigned_to) : undefined;
         return at === undefined ? undefined : codes[at];
       };
-      const storedOf = storedTasks(tasks, protocolTasks, index.placed, storedTasksById);
+      const storedOf = storedTasks(tasks, protocolTasks, index.unique, storedTasksById);
       outTasks = tasksOf(
         protocolTasks.length,
         [(i) => protocolTasks[i], (i) => codeOf(protocolTasks[i]), storedOf],
