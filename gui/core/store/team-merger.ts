@@ -6,7 +6,7 @@
 import { itemsBuilder, lastCall, rememberingListReader, rememberingPlaces, rememberingPositions, type Lookup, type Places } from "../memo";
 import type { AcpStatus } from "../operating/protocol";
 import type { AcpAgent, AcpTask } from "../operating/protocol";
-import { protocolTaskIndex as statusTaskIndex, type ProtocolTasks } from "../operating/roster";
+import { protocolTaskIndex, type ProtocolTasks } from "../operating/roster";
 import {
   acpAgentsRaw,
   acpTasksRaw,
@@ -44,7 +44,7 @@ interface TaskIndex {
  * status's own (`shared`, counted once for the operating model too); else the read tasks
  * are counted here.
  */
-function protocolTaskIndex(shared: (raw: unknown) => ProtocolTasks) {
+function readTaskIndex(shared: (raw: unknown) => ProtocolTasks) {
   const placesOf = rememberingPlaces(taskKey);
   return lastCall((raw: unknown, tasks: AcpTask[]): TaskIndex => {
     const status = shared(raw);
@@ -98,11 +98,11 @@ function storedTasksOf(
 }
 
 /** Given the operating model's index of the status's tasks, the merge counts their places there. */
-export function createTeamMerger(statusTasks: (raw: unknown) => ProtocolTasks = statusTaskIndex()): TeamMerger {
+export function createTeamMerger(statusTasks: (raw: unknown) => ProtocolTasks = protocolTaskIndex()): TeamMerger {
   const readAgents = rememberingListReader(readAcpAgent);
   const readTasks = rememberingListReader(readAcpTask);
   const codesOf = itemsBuilder<string>();
-  const taskIndex = protocolTaskIndex(statusTasks);
+  const taskIndex = readTaskIndex(statusTasks);
   const factsOf = lastCall(agentFacts);
   const storedPersonas = lastCall(personasByCode);
   const storedTasks = lastCall(storedTasksOf);
