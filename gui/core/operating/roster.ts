@@ -100,9 +100,17 @@ export interface OperatingContext {
 
 export type ContextBuilder = (acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]) => OperatingContext;
 
-const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t && typeof t === "object");
-const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
-const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
+const isObject = (item: unknown) => !!item && typeof item === "object";
+
+/** The status's list of objects: its items that are objects, the list itself when all are. */
+function objectsOf<T>(raw: unknown): T[] {
+  const items = listOf<T>(raw);
+  return items.every(isObject) ? items : items.filter(isObject);
+}
+
+const protocolTasksOf = (raw: unknown) => objectsOf<AcpTask>(raw);
+const protocolAgentsOf = (raw: unknown) => objectsOf<AcpAgent>(raw);
+const agentWaitsOf = (raw: unknown) => objectsOf<AgentWait>(raw);
 const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
 
 /** The merged roster remembering each agent's entry: an agent unchanged (wherever it moved) keeps its entry. */
