@@ -1,8 +1,15 @@
 // @vitest-environment node
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { itemsBuilder, rememberingListReader, rememberingPositions } from "./memo";
+import { readList } from "./read-shape";
+import { itemsBuilder, rememberingListReader, rememberingPlaces, rememberingPositions } from "./memo";
 
-describe("itemsBuilder", () => {
+// A call with nothing to compare with keeps its input functions, a later one the inputs it
+// compared: each case runs with the first list given once, and given twice.
+describe.each([
+  ["given once", false],
+  ["given twice", true],
+])("itemsBuilder, the first list %s", (_given, twice) => {
   const a = { n: 1 };
   const b = { n: 2 };
   const c = { n: 3 };
@@ -17,6 +24,8 @@ describe("itemsBuilder", () => {
   ])("%s", (_why, first, second, rebuilt, same) => {
     const build = itemsBuilder<{ of: { n: number } }>();
     const once = build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }));
+    // Given twice, the second call remembers the inputs it compared, not those the first asked.
+    if (twice) expect(build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }))).toBe(once);
     const built: number[] = [];
     const again = build(second.length, [(i) => second[i]], (i) => {
       built.push(i);
@@ -45,6 +54,7 @@ describe("itemsBuilder", () => {
     const build = itemsBuilder<{ of: { n: number } }>();
     const keyOf = (list: { n: number }[]) => (i: number) => `k${list[i].n}`;
     const once = build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }), keyOf(first));
+    if (twice) expect(build(first.length, [(i) => first[i]], (i) => ({ of: first[i] }), keyOf(first))).toBe(once);
     const built: number[] = [];
     const again = build(
       second.length,
@@ -62,6 +72,12 @@ describe("itemsBuilder", () => {
       if (!rebuilt.includes(i)) expect(again[i]).toBe(once[first.indexOf(item)]);
     });
   });
+});
+
+describe("itemsBuilder", () => {
+  const a = { n: 1 };
+  const b = { n: 2 };
+  const c = { n: 3 };
 
   it("by key, builds an item again when an input changed though its key stayed", () => {
     const build = itemsBuilder<string>();
@@ -123,6 +139,28 @@ describe("rememberingPositions", () => {
   });
 });
 
+describe("rememberingPlaces", () => {
+  // Each row: the keys of a list, the first place of each, and whether none stands twice.
+  it.each([
+    ["distinct keys", ["a", "b", ""], { a: 0, b: 1, "": 2 }, true],
+    ["a key twice keeps its first place", ["a", "b", "a"], { a: 0, b: 1 }, false],
+    ["the empty key twice", ["", "a", ""], { "": 0, a: 1 }, false],
+    ["no items", [], {}, true],
+  ] as [string, string[], Record<string, number>, boolean][])("%s", (_why, keys, first, unique) => {
+    const places = rememberingPlaces((item: { k: string }) => item.k)(keys.map((k) => ({ k })));
+    expect(Object.fromEntries(places.first)).toEqual(first);
+    expect(places.unique).toBe(unique);
+  });
+
+  it("hands back the same places while the keys stay put, and counts again when they move", () => {
+    const placesOf = rememberingPlaces((item: { k: string }) => item.k);
+    const once = placesOf([{ k: "x" }, { k: "y" }]);
+    expect(placesOf([{ k: "x" }, { k: "y" }])).toBe(once);
+    const moved = placesOf([{ k: "y" }, { k: "x" }, { k: "y" }]);
+    expect([Object.fromEntries(moved.first), moved.unique]).toEqual([{ y: 0, x: 1 }, false]);
+  });
+});
+
 describe("rememberingListReader", () => {
   const x = { v: 1 };
   const y = { v: 2 };
@@ -145,5 +183,21 @@ describe("rememberingListReader", () => {
     second.forEach((raw, i) => {
       if (!reread.includes(raw)) expect(again[i]).toBe(once[first.indexOf(raw)]);
     });
+  });
+
+  // Items that do not read (here anything but an object) are dropped, and the readings of the
+  // others are kept by position: lists drawn from a few items, so that a list repeats, shifts
+  // and drops the items of the one before.
+  it("reads what a plain reader reads, list after list", () => {
+    const pool = [x, y, z, { v: 4 }, null, 7, "t"];
+    const read = (raw: unknown) => (typeof raw === "object" && raw !== null ? { raw } : undefined);
+    fc.assert(
+      fc.property(fc.array(fc.array(fc.constantFrom(...pool), { maxLength: 14 }), { minLength: 1, maxLength: 6 }), (lists) => {
+        const readOf = rememberingListReader(read);
+        // Each reading is its own item's, whether read now or kept from before.
+        for (const list of lists) expect(readOf(list).map((r) => r.raw)).toEqual(readList(read)(list).map((r) => r.raw));
+      }),
+      { numRuns: 300 },
+    );
   });
 });

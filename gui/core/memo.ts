@@ -45,15 +45,20 @@ function firstPlaces(keys: readonly unknown[], count: number): Map<unknown, numb
  * is found by the shift of the items past it, so only the new item is built; items moved
  * otherwise are looked up by key once more than a few were found neither in place nor shifted
  * (those few are built again); of a key given twice, the first is matched.
- * `build(i)` must depend on nothing but those inputs, not on `i` itself. A cycle where nothing
- * changed allocates nothing.
+ * `build(i)` must depend on nothing but those inputs, not on `i` itself, and an input
+ * function must give the same value whenever it is asked (it may be asked again at the next
+ * call). A cycle where nothing changed allocates nothing.
  */
 export function itemsBuilder<R>(): ItemsBuilder<R> {
-  // Two sets of inputs and keys, the last call's and a spare one the next call writes into.
+  // The last call's inputs and keys, item by item: two sets, the last call's and a spare one
+  // the next call writes into. A call that had nothing to compare with builds every item and
+  // keeps its input and key functions instead: the next call asks them only for the items it
+  // compares with.
   let lastInputs: unknown[] = [];
   let spareInputs: unknown[] = [];
   let lastKeys: unknown[] = [];
   let spareKeys: unknown[] = [];
+  let lastAsked: { inputs: ItemInputs; key?: (i: number) => unknown } | undefined;
   let lastArity = 0;
   let lastOut: R[] = [];
   return (count, inputs, build, key) => {
@@ -61,12 +66,25 @@ export function itemsBuilder<R>(): ItemsBuilder<R> {
     if (arity !== lastArity) {
       lastInputs = [];
       lastKeys = [];
+      lastAsked = undefined;
       lastOut = [];
       lastArity = arity;
     }
     const before = lastOut.length;
+    if (before === 0) {
+      if (count === 0) return lastOut;
+      const out = new Array<R>(count);
+      for (let i = 0; i < count; i++) out[i] = build(i);
+      lastAsked = { inputs, key };
+      lastOut = out;
+      return out;
+    }
+    const asked = lastAsked;
     const wasInputs = lastInputs;
-    const wasKeys = lastKeys;
+    const wasKeys = asked ? keysOf(asked.key, before) : lastKeys;
+    const wasInput = (from: number, k: number) => (asked ? asked.inputs[k](from) : wasInputs[from * arity + k]);
+    if (spareInputs.length < count * arity) spareInputs = new Array(count * arity);
+    if (key && spareKeys.length < count) spareKeys = new Array(count);
     const nextInputs = spareInputs;
     const nextKeys = spareKeys;
     let places: Map<unknown, number> | undefined;
@@ -82,16 +100,15 @@ export function itemsBuilder<R>(): ItemsBuilder<R> {
         if (from < 0 || !is(wasKeys[from], k)) {
           const shifted = i - shift;
           if (shift !== 0 && shifted >= 0 && shifted < before && is(wasKeys[shifted], k)) from = shifted;
-          else if (before > 0 && ++misses > MISSES_BEFORE_LOOKUP) from = (places ??= firstPlaces(wasKeys, before)).get(k) ?? -1;
+          else if (++misses > MISSES_BEFORE_LOOKUP) from = (places ??= firstPlaces(wasKeys, before)).get(k) ?? -1;
           else from = -1;
         }
       }
       let kept = from >= 0;
       const at = i * arity;
-      const was = from * arity;
       for (let k = 0; k < arity; k++) {
         const value = inputs[k](i);
-        if (kept && !is(value, wasInputs[was + k])) kept = false;
+        if (kept && !is(value, wasInput(from, k))) kept = false;
         nextInputs[at + k] = value;
       }
       const item = kept ? lastOut[from] : build(i);
@@ -104,9 +121,17 @@ export function itemsBuilder<R>(): ItemsBuilder<R> {
     spareKeys = wasKeys;
     lastInputs = nextInputs;
     lastKeys = nextKeys;
+    lastAsked = undefined;
     if (out) lastOut = out;
     return lastOut;
   };
+}
+
+/** The keys of the last call's items, asked of its key function (none without one). */
+function keysOf(key: ((i: number) => unknown) | undefined, count: number): unknown[] {
+  const keys = new Array<unknown>(key ? count : 0);
+  if (key) for (let i = 0; i < count; i++) keys[i] = key(i);
+  return keys;
 }
 
 /**
@@ -116,38 +141,47 @@ export function itemsBuilder<R>(): ItemsBuilder<R> {
  */
 export function rememberingListReader<T>(read: (value: unknown) => T | undefined): (value: unknown) => T[] {
   let lastItems: readonly unknown[] = [];
-  let lastReads: (T | undefined)[] = [];
+  // Each item's reading, at the item's position; the list read itself when every item read.
+  let lastReads: readonly (T | undefined)[] = [];
   let lastOut: T[] = [];
   return (value) => {
     if (!Array.isArray(value)) return [];
     if (value === lastItems) return lastOut;
-    const reads = new Array<T | undefined>(value.length);
-    const out: T[] = [];
+    const before = lastItems.length;
+    const out = new Array<T>(value.length);
+    let count = 0;
+    let reads: (T | undefined)[] | undefined;
     let places: Map<unknown, number> | undefined;
     let same = true;
     // Past an item added or dropped, the others stand this much further down (or up).
-    const shift = value.length - lastItems.length;
+    const shift = value.length - before;
     let misses = 0;
     for (let i = 0; i < value.length; i++) {
       const item: unknown = value[i];
       let reading: T | undefined;
-      if (i < lastItems.length && item === lastItems[i]) reading = lastReads[i];
-      else if (shift !== 0 && i - shift >= 0 && item === lastItems[i - shift]) reading = lastReads[i - shift];
+      if (i < before && item === lastItems[i]) reading = lastReads[i];
+      else if (shift !== 0 && i - shift >= 0 && i - shift < before && item === lastItems[i - shift]) reading = lastReads[i - shift];
       else {
         // An item is looked for elsewhere only when items came or went (a list of the same
         // length changed in place), and only an object: a text or number reads as fast.
-        const moved = shift !== 0 && typeof item === "object" && item !== null && ++misses > MISSES_BEFORE_LOOKUP;
-        const from = moved ? (places ??= firstPlaces(lastItems, lastItems.length)).get(item) : undefined;
+        const moved = before > 0 && shift !== 0 && typeof item === "object" && item !== null && ++misses > MISSES_BEFORE_LOOKUP;
+        const from = moved ? (places ??= firstPlaces(lastItems, before)).get(item) : undefined;
         reading = from === undefined ? read(item) : lastReads[from];
       }
-      reads[i] = reading;
-      if (reading === undefined) continue;
-      if (out.length >= lastOut.length || lastOut[out.length] !== reading) same = false;
-      out.push(reading);
+      if (reading === undefined) {
+        // Up to the first item that does not read, the readings are the list read.
+        reads ??= out.slice(0, count);
+        reads[i] = undefined;
+        continue;
+      }
+      if (reads) reads[i] = reading;
+      if (count >= lastOut.length || lastOut[count] !== reading) same = false;
+      out[count++] = reading;
     }
-    if (out.length !== lastOut.length) same = false;
+    out.length = count;
+    if (count !== lastOut.length) same = false;
     lastItems = value;
-    lastReads = reads;
+    lastReads = reads ?? out;
     if (!same) lastOut = out;
     return lastOut;
   };
@@ -190,6 +224,38 @@ export function rememberingPositions<T>(
     }
     lastItems = items;
     return positions;
+  };
+}
+
+/** Where a list's keys stand: the first position of each key, and whether none stands twice. */
+export interface Places {
+  first: ReadonlyMap<unknown, number>;
+  unique: boolean;
+}
+
+/**
+ * The places of a list's keys (every key counts, the empty one too), remembering the last
+ * list: as long as every item keeps the key of the one at its position last time, the same
+ * places come back; any other change counts them again.
+ */
+export function rememberingPlaces<T>(key: (item: T) => unknown): (items: readonly T[]) => Places {
+  let lastItems: readonly T[] | undefined;
+  let places: Places = { first: new Map(), unique: true };
+  const keysKept = (before: readonly T[], items: readonly T[]) => {
+    if (before.length !== items.length) return false;
+    for (let i = 0; i < items.length; i++) if (items[i] !== before[i] && !is(key(items[i]), key(before[i]))) return false;
+    return true;
+  };
+  return (items) => {
+    if (items === lastItems) return places;
+    if (!lastItems || !keysKept(lastItems, items)) {
+      // Walked from the end, each key set as it comes: the first position is set last.
+      const first = new Map<unknown, number>();
+      for (let i = items.length - 1; i >= 0; i--) first.set(key(items[i]), i);
+      places = { first, unique: first.size === items.length };
+    }
+    lastItems = items;
+    return places;
   };
 }
 

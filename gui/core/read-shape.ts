@@ -30,11 +30,24 @@ export function readList<T>(read: Reader<T>): (value: unknown) => T[] {
 }
 
 function collect<T>(items: readonly unknown[], read: Reader<T>): T[] {
-  const out: T[] = [];
-  for (const item of items) {
+  // While every item reads as itself (as in a list of texts or numbers), the list read is
+  // the list itself. From the first item that reads otherwise, the list is copied into one
+  // made as long as it at once (a list grown item by item starts with room for 17), and cut
+  // to the items that read.
+  let out: T[] | undefined;
+  let count = 0;
+  for (let i = 0; i < items.length; i++) {
+    const item = items[i];
     const value = read(item);
-    if (value !== undefined) out.push(value);
+    if (!out) {
+      if (value === item && value !== undefined) continue;
+      out = new Array<T>(items.length);
+      for (; count < i; count++) out[count] = items[count] as T;
+    }
+    if (value !== undefined) out[count++] = value;
   }
+  if (!out) return items as T[];
+  out.length = count;
   return out;
 }
 
@@ -45,19 +58,87 @@ type Fields<T> = { [K in keyof T]-?: (value: unknown) => T[K] | undefined };
 
 /**
  * A record of declared members. A member whose reader gives undefined is left out; members
- * that are not declared are dropped. A value that is not a plain object is absent.
+ * that are not declared are dropped. A value that is not a plain object is absent. The
+ * record's members come in their declared order, whatever their order in the value.
  */
 export function shape<T extends object>(fields: Fields<T>): Reader<T> {
-  const entries = Object.entries(fields) as [string, (value: unknown) => unknown][];
+  const keys = Object.keys(fields);
+  const readers = Object.values(fields) as Reader<unknown>[];
+  const kinds = readers.map(kindOf);
+  const placeOf = new Map(keys.map((key, i) => [key, i]));
+  // What each member reads as when the value has none (the readers are plain functions),
+  // asked at the first reading: a reader may name one declared after this shape.
+  let absent: unknown[] | undefined;
+  let defaults = 0;
+  const count = keys.length;
+  // Each declared member's reading, by its place, while one value is read: the value's
+  // members are walked, not every declared one looked up in it (most records hold a few of
+  // theirs). Kept for the next value, unless a reader reads a record of this shape meanwhile.
+  let spare: unknown[] | undefined;
   return (value) => {
     if (!isRecord(value)) return undefined;
-    const out: Record<string, unknown> = {};
-    for (const [key, read] of entries) {
-      const member = read(value[key]);
-      if (member !== undefined) out[key] = member;
+    if (!absent) {
+      absent = readers.map((read) => read(undefined));
+      defaults = absent.filter((member) => member !== undefined).length;
     }
+    const found = spare ?? new Array<unknown>(count).fill(MISSING);
+    spare = undefined;
+    // Whether the record read is the value's own members as they stand: each declared, in
+    // the declared order, reading as itself, and none missing that reads as something.
+    let asItIs = true;
+    let last = -1;
+    let defaulted = 0;
+    for (const key in value) {
+      const i = placeOf.get(key);
+      if (i === undefined) {
+        asItIs = false;
+        continue;
+      }
+      const member = value[key];
+      const kind = kinds[i];
+      let read: unknown;
+      if (kind === TEXT) read = isText(member) ? member : undefined;
+      else if (kind === NUMBER) read = isNumber(member) ? member : undefined;
+      else if (kind === FLAG) read = isBoolean(member) ? member : undefined;
+      else read = readers[i](member);
+      found[i] = read;
+      if (read !== member || read === undefined || i < last) asItIs = false;
+      if (absent[i] !== undefined) defaulted++;
+      last = i;
+    }
+    let out: Record<string, unknown>;
+    if (asItIs && defaulted === defaults) {
+      // A copy of the value is that record, and far quicker to make than member by member.
+      out = { ...value };
+      for (let i = 0; i < count; i++) found[i] = MISSING;
+    } else {
+      out = {};
+      for (let i = 0; i < count; i++) {
+        let member = found[i];
+        if (member === MISSING) member = absent[i];
+        else found[i] = MISSING;
+        if (member !== undefined) out[keys[i]] = member;
+      }
+    }
+    spare = found;
     return out as T;
   };
+}
+
+// A record's members are most often plain texts, numbers and flags: those are tested in the
+// shape's own loop, and any other reader is called. (One call site calling every reader of
+// every shape cannot be made fast; a test of its own can.)
+const CALL = 0;
+const TEXT = 1;
+const NUMBER = 2;
+const FLAG = 3;
+const MISSING = Symbol("missing");
+
+function kindOf(read: Reader<unknown>): number {
+  if (read === text) return TEXT;
+  if (read === number) return NUMBER;
+  if (read === flag) return FLAG;
+  return CALL;
 }
 
 /** A map of name → value read; entries that do not read are dropped. */

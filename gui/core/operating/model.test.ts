@@ -100,4 +100,25 @@ describe("buildOperatingModel edges", () => {
       ["op_task_blocked_t2", "I'm waiting on wiring CI. Mirel has the dependency on the board and is moving it forward.", 0.5],
     ]);
   });
+
+  it("counts the tasks by state and by receipt for the tiles", () => {
+    const model = buildOperatingModel(
+      bare({
+        tasks: [
+          { id: "a", state: "in_flight" },
+          { id: "b", state: "queued" },
+          { id: "c", state: "blocked" },
+          { id: "d", state: "blocked", receipt: { status: "partial" } },
+          { id: "e", state: "shipped", receipt: { status: "verified" } },
+          { id: "f", state: "shipped", receipt: { status: "failed" } },
+          { id: "g", state: "shipped" },
+          { id: "h", state: "abandoned", receipt: { status: "verified" } },
+        ],
+      }),
+      NOW,
+    );
+    const lane = (id: string) => model.operatingLanes.find((l) => l.id === id)!;
+    expect([lane("momentum").value, lane("momentum").detail]).toEqual(["4 moving · 3 shipped", "2 waiting items"]);
+    expect([lane("receipts").value, lane("receipts").detail]).toEqual(["2 verified · 2 issues", "3 shipped tasks"]);
+  });
 });

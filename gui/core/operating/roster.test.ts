@@ -1,6 +1,8 @@
 // @vitest-environment node
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import type { AcpStatus, AcpTask } from "./protocol";
+import type { Task } from "../store/records";
+import type { AcpStatus, AcpTask, RosterEntry } from "./protocol";
 import { buildContext, createContextBuilder } from "./roster";
 
 const agents = [
@@ -49,5 +51,37 @@ describe("what a task waits on", () => {
     expect(same.waitsByTask.get("t1")?.ownerName).toBe("Ada");
     const moved = contextOf(statusOf([{ task_id: "t2", depends_on: ["t_brief"] }, { task_id: "t1" }]), [], []);
     expect([moved.waitsByTask.get("t1"), moved.waitsByTask.get("t2")?.ownerName]).toEqual([undefined, "Bo"]);
+  });
+});
+
+// Lists drawn from a few ids, odd ones among them (none, empty, a number), looked up by each.
+const someId = fc.constantFrom<unknown>("t1", "t2", "t3", "", 7, undefined);
+const KEYS: unknown[] = ["t1", "t2", "t3", "", 7, "7", undefined];
+const firstOf = <T>(items: readonly T[], idOf: (item: T) => unknown, key: unknown) =>
+  key === "" || key === undefined ? undefined : items.find((item) => idOf(item) === key);
+
+describe("the context's lookups by id", () => {
+  it("give the first store task and the first roster entry of an id, the store's tasks derived from the protocol's or not", () => {
+    const protocolTask = fc.record({ task_id: someId }, { requiredKeys: [] });
+    const storeTask = fc.record({ id: fc.constantFrom("t1", "t2", "t3", ""), summary: fc.constantFrom("a", "b") });
+    fc.assert(
+      fc.property(
+        fc.array(protocolTask, { maxLength: 6 }),
+        fc.option(fc.array(storeTask, { maxLength: 6 })),
+        fc.array(fc.record({ agent_id: someId, name: fc.constantFrom("Ada", "Bo") }, { requiredKeys: [] }), { maxLength: 4 }),
+        (protocolTasks, others, roster) => {
+          // Without others, the store's tasks are derived from the protocol's, as a merge does.
+          const storeTasks: Task[] =
+            others ?? protocolTasks.map((t, i) => ({ id: typeof t.task_id === "string" ? t.task_id : "", summary: `s${i}` }));
+          const acp = { quorvant: { agents, tasks: protocolTasks as AcpTask[] }, roster: roster as RosterEntry[] };
+          const ctx = buildContext(acp, [], storeTasks);
+          for (const key of KEYS) {
+            expect(ctx.storeTaskById.get(key as string)).toBe(firstOf(storeTasks, (t) => t.id, key));
+            expect(ctx.rosterById.get(key as string)).toBe(firstOf(ctx.roster, (r) => r.agent_id, key));
+          }
+        },
+      ),
+      { numRuns: 300 },
+    );
   });
 });

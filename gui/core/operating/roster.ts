@@ -38,13 +38,23 @@ export function rosterFromAgent(agent: AcpAgent): RosterEntry {
 /** Entries from the protocol agents, then the status's own roster replacing by agent id. */
 export function mergedRoster(acp: AcpStatus | null | undefined): RosterEntry[] {
   const agents = listOf<AcpAgent>(acp?.quorvant?.agents).filter((agent) => agent && typeof agent === "object");
-  return rosterOver(agents.map(rosterFromAgent), acp?.roster);
+  return rosterOver(agents.map(rosterFromAgent), acp?.roster).roster;
+}
+
+/**
+ * The merged roster and its lookup by agent id. An id stands once in the roster (a later
+ * entry of an id replaces the earlier one at its place), so the places the merge keeps are
+ * the lookup's; empty ids are looked up as none.
+ */
+interface IndexedRoster {
+  roster: RosterEntry[];
+  byId: Lookup<RosterEntry>;
 }
 
 /** The agents' entries, then the status's own roster replacing by agent id. */
-function rosterOver(entries: readonly RosterEntry[], roster: unknown): RosterEntry[] {
+function rosterOver(entries: readonly RosterEntry[], roster: unknown): IndexedRoster {
   const out: RosterEntry[] = [];
-  const position = new Map<string, number>();
+  const position = new Map<unknown, number>();
   const put = (entry: RosterEntry) => {
     const id = entry.agent_id;
     if (id !== undefined && position.has(id)) {
@@ -56,7 +66,13 @@ function rosterOver(entries: readonly RosterEntry[], roster: unknown): RosterEnt
   };
   for (const entry of entries) put(entry);
   for (const entry of listOf<RosterEntry>(roster)) if (entry && typeof entry === "object") put(entry);
-  return out;
+  const byId: Lookup<RosterEntry> = {
+    get: (id) => {
+      const at = id === "" ? undefined : position.get(id);
+      return at === undefined ? undefined : out[at];
+    },
+  };
+  return { roster: out, byId };
 }
 
 export interface DependencyWait {
@@ -84,13 +100,21 @@ export interface OperatingContext {
 
 export type ContextBuilder = (acp: AcpStatus | null | undefined, personas: Persona[], tasks: Task[]) => OperatingContext;
 
-const protocolTasksOf = (raw: unknown) => listOf<AcpTask>(raw).filter((t) => t && typeof t === "object");
-const protocolAgentsOf = (raw: unknown) => listOf<AcpAgent>(raw).filter((a) => a && typeof a === "object");
-const agentWaitsOf = (raw: unknown) => listOf<AgentWait>(raw).filter((w) => w && typeof w === "object");
+const isObject = (item: unknown) => !!item && typeof item === "object";
+
+/** The status's list of objects: its items that are objects, the list itself when all are. */
+function objectsOf<T>(raw: unknown): T[] {
+  const items = listOf<T>(raw);
+  return items.every(isObject) ? items : items.filter(isObject);
+}
+
+const protocolTasksOf = (raw: unknown) => objectsOf<AcpTask>(raw);
+const protocolAgentsOf = (raw: unknown) => objectsOf<AcpAgent>(raw);
+const agentWaitsOf = (raw: unknown) => objectsOf<AgentWait>(raw);
 const rosterChiefOf = (roster: RosterEntry[]) => roster.find((r) => r.is_chief_of_staff || titleNamesChiefOfStaff(r.title));
 
 /** The merged roster remembering each agent's entry: an agent unchanged (wherever it moved) keeps its entry. */
-function rememberingRoster() {
+function rememberingRoster(): (agents: AcpAgent[], roster: unknown) => IndexedRoster {
   const entriesOf = itemsBuilder<RosterEntry>();
   return lastCall((agents: AcpAgent[], roster: unknown) =>
     rosterOver(
@@ -117,23 +141,32 @@ function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask
 
 /**
  * Where each protocol task id stands: the position of its first task, and for each position
- * the next one of the same id (-1 for none). Empty and missing ids have no place.
+ * the next one of the same id (-1 for none). Empty and missing ids have no place; `blanks`
+ * counts the tasks that have none, and `textIds` is whether every id given is a text.
  */
-interface TaskPlaces {
+export interface TaskPlaces {
   first: Map<unknown, number>;
   after: Int32Array;
+  blanks: number;
+  textIds: boolean;
 }
 
 function taskPlaces(tasks: readonly AcpTask[]): TaskPlaces {
   const first = new Map<unknown, number>();
   const after = new Int32Array(tasks.length).fill(-1);
+  let blanks = 0;
+  let textIds = true;
   for (let i = tasks.length - 1; i >= 0; i--) {
     const id = tasks[i].task_id;
-    if (id === undefined || id === "") continue;
+    if (id === undefined || id === "") {
+      blanks++;
+      continue;
+    }
+    if (typeof id !== "string") textIds = false;
     after[i] = first.get(id) ?? -1;
     first.set(id, i);
   }
-  return { first, after };
+  return { first, after, blanks, textIds };
 }
 
 /** The places, kept while every task keeps the id of the one at its position last time. */
@@ -149,24 +182,66 @@ function rememberingTaskPlaces(): (tasks: readonly AcpTask[]) => TaskPlaces {
   };
 }
 
+/** The status's protocol tasks (its items that are objects) and their places, counted at the first look-up. */
+export interface ProtocolTasks {
+  tasks: AcpTask[];
+  placed: () => TaskPlaces;
+}
+
+/**
+ * The protocol tasks of the last status given and their places: the team merge and the
+ * operating context given one index look the same tasks up in one count of their places.
+ */
+export function protocolTaskIndex(): (raw: unknown) => ProtocolTasks {
+  const listed = lastCall(protocolTasksOf);
+  const placesOf = rememberingTaskPlaces();
+  return lastCall((raw: unknown) => {
+    const tasks = listed(raw);
+    let places: TaskPlaces | undefined;
+    return { tasks, placed: () => (places ??= placesOf(tasks)) };
+  });
+}
+
 type WaitContext = Pick<OperatingContext, "protocolTaskById" | "protocolAgentById" | "rosterById" | "personaByCode">;
 
 /**
- * The protocol tasks' lookups: the first task of each id, and what a task id waits on (of
- * the tasks of that id, the last one whose first known dependency has an owner gives the
- * dependency's owner by name and its summary). Both read one index, counted at the first
- * look-up; a wait is worked out only for the ids asked about (the feed asks of a few
- * events' tasks, not of every task).
+ * Whether each store task has the id of the protocol task at its place (a task without an
+ * id of text has none to be looked up by), as when the store's tasks were derived from the
+ * protocol's: the first store task of an id then stands where the first protocol task does.
+ */
+function idsLineUp(storeTasks: readonly Task[], tasks: readonly AcpTask[]): boolean {
+  if (storeTasks.length !== tasks.length) return false;
+  for (let i = 0; i < tasks.length; i++) {
+    const id = storeTasks[i].id;
+    const protocolId = tasks[i].task_id;
+    if (id !== protocolId && !(id === "" && typeof protocolId !== "string")) return false;
+  }
+  return true;
+}
+
+/**
+ * The protocol tasks' lookups: the first task of each id, what a task id waits on (of the
+ * tasks of that id, the last one whose first known dependency has an owner gives the
+ * dependency's owner by name and its summary), and the first store task of each id. They
+ * read one index, counted at the first look-up (the store tasks have one of their own when
+ * their ids do not line up with the protocol's); a wait is worked out only for the ids asked
+ * about (the feed asks of a few events' tasks, not of every task).
  */
 function taskLookupsBuilder() {
-  const placesOf = rememberingTaskPlaces();
-  return (tasks: AcpTask[], ctx: Omit<WaitContext, "protocolTaskById">) => {
-    let places: TaskPlaces | undefined;
-    const placed = () => (places ??= placesOf(tasks));
+  const storeTaskById = rememberingFirstBy((t: Task) => t.id);
+  const lineUp = lastCall(idsLineUp);
+  return ({ tasks, placed }: ProtocolTasks, storeTasks: Task[], ctx: Omit<WaitContext, "protocolTaskById">) => {
     const protocolTaskById: Lookup<AcpTask> = {
       get: (id) => {
         const i = placed().first.get(id);
         return i === undefined ? undefined : tasks[i];
+      },
+    };
+    // Store task ids are texts: any other key (the protocol's own may be numbers) finds none.
+    const storeTaskByProtocolId: Lookup<Task> = {
+      get: (id) => {
+        const i = typeof id !== "string" || id === "" ? undefined : placed().first.get(id);
+        return i === undefined ? undefined : storeTasks[i];
       },
     };
     const waitAt = (i: number): DependencyWait | undefined => {
@@ -183,24 +258,27 @@ function taskLookupsBuilder() {
         return wait;
       },
     };
-    return { protocolTaskById, waitsByTask };
+    return {
+      protocolTaskById,
+      waitsByTask,
+      storeTaskById: lineUp(storeTasks, tasks) ? storeTaskByProtocolId : storeTaskById(storeTasks),
+    };
   };
 }
 
 /**
  * A context builder remembering its last lookups: a lookup whose inputs are the same
- * references as last time is kept, so a cycle rebuilds only what changed.
+ * references as last time is kept, so a cycle rebuilds only what changed. Given an index of
+ * the protocol tasks, it counts their places there (once for whoever else looks them up).
  */
-export function createContextBuilder(): ContextBuilder {
+export function createContextBuilder(taskIndex: (raw: unknown) => ProtocolTasks = protocolTaskIndex()): ContextBuilder {
   const pieces = {
     roster: rememberingRoster(),
-    protocolTasks: lastCall(protocolTasksOf),
+    protocolTasks: taskIndex,
     protocolAgents: lastCall(protocolAgentsOf),
     agentWaits: lastCall(agentWaitsOf),
-    rosterById: rememberingFirstBy((r: RosterEntry) => r.agent_id),
     personaByName: rememberingFirstBy((p: Persona) => p.name),
     personaByCode: rememberingFirstBy((p: Persona) => p.roleCode),
-    storeTaskById: rememberingFirstBy((t: Task) => t.id),
     protocolAgentById: rememberingFirstBy((a: AcpAgent) => a.agent_id),
     chiefPersona: lastCall(findChiefOfStaff<Persona>),
     rosterChief: lastCall(rosterChiefOf),
@@ -209,22 +287,22 @@ export function createContextBuilder(): ContextBuilder {
   return (acp, personas, tasks) => {
     const q = acp?.quorvant;
     const protocolAgents = pieces.protocolAgents(q?.agents);
-    const roster = pieces.roster(protocolAgents, acp?.roster);
-    const protocolTasks = pieces.protocolTasks(q?.tasks);
+    const { roster, byId: rosterById } = pieces.roster(protocolAgents, acp?.roster);
+    const listed = pieces.protocolTasks(q?.tasks);
+    const protocolTasks = listed.tasks;
     const chiefPersona = pieces.chiefPersona(personas);
     const planCoordinator = q?.current_plan?.coordinator || undefined;
     const lookups = {
       roster,
-      rosterById: pieces.rosterById(roster),
+      rosterById,
       personaByName: pieces.personaByName(personas),
       personaByCode: pieces.personaByCode(personas),
-      storeTaskById: pieces.storeTaskById(tasks),
       protocolTasks,
       protocolAgentById: pieces.protocolAgentById(protocolAgents),
     };
     return {
       ...lookups,
-      ...pieces.taskLookups(protocolTasks, lookups),
+      ...pieces.taskLookups(listed, tasks, lookups),
       agentWaits: pieces.agentWaits(q?.dependencies?.agent_waits),
       chiefPersona,
       rosterChief: pieces.rosterChief(roster),

@@ -140,7 +140,7 @@ describe("connectedSources", () => {
   it("names, dedupes ignoring case and keeps five", () => {
     expect(
       connectedSources(
-        [{ harness: "Claude" }, { harness: "ChatGPT" }, { harness: "" }, { harness: "claude code" }],
+        [{ harness: "Claude" }, { harness: "ChatGPT" }, { harness: "" }, { harness: "claude code" }, { harness: "Claude" }],
         ["openai", "Gemini", "grok-2", "Cursor", "Llama"],
       ),
     ).toEqual(["Claude", "OpenAI", "Gemini", "Grok", "Cursor"]);

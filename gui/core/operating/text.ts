@@ -233,20 +233,29 @@ const SOURCE_NAMES: readonly [(t: string) => boolean, string][] = [
 ];
 
 export function connectedSources(personas: readonly { harness?: string }[], frameworks: readonly unknown[] | undefined): string[] {
-  const raw = [
-    ...personas.map((p) => p.harness).filter((h): h is string => typeof h === "string" && h !== ""),
-    ...(Array.isArray(frameworks) ? frameworks.filter((f): f is string => typeof f === "string" && f !== "") : []),
-  ];
-  const seen = new Set<string>();
   const out: string[] = [];
-  for (const source of raw) {
+  const named = new Set<string>();
+  // A text met before names what it named then: a team of thousands has a few harnesses.
+  const met = new Set<string>();
+  const take = (source: unknown) => {
+    if (typeof source !== "string" || source === "" || met.has(source)) return;
+    met.add(source);
     const lowered = source.toLowerCase();
-    const named = SOURCE_NAMES.find(([test]) => test(lowered))?.[1] ?? source;
-    const key = named.toLowerCase();
-    if (seen.has(key)) continue;
-    seen.add(key);
-    out.push(named);
-    if (out.length === 5) break;
+    const name = SOURCE_NAMES.find(([test]) => test(lowered))?.[1] ?? source;
+    const key = name.toLowerCase();
+    if (named.has(key)) return;
+    named.add(key);
+    out.push(name);
+  };
+  for (const p of personas) {
+    take(p.harness);
+    if (out.length === 5) return out;
+  }
+  if (Array.isArray(frameworks)) {
+    for (const f of frameworks) {
+      take(f);
+      if (out.length === 5) return out;
+    }
   }
   return out;
 }

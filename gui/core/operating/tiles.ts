@@ -1,6 +1,6 @@
 // The two rows of six status tiles: proof signals and operating lanes.
 
-import type { Persona } from "../store/records";
+import type { Persona, Task } from "../store/records";
 import { listOf, type AcpEvent, type LivenessEntry } from "./protocol";
 import type { OperatingContext } from "./roster";
 import { count } from "./text";
@@ -30,7 +30,28 @@ export interface OperatingCounts {
   activeTasks: number;
   shippedTasks: number;
   blockedTasks: number;
+  /** Tasks whose receipt is verified, and whose receipt failed or is partial. */
+  verifiedTasks: number;
+  receiptIssues: number;
   sources: string[];
+}
+
+/** The task list's figures, counted in one pass over it. */
+function taskFigures(tasks: readonly Task[]) {
+  let active = 0;
+  let shipped = 0;
+  let blocked = 0;
+  let verified = 0;
+  let issues = 0;
+  for (const t of tasks) {
+    if (ACTIVE_STATES.has(String(t.state))) active++;
+    if (t.state === "shipped") shipped++;
+    else if (t.state === "blocked") blocked++;
+    const receipt = t.receipt?.status;
+    if (receipt === "verified") verified++;
+    else if (receipt === "failed" || receipt === "partial") issues++;
+  }
+  return { active, shipped, blocked, verified, issues };
 }
 
 export function operatingCounts(
@@ -44,6 +65,7 @@ export function operatingCounts(
   const kinds = new Map<string, number>();
   for (const e of events) kinds.set(e?.kind ?? "", (kinds.get(e?.kind ?? "") ?? 0) + 1);
   const of = (kind: string) => kinds.get(kind) ?? 0;
+  const tasks = taskFigures(input.tasks);
   return {
     events: events.length,
     handoffs: of("handoff_filed"),
@@ -55,9 +77,11 @@ export function operatingCounts(
     agentWaits: ctx.agentWaits.length,
     driftReports: listOf(input.acpStatus?.quorvant?.drift_reports).length,
     attention: liveness.filter((l) => l && ATTENTION_LIVENESS.has(String(l.status))).length,
-    activeTasks: input.tasks.filter((t) => ACTIVE_STATES.has(String(t.state))).length,
-    shippedTasks: input.tasks.filter((t) => t.state === "shipped").length,
-    blockedTasks: input.tasks.filter((t) => t.state === "blocked").length,
+    activeTasks: tasks.active,
+    shippedTasks: tasks.shipped,
+    blockedTasks: tasks.blocked,
+    verifiedTasks: tasks.verified,
+    receiptIssues: tasks.issues,
     sources,
   };
 }
@@ -154,8 +178,8 @@ export function operatingLanes(
   const handoffs = c.handoffs + input.memory.filter((m) => m.kind === "handoff").length;
   const firstWait = ctx.agentWaits[0];
   const first = cards[0];
-  const verified = input.tasks.filter((t) => t.receipt?.status === "verified").length + c.receipts;
-  const issues = input.tasks.filter((t) => t.receipt?.status === "failed" || t.receipt?.status === "partial").length;
+  const verified = c.verifiedTasks + c.receipts;
+  const issues = c.receiptIssues;
   const assignments = input.skillAssignments.length;
   return [
     lane(

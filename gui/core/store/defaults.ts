@@ -2,8 +2,17 @@
 
 import type { ControlRoomSettings, Project, TodayBrief, UlvekBand } from "./records";
 
+// The last time asked for and its text: a merge asks for the same time for every agent
+// without a time of its own.
+let lastMs = NaN;
+let lastText = "";
+
 export function isoAt(nowMs: number): string {
-  return new Date(nowMs).toISOString();
+  if (nowMs !== lastMs) {
+    lastText = new Date(nowMs).toISOString();
+    lastMs = nowMs;
+  }
+  return lastText;
 }
 
 export function defaultProject(nowMs: number): Project {

@@ -9,7 +9,7 @@ import { requestNaturalization } from "./naturalize";
 import { isList, isRecord } from "../guards";
 import { lastCall, rememberingListReader } from "../memo";
 import type { ContextBuilder } from "../operating/roster";
-import { createContextBuilder } from "../operating/roster";
+import { createContextBuilder, protocolTaskIndex } from "../operating/roster";
 import { readList } from "../read-shape";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, recountToday, todayCounts } from "./normalizers";
 import { getListOf } from "./reads";
@@ -92,17 +92,19 @@ const FULL_STEPS: MergeSteps = {
 function rememberingSteps(): MergeSteps {
   const readPersonaList = rememberingListReader(readPersona);
   const normalizeRead = lastCall(normalizePersonas);
+  // The team merge and the operating model look the status's tasks up in one index.
+  const statusTasks = protocolTaskIndex();
   return {
     lists: listReaders(rememberingListReader),
     personas: (raw) => normalizeRead(readPersonaList(raw)),
     tasks: rememberingListReader(readTask),
-    team: createTeamMerger(),
+    team: createTeamMerger(statusTasks),
     normalized: lastCall(normalizePersonas),
     sessionMeta: lastCall(readSessionMeta),
     today: lastCall(readTodayBrief),
     ulvek: lastCall(readUlvekBand),
     counted: createTodayCounter(),
-    contextOf: createContextBuilder(),
+    contextOf: createContextBuilder(statusTasks),
   };
 }
 

@@ -1,4 +1,5 @@
 // @vitest-environment node
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import type { AcpStatus } from "../operating/protocol";
 import { createInitialState } from "./state";
@@ -12,11 +13,12 @@ import {
   projectFromSessionMeta,
   recountToday,
   settingsFromHealthConfig,
+  taskFromAcp,
   taskStateFromAcp,
   tasksFromAcp,
 } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList, sessionPathFor } from "./projects";
-import type { Persona } from "./records";
+import type { Persona, Task } from "./records";
 import { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix } from "./role-codes";
 import { defaultSettings } from "./defaults";
 
@@ -201,6 +203,41 @@ describe("the protocol overlay", () => {
     expect(tasks).toHaveLength(3);
   });
 
+  it("lays a protocol task over its stored one as the stored task with the derived one's members over it, in place", () => {
+    const state = fc.constantFrom("in_progress", "done", "blocked", "queued", "odd");
+    const protocolTask = fc.record(
+      {
+        task_id: fc.constantFrom("t1", "t2"),
+        summary: fc.constantFrom("Plan", "Ship"),
+        state,
+        updated_at: fc.constant("2026-01-03T00:00:00Z"),
+      },
+      { requiredKeys: [] },
+    );
+    // Stored members in any order, the derived task's among them or not.
+    const member = fc.constantFrom<[string, unknown]>(
+      ["id", "t1"],
+      ["summary", "old"],
+      ["eta", "2h"],
+      ["shippedAt", "2026-01-01T00:00:00Z"],
+      ["receipt", { status: "partial" }],
+      ["state", "queued"],
+    );
+    const stored = fc
+      .uniqueArray(member, { selector: ([key]) => key, maxLength: 6 })
+      .map((members) => Object.fromEntries(members) as unknown as Task);
+    fc.assert(
+      fc.property(protocolTask, fc.constantFrom(undefined, "[COS]"), stored, (task, code, given) => {
+        const laid = taskFromAcp(task, code, given);
+        const expected = { ...given, ...taskFromAcp(task, code) };
+        expect(laid).toStrictEqual(expected);
+        expect(Object.keys(laid)).toEqual(Object.keys(expected));
+        // The protocol's summary wins, a missing one too.
+        expect(Object.hasOwn(laid, "summary") && laid.summary === task.summary).toBe(true);
+      }),
+    );
+  });
+
   it("keeps the trust layer's drift verdict over the protocol's operating state", () => {
     const acp = {
       quorvant: {
@@ -243,6 +280,58 @@ describe("normalizePersonas", () => {
       ["[D]", "drifting", "[Q]"],
     ]);
     expect("reportsTo" in out[1]).toBe(false);
+  });
+
+  // The rule as two passes: heal, then hang everyone under the first Chief of Staff.
+  function healedThenHung(personas: Persona[]): Persona[] {
+    const healed = personas.map((p) =>
+      typeof p.health === "number" && p.health >= 85 && ["quarantined", "drifting", "derelict"].includes(String(p.status))
+        ? { ...p, status: (p.currentTask ? "working" : "available") as Persona["status"] }
+        : p,
+    );
+    const chief = healed.find((p) => p.roleCode === "[COS]" || /chief of staff/i.test(p.title ?? ""));
+    if (!chief) return healed;
+    return healed.map((p) => {
+      if (p === chief) {
+        if (p.reportsTo === undefined) return p;
+        const { reportsTo: _dropped, ...rest } = p;
+        return rest;
+      }
+      return p.reportsTo ? p : { ...p, reportsTo: chief.roleCode };
+    });
+  }
+
+  it("gives what healing and then hanging give, the same persona at two places included", () => {
+    const persona = fc.record(
+      {
+        roleCode: fc.constantFrom("[COS]", "[A]", "[B]"),
+        name: fc.constantFrom("Ada", "Bo"),
+        title: fc.constantFrom("Chief of Staff", "Engineer"),
+        health: fc.constantFrom(40, 84, 85, 99),
+        status: fc.constantFrom("drifting", "quarantined", "derelict", "working"),
+        currentTask: fc.constant({ taskId: "t" }),
+        reportsTo: fc.constantFrom("[A]", "", "[COS]"),
+      },
+      { requiredKeys: ["roleCode", "name"] },
+    );
+    // A list picks from a few personas, so that one object may stand at two places.
+    const team = fc
+      .array(persona, { minLength: 1, maxLength: 4 })
+      .chain((pool) => fc.array(fc.nat(pool.length - 1), { maxLength: 6 }).map((picks) => picks.map((i) => pool[i] as Persona)));
+    fc.assert(
+      fc.property(team, (personas) => {
+        const got = normalizePersonas(personas);
+        const expected = healedThenHung(personas);
+        expect(got).toStrictEqual(expected);
+        got.forEach((p, i) => {
+          expect(Object.keys(p)).toEqual(Object.keys(expected[i]));
+          expect(p === personas[i]).toBe(expected[i] === personas[i]);
+          // The same object at two places stays one object where the rule keeps it.
+          got.forEach((q, j) => expect(p === q).toBe(expected[i] === expected[j]));
+        });
+      }),
+      { numRuns: 400 },
+    );
   });
 });
 

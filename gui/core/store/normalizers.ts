@@ -130,11 +130,12 @@ export function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly 
   return agents.map((agent, index) => personaFromAgent(agent, index, facts, nowMs));
 }
 
-/** Each agent id's role code (the first agent of an id wins). */
-export function agentCodesById(agents: readonly AcpAgent[]): Map<string, string> {
+/** Each agent id's role code (the first agent of an id wins); `codes` are the agents' codes, when known. */
+export function agentCodesById(agents: readonly AcpAgent[], codes?: readonly string[]): Map<string, string> {
   const codeById = new Map<string, string>();
   agents.forEach((agent, index) => {
-    if (agent.agent_id && !codeById.has(agent.agent_id)) codeById.set(agent.agent_id, roleCodeForAgent(agent, index));
+    if (agent.agent_id && !codeById.has(agent.agent_id))
+      codeById.set(agent.agent_id, codes ? codes[index] : roleCodeForAgent(agent, index));
   });
   return codeById;
 }
@@ -144,13 +145,22 @@ export function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string
   return task.assigned_to ? codeById.get(task.assigned_to) : undefined;
 }
 
-export function taskFromAcp(task: AcpTask, code: string | undefined): Task {
-  const out: Task = {
-    id: task.task_id ?? "",
-    assignedTo: code || "[??]",
-    summary: task.summary,
-    state: taskStateFromAcp(task),
-  };
+// A record copied with some members set is built with Object.assign, not a spread followed
+// by members: the engine the page's benchmarks run in (V8) gives every copy made by such a
+// spread a hidden class of its own, which makes a copy of thousands of records several
+// times slower and every later read of them slower too.
+const withMembers = <T extends object>(record: T, members: Partial<T>): T => Object.assign({}, record, members);
+
+/**
+ * A protocol task as a task of the list; given the stored task of its id, laid over it (the
+ * stored task's other members kept, and where they stand).
+ */
+export function taskFromAcp(task: AcpTask, code: string | undefined, stored?: Task): Task {
+  const out = (stored ? withMembers(stored, {}) : {}) as Task;
+  out.id = task.task_id ?? "";
+  out.assignedTo = code || "[??]";
+  out.summary = task.summary;
+  out.state = taskStateFromAcp(task);
   if (task.updated_at) out.startedAt = task.updated_at;
   if (task.state === "done" && task.updated_at) out.shippedAt = task.updated_at;
   return out;
@@ -171,17 +181,12 @@ const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
 /** A protocol-derived persona laid over the stored one of its role code (if any). */
 export function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
   if (!stored) return derived;
-  const merged: Persona = { ...stored, ...derived };
+  const merged = withMembers(stored, derived);
   for (const key of KEPT_PERSONA_MEMBERS) {
     if (stored[key] !== undefined) (merged as unknown as Record<string, unknown>)[key] = stored[key];
   }
   if (stored.status && TRUST_STATUSES.has(stored.status)) merged.status = stored.status;
   return merged;
-}
-
-/** A protocol-derived task laid over the stored one of its id (if any). */
-export function mergedTask(derived: Task, stored: Task | undefined): Task {
-  return stored ? { ...stored, ...derived } : derived;
 }
 
 /** The stored personas by role code and tasks by id (a later one of a key wins). */
@@ -194,23 +199,27 @@ function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
   return out;
 }
 
+/** The protocol's team laid over the stored one: each agent's persona and each protocol task over the stored one of its key. */
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
   personas: Persona[],
   tasks: Task[],
   nowMs: number = Date.now(),
 ): { personas: Persona[]; tasks: Task[] } {
-  const derivedPersonas = personasFromAcp(acp, nowMs);
-  const derivedTasks = tasksFromAcp(acp);
+  const agents = readAcpAgents(acpAgentsRaw(acp));
+  const protocolTasks = readAcpTasks(acpTasksRaw(acp));
+  const codes = agentCodes(agents);
   let outPersonas = personas;
-  if (derivedPersonas.length > 0) {
+  if (agents.length > 0) {
+    const facts = agentFacts(agents, codes, firstTaskById(protocolTasks));
     const given = personasByCode(personas);
-    outPersonas = derivedPersonas.map((derived) => mergedPersona(derived, given.get(derived.roleCode)));
+    outPersonas = agents.map((agent, i) => mergedPersona(personaFromAgent(agent, i, facts, nowMs), given.get(codes[i])));
   }
   let outTasks = tasks;
-  if (derivedTasks.length > 0) {
+  if (protocolTasks.length > 0) {
+    const codeById = agentCodesById(agents, codes);
     const given = tasksById(tasks);
-    outTasks = derivedTasks.map((derived) => mergedTask(derived, given.get(derived.id)));
+    outTasks = protocolTasks.map((task) => taskFromAcp(task, assigneeCode(task, codeById), given.get(task.task_id ?? "")));
   }
   return { personas: outPersonas, tasks: outTasks };
 }
@@ -218,7 +227,7 @@ export function mergeAcpIntoTeam(
 const HEALTH_OVERRIDE_STATUSES = new Set(["quarantined", "drifting", "derelict"]);
 
 export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
-  return personas.find((p) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title));
+  return personas.find(isChiefOfStaff);
 }
 
 /** The name the Chief of Staff goes by: the [COS] persona's, else "Mirel". */
@@ -226,21 +235,30 @@ export function chiefOfStaffNameOf(personas: readonly Pick<Persona, "roleCode" |
   return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
 }
 
+const isChiefOfStaff = (p: { roleCode?: string; title?: string }) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title);
+
+/**
+ * The team as shown: a healthy persona the trust layer had set aside is working (or available)
+ * again, and everyone but the Chief of Staff (the first persona that is one) reports to
+ * someone, the Chief of Staff when to nobody else. One pass, one copy at most per persona.
+ */
 export function normalizePersonas(personas: Persona[]): Persona[] {
-  const healed = personas.map((p) =>
-    typeof p.health === "number" && p.health >= 85 && HEALTH_OVERRIDE_STATUSES.has(String(p.status))
-      ? { ...p, status: (p.currentTask ? "working" : "available") as PersonaStatus }
-      : p,
-  );
-  const chief = findChiefOfStaff(healed);
-  if (!chief) return healed;
-  return healed.map((p) => {
-    if (p === chief) {
-      if (p.reportsTo === undefined) return p;
-      const { reportsTo: _dropped, ...rest } = p;
+  const chiefAt = personas.findIndex(isChiefOfStaff);
+  const chiefCode = chiefAt >= 0 ? personas[chiefAt].roleCode : undefined;
+  let chief: Persona | undefined;
+  return personas.map((p, i) => {
+    const heals = typeof p.health === "number" && p.health >= 85 && HEALTH_OVERRIDE_STATUSES.has(String(p.status));
+    const status = heals ? ((p.currentTask ? "working" : "available") as PersonaStatus) : p.status;
+    // The chief's place, and any other place holding the chief itself, unhealed.
+    if (i === chiefAt || (chief !== undefined && p === chief && !heals)) {
+      const healed = heals ? withMembers(p, { status }) : p;
+      if (i === chiefAt) chief = healed;
+      if (healed.reportsTo === undefined) return healed;
+      const { reportsTo: _dropped, ...rest } = healed;
       return rest;
     }
-    return p.reportsTo ? p : { ...p, reportsTo: chief.roleCode };
+    if (chiefAt < 0 || p.reportsTo) return heals ? withMembers(p, { status }) : p;
+    return withMembers(p, heals ? { status, reportsTo: chiefCode } : { reportsTo: chiefCode });
   });
 }
 

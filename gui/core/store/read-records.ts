@@ -293,13 +293,15 @@ export const readAcpAgent = shape<AcpAgent>({
   updated_at: text,
 });
 
-/** A protocol task, as the task list is derived from it. */
-export const readAcpTask = shape<AcpTask>({
+/**
+ * A protocol task, as the task list is derived from it: its dependencies are no part of a
+ * task of the list (the operating model reads them where it works out the waits).
+ */
+export const readAcpTask: Reader<AcpTask> = shape<Omit<AcpTask, "depends_on">>({
   task_id: text,
   assigned_to: text,
   summary: text,
   state: text,
-  depends_on: texts,
   updated_at: text,
 });
 

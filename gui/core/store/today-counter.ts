@@ -18,12 +18,15 @@ export function createTodayCounter(): typeof todayCounts {
       const at = task.assignedTo ? positions.get(task.assignedTo) : undefined;
       return (at !== undefined && personas[at].name) || "";
     };
-    const running: Task[] = [];
+    // Made as long as the task list at once, and cut to the running tasks.
+    const running = new Array<Task>(tasks.length);
+    let count = 0;
     let shipped = 0;
     for (const t of tasks) {
       if (t.state === "shipped") shipped++;
-      else if (t.state === "in_flight") running.push(t);
+      else if (t.state === "in_flight") running[count++] = t;
     }
+    running.length = count;
     const runningNow = lines(
       running.length,
       [(i) => running[i], (i) => byName(running[i])],
