@@ -1,8 +1,8 @@
 // A deliverable's text as blocks: every piece is React text, never markup. A long one is read
 // once, its lines split from the text as the reading reaches them, in slices between which the
-// page goes on answering, and drawn a screenful at a time:
-// the blocks in view (and a few around them) are in the page, the rest keep their room in the
-// scrolling panel until they scroll into view.
+// page goes on answering, and drawn a screenful at a time: the blocks in view (and a few around
+// them) are in the page, the rest keep their room in the scrolling panel until they scroll into
+// view.
 
 import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useVirtualizer } from "@tanstack/react-virtual";
@@ -150,6 +150,9 @@ const FIRST_LINES = 1_000;
 const LINES_PER_STEP = 500;
 /** How long one slice of reading may hold the page. */
 const SLICE_MS = 12;
+/** How often the blocks read so far are handed to the list while reading goes on: each hand-over
+ *  lays out the list's room for all of them again. */
+const SHOWN_EVERY_MS = 100;
 
 interface Reading {
   lines: LineSource;
@@ -173,12 +176,17 @@ function useBlocks(content: string): { blocks: readonly MarkdownBlock[]; count: 
     const more = () => reading.lines.at(reading.next) !== undefined;
     if (!more()) return;
     let timer: ReturnType<typeof setTimeout>;
+    let shown = performance.now();
     const step = () => {
       const started = performance.now();
       while (more() && performance.now() - started < SLICE_MS)
         reading.next = readBlocks(reading.lines, reading.next, reading.next + LINES_PER_STEP, reading.blocks);
-      setCount(reading.blocks.length);
-      if (more()) timer = setTimeout(step, 0);
+      const done = !more();
+      if (done || performance.now() - shown >= SHOWN_EVERY_MS) {
+        setCount(reading.blocks.length);
+        shown = performance.now();
+      }
+      if (!done) timer = setTimeout(step, 0);
     };
     timer = setTimeout(step, 0);
     return () => clearTimeout(timer);
@@ -201,10 +209,12 @@ function BlocksInView({ blocks, count }: { blocks: readonly MarkdownBlock[]; cou
     observer?.observe(found.firstElementChild ?? found);
     return () => observer?.disconnect();
   }, []);
+  // Each block's estimate is worked out once: the list asks for all of them whenever it grows.
+  const estimates = useMemo(() => ({ of: blocks, sizes: [] as number[] }), [blocks]);
   const virtualizer = useVirtualizer({
     count,
     getScrollElement: () => scroller,
-    estimateSize: (i) => estimatedHeight(blocks[i]),
+    estimateSize: (i) => (estimates.sizes[i] ??= estimatedHeight(estimates.of[i])),
     gap: GAP_PX,
     overscan: 8,
     scrollMargin: margin,
