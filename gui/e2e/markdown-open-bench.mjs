@@ -323,6 +323,8 @@ if (profiled) {
   process.exit(0);
 }
 
+const loadAverage = () => readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");
+const loadAtStart = loadAverage();
 const server = await startStaticServer(pageDir);
 const peerServer = await startStaticServer(peerDir);
 const browser = await launchBrowser();
@@ -358,7 +360,7 @@ const COLUMNS = [
   ["scrollGap", "s.gap"],
   ["again", "again"],
 ];
-console.log(`load average ${readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ")}; ${ROUNDS} rounds, medians in ms`);
+console.log(`load average ${loadAtStart} at the start, ${loadAverage()} at the end; ${ROUNDS} rounds, medians in ms`);
 console.log("reply: the run of the native side's script that hands the page the reply (its task is left out of task)");
 console.log("panel/drawn/read/free: from the click to the panel, its first lines drawn, the whole text read, the page free of long tasks;");
 console.log(
