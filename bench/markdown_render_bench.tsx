@@ -3,7 +3,7 @@
 // paragraph per line (React's own floor for that much text) in the same run. Built and run by markdown_render_bench.sh.
 import { createElement } from "react";
 import { renderToString } from "react-dom/server";
-import { longDeliverable } from "../gui/test/long-deliverable";
+import { longDeliverable } from "../gui/test/long-deliverable.mjs";
 import { parseMarkdown } from "../gui/pages/dashboard/panels/artifact/markdown";
 import { MarkdownBlocks } from "../gui/pages/dashboard/panels/artifact/markdown-view";
 

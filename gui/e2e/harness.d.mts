@@ -6,7 +6,7 @@ export const CHROMIUM_ARGS: string[];
 export function buildDir(): string;
 export const PAGE_DIR_VARIABLE: string;
 export function builtPageDir(): string;
-export function buildPage(outDir: string): Promise<string>;
+export function buildPage(outDir: string, options?: { minify?: boolean }): Promise<string>;
 export function startStaticServer(root: string): Promise<{ url: string; close: () => Promise<void> }>;
 export const BROWSER_ENDPOINT_VARIABLE: string;
 export function startBrowserServer(): Promise<BrowserServer>;

@@ -40,7 +40,8 @@ export function builtPageDir() {
   return process.env[PAGE_DIR_VARIABLE] || join(buildDir(), "page-e2e", "client");
 }
 
-export async function buildPage(outDir) {
+/** The production build of the page into `outDir`; `minify: false` keeps the functions' names (for profiles). */
+export async function buildPage(outDir, { minify = true } = {}) {
   const { build } = await import("vite");
   // The test runner sets NODE_ENV=test, which would give React's development build.
   const previous = process.env.NODE_ENV;
@@ -51,7 +52,7 @@ export async function buildPage(outDir) {
       configFile: join(GUI_DIR, "vite.config.ts"),
       mode: "production",
       logLevel: "warn",
-      build: { outDir, emptyOutDir: true },
+      build: { outDir, emptyOutDir: true, ...(minify ? {} : { minify: false }) },
     });
   } finally {
     if (previous === undefined) delete process.env.NODE_ENV;

@@ -6,7 +6,7 @@
 
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable";
+import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable.mjs";
 import viewer from "./fixtures/viewer.json";
 import { layoutFaultsAcross, openSampleHome, openSamplePage, sidebarOf, viewSessionForFile } from "./view-support";
 

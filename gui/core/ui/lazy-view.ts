@@ -13,8 +13,23 @@ export type LazyView<C extends ComponentType<any>> = LazyExoticComponent<C> & {
 /** `lazyView(() => import("./today-page"), "TodayPage")`: the named export, loaded on demand. */
 // eslint-disable-next-line @typescript-eslint/no-explicit-any -- any view, whatever its props
 export function lazyView<M extends Record<K, ComponentType<any>>, K extends keyof M>(load: () => Promise<M>, name: K): LazyView<M[K]> {
-  const view = lazy(async () => ({ default: (await load())[name] })) as LazyView<M[K]>;
-  view.preload = load;
+  type Loaded = { default: M[K] };
+  let loaded: Loaded | undefined;
+  const preload = () =>
+    load().then((module) => {
+      loaded ??= { default: module[name] };
+      return module;
+    });
+  // React's lazy takes any thenable, and one that answers at once resolves the view in the render
+  // that first shows it. A promise answers only after that render, even a settled one: the
+  // boundary shows its fallback, and React holds the view back for a few hundred milliseconds
+  // after a fallback appears, so a view fetched in the background still came late on its click.
+  const view = lazy((): Promise<Loaded> => {
+    const ready = loaded;
+    if (ready) return { then: (resolve: (value: Loaded) => void) => resolve(ready) } as unknown as Promise<Loaded>;
+    return preload().then((module) => ({ default: module[name] }));
+  }) as LazyView<M[K]>;
+  view.preload = preload;
   return view;
 }
 

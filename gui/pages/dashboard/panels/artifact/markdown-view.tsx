@@ -1,11 +1,13 @@
 // A deliverable's text as blocks: every piece is React text, never markup. A long one is read
-// once, in slices between which the page goes on answering, and drawn a screenful at a time:
-// the blocks in view (and a few around them) are in the page, the rest keep their room in the
-// scrolling panel until they scroll into view.
+// once, its lines split from the text as the reading reaches them, in slices between which the
+// page goes on answering, and drawn a screenful at a time: the blocks in view (and a few around
+// them) are in the page, the rest keep their room in the scrolling panel until they scroll into
+// view.
 
 import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useVirtualizer } from "@tanstack/react-virtual";
-import { markdownLines, parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
+import { parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
+import { TextLines, type LineSource } from "./text-lines";
 
 const WRAP = "break-words [overflow-wrap:anywhere]";
 const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
@@ -148,9 +150,12 @@ const FIRST_LINES = 1_000;
 const LINES_PER_STEP = 500;
 /** How long one slice of reading may hold the page. */
 const SLICE_MS = 12;
+/** How often the blocks read so far are handed to the list while reading goes on: each hand-over
+ *  lays out the list's room for all of them again. */
+const SHOWN_EVERY_MS = 100;
 
 interface Reading {
-  lines: readonly string[];
+  lines: LineSource;
   blocks: MarkdownBlock[];
   /** The line the next block starts at. */
   next: number;
@@ -161,21 +166,27 @@ interface Reading {
 function useBlocks(content: string): { blocks: readonly MarkdownBlock[]; count: number } {
   const reading = useMemo((): Reading => {
     if (content.length <= READ_AT_ONCE_CHARS) return { lines: [], blocks: parseMarkdown(content), next: 0 };
-    const lines = markdownLines(content);
+    const lines = new TextLines(content);
     const blocks: MarkdownBlock[] = [];
     return { lines, blocks, next: readBlocks(lines, 0, FIRST_LINES, blocks) };
   }, [content]);
   const [count, setCount] = useState(reading.blocks.length);
   useEffect(() => {
     setCount(reading.blocks.length);
-    if (reading.next >= reading.lines.length) return;
+    const more = () => reading.lines.at(reading.next) !== undefined;
+    if (!more()) return;
     let timer: ReturnType<typeof setTimeout>;
+    let shown = performance.now();
     const step = () => {
       const started = performance.now();
-      while (reading.next < reading.lines.length && performance.now() - started < SLICE_MS)
+      while (more() && performance.now() - started < SLICE_MS)
         reading.next = readBlocks(reading.lines, reading.next, reading.next + LINES_PER_STEP, reading.blocks);
-      setCount(reading.blocks.length);
-      if (reading.next < reading.lines.length) timer = setTimeout(step, 0);
+      const done = !more();
+      if (done || performance.now() - shown >= SHOWN_EVERY_MS) {
+        setCount(reading.blocks.length);
+        shown = performance.now();
+      }
+      if (!done) timer = setTimeout(step, 0);
     };
     timer = setTimeout(step, 0);
     return () => clearTimeout(timer);
@@ -198,10 +209,12 @@ function BlocksInView({ blocks, count }: { blocks: readonly MarkdownBlock[]; cou
     observer?.observe(found.firstElementChild ?? found);
     return () => observer?.disconnect();
   }, []);
+  // Each block's estimate is worked out once: the list asks for all of them whenever it grows.
+  const estimates = useMemo(() => ({ of: blocks, sizes: [] as number[] }), [blocks]);
   const virtualizer = useVirtualizer({
     count,
     getScrollElement: () => scroller,
-    estimateSize: (i) => estimatedHeight(blocks[i]),
+    estimateSize: (i) => (estimates.sizes[i] ??= estimatedHeight(estimates.of[i])),
     gap: GAP_PX,
     overscan: 8,
     scrollMargin: margin,

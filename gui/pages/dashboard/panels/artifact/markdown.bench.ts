@@ -1,7 +1,7 @@
 import { createElement } from "react";
 import { renderToString } from "react-dom/server";
 import { bench, describe } from "vitest";
-import { longDeliverable } from "../../../../test/long-deliverable";
+import { longDeliverable } from "../../../../test/long-deliverable.mjs";
 import { parseMarkdown } from "./markdown";
 import { MarkdownBlocks } from "./markdown-view";
 

@@ -1,6 +1,7 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { markdownLines, parseInline, parseMarkdown, readBlocks, type InlinePiece } from "./markdown";
+import { TextLines } from "./text-lines";
 
 const t = (text: string): InlinePiece => ({ kind: "text", text });
 const p = (...pieces: InlinePiece[]) => ({ kind: "paragraph", pieces });
@@ -131,14 +132,19 @@ describe("parseInline", () => {
 });
 
 describe("readBlocks", () => {
-  it("gives the whole text's blocks when read in pieces of any size", () => {
-    const line = fc.constantFrom("# h", "- a", "• b", "1. n", "2. m", "> q", "| x | y |", "|---|", "", "text *it*", "  - in");
+  // Its lines split whole, or from the text as far as the reading has asked (a few characters
+  // at a time, so that runs of items and rows cross the places where the text was split).
+  it.each([
+    ["split whole", (text: string) => markdownLines(text)],
+    ["split as it is read", (text: string) => new TextLines(text, 5)],
+  ])("gives the whole text's blocks when read in pieces of any size, its lines %s", (_case, linesOf) => {
+    const line = fc.constantFrom("# h", "- a", "• b", "1. n", "2. m", "> q", "| x | y |", "|---|", "", "text *it*", "  - in", "- c\r");
     fc.assert(
       fc.property(fc.array(line, { maxLength: 40 }), fc.integer({ min: 1, max: 7 }), (picked, piece) => {
         const text = picked.join("\n");
-        const lines = markdownLines(text);
+        const lines = linesOf(text);
         const blocks: ReturnType<typeof parseMarkdown> = [];
-        for (let at = 0; at < lines.length;) at = readBlocks(lines, at, at + piece, blocks);
+        for (let at = 0; lines.at(at) !== undefined;) at = readBlocks(lines, at, at + piece, blocks);
         expect(blocks).toEqual(parseMarkdown(text));
       }),
       { numRuns: 500 },

@@ -3,6 +3,8 @@
 // and paragraphs; inline bold, italic and code. Nothing else is recognised: links, images,
 // fences, rules, nesting and escapes stay the text they are.
 
+import type { LineSource } from "./text-lines";
+
 export type InlineKind = "text" | "bold" | "italic" | "code";
 
 export interface InlinePiece {
@@ -94,18 +96,18 @@ export function markdownLines(content: string): string[] {
   return lines;
 }
 
-/** Reads blocks from `lines[from]` on into `blocks`, stopping at the first block that starts
- *  at or after `until`; returns where the next block starts (lines.length at the end). Read
+/** Reads blocks from line `from` on into `blocks`, stopping at the first block that starts at
+ *  or after `until`; returns where the next block starts (the count of lines at the end). Read
  *  in such pieces, one after the other, a text gives the same blocks as read whole. */
-export function readBlocks(lines: readonly string[], from: number, until: number, blocks: MarkdownBlock[]): number {
+export function readBlocks(lines: LineSource, from: number, until: number, blocks: MarkdownBlock[]): number {
   const run = (start: number, test: (line: string) => boolean) => {
-    let end = start;
-    while (end < lines.length && test(lines[end])) end++;
-    return lines.slice(start, end);
+    const found: string[] = [];
+    for (let line = lines.at(start); line !== undefined && test(line); line = lines.at(start + found.length)) found.push(line);
+    return found;
   };
   let i = from;
-  while (i < lines.length && i < until) {
-    const line = lines[i];
+  let line: string | undefined;
+  while (i < until && (line = lines.at(i)) !== undefined) {
     const heading = headingOf(line);
     if (heading) {
       blocks.push({ kind: "heading", level: heading[1], pieces: parseInline(line.slice(heading[0].length)) });

@@ -1,5 +1,6 @@
 // A long synthetic deliverable with every kind of block the viewer draws, for benchmarks and
-// the browser's long-document journey. Section n starts with the heading "Section n".
+// the browser's long-document journey. Section n starts with the heading "Section n". Plain
+// JavaScript, so that the browser benchmark runs it with node alone.
 
 const SECTION = [
   "## Section {n}",
@@ -19,8 +20,8 @@ const SECTION = [
 export const LINES_PER_SECTION = SECTION.length;
 
 /** The first `lines` lines of the sections 0, 1, 2, ... */
-export function longDeliverable(lines: number): string {
-  const out: string[] = [];
+export function longDeliverable(lines) {
+  const out = [];
   for (let n = 0; out.length < lines; n++) for (const line of SECTION) out.push(line.replaceAll("{n}", String(n)));
   return out.slice(0, lines).join("\n");
 }
