@@ -191,6 +191,33 @@ describe("hydrateControlRoom", () => {
 });
 
 describe("bootControlRoom", () => {
+  it("is done once the first state is in; the live stream is followed once the per-role reads are in", async () => {
+    let answerJd!: (reply: unknown) => void;
+    const jd = new Promise((resolve) => (answerJd = resolve));
+    h = startStore({ ...goodRoutes, jd: () => jd });
+    const release = await bootControlRoom();
+    expect(getControlRoomState().personas.map((p) => p.name)).toEqual(["Ada"]);
+    expect(getControlRoomState().jdHistory).toEqual({});
+    await settle();
+    expect(h.bridge.listenerCount("zelk-update")).toBe(0);
+    answerJd(goodRoutes.jd);
+    await settle();
+    expect(getControlRoomState().jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
+    expect(h.bridge.listenerCount("zelk-update")).toBe(1);
+    release();
+  });
+
+  it("is done when the first load fails before its first state", async () => {
+    h = startStore(goodRoutes);
+    const { storeEnv } = await import("./environment");
+    storeEnv.now = () => {
+      throw new Error("no clock");
+    };
+    const release = await bootControlRoom();
+    expect(h.warnings).toEqual(["[control-room] hydrate failed"]);
+    release();
+  });
+
   it("boots once; a second call starts no second subscription", async () => {
     h = startStore(goodRoutes);
     const first = await bootControlRoom();

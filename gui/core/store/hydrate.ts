@@ -199,15 +199,18 @@ export function throttledWriter<T>(write: (value: T) => void, intervalMs: number
 
 /**
  * The first full load: the 17 reads drawn at once, then the per-role reads (a few roles at a
- * time) drawn in batches as they answer, then their final answers.
+ * time) drawn in batches as they answer, then their final answers. `onFirstState` hears when
+ * the 17 reads are in the store, before any per-role read is made: the window can show the
+ * project while the rest of a big team's reads come.
  */
-export async function hydrateControlRoom(): Promise<void> {
+export async function hydrateControlRoom(onFirstState?: () => void): Promise<void> {
   try {
     const now = storeEnv.now();
     const reads = await readControlRoom(now);
     const roleReadsOf = ({ jdHistory, memory, skillAssignments }: RoleReads): RoleReads => ({ jdHistory, memory, skillAssignments });
     // Until the per-role answers come, the ones already shown stay.
     setState((present) => joinControlRoom(present, reads, roleReadsOf(present), now));
+    onFirstState?.();
 
     const partial = roleReadsOf(getControlRoomState());
     const writer = throttledWriter(
