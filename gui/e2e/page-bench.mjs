@@ -7,6 +7,7 @@
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
+import { teamOf } from "./big-team.mjs";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 
 const RUNS = 7;
@@ -45,23 +46,6 @@ console.log(
 console.log(`page CSS           ${kb(totals.css.raw)} KB raw, ${kb(totals.css.gzip)} KB gzip`);
 
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
-
-/** The sample team grown to `agents` roles and personas (each answering the per-agent reads
- *  as the sample's do), for the first load of a big team. */
-function teamOf(agents) {
-  const personas = Array.from({ length: agents }, (_, i) => ({
-    ...sample.personas[i % sample.personas.length],
-    roleCode: i === 0 ? "[COS]" : `[P${i}]`,
-    name: i === 0 ? sample.personas[0].name : `Agent ${i}`,
-  }));
-  const roles = Array.from({ length: agents }, (_, i) => ({
-    ...sample.roles[i % sample.roles.length],
-    role_slug: i === 0 ? sample.roles[0].role_slug : `role-${i}`,
-    title: i === 0 ? sample.roles[0].title : `Engineer ${i}`,
-    current_agent_id: `ag_${i}`,
-  }));
-  return { ...sample, personas, roles };
-}
 
 // The reference, measured in the same browser and run: a blank page whose one module script
 // marks itself run. It is what navigation, the server and the browser cost on this machine
