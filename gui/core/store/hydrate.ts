@@ -180,20 +180,32 @@ export const ROLE_WRITE_INTERVAL_MS = 100;
 
 /**
  * A writer of answers that keep arriving: `offer` writes at once when the last write is at
- * least `intervalMs` old by `now`, else keeps the value for later; `finish` writes the final.
+ * least `intervalMs` old by `now`, else drops the offer (a later one or the final follows);
+ * `finish` writes the final. An offer is a function that reads the value, called only when
+ * it is written.
  */
 export function throttledWriter<T>(write: (value: T) => void, intervalMs: number, now: () => number) {
   let last = -Infinity;
   return {
-    offer(value: T) {
+    offer(read: () => T) {
       const at = now();
       if (at - last < intervalMs) return;
       last = at;
-      write(value);
+      write(read());
     },
     finish(value: T) {
       write(value);
     },
+  };
+}
+
+/** `read`, called at most once. */
+function once<T>(read: () => T): () => T {
+  let done = false;
+  let value: T;
+  return () => {
+    if (!done) [value, done] = [read(), true];
+    return value;
   };
 }
 
@@ -212,7 +224,13 @@ export async function hydrateControlRoom(onFirstState?: () => void): Promise<voi
     setState((present) => joinControlRoom(present, reads, roleReadsOf(present), now));
     onFirstState?.();
 
-    const partial = roleReadsOf(getControlRoomState());
+    // Each loader's latest answers, read (joined) only for a write, and once.
+    const shown = roleReadsOf(getControlRoomState());
+    const partial: { [K in keyof RoleReads]: () => RoleReads[K] } = {
+      jdHistory: () => shown.jdHistory,
+      memory: () => shown.memory,
+      skillAssignments: () => shown.skillAssignments,
+    };
     const writer = throttledWriter(
       (perRole: RoleReads) => setState((present) => withOperatingModel({ ...present, ...perRole }, reads.acpStatus, now)),
       ROLE_WRITE_INTERVAL_MS,
@@ -220,9 +238,9 @@ export async function hydrateControlRoom(onFirstState?: () => void): Promise<voi
     );
     const heard =
       <K extends keyof RoleReads>(key: K) =>
-      (value: RoleReads[K]) => {
-        partial[key] = value;
-        writer.offer(roleReadsOf(partial));
+      (read: () => RoleReads[K]) => {
+        partial[key] = once(read) as (typeof partial)[K];
+        writer.offer(() => ({ jdHistory: partial.jdHistory(), memory: partial.memory(), skillAssignments: partial.skillAssignments() }));
       };
     const [jdHistory, memory, skillAssignments] = await Promise.all([
       loadJdHistory(reads.roles, heard("jdHistory")),

@@ -17,10 +17,11 @@ function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion
   return history;
 }
 
-/** `onPartial` hears the history of the first roles each time more of them have answered. */
+/** `onPartial` hears each time more of the first roles have answered, with the function that
+ *  reads their history. */
 export async function loadJdHistory(
   roles?: RoleRecord[],
-  onPartial?: (history: Record<string, JdVersion[]>) => void,
+  onPartial?: (history: () => Record<string, JdVersion[]>) => void,
 ): Promise<Record<string, JdVersion[]>> {
   const list = roles ?? (await readRoles());
   if (!list) return {};
@@ -41,15 +42,16 @@ export async function loadJdHistory(
       }
     },
     undefined,
-    onPartial && ((answered) => onPartial(historyOf(coded, answered))),
+    onPartial && ((answered) => onPartial(() => historyOf(coded, answered()))),
   );
   return historyOf(coded, lists);
 }
 
-/** `onPartial` hears the assignments of the first roles each time more of them have answered. */
+/** `onPartial` hears each time more of the first roles have answered, with the function that
+ *  reads their assignments. */
 export async function loadSkillAssignments(
   roles?: RoleRecord[],
-  onPartial?: (assignments: SkillAssignment[]) => void,
+  onPartial?: (assignments: () => SkillAssignment[]) => void,
 ): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
@@ -65,7 +67,7 @@ export async function loadSkillAssignments(
       }
     },
     undefined,
-    onPartial && ((answered) => onPartial(answered.flat())),
+    onPartial && ((answered) => onPartial(() => answered().flat())),
   );
   return replies.flat();
 }

@@ -117,10 +117,10 @@ export interface MemorySources {
 
 /**
  * The reads memory needs, in the order the page makes them: the signed records, each role's
- * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears the
- * sources each time more of the first roles have answered.
+ * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears each
+ * time more of the first roles have answered, with the function that reads the sources so far.
  */
-export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: MemorySources) => void): Promise<MemorySources> {
+export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: () => MemorySources) => void): Promise<MemorySources> {
   const list = roles ?? (await readRoles()) ?? [];
   const coded = codeRoles(list);
   const audit = (await listOr(postRoute("audit/query", { action: "canon.written", limit: 1000 }), readAuditRecord)).filter(
@@ -133,7 +133,7 @@ export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sourc
       journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
     }),
     undefined,
-    onPartial && ((answered) => onPartial({ roles: coded, audit, perRole: [...answered], shared: [] })),
+    onPartial && ((answered) => onPartial(() => ({ roles: coded, audit, perRole: [...answered()], shared: [] }))),
   );
   const shared = await listOr(getRoute("canon/shared"), readSharedEntry);
   return { roles: coded, audit, perRole, shared };
@@ -227,7 +227,8 @@ export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: Mem
     .map((x) => x.entry);
 }
 
-/** Memory as the page shows it; `onPartial` hears it each time more of the first roles have answered. */
-export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: MemoryEntry[]) => void): Promise<MemoryEntry[]> {
-  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(joinMemory(sources)))));
+/** Memory as the page shows it; `onPartial` hears each time more of the first roles have
+ *  answered, with the function that joins their entries. */
+export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: () => MemoryEntry[]) => void): Promise<MemoryEntry[]> {
+  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(() => joinMemory(sources())))));
 }
