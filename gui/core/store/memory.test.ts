@@ -187,6 +187,30 @@ describe("joinMemory", () => {
       ["journal:lead_2026-02-01T08:00:00Z"],
     ],
     [
+      "a journal's record is its own role's and agent's",
+      {
+        perRole: [
+          { canon: [], journal: [{ ...journal("2026-02-01T08:00:00Z"), agent_id: "ag_b" }] },
+          { canon: [], journal: [{ ...journal("2026-02-01T08:00:01Z"), role_slug: "writer" }] },
+        ],
+      },
+      [],
+    ],
+    [
+      "of two records in reach the nearest vouches, and the other is left for the next journal",
+      {
+        audit: [
+          ...base.audit,
+          record({ timestamp: "2026-02-01T08:00:09Z", detail: { kind: "journal", role_slug: "lead" }, signature: "j2" }),
+        ],
+        perRole: [
+          { canon: [], journal: [journal("2026-02-01T08:00:08Z", "Late"), journal("2026-02-01T07:59:56Z", "Early")] },
+          base.perRole[1],
+        ],
+      },
+      ["journal:lead_2026-02-01T08:00:08Z", "journal:lead_2026-02-01T07:59:56Z"],
+    ],
+    [
       "shared canon needs a signed record and a known contributor",
       {
         shared: [
