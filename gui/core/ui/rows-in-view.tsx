@@ -8,9 +8,10 @@ import { useEffect, useRef, useState, type ReactNode } from "react";
 import { rowWindow, spacerHeights, type RowGeometry, type RowWindow } from "./row-window";
 
 /** Up to this many rows are all drawn at once; a longer list is drawn as its rows come into view. */
-export const ROWS_DRAWN_AT_ONCE = 60;
-/** Rows drawn beyond the view on either side, and at first (before the list has been laid out). */
-export const OVERSCAN_ROWS = 8;
+export const ROWS_DRAWN_AT_ONCE = 30;
+/** Rows drawn beyond the view on either side. */
+const OVERSCAN_ROWS = 8;
+/** Rows drawn before the list has been laid out: more than the tallest of its panels shows. */
 const FIRST_ROWS = 24;
 
 const SPACER = "data-rows-spacer";
