@@ -123,6 +123,21 @@ describe("a team of 500", () => {
     await context.close();
   });
 
+  it("walks the sidebar's team with Tab past the rows drawn at first", async () => {
+    const { context, page, errors } = await openDashboard(views.current, TEAM);
+    const team = page.locator("section[aria-label='Team'] > div:last-child");
+    await team.locator("button[data-role-code]").first().focus();
+    const focused: string[] = [];
+    for (let i = 0; i < 40; i++) {
+      focused.push(await page.evaluate(() => document.activeElement?.getAttribute("data-role-code") ?? "(not a member)"));
+      await page.keyboard.press("Tab");
+    }
+    expect(focused.join(" ")).not.toContain("(not a member)");
+    expect(new Set(focused).size).toBe(40);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
   it("opens the member at the end of the sidebar's list, and lays out cleanly at the window's widths", async () => {
     const { context, page, errors } = await openDashboard(views.current, TEAM);
     const team = page.locator("section[aria-label='Team'] > div:last-child");

@@ -82,6 +82,9 @@ export function RowsInView({ as: List = "div", className, count, estimatedPitch,
       geometry = { ...geometry, scrollTop: scroller.scrollTop };
       redraw();
     };
+    // A row that takes the focus (Tab) is scrolled into view at once, but the scroll is told only
+    // with the next frame: the rows around it are drawn now, before the next key moves on.
+    element.addEventListener("focusin", onScroll);
     // Called once the list is laid out (its styles are known then, and reading them costs
     // nothing), and whenever the view, a row, or what stands above the list in its panel
     // changes size.
@@ -105,6 +108,7 @@ export function RowsInView({ as: List = "div", className, count, estimatedPitch,
     observer.observe(element);
     return () => {
       scroller?.removeEventListener("scroll", onScroll);
+      element.removeEventListener("focusin", onScroll);
       observer.disconnect();
     };
   }, [windowed, count]);
