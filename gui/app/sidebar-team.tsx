@@ -1,11 +1,15 @@
 // The sidebar's team block: its header (the owner's avatar, name and title) above the team as
-// a tree, in its own scroll area.
+// a tree, in its own scroll area (a big team's rows drawn as they come into view).
 
-import type { CSSProperties } from "react";
+import { useMemo, type CSSProperties } from "react";
 import type { CenterPanel, Persona } from "../core/store/records";
-import { Avatar, cn, Eyebrow } from "../core/ui";
+import { Avatar, cn, Eyebrow, RowsInView } from "../core/ui";
 import { PersonaRow } from "./persona-row";
 import { personaTree } from "./sidebar-values";
+
+/** A member's row with the gap after it, in px (a big team is drawn as its rows come into view). */
+const ROW_PITCH = 45;
+const COLLAPSED_ROW_PITCH = 34;
 
 export interface SidebarTeamProps {
   collapsed: boolean;
@@ -18,6 +22,7 @@ export interface SidebarTeamProps {
 }
 
 export function SidebarTeam({ collapsed, style, personas, centerPanel, owner, onSelect }: SidebarTeamProps) {
+  const rows = useMemo(() => personaTree(personas), [personas]);
   const ownerAvatar = <Avatar seed={owner.avatarSeed || owner.name} style={owner.avatarStyle} className="h-6 w-6 bg-secondary" />;
   // The team's header stands above its own scroll area (nothing scrolls under it), and the
   // block gives way to the navigation in a short window: at most 30% of the column.
@@ -41,19 +46,25 @@ export function SidebarTeam({ collapsed, style, personas, centerPanel, owner, on
           </>
         )}
       </div>
-      <div className={cn("flex min-h-0 flex-1 flex-col gap-0.5 overflow-y-auto py-1", collapsed ? "px-1" : "px-2")}>
-        {personaTree(personas).map(({ persona, depth }, i) => (
-          <PersonaRow
-            key={`${i}:${persona.roleCode}`}
-            persona={persona}
-            depth={depth}
-            collapsed={collapsed}
-            avatarStyle={owner.avatarStyle}
-            active={centerPanel.kind === "agent" && centerPanel.roleCode === persona.roleCode}
-            onSelect={() => onSelect(persona.roleCode)}
-          />
-        ))}
-      </div>
+      <RowsInView
+        className={cn("flex min-h-0 flex-1 flex-col gap-0.5 overflow-y-auto py-1", collapsed ? "px-1" : "px-2")}
+        count={rows.length}
+        estimatedPitch={collapsed ? COLLAPSED_ROW_PITCH : ROW_PITCH}
+        row={(i) => {
+          const { persona, depth } = rows[i];
+          return (
+            <PersonaRow
+              key={`${i}:${persona.roleCode}`}
+              persona={persona}
+              depth={depth}
+              collapsed={collapsed}
+              avatarStyle={owner.avatarStyle}
+              active={centerPanel.kind === "agent" && centerPanel.roleCode === persona.roleCode}
+              onSelect={() => onSelect(persona.roleCode)}
+            />
+          );
+        }}
+      />
     </section>
   );
 }

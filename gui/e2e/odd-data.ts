@@ -164,7 +164,7 @@ export async function openCaseWindow(session: ViewSession, family: ViewFamily): 
   const context: BrowserContext = await session.browser.newContext({ viewport: { width: 1366, height: 768 } });
   await keepOffline(context, session.url);
   await context.addInitScript({
-    content: `(${installNativeSide.toString()})(JSON.parse(sessionStorage.getItem(${JSON.stringify(ROUTES_KEY)}) || "{}"));\n${injectedScript()}`,
+    content: `(${installNativeSide.toString()})(JSON.parse(sessionStorage.getItem(${JSON.stringify(ROUTES_KEY)}) || "{}"), { answerInTask: true });\n${injectedScript()}`,
   });
   const page = await context.newPage();
   const errors: string[] = [];

@@ -1,10 +1,13 @@
-// Page figures: JavaScript and CSS sizes (raw and gzip) of the built page, and the time
-// from navigation to the dashboard's first render in headless Chromium with a fake bridge.
+// Page figures: JavaScript and CSS sizes (raw and gzip) of the built page, the time from
+// navigation to the dashboard's first render in headless Chromium with a fake bridge, and for
+// teams of 5, 50 and 500 agents the first render, the longest task until the first load has
+// settled and the calls it made by route.
 // Usage: node e2e/page-bench.mjs <build dir>
 
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
+import { teamOf } from "./big-team.mjs";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 
 const RUNS = 7;
@@ -44,23 +47,6 @@ console.log(`page CSS           ${kb(totals.css.raw)} KB raw, ${kb(totals.css.gz
 
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
 
-/** The sample team grown to `agents` roles and personas (each answering the per-agent reads
- *  as the sample's do), for the first load of a big team. */
-function teamOf(agents) {
-  const personas = Array.from({ length: agents }, (_, i) => ({
-    ...sample.personas[i % sample.personas.length],
-    roleCode: i === 0 ? "[COS]" : `[P${i}]`,
-    name: i === 0 ? sample.personas[0].name : `Agent ${i}`,
-  }));
-  const roles = Array.from({ length: agents }, (_, i) => ({
-    ...sample.roles[i % sample.roles.length],
-    role_slug: i === 0 ? sample.roles[0].role_slug : `role-${i}`,
-    title: i === 0 ? sample.roles[0].title : `Engineer ${i}`,
-    current_agent_id: `ag_${i}`,
-  }));
-  return { ...sample, personas, roles };
-}
-
 // The reference, measured in the same browser and run: a blank page whose one module script
 // marks itself run. It is what navigation, the server and the browser cost on this machine
 // at this moment, whatever the page does.
@@ -74,17 +60,57 @@ writeFileSync(join(referenceDir, "mark.js"), "window.__ZELK_FIRST_RENDER_MS__ = 
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-/** Times from navigation to the page's mark, and to the end of its scripts' evaluation. */
-async function measure(browser, origin, init) {
-  const times = { render: [], scripts: [], frame: [] };
+/**
+ * Runs in the page, for the load's figures: the main thread's long tasks (over 50 ms) from
+ * navigation on, and when the desktop fake last answered a call.
+ */
+function recordLoad() {
+  window.__ZELK_LONG_TASKS__ = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.__ZELK_LONG_TASKS__.push(entry.duration);
+  }).observe({ type: "longtask", buffered: true });
+  const mock = window.__ZELK_MOCK__;
+  const answer = mock.runCallback;
+  window.__ZELK_LAST_ANSWER_MS__ = 0;
+  mock.runCallback = (id, data) => {
+    answer(id, data);
+    window.__ZELK_LAST_ANSWER_MS__ = performance.now();
+  };
+}
+
+/** How long the page's calls must have stopped, and its main thread been idle, to count as settled. */
+const SETTLED_QUIET_MS = 1_000;
+
+/** Resolves once the page has made no call for a while and its main thread is idle. */
+async function settled(page) {
+  let count = -1;
+  for (let quietSince = Date.now(); ;) {
+    await page.waitForTimeout(250);
+    const now = await page.evaluate(() => window.__ZELK_MOCK__.calls.length);
+    if (now !== count) {
+      count = now;
+      quietSince = Date.now();
+    } else if (Date.now() - quietSince >= SETTLED_QUIET_MS) break;
+  }
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => resolve(), { timeout: 5_000 })));
+}
+
+/**
+ * Times from navigation to the page's mark, and to the end of its scripts' evaluation. With
+ * `load`, each run also waits for the page's first load to settle and keeps the longest task
+ * until then, the time of the last answer, and the calls by route (of the last run).
+ */
+async function measure(browser, origin, init, { load = false } = {}) {
+  const times = { render: [], scripts: [], frame: [], longest: [], lastAnswer: [], calls: null };
   for (let i = 0; i < RUNS; i++) {
     const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
     await keepOffline(context, origin);
-    if (init) await context.addInitScript({ content: init });
+    if (init) await context.addInitScript({ content: load ? `${init}\n(${recordLoad.toString()})();` : init });
     const page = await context.newPage();
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => typeof window.__ZELK_FIRST_RENDER_MS__ === "number", null, { timeout: 30_000 });
     if (init) await page.waitForFunction(() => typeof window.__ZELK_FIRST_FRAME_MS__ === "number", null, { timeout: 30_000 });
+    if (load) await settled(page);
     const [render, scripts, frame] = await page.evaluate(() => [
       window.__ZELK_FIRST_RENDER_MS__,
       performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
@@ -93,9 +119,26 @@ async function measure(browser, origin, init) {
     times.render.push(render);
     times.scripts.push(scripts);
     times.frame.push(frame);
+    if (load) {
+      const [longest, lastAnswer, calls] = await page.evaluate(() => [
+        Math.max(0, ...window.__ZELK_LONG_TASKS__),
+        window.__ZELK_LAST_ANSWER_MS__,
+        window.__ZELK_MOCK__.calls.map((c) => (c.cmd === "api_call" ? String(c.args.route) : c.cmd)),
+      ]);
+      times.longest.push(longest);
+      times.lastAnswer.push(lastAnswer);
+      times.calls = calls;
+    }
     await context.close();
   }
   return times;
+}
+
+/** The calls by route, most first. */
+function callsByRoute(calls) {
+  const counts = new Map();
+  for (const route of calls) counts.set(route, (counts.get(route) ?? 0) + 1);
+  return [...counts].sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]));
 }
 
 const server = await startStaticServer(out);
@@ -118,24 +161,43 @@ try {
   await referenceServer.close();
 }
 // The first load of a big team: every per-role and per-agent read is made (six or so per
-// agent), a few at a time; the first render should not wait for them.
+// agent), a few at a time; the first render should not wait for them, and the page should
+// answer while they come (its longest task until the load has settled). The reference is
+// measured again beside them, in the same browser.
 const teams = [];
+let teamReference;
 {
   const server = await startStaticServer(out);
+  const referenceServer = await startStaticServer(referenceDir);
   const browser = await launchBrowser();
   try {
-    for (const agents of [5, 50, 500]) teams.push([agents, await measure(browser, server.url, mockBridgeScript(teamOf(agents)))]);
+    const before = await measure(browser, referenceServer.url);
+    for (const agents of [5, 50, 500])
+      teams.push([agents, await measure(browser, server.url, mockBridgeScript(teamOf(agents)), { load: true })]);
+    const after = await measure(browser, referenceServer.url);
+    teamReference = [...before.render, ...after.render];
   } finally {
     await browser.close();
     await server.close();
+    await referenceServer.close();
   }
 }
 
 const ms = (values) => values.map((t) => t.toFixed(0)).join(", ");
-for (const [agents, times] of teams)
+for (const [agents, times] of teams) {
+  const over = median(times.render) - median(teamReference);
   console.log(
-    `first render with ${String(agents).padStart(3)} agents: median ${median(times.render).toFixed(0)} ms, first frame ${median(times.frame).toFixed(0)} ms`,
+    `first render with ${String(agents).padStart(3)} agents: median ${median(times.render).toFixed(0)} ms (${over.toFixed(0)} ms over the reference, goal < ${GOALS.firstRenderMs} ms), first frame ${median(times.frame).toFixed(0)} ms, longest task until settled ${median(times.longest).toFixed(0)} ms (runs: ${ms(times.longest)}), last answer at ${median(times.lastAnswer).toFixed(0)} ms`,
   );
+  console.log(
+    `  calls with ${agents} agents (${times.calls.length}): ${callsByRoute(times.calls)
+      .map(([route, n]) => `${route} ${n}`)
+      .join(", ")}`,
+  );
+}
+console.log(
+  `reference beside the teams: blank page with one module script, median ${median(teamReference).toFixed(0)} ms (${ms(teamReference)})`,
+);
 console.log(`first render (ms): ${ms(page.render)}`);
 console.log(`page scripts evaluated (DOMContentLoaded) median ${median(page.scripts).toFixed(0)} ms`);
 console.log(`first frame drawn after the first render: median ${median(page.frame).toFixed(0)} ms`);

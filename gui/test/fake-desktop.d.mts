@@ -57,7 +57,9 @@ export interface FakeDesktop extends NativeSide {
 }
 
 export function injectedScript(options?: { restorable?: boolean }): string;
-export function installNativeSide(routes: Record<string, unknown>): void;
+/** `answerInTask`: each answer in a task of its own (as the window's main loop delivers it), not
+ *  in the turn its promise settles in. */
+export function installNativeSide(routes: Record<string, unknown>, options?: { answerInTask?: boolean }): void;
 export function desktopScript(routes: Record<string, unknown>): string;
 export function rejection(text: string): Rejection;
 export function installMockBridge(routes?: Record<string, RouteAnswer>): MockBridge;

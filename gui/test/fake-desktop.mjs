@@ -45,8 +45,19 @@ export function injectedScript({ restorable = false } = {}) {
  *   listenerCount(event), runCallback(id, data)
  *   close()          drops every answer still to come (the page it was for is gone)
  */
-export function installNativeSide(routes) {
+export function installNativeSide(routes, { answerInTask = false } = {}) {
   const table = new Map(Object.entries(routes));
+  // The window's native side answers from its main loop: each answer is a task of the page's
+  // own, between which the page draws and takes input. In jsdom an answer runs in the
+  // promise's own turn, which the tests' settling waits for.
+  const ports = answerInTask ? new MessageChannel() : null;
+  const queued = [];
+  if (ports) ports.port1.onmessage = () => queued.shift()();
+  const later = (deliver) => {
+    if (!ports) return deliver();
+    queued.push(deliver);
+    ports.port2.postMessage(null);
+  };
   const listeners = new Map();
   let nextEventId = 1;
   let closed = false;
@@ -116,8 +127,8 @@ export function installNativeSide(routes) {
           else answered = "error" in own ? Promise.reject(own.error) : Promise.resolve(own.ok);
           // The native side answers later, from its main loop.
           answered.then(
-            (value) => mock.runCallback(call.callback, value),
-            (error) => mock.runCallback(call.error, error),
+            (value) => later(() => mock.runCallback(call.callback, value)),
+            (error) => later(() => mock.runCallback(call.error, error)),
           );
         },
       },
@@ -126,9 +137,10 @@ export function installNativeSide(routes) {
   window.__ZELK_MOCK__ = mock;
 }
 
-/** For the browser harness: the native side over `routes`, then the window's start-up script. */
+/** For the browser harness: the native side over `routes` (each answer a task of its own, as
+ *  in the window), then the window's start-up script. */
 export function desktopScript(routes) {
-  return `(${installNativeSide.toString()})(${JSON.stringify(routes)});\n${injectedScript()}`;
+  return `(${installNativeSide.toString()})(${JSON.stringify(routes)}, { answerInTask: true });\n${injectedScript()}`;
 }
 
 /** A route answer that rejects with `text`. */

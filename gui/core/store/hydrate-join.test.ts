@@ -84,9 +84,10 @@ describe("joinControlRoom", () => {
 });
 
 describe("throttledWriter", () => {
-  it("writes the first offer, then at most once per interval, and always the final", () => {
+  it("writes the first offer, then at most once per interval, and always the final; reads only what it writes", () => {
     let clock = 0;
     const written: number[] = [];
+    const read: number[] = [];
     const writer = throttledWriter(
       (v: number) => written.push(v),
       100,
@@ -101,9 +102,10 @@ describe("throttledWriter", () => {
       [260, 6],
     ]) {
       clock = at;
-      writer.offer(value);
+      writer.offer(() => (read.push(value), value));
     }
     writer.finish(7);
     expect(written).toEqual([1, 4, 6, 7]);
+    expect(read).toEqual([1, 4, 6]);
   });
 });

@@ -107,6 +107,21 @@ describe("hydrateControlRoom", () => {
     expect(h.bridge.routeCalls().some((c) => c.route === "live/naturalize")).toBe(true);
   });
 
+  it("draws each role's answers as they come, once the last write is old enough", async () => {
+    const roles = ["chief-of-staff", "cto", "cmo"].map((role_slug) => ({ role_slug, title: role_slug }));
+    h = startStore({ ...goodRoutes, roles, jd: (body) => ({ versions: [{ version: (body as { role_slug: string }).role_slug.length }] }) });
+    // Every write is old enough by the time the next answer comes.
+    let clock = FIXED_NOW;
+    const { storeEnv } = await import("./environment");
+    storeEnv.now = () => (clock += 1_000);
+    const { subscribeStore } = await import("./store");
+    const jdRoles: number[] = [];
+    const stop = subscribeStore(() => jdRoles.push(Object.keys(getControlRoomState().jdHistory).length));
+    await hydrateControlRoom();
+    stop();
+    expect([...new Set(jdRoles)]).toEqual([0, 1, 2, 3]);
+  });
+
   const fallbacks: [string, (s: ReturnType<typeof getControlRoomState>) => unknown, unknown][] = [
     ["personas", (s) => s.personas.map((p) => p.name), ["Ada"]],
     ["tasks", (s) => s.tasks.map((t) => t.id), ["t1"]],
@@ -191,6 +206,33 @@ describe("hydrateControlRoom", () => {
 });
 
 describe("bootControlRoom", () => {
+  it("is done once the first state is in; the live stream is followed once the per-role reads are in", async () => {
+    let answerJd!: (reply: unknown) => void;
+    const jd = new Promise((resolve) => (answerJd = resolve));
+    h = startStore({ ...goodRoutes, jd: () => jd });
+    const release = await bootControlRoom();
+    expect(getControlRoomState().personas.map((p) => p.name)).toEqual(["Ada"]);
+    expect(getControlRoomState().jdHistory).toEqual({});
+    await settle();
+    expect(h.bridge.listenerCount("zelk-update")).toBe(0);
+    answerJd(goodRoutes.jd);
+    await settle();
+    expect(getControlRoomState().jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
+    expect(h.bridge.listenerCount("zelk-update")).toBe(1);
+    release();
+  });
+
+  it("is done when the first load fails before its first state", async () => {
+    h = startStore(goodRoutes);
+    const { storeEnv } = await import("./environment");
+    storeEnv.now = () => {
+      throw new Error("no clock");
+    };
+    const release = await bootControlRoom();
+    expect(h.warnings).toEqual(["[control-room] hydrate failed"]);
+    release();
+  });
+
   it("boots once; a second call starts no second subscription", async () => {
     h = startStore(goodRoutes);
     const first = await bootControlRoom();

@@ -180,16 +180,18 @@ export const ROLE_WRITE_INTERVAL_MS = 100;
 
 /**
  * A writer of answers that keep arriving: `offer` writes at once when the last write is at
- * least `intervalMs` old by `now`, else keeps the value for later; `finish` writes the final.
+ * least `intervalMs` old by `now`, else drops the offer (a later one or the final follows);
+ * `finish` writes the final. An offer is a function that reads the value, called only when
+ * it is written.
  */
 export function throttledWriter<T>(write: (value: T) => void, intervalMs: number, now: () => number) {
   let last = -Infinity;
   return {
-    offer(value: T) {
+    offer(read: () => T) {
       const at = now();
       if (at - last < intervalMs) return;
       last = at;
-      write(value);
+      write(read());
     },
     finish(value: T) {
       write(value);
@@ -197,19 +199,38 @@ export function throttledWriter<T>(write: (value: T) => void, intervalMs: number
   };
 }
 
+/** `read`, called at most once. */
+function once<T>(read: () => T): () => T {
+  let done = false;
+  let value: T;
+  return () => {
+    if (!done) [value, done] = [read(), true];
+    return value;
+  };
+}
+
 /**
  * The first full load: the 17 reads drawn at once, then the per-role reads (a few roles at a
- * time) drawn in batches as they answer, then their final answers.
+ * time) drawn in batches as they answer, then their final answers. `onFirstState` hears when
+ * the 17 reads are in the store, before any per-role read is made: the window can show the
+ * project while the rest of a big team's reads come.
  */
-export async function hydrateControlRoom(): Promise<void> {
+export async function hydrateControlRoom(onFirstState?: () => void): Promise<void> {
   try {
     const now = storeEnv.now();
     const reads = await readControlRoom(now);
     const roleReadsOf = ({ jdHistory, memory, skillAssignments }: RoleReads): RoleReads => ({ jdHistory, memory, skillAssignments });
     // Until the per-role answers come, the ones already shown stay.
     setState((present) => joinControlRoom(present, reads, roleReadsOf(present), now));
+    onFirstState?.();
 
-    const partial = roleReadsOf(getControlRoomState());
+    // Each loader's latest answers, read (joined) only for a write, and once.
+    const shown = roleReadsOf(getControlRoomState());
+    const partial: { [K in keyof RoleReads]: () => RoleReads[K] } = {
+      jdHistory: () => shown.jdHistory,
+      memory: () => shown.memory,
+      skillAssignments: () => shown.skillAssignments,
+    };
     const writer = throttledWriter(
       (perRole: RoleReads) => setState((present) => withOperatingModel({ ...present, ...perRole }, reads.acpStatus, now)),
       ROLE_WRITE_INTERVAL_MS,
@@ -217,9 +238,9 @@ export async function hydrateControlRoom(): Promise<void> {
     );
     const heard =
       <K extends keyof RoleReads>(key: K) =>
-      (value: RoleReads[K]) => {
-        partial[key] = value;
-        writer.offer(roleReadsOf(partial));
+      (read: () => RoleReads[K]) => {
+        partial[key] = once(read) as (typeof partial)[K];
+        writer.offer(() => ({ jdHistory: partial.jdHistory(), memory: partial.memory(), skillAssignments: partial.skillAssignments() }));
       };
     const [jdHistory, memory, skillAssignments] = await Promise.all([
       loadJdHistory(reads.roles, heard("jdHistory")),

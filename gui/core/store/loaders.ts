@@ -8,6 +8,17 @@ import { readJdVersion, readJdVersions, readSkillAssignments } from "./read-reco
 import type { JdVersion, RoleRecord, SkillAssignment } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
 
+/** Tells the first failure of a fan-out with its error: a daemon that cannot answer one role
+ *  usually cannot answer any, and a team of hundreds would repeat the line for each. */
+function firstFailureTold(message: string): (error: unknown) => void {
+  let told = false;
+  return (error) => {
+    if (told) return;
+    told = true;
+    storeEnv.warn(message, error);
+  };
+}
+
 /** Each role code's versions, newest first; the first role of a code gives its list. */
 function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion[][]): Record<string, JdVersion[]> {
   const history: Record<string, JdVersion[]> = {};
@@ -17,14 +28,16 @@ function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion
   return history;
 }
 
-/** `onPartial` hears the history of the first roles each time more of them have answered. */
+/** `onPartial` hears each time more of the first roles have answered, with the function that
+ *  reads their history. */
 export async function loadJdHistory(
   roles?: RoleRecord[],
-  onPartial?: (history: Record<string, JdVersion[]>) => void,
+  onPartial?: (history: () => Record<string, JdVersion[]>) => void,
 ): Promise<Record<string, JdVersion[]>> {
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
+  const failed = firstFailureTold("[control-room] jd/get failed");
   const lists = await mapInFlight(
     coded,
     async ({ slug, code }) => {
@@ -36,23 +49,25 @@ export async function loadJdHistory(
         const versions = listed.length > 0 ? listed : active ? [active] : [];
         return versions.map((v) => ({ ...v, roleCode: code })).sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
       } catch (error) {
-        storeEnv.warn("[control-room] jd/get failed", error);
+        failed(error);
         return [];
       }
     },
     undefined,
-    onPartial && ((answered) => onPartial(historyOf(coded, answered))),
+    onPartial && ((answered) => onPartial(() => historyOf(coded, answered()))),
   );
   return historyOf(coded, lists);
 }
 
-/** `onPartial` hears the assignments of the first roles each time more of them have answered. */
+/** `onPartial` hears each time more of the first roles have answered, with the function that
+ *  reads their assignments. */
 export async function loadSkillAssignments(
   roles?: RoleRecord[],
-  onPartial?: (assignments: SkillAssignment[]) => void,
+  onPartial?: (assignments: () => SkillAssignment[]) => void,
 ): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
+  const failed = firstFailureTold("[control-room] skills/assigned failed");
   const replies = await mapInFlight(
     codeRoles(list),
     async ({ slug }) => {
@@ -60,12 +75,12 @@ export async function loadSkillAssignments(
         const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
         return readSkillAssignments(reply);
       } catch (error) {
-        storeEnv.warn("[control-room] skills/assigned failed", error);
+        failed(error);
         return [];
       }
     },
     undefined,
-    onPartial && ((answered) => onPartial(answered.flat())),
+    onPartial && ((answered) => onPartial(() => answered().flat())),
   );
   return replies.flat();
 }

@@ -130,6 +130,15 @@ describe("per-role loaders and slugs", () => {
     ]);
   });
 
+  it("a daemon that answers no role is told once per loader, not once per role", async () => {
+    h = startStore({ roles, jd: rejection("Unknown route: jd"), "skills/assigned": rejection("Unknown route: skills/assigned") });
+    expect(await loadJdHistory()).toEqual({ "[COS]": [], "[D02]": [] });
+    expect(await loadSkillAssignments()).toEqual([]);
+    expect(h.warnings).toEqual(["[control-room] jd/get failed", "[control-room] skills/assigned failed"]);
+    expect(await loadJdHistory()).toEqual({ "[COS]": [], "[D02]": [] });
+    expect(h.warnings).toHaveLength(3);
+  });
+
   it("resolveRoleSlug: cached after a loader, looked up, or made from the code", async () => {
     h = startStore({
       roles: [
@@ -185,6 +194,30 @@ describe("joinMemory", () => {
         perRole: [{ canon: [], journal: [journal("2026-02-01T08:00:00Z"), journal("2026-02-01T08:00:01Z")] }, base.perRole[1]],
       },
       ["journal:lead_2026-02-01T08:00:00Z"],
+    ],
+    [
+      "a journal's record is its own role's and agent's",
+      {
+        perRole: [
+          { canon: [], journal: [{ ...journal("2026-02-01T08:00:00Z"), agent_id: "ag_b" }] },
+          { canon: [], journal: [{ ...journal("2026-02-01T08:00:01Z"), role_slug: "writer" }] },
+        ],
+      },
+      [],
+    ],
+    [
+      "of two records in reach the nearest vouches, and the other is left for the next journal",
+      {
+        audit: [
+          ...base.audit,
+          record({ timestamp: "2026-02-01T08:00:09Z", detail: { kind: "journal", role_slug: "lead" }, signature: "j2" }),
+        ],
+        perRole: [
+          { canon: [], journal: [journal("2026-02-01T08:00:08Z", "Late"), journal("2026-02-01T07:59:56Z", "Early")] },
+          base.perRole[1],
+        ],
+      },
+      ["journal:lead_2026-02-01T08:00:08Z", "journal:lead_2026-02-01T07:59:56Z"],
     ],
     [
       "shared canon needs a signed record and a known contributor",

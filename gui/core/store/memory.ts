@@ -117,10 +117,10 @@ export interface MemorySources {
 
 /**
  * The reads memory needs, in the order the page makes them: the signed records, each role's
- * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears the
- * sources each time more of the first roles have answered.
+ * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears each
+ * time more of the first roles have answered, with the function that reads the sources so far.
  */
-export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: MemorySources) => void): Promise<MemorySources> {
+export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: () => MemorySources) => void): Promise<MemorySources> {
   const list = roles ?? (await readRoles()) ?? [];
   const coded = codeRoles(list);
   const audit = (await listOr(postRoute("audit/query", { action: "canon.written", limit: 1000 }), readAuditRecord)).filter(
@@ -133,7 +133,7 @@ export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sourc
       journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
     }),
     undefined,
-    onPartial && ((answered) => onPartial({ roles: coded, audit, perRole: [...answered], shared: [] })),
+    onPartial && ((answered) => onPartial(() => ({ roles: coded, audit, perRole: [...answered()], shared: [] }))),
   );
   const shared = await listOr(getRoute("canon/shared"), readSharedEntry);
   return { roles: coded, audit, perRole, shared };
@@ -143,13 +143,20 @@ export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sourc
 export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: MemorySources): MemoryEntry[] {
   const codeBySlug = new Map<string, string>();
   for (const { slug, code } of roles) if (!codeBySlug.has(slug)) codeBySlug.set(slug, code);
-  const journalRecords: AuditRecord[] = [];
+  // The journal records by role and actor, in the audit's order, each with its time.
+  const journalRecords = new Map<string | undefined, Map<string | undefined, { record: AuditRecord; at: number }[]>>();
   const index = new Map<string, AuditRecord>();
   for (const record of audit) {
     const kind = record.detail?.kind;
     const entryId = record.detail?.entry_id;
-    if (kind === "journal") journalRecords.push(record);
-    else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
+    if (kind === "journal") {
+      const role = record.detail?.role_slug;
+      let byActor = journalRecords.get(role);
+      if (!byActor) journalRecords.set(role, (byActor = new Map()));
+      let records = byActor.get(record.actor);
+      if (!records) byActor.set(record.actor, (records = []));
+      records.push({ record, at: timeOf(record.timestamp) });
+    } else if (kind !== undefined && entryId !== undefined) index.set(`${kind}:${entryId}`, record);
   }
 
   const entries: MemoryEntry[] = [];
@@ -175,9 +182,9 @@ export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: Mem
       const at = timeOf(journal.timestamp);
       let best: AuditRecord | undefined;
       let bestDistance = Infinity;
-      for (const record of journalRecords) {
-        if (used.has(record) || record.detail?.role_slug !== journal.role_slug || record.actor !== journal.agent_id) continue;
-        const distance = Math.abs(timeOf(record.timestamp) - at);
+      for (const { record, at: recordAt } of journalRecords.get(journal.role_slug)?.get(journal.agent_id) ?? []) {
+        if (used.has(record)) continue;
+        const distance = Math.abs(recordAt - at);
         if (distance < bestDistance) {
           best = record;
           bestDistance = distance;
@@ -227,7 +234,8 @@ export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: Mem
     .map((x) => x.entry);
 }
 
-/** Memory as the page shows it; `onPartial` hears it each time more of the first roles have answered. */
-export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: MemoryEntry[]) => void): Promise<MemoryEntry[]> {
-  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(joinMemory(sources)))));
+/** Memory as the page shows it; `onPartial` hears each time more of the first roles have
+ *  answered, with the function that joins their entries. */
+export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: () => MemoryEntry[]) => void): Promise<MemoryEntry[]> {
+  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(() => joinMemory(sources())))));
 }

@@ -38,6 +38,7 @@ export {
 } from "./motion";
 export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";
 export { rowKey, rowKeys } from "./row-keys";
+export { ROWS_DRAWN_AT_ONCE, RowsInView, type RowsInViewProps } from "./rows-in-view";
 export { Button, type ButtonProps } from "./button";
 export {
   buttonClass,

@@ -1,10 +1,13 @@
 // The overview's task list: each persona's current work (running, done, drifting or standing
-// by), opening the persona's panel.
+// by), opening the persona's panel; a big team's rows are drawn as they come into view.
 
 import { Check, Minus } from "lucide-react";
 import { memo, useMemo } from "react";
 import type { CenterPanel, Persona, TodayBrief } from "../../core/store/records";
-import { cn, Eyebrow, formatTimeAgo, pickStatusTone, StatusDot } from "../../core/ui";
+import { cn, Eyebrow, formatTimeAgo, pickStatusTone, RowsInView, StatusDot } from "../../core/ui";
+
+/** A row with the gap after it, in px (a big team is drawn as its rows come into view). */
+const ROW_PITCH = 26;
 
 export interface PersonaWorkListProps {
   personas: readonly Persona[];
@@ -31,8 +34,13 @@ export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWo
           {today.counts.shipped} done · {today.counts.inFlight} active
         </span>
       </Eyebrow>
-      <ul className="flex flex-col gap-0.5">
-        {personas.map((persona) => {
+      <RowsInView
+        as="ul"
+        className="flex flex-col gap-0.5"
+        count={personas.length}
+        estimatedPitch={ROW_PITCH}
+        row={(i) => {
+          const persona = personas[i];
           const run = running.get(persona.name);
           const ship = shipped.get(persona.name);
           return (
@@ -48,8 +56,8 @@ export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWo
               openPanel={openPanel}
             />
           );
-        })}
-      </ul>
+        }}
+      />
     </div>
   );
 }
