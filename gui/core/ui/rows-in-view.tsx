@@ -6,6 +6,7 @@
 
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { rowWindow, spacerHeights, type RowGeometry, type RowWindow } from "./row-window";
+import { scrollerOf } from "./scroller-of";
 
 /** Up to this many rows are all drawn at once; a longer list is drawn as its rows come into view. */
 export const ROWS_DRAWN_AT_ONCE = 30;
@@ -25,15 +26,6 @@ export interface RowsInViewProps {
   estimatedPitch: number;
   /** Row `index`, with its key. */
   row: (index: number) => ReactNode;
-}
-
-/** The nearest element that scrolls vertically, starting with the list itself. */
-function scrollerOf(element: HTMLElement): HTMLElement | null {
-  for (let at: HTMLElement | null = element; at; at = at.parentElement) {
-    const overflow = getComputedStyle(at).overflowY;
-    if (overflow === "auto" || overflow === "scroll") return at;
-  }
-  return null;
 }
 
 /** Where the list's rows stand in the scroller (a row's height as last measured while none is

@@ -8,6 +8,7 @@ import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type R
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
 import { TextLines, type LineSource } from "./text-lines";
+import { scrollerOf } from "../../../../core/ui";
 
 const WRAP = "break-words [overflow-wrap:anywhere]";
 const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
@@ -132,11 +133,7 @@ export function estimatedHeight(block: MarkdownBlock): number {
 
 /** The nearest ancestor that scrolls vertically (the panel), else the document's scroller. */
 function scrollingAncestor(element: HTMLElement): HTMLElement {
-  for (let at = element.parentElement; at; at = at.parentElement) {
-    const overflow = getComputedStyle(at).overflowY;
-    if (overflow === "auto" || overflow === "scroll") return at;
-  }
-  return (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
+  return scrollerOf(element.parentElement) ?? (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
 }
 
 /** Where the list starts within its scroller's content, in px. */
