@@ -8,7 +8,7 @@ import { cn, Eyebrow, formatTimeAgo, pickStatusTone, StatusDot } from "../../cor
 
 export interface PersonaWorkListProps {
   personas: readonly Persona[];
-  today: TodayBrief;
+  today: Pick<TodayBrief, "runningNow" | "shippedToday" | "counts">;
   nowMs: number;
   openPanel: (panel: CenterPanel) => void;
 }

@@ -82,6 +82,28 @@ describe("the dashboard per pushed update", () => {
     expect(commits.count).toBe(0);
   });
 
+  it("draws nothing again when only times it does not show move: the team's check-ins, the last action", async () => {
+    // Each update a few seconds on, as a live daemon's team checks in.
+    const at = (seconds: number) => (u: typeof UPDATE) => {
+      const time = new Date(Date.parse("2026-02-01T09:59:00Z") + seconds * 1000).toISOString();
+      u.acpStatus.liveness[0].checked_at = time;
+      u.acpStatus.liveness[1].last_heartbeat_at = time;
+      Object.assign(u.acpStatus.roster[0], { last_heartbeat_at: time });
+      u.acpStatus.quorvant.updated_at = time;
+      u.today.lastAction.at = time;
+    };
+    await push(reading(at(0)));
+    const commits = await mountCountingCommits();
+    const before = getControlRoomState();
+    commits.count = 0;
+    await push(reading(at(2)));
+    await push(reading(at(4)));
+    // The store holds the new times; no view of the dashboard shows them.
+    expect(getControlRoomState().operating.liveness).not.toBe(before.operating.liveness);
+    expect(getControlRoomState().today.lastAction.at).toBe("2026-02-01T09:59:04.000Z");
+    expect(commits.count).toBe(0);
+  });
+
   it.each([
     ["a task done", (u: typeof UPDATE) => (u.acpStatus.quorvant.tasks[1].state = "done"), "1 done · 2 left"],
     ["a protocol event fewer", (u: typeof UPDATE) => u.acpStatus.recentEvents.pop(), "0 done · 3 left"],

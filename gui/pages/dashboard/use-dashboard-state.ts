@@ -11,7 +11,7 @@ import {
   useCenterPanel,
   useChannel,
   useLiveMessages,
-  useOperating,
+  useOperatingPart,
   useOwnerAvatarStyle,
   useOwnerName,
   usePersonas,
@@ -20,7 +20,7 @@ import {
   useSkills,
   useStore,
   useTasks,
-  useToday,
+  useTodayPart,
   useUlvek,
 } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
@@ -43,13 +43,23 @@ import { useDashboardPolls } from "./use-dashboard-polls";
 
 /** `dismissedDecisionIds`: the decisions the owner closed in the action banner. */
 export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
-  const today = useToday();
+  // The parts of today's brief and of the operating model the dashboard shows, each read on
+  // its own: the rest of both (the last action's time, the team's check-in times) moves with
+  // every pushed update, and the dashboard draws again only when what it shows changed.
+  const runningNow = useTodayPart("runningNow");
+  const shippedToday = useTodayPart("shippedToday");
+  const counts = useTodayPart("counts");
+  const decisions = useTodayPart("decisions");
+  const operatingCommunication = useOperatingPart("operatingCommunication");
+  const blockerCards = useOperatingPart("blockerCards");
+  const contextNarrative = useOperatingPart("contextNarrative");
+  const proofSignals = useOperatingPart("proofSignals");
+  const operatingLanes = useOperatingPart("operatingLanes");
   const personas = usePersonas();
   const tasks = useTasks();
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
   const assumptions = useAssumptions();
-  const operating = useOperating();
   const settings = useSettings();
   const centerPanel = useCenterPanel();
   const ownerName = useOwnerName();
@@ -72,17 +82,16 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
 
   const ownerLabel = ownerLabelOf(ownerName);
   const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
-  // The feed reads only the model's messages: the rest of the model (its roster, liveness and
-  // time) changes with every pushed update and must not build the feed again.
-  const { operatingCommunication } = operating;
+  const today = useMemo(() => ({ runningNow, shippedToday, counts }), [runningNow, shippedToday, counts]);
+  const operating = useMemo(() => ({ contextNarrative, proofSignals, operatingLanes }), [contextNarrative, proofSignals, operatingLanes]);
   const dashboardFeed = useMemo(
     () => buildDashboardFeed(channel, liveMessages, { operatingCommunication }, personas),
     [channel, liveMessages, operatingCommunication, personas],
   );
   const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
   const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);
-  const blockerCardByTask = useMemo(() => blockerCardsByTask(operating.blockerCards), [operating.blockerCards]);
-  const openDecisions = useMemo(() => openDecisionsOf(today.decisions, dismissedDecisionIds), [today.decisions, dismissedDecisionIds]);
+  const blockerCardByTask = useMemo(() => blockerCardsByTask(blockerCards), [blockerCards]);
+  const openDecisions = useMemo(() => openDecisionsOf(decisions, dismissedDecisionIds), [decisions, dismissedDecisionIds]);
   const pendingAssumptions = useMemo(() => pendingAssumptionsOf(assumptions), [assumptions]);
   const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
   const trustProfiles = useMemo(

@@ -12,7 +12,7 @@ import {
   useSkillsForPersona,
   useTasks,
   useTasksFor,
-  useToday,
+  useTodayPart,
 } from "../../../core/store";
 import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
@@ -38,7 +38,7 @@ export function AgentPanel({ panel }: PanelViewProps) {
   const values = useDashboardValues();
   const { trustProfileByRoleCode, agentIdByRoleCode, driftRecordsByAgent, sweepByAgentId, deliverableList, ownerLabel, openPanel } = values;
   const { agentSections, setAgentSections, setArtifactReturnRole } = values;
-  const today = useToday();
+  const shippedToday = useTodayPart("shippedToday");
   const settings = useSettings();
   const allTasks = useTasks();
   const tasks = useTasksFor(roleCode);
@@ -93,7 +93,7 @@ export function AgentPanel({ panel }: PanelViewProps) {
           deliverables={deliverablesOf(deliverableList, persona.name, roleCode)}
           {...section("deliverables")}
         />
-        <QualityReceipts receipts={qualityReceipts(persona.name, today.shippedToday, tasks, allTasks)} {...section("receipts")} />
+        <QualityReceipts receipts={qualityReceipts(persona.name, shippedToday, tasks, allTasks)} {...section("receipts")} />
         {drifting && (
           <DriftDetectedPanel
             agent={persona}
