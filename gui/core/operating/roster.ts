@@ -246,7 +246,12 @@ export function roleCodeOfAgent(ctx: OperatingContext, agentId: string | undefin
   return ctx.personaByCode.get(agentId)?.roleCode;
 }
 
-export function nameOfAgent(ctx: Pick<OperatingContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
+/** What the feed reads of the context: who is who and what each works on, never check-in times. */
+export interface FeedContext extends Pick<OperatingContext, "personaByCode" | "storeTaskById" | "waitsByTask" | "coordinatorName"> {
+  rosterById: Lookup<Pick<RosterEntry, "agent_id" | "name" | "title" | "framework" | "current_task">>;
+}
+
+export function nameOfAgent(ctx: Pick<FeedContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
   return ctx.rosterById.get(agentId)?.name || ctx.personaByCode.get(agentId)?.name || undefined;
 }
