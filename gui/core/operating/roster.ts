@@ -105,6 +105,9 @@ function rememberingRoster() {
   );
 }
 
+/** A protocol member that should be text: itself when it is, else none (the daemon may send anything). */
+const textOf = (value: unknown): string | undefined => (typeof value === "string" && value !== "" ? value : undefined);
+
 /** The first of a task's dependencies that is a known protocol task. */
 function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask | undefined {
   if (!task.task_id || !Array.isArray(task.depends_on)) return undefined;
@@ -173,7 +176,10 @@ function taskLookupsBuilder() {
       const dependency = dependencyOf(tasks[i], protocolTaskById);
       const owner = dependency?.assigned_to;
       if (!owner) return undefined;
-      return { ownerName: nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name, taskSummary: dependency.summary };
+      return {
+        ownerName: nameOfAgent(ctx, owner) || textOf(ctx.protocolAgentById.get(owner)?.name),
+        taskSummary: textOf(dependency.summary),
+      };
     };
     const waitsByTask: Lookup<DependencyWait> = {
       get: (id) => {
@@ -251,7 +257,8 @@ export interface FeedContext extends Pick<OperatingContext, "personaByCode" | "s
   rosterById: Lookup<Pick<RosterEntry, "agent_id" | "name" | "title" | "framework" | "current_task">>;
 }
 
+/** An agent's name by its id, from the roster or else the personas; a name that is no text is none. */
 export function nameOfAgent(ctx: Pick<FeedContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
-  return ctx.rosterById.get(agentId)?.name || ctx.personaByCode.get(agentId)?.name || undefined;
+  return textOf(ctx.rosterById.get(agentId)?.name) || textOf(ctx.personaByCode.get(agentId)?.name);
 }
