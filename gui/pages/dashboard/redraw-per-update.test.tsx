@@ -6,7 +6,9 @@ import { Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import operating from "../../test/fixtures/operating-input.json";
-import { getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
+import { POLL_INTERVAL_MS } from "../../core/api/polls";
+import { useDashboardPolled } from "../../core/dashboard/dashboard-context";
+import { controlRoomActions, getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import * as computed from "./computed";
@@ -132,5 +134,42 @@ describe("the dashboard per pushed update", () => {
     expect(getControlRoomState().operating).not.toBe(before.operating);
     expect(getControlRoomState().operating.operatingCommunication).toBe(before.operating.operatingCommunication);
     expect(feedBuilds).not.toHaveBeenCalled();
+  });
+
+  it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    try {
+      let layoutRenders = 0;
+      function Counting() {
+        layoutRenders++;
+        return null;
+      }
+      function Figures() {
+        const { sweepEntries } = useDashboardPolled();
+        return <p data-testid="figures">{sweepEntries.map((e) => e.compositeDriftScore).join(" ")}</p>;
+      }
+      const panel = () => (
+        <>
+          <Counting />
+          <Figures />
+        </>
+      );
+      render(<ControlRoomDashboard panels={{ tokens: panel }} />);
+      act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
+      await act(settle);
+      expect(screen.getByTestId("figures").textContent).toBe("0.42 0.05");
+      const before = layoutRenders;
+      const sweep = structuredClone(sample["drift/sweep"]);
+      sweep[0].compositeDriftScore = 0.5;
+      h.bridge.setRoute("drift/sweep", sweep);
+      await act(async () => {
+        vi.advanceTimersByTime(POLL_INTERVAL_MS);
+        await settle();
+      });
+      expect(screen.getByTestId("figures").textContent).toBe("0.5 0.05");
+      expect(layoutRenders).toBe(before);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

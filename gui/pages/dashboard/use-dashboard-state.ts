@@ -1,6 +1,7 @@
 // What the Control Room reads from the store and computes for its views: the values its
 // panels and the trust views read through the dashboard context, and what its own sections
-// draw. It polls the drift and usage figures every 30 seconds.
+// draw; and, apart from them, the drift and usage figures it polls every 30 seconds with the
+// trust profiles built from them.
 
 import { useCallback, useMemo, useState } from "react";
 import {
@@ -37,7 +38,7 @@ import {
   skillsOfRole,
   sweepByAgent,
 } from "./computed";
-import type { DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
+import type { DashboardPolled, DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
 import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 import { useDashboardPolls } from "./use-dashboard-polls";
 
@@ -60,12 +61,9 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
   const assumptions = useAssumptions();
-  const settings = useSettings();
   const centerPanel = useCenterPanel();
   const ownerName = useOwnerName();
   const avatarStyle = useOwnerAvatarStyle();
-  const ulvek = useUlvek();
-  const audit = useAudit();
   const nowMs = useStore(storeSelectors.nowMs);
   const skills = useSkills();
   const skillAssignments = useSkillAssignments();
@@ -77,8 +75,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const [sweepFlags, setSweepFlags] = useState<Record<string, SweepMark>>({});
   const [expandedDeliverable, setExpandedDeliverable] = useState<string | null>(null);
   const [deliverableComment, setDeliverableComment] = useState("");
-
-  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
 
   const ownerLabel = ownerLabelOf(ownerName);
   const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
@@ -93,12 +89,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const blockerCardByTask = useMemo(() => blockerCardsByTask(blockerCards), [blockerCards]);
   const openDecisions = useMemo(() => openDecisionsOf(decisions, dismissedDecisionIds), [decisions, dismissedDecisionIds]);
   const pendingAssumptions = useMemo(() => pendingAssumptionsOf(assumptions), [assumptions]);
-  const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
-  const trustProfiles = useMemo(
-    () => buildTrustProfiles({ personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries }),
-    [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
-  );
-  const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
   const skillsOfRoleCode = useCallback((roleCode: string) => skillsOfRole(roleCode, skills, skillAssignments), [skills, skillAssignments]);
   const deliverableList = useMemo(() => buildDeliverableList(personas, tasks, nowMs), [personas, tasks, nowMs]);
 
@@ -125,13 +115,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
       blockerCardByTask,
       openDecisions,
       pendingAssumptions,
-      agentIdByRoleCode,
-      sweepEntries,
-      sweepByAgentId,
-      driftRecordsByAgent,
-      usageReport,
-      trustProfiles,
-      trustProfileByRoleCode,
       deliverableList,
       skillsOfRole: skillsOfRoleCode,
       isSectionOpen,
@@ -159,13 +142,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
       blockerCardByTask,
       openDecisions,
       pendingAssumptions,
-      agentIdByRoleCode,
-      sweepEntries,
-      sweepByAgentId,
-      driftRecordsByAgent,
-      usageReport,
-      trustProfiles,
-      trustProfileByRoleCode,
       deliverableList,
       skillsOfRoleCode,
       isSectionOpen,
@@ -180,4 +156,23 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   );
 
   return { values, today, personas, operating, centerPanel, avatarStyle, nowMs, artifact };
+}
+
+/** The 30-second reads and the trust profiles built from them and the store's team and audit. */
+export function useDashboardPolledValues(): DashboardPolled {
+  const personas = usePersonas();
+  const ulvek = useUlvek();
+  const settings = useSettings();
+  const audit = useAudit();
+  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
+  const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
+  const trustProfiles = useMemo(
+    () => buildTrustProfiles({ personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries }),
+    [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
+  );
+  const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
+  return useMemo(
+    () => ({ agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode }),
+    [agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode],
+  );
 }

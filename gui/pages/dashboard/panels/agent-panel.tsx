@@ -19,7 +19,7 @@ import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
 import { DriftDetectedPanel } from "../../../core/ulvek";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";
 import { agentSectionKey, deliverablesOf, qualityReceipts, workArtifactName, type AgentSection } from "./agent/agent-values";
@@ -36,7 +36,8 @@ export function AgentPanel({ panel }: PanelViewProps) {
   const roleCode = panel.roleCode ?? "";
   const persona = usePersona(roleCode);
   const values = useDashboardValues();
-  const { trustProfileByRoleCode, agentIdByRoleCode, driftRecordsByAgent, sweepByAgentId, deliverableList, ownerLabel, openPanel } = values;
+  const { deliverableList, ownerLabel, openPanel } = values;
+  const { trustProfileByRoleCode, agentIdByRoleCode, driftRecordsByAgent, sweepByAgentId } = useDashboardPolled();
   const { agentSections, setAgentSections, setArtifactReturnRole } = values;
   const shippedToday = useTodayPart("shippedToday");
   const settings = useSettings();
