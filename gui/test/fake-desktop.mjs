@@ -73,14 +73,16 @@ export function installNativeSide(routes, { answerInTask = false } = {}) {
       closed = true;
     },
     emit(event, payload) {
-      for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) mock.runCallback(handler, { event, id: eventId, payload });
+      for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) {
+        if (!closed) window.__ZELK_INTERNALS__.runEvent({ event, handler, id: eventId, payload });
+      }
     },
     // An event whose payload is JSON text, delivered as the native side delivers it: a script
-    // that calls the listener with the event object written out as a literal.
+    // that hands the listener and the event object's members over as one JSON argument.
     emitText(event, payloadText) {
       for (const [eventId, handler] of [...(listeners.get(event) ?? [])]) {
         if (closed) return;
-        const script = `window.__ZELK_INTERNALS__.runCallback(${handler}, {"event":${JSON.stringify(event)},"id":${eventId},"payload":${payloadText}});`;
+        const script = `window.__ZELK_INTERNALS__.runEvent({"event":${JSON.stringify(event)},"handler":${handler},"id":${eventId},"payload":${payloadText}});`;
         new Function(script)();
       }
     },

@@ -12,6 +12,8 @@ export interface DesktopInternals {
   transformCallback(fn: ((response: unknown) => void) | undefined, once: boolean): number;
   unregisterCallback(id: number): void;
   runCallback(id: number, data: unknown): void;
+  /** A native event: the listener `handler` called with {event, id, payload}. */
+  runEvent(message: { event: string; handler: number; id: number; payload: unknown }): void;
   registerListener(event: string, eventId: number, handlerId: number): void;
   unregisterListener(event: string, eventId: number): void;
 }

@@ -1,5 +1,7 @@
 // What the dashboard computes for its centre panels and the trust views, handed down once:
 // the governance views mounted in the dashboard's centre read it too, so it lives below them.
+// The figures of the dashboard's 30-second reads, and what is built from them, come apart
+// from the rest: a read that brings new figures draws again only the views that read them.
 
 import { createContext, useContext, type Dispatch, type SetStateAction } from "react";
 import type { BlockerCard } from "../operating/types";
@@ -55,13 +57,6 @@ export interface DashboardValues {
   blockerCardByTask: Map<string, BlockerCard>;
   openDecisions: Decision[];
   pendingAssumptions: Assumption[];
-  agentIdByRoleCode: Record<string, string>;
-  sweepEntries: DriftSweepEntry[];
-  sweepByAgentId: Map<string, DriftSweepEntry>;
-  driftRecordsByAgent: Record<string, DriftRecords>;
-  usageReport: ModelUsageReport | null;
-  trustProfiles: AgentTrustProfile[];
-  trustProfileByRoleCode: Map<string, AgentTrustProfile>;
   deliverableList: Deliverable[];
   skillsOfRole: (roleCode: string) => Skill[];
   isSectionOpen: (key: string, fallback: boolean) => boolean;
@@ -84,10 +79,28 @@ export interface DashboardValues {
   setDeliverableComment: Dispatch<SetStateAction<string>>;
 }
 
+/** The dashboard's 30-second reads (drift, receipts, model usage) and the trust profiles built from them. */
+export interface DashboardPolled {
+  agentIdByRoleCode: Record<string, string>;
+  sweepEntries: DriftSweepEntry[];
+  sweepByAgentId: Map<string, DriftSweepEntry>;
+  driftRecordsByAgent: Record<string, DriftRecords>;
+  usageReport: ModelUsageReport | null;
+  trustProfiles: AgentTrustProfile[];
+  trustProfileByRoleCode: Map<string, AgentTrustProfile>;
+}
+
 export const DashboardContext = createContext<DashboardValues | null>(null);
+export const DashboardPolledContext = createContext<DashboardPolled | null>(null);
 
 export function useDashboardValues(): DashboardValues {
   const values = useContext(DashboardContext);
   if (!values) throw new Error("useDashboardValues outside the dashboard");
   return values;
+}
+
+export function useDashboardPolled(): DashboardPolled {
+  const polled = useContext(DashboardPolledContext);
+  if (!polled) throw new Error("useDashboardPolled outside the dashboard");
+  return polled;
 }

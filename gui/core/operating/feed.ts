@@ -3,10 +3,14 @@
 
 import { isoAt } from "../store/defaults";
 import type { LiveMessage, Persona } from "../store/records";
+import { shareUnchanged } from "../store/share-unchanged";
 import { narrateEvent } from "./narrate";
-import { listOf, namesOf, type AcpEvent, type PublicMessage } from "./protocol";
-import type { OperatingContext } from "./roster";
+import { listOf, namesOf, type AcpAgent, type AcpEvent, type PublicMessage } from "./protocol";
+import type { FeedContext, OperatingContext } from "./roster";
 import type { OperatingInput } from "./types";
+
+/** What the feed reads of the model's input (of the protocol status, its public messages only). */
+export type FeedInput = Pick<OperatingInput, "acpStatus" | "tasks" | "assumptions" | "decisions" | "memory" | "sessionMeta" | "project">;
 import { isFillerLine, mentionNames, plainText, taskPhrase } from "./text";
 
 const MIREL = { fromName: "Mirel", fromRole: "Chief of Staff", fromFramework: "ZELK" };
@@ -24,7 +28,7 @@ export function ownerLabel(input: Pick<OperatingInput, "sessionMeta">): string {
   return (input.sessionMeta?.ownerName ?? "").trim() || "CEO";
 }
 
-export function publicMessage(ctx: OperatingContext, message: PublicMessage): LiveMessage | undefined {
+export function publicMessage(ctx: FeedContext, message: PublicMessage): LiveMessage | undefined {
   const content = mentionNames(message.content, namesOf(message.to_names));
   if (!content || isFillerLine(content)) return undefined;
   const r = message.from ? ctx.rosterById.get(message.from) : undefined;
@@ -42,7 +46,7 @@ export function publicMessage(ctx: OperatingContext, message: PublicMessage): Li
   return out;
 }
 
-function taskMessages(ctx: OperatingContext, input: OperatingInput, publics: PublicMessage[], nowMs: number): LiveMessage[] {
+function taskMessages(ctx: FeedContext, input: FeedInput, publics: PublicMessage[], nowMs: number): LiveMessage[] {
   const namedByBlocker = new Set(publics.filter((m) => m.kind === "blocker" && m.task_id).map((m) => m.task_id));
   const out: LiveMessage[] = [];
   for (const task of input.tasks.slice(-18)) {
@@ -81,7 +85,7 @@ function taskMessages(ctx: OperatingContext, input: OperatingInput, publics: Pub
   return out;
 }
 
-function assumptionMessages(ctx: OperatingContext, input: OperatingInput): LiveMessage[] {
+function assumptionMessages(ctx: FeedContext, input: FeedInput): LiveMessage[] {
   const owner = ownerLabel(input);
   return input.assumptions
     .filter((a) => a.status === "pending")
@@ -99,7 +103,7 @@ function assumptionMessages(ctx: OperatingContext, input: OperatingInput): LiveM
     });
 }
 
-function decisionMessages(ctx: OperatingContext, input: OperatingInput): LiveMessage[] {
+function decisionMessages(ctx: FeedContext, input: FeedInput): LiveMessage[] {
   return input.decisions.slice(-10).map((d) => {
     const persona = d.from ? ctx.personaByCode.get(d.from) : undefined;
     const message: LiveMessage = {
@@ -116,7 +120,7 @@ function decisionMessages(ctx: OperatingContext, input: OperatingInput): LiveMes
   });
 }
 
-function handoffMemoryMessages(ctx: OperatingContext, input: OperatingInput): LiveMessage[] {
+function handoffMemoryMessages(ctx: FeedContext, input: FeedInput): LiveMessage[] {
   return input.memory
     .filter((m) => m.kind === "handoff")
     .slice(0, 8)
@@ -180,7 +184,7 @@ function statusLineKey(message: LiveMessage): string | undefined {
   return `${message.agentId || message.fromName}\u0000${message.fromName}\u0000${content}`;
 }
 
-export function operatingCommunication(ctx: OperatingContext, input: OperatingInput, events: AcpEvent[], nowMs: number): LiveMessage[] {
+export function operatingCommunication(ctx: FeedContext, input: FeedInput, events: AcpEvent[], nowMs: number): LiveMessage[] {
   const publics = listOf<PublicMessage>(input.acpStatus?.quorvant?.recent_public_messages).filter((m) => m && typeof m === "object");
   const all = [
     ...publics.map((m) => publicMessage(ctx, m)),
@@ -192,4 +196,53 @@ export function operatingCommunication(ctx: OperatingContext, input: OperatingIn
   ].filter((m): m is LiveMessage => !!m && !!m.content);
   const unique = replaceInPlace(byTime(all), (m) => m.id);
   return byTime(replaceInPlace(unique, statusLineKey));
+}
+
+export type FeedBuilder = (ctx: OperatingContext, input: OperatingInput, events: AcpEvent[], nowMs: number) => LiveMessage[];
+
+const EMPTY: readonly never[] = [];
+
+/**
+ * operatingCommunication with memory: while everything the feed reads is the same as last
+ * time, the last feed is given again. Each update moves the team's check-in times, which the
+ * roster entries carry and the feed never reads; the names and tasks it reads are compared,
+ * as the same objects while they are equal.
+ */
+export function createFeedBuilder(): FeedBuilder {
+  let roster: unknown[] = [];
+  let agents: unknown[] = [];
+  let last: { reads: unknown[]; feed: LiveMessage[] } | undefined;
+  return (ctx, input, events, nowMs) => {
+    roster = shareUnchanged(
+      roster,
+      ctx.roster.map((r) => [r.agent_id, r.name, r.title, r.framework, r.current_task]),
+    );
+    // The waits name each dependency's owner, by the protocol agents' names among others.
+    agents = shareUnchanged(
+      agents,
+      listOf<AcpAgent>(input.acpStatus?.quorvant?.agents).map((a) => (a && typeof a === "object" ? [a.agent_id, a.name] : a)),
+    );
+    const q = input.acpStatus?.quorvant;
+    const reads = [
+      roster,
+      agents,
+      ctx.protocolTasks,
+      ctx.coordinatorName,
+      input.personas,
+      input.tasks,
+      input.assumptions,
+      input.decisions,
+      input.memory,
+      input.sessionMeta,
+      input.project?.createdAt,
+      q?.recent_public_messages ?? EMPTY,
+      events.length > 0 ? events : EMPTY,
+      // The time stands in only for a task with no time of its own in a project with none.
+      input.sessionMeta?.createdAt || input.project?.createdAt || nowMs,
+    ];
+    if (last && reads.every((read, i) => read === last!.reads[i])) return last.feed;
+    const feed = operatingCommunication(ctx, input, events, nowMs);
+    last = { reads, feed };
+    return feed;
+  };
 }

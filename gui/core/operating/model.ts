@@ -2,7 +2,7 @@
 // wait cards, status tiles and a narrative. A pure function of its input and the time.
 
 import { blockerCard, openWaits } from "./cards";
-import { operatingCommunication, ownerLabel } from "./feed";
+import { operatingCommunication, ownerLabel, type FeedBuilder } from "./feed";
 import { contextNarrative } from "./narrative";
 import { listOf, type AcpEvent, type LivenessEntry } from "./protocol";
 import { buildContext, type ContextBuilder } from "./roster";
@@ -16,11 +16,15 @@ function latest(values: (string | undefined)[]): string | undefined {
   return best;
 }
 
-/** `contextOf` may remember its last lookups (createContextBuilder); the model is the same. */
+/**
+ * `contextOf` may remember its last lookups (createContextBuilder) and `feedOf` its last feed
+ * (createFeedBuilder); the model is the same.
+ */
 export function buildOperatingModel(
   input: OperatingInput,
   nowMs: number = Date.now(),
   contextOf: ContextBuilder = buildContext,
+  feedOf: FeedBuilder = operatingCommunication,
 ): OperatingModel {
   const acp = input.acpStatus ?? undefined;
   const q = acp?.quorvant;
@@ -28,7 +32,7 @@ export function buildOperatingModel(
   const events = listOf<AcpEvent>(acp?.recentEvents);
   const ctx = contextOf(acp, input.personas, input.tasks);
 
-  const feed = operatingCommunication(ctx, input, events, nowMs);
+  const feed = feedOf(ctx, input, events, nowMs);
   const cards = openWaits(acp).map((b) => blockerCard(ctx, b));
   const sources = connectedSources(input.personas, input.sessionMeta?.frameworks);
   const counts = operatingCounts(ctx, input, events, liveness, cards.length, sources);

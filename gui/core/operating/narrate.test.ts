@@ -110,4 +110,29 @@ describe("narrateEvent", () => {
       fromRole: "Team",
     });
   });
+
+  it("narrates a handoff whose target's name is no text, and a wait on a task whose summary is none", () => {
+    const odd = buildContext(
+      {
+        quorvant: {
+          agents: [
+            { agent_id: "ag_cpp", name: "C++ Lead", title: "Engineering Lead [ENG]", current_task_id: "t_api" },
+            { agent_id: "ag_7", name: 7 as unknown as string },
+          ],
+          tasks: [
+            { task_id: "t_api", assigned_to: "ag_cpp", summary: "Build the API", depends_on: ["t_spec"] },
+            { task_id: "t_spec", assigned_to: "ag_7", summary: 7 as unknown as string },
+          ],
+        },
+      },
+      [],
+      [{ id: "t_api", summary: "Build the API" }],
+    );
+    expect(narrateEventText(odd, ev("handoff_filed", { target_id: "ag_7", summary: "Handoff: C++ Lead finished the API. 7, yours" }))).toBe(
+      "C++ Lead finished the API. 7, yours",
+    );
+    expect(narrateEventText(odd, ev("wake_packet_written", { task_id: "t_api" }))).toBe(
+      "I'm working on building the API. I know @team owns the next piece; I'll keep @Mirel in the loop.",
+    );
+  });
 });

@@ -2,7 +2,7 @@
 
 import type { LiveMessage } from "../store/records";
 import type { AcpEvent } from "./protocol";
-import { nameOfAgent, type OperatingContext } from "./roster";
+import { nameOfAgent, type FeedContext } from "./roster";
 import { afterLeadingName, doneLine, eventBody, firstPersonSummary, isFillerLine, mention, plainText, taskPhrase } from "./text";
 
 export const PROTOCOL_EVENT_KINDS = [
@@ -54,7 +54,7 @@ export function eventSpeaker(event: AcpEvent): Speaker {
   };
 }
 
-function eventTaskId(ctx: OperatingContext, event: AcpEvent): { id?: string; summary?: string } {
+function eventTaskId(ctx: FeedContext, event: AcpEvent): { id?: string; summary?: string } {
   if (event.task_id) {
     const stored = ctx.storeTaskById.get(event.task_id);
     if (stored) return { id: event.task_id, summary: stored.summary || event.task_id };
@@ -65,7 +65,7 @@ function eventTaskId(ctx: OperatingContext, event: AcpEvent): { id?: string; sum
   return {};
 }
 
-function targetNames(ctx: OperatingContext, event: AcpEvent): string[] {
+function targetNames(ctx: FeedContext, event: AcpEvent): string[] {
   return (event.target_id ?? "")
     .split(",")
     .map((id) => nameOfAgent(ctx, id.trim()))
@@ -73,7 +73,7 @@ function targetNames(ctx: OperatingContext, event: AcpEvent): string[] {
 }
 
 /** The line an event contributes to the feed, or undefined when it says nothing new. */
-export function narrateEventText(ctx: OperatingContext, event: AcpEvent): string | undefined {
+export function narrateEventText(ctx: FeedContext, event: AcpEvent): string | undefined {
   const kind = event.kind ?? "";
   if (!NARRATED.has(kind) || SILENT.has(kind)) return undefined;
   const task = eventTaskId(ctx, event);
@@ -145,7 +145,7 @@ function eventType(event: AcpEvent): string {
   return "conversation";
 }
 
-export function narrateEvent(ctx: OperatingContext, event: AcpEvent): LiveMessage | undefined {
+export function narrateEvent(ctx: FeedContext, event: AcpEvent): LiveMessage | undefined {
   const content = narrateEventText(ctx, event);
   if (!content) return undefined;
   const message: LiveMessage = {

@@ -129,6 +129,9 @@ function rememberingRoster(): (agents: AcpAgent[], roster: unknown) => IndexedRo
   );
 }
 
+/** A protocol member that should be text: itself when it is, else none (the daemon may send anything). */
+const textOf = (value: unknown): string | undefined => (typeof value === "string" && value !== "" ? value : undefined);
+
 /** The first of a task's dependencies that is a known protocol task. */
 function dependencyOf(task: AcpTask, protocolTaskById: Lookup<AcpTask>): AcpTask | undefined {
   if (!task.task_id || !Array.isArray(task.depends_on)) return undefined;
@@ -248,7 +251,10 @@ function taskLookupsBuilder() {
       const dependency = dependencyOf(tasks[i], protocolTaskById);
       const owner = dependency?.assigned_to;
       if (!owner) return undefined;
-      return { ownerName: nameOfAgent(ctx, owner) || ctx.protocolAgentById.get(owner)?.name, taskSummary: dependency.summary };
+      return {
+        ownerName: nameOfAgent(ctx, owner) || textOf(ctx.protocolAgentById.get(owner)?.name),
+        taskSummary: textOf(dependency.summary),
+      };
     };
     const waitsByTask: Lookup<DependencyWait> = {
       get: (id) => {
@@ -324,7 +330,13 @@ export function roleCodeOfAgent(ctx: OperatingContext, agentId: string | undefin
   return ctx.personaByCode.get(agentId)?.roleCode;
 }
 
-export function nameOfAgent(ctx: Pick<OperatingContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
+/** What the feed reads of the context: who is who and what each works on, never check-in times. */
+export interface FeedContext extends Pick<OperatingContext, "personaByCode" | "storeTaskById" | "waitsByTask" | "coordinatorName"> {
+  rosterById: Lookup<Pick<RosterEntry, "agent_id" | "name" | "title" | "framework" | "current_task">>;
+}
+
+/** An agent's name by its id, from the roster or else the personas; a name that is no text is none. */
+export function nameOfAgent(ctx: Pick<FeedContext, "rosterById" | "personaByCode">, agentId: string | undefined): string | undefined {
   if (!agentId) return undefined;
-  return ctx.rosterById.get(agentId)?.name || ctx.personaByCode.get(agentId)?.name || undefined;
+  return textOf(ctx.rosterById.get(agentId)?.name) || textOf(ctx.personaByCode.get(agentId)?.name);
 }

@@ -31,6 +31,10 @@ describe("wording", () => {
       "waits: waiting by a wait; next reply soon; unblocked",
     ],
     ["absent text", softenTerms, undefined, ""],
+    // A daemon's member of another type, where a text was expected.
+    ["a number for text", plainText, 7, ""],
+    ["a flag for a task's summary", taskPhrase, true, ""],
+    ["an object for a wait", waitTerms, { text: "x" }, ""],
   ])("%s", (_name, fn, input, expected) => {
     expect((fn as (t: string | undefined) => string)(input as string | undefined)).toBe(expected);
   });

@@ -19,12 +19,13 @@ export function afterLeadingName(text: string, name: string, ignoreCase = false)
 
 /**
  * Remember the results of a pure text function. The poller re-sends mostly the same texts
- * every two seconds, so the feed is rebuilt mostly from remembered lines.
+ * every two seconds, so the feed is rebuilt mostly from remembered lines. What is no text (a
+ * daemon's member of another type) is read as empty text.
  */
-function remembered(fn: (text: string) => string): (text: string | undefined | null) => string {
+function remembered(fn: (text: string) => string): (text: unknown) => string {
   const cache = new Map<string, string>();
   return (text) => {
-    const key = text ?? "";
+    const key = typeof text === "string" ? text : "";
     let out = cache.get(key);
     if (out === undefined) {
       if (cache.size > 5000) cache.clear();

@@ -2,7 +2,8 @@
 // unchanged state gives the same value and no extra render.
 
 import { useMemo } from "react";
-import type { JdVersion } from "./records";
+import type { OperatingModel } from "../operating/types";
+import type { JdVersion, TodayBrief } from "./records";
 import {
   auditFor,
   EMPTY_JD_HISTORY,
@@ -37,6 +38,12 @@ export const useSkillAssignments = () => useStore(sel.skillAssignments);
 export const useLiveMessages = () => useStore(sel.liveMessages);
 export const useLiveAgentStatuses = () => useStore(sel.liveAgentStatuses);
 export const useOperating = () => useStore(sel.operating);
+
+// One part of the operating model or of today's brief. Each pushed update rebuilds both, and
+// parts a view does not show (the team's check-in times, the last action's time) move with
+// every update: a view that reads only its parts draws again only when they change.
+export const useOperatingPart = <K extends keyof OperatingModel>(key: K): OperatingModel[K] => useStore((s) => s.operating[key]);
+export const useTodayPart = <K extends keyof TodayBrief>(key: K): TodayBrief[K] => useStore((s) => s.today[key]);
 
 export function usePersona(roleCode: string) {
   const personas = usePersonas();

@@ -2,6 +2,7 @@ export * from "./records";
 export type { ControlRoomState } from "./state";
 export { getControlRoomState, setState, useStore } from "./store";
 export { controlRoomActions, type DecisionOutcome } from "./actions";
+export { sharedSelector } from "./shared-selector";
 export { storeSelectors, filterChannel, getAuditFor, getMemoryFor, getTasksFor } from "./selectors";
 export * from "./hooks";
 export { bootControlRoom } from "./boot";

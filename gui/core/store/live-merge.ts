@@ -8,6 +8,7 @@ import { loadJdHistory } from "./loaders";
 import { requestNaturalization } from "./naturalize";
 import { isList, isRecord } from "../guards";
 import { lastCall, rememberingListReader } from "../memo";
+import { createFeedBuilder, type FeedBuilder } from "../operating/feed";
 import type { ContextBuilder } from "../operating/roster";
 import { createContextBuilder, protocolTaskIndex } from "../operating/roster";
 import { readList } from "../read-shape";
@@ -69,6 +70,7 @@ interface MergeSteps {
   ulvek: (raw: unknown) => UlvekBand;
   counted: typeof todayCounts;
   contextOf?: ContextBuilder;
+  feedOf?: FeedBuilder;
 }
 
 function listReaders(reader: <T>(read: (raw: unknown) => T | undefined) => (raw: unknown) => T[]): ListReaders {
@@ -105,6 +107,7 @@ function rememberingSteps(): MergeSteps {
     ulvek: lastCall(readUlvekBand),
     counted: createTodayCounter(),
     contextOf: createContextBuilder(statusTasks),
+    feedOf: createFeedBuilder(),
   };
 }
 
@@ -127,7 +130,10 @@ function mergeWith(steps: MergeSteps, state: ControlRoomState, payload: Record<s
     isList(payload.tasks) ? steps.tasks(payload.tasks) : state.tasks,
     nowMs,
   );
-  const personas = steps.normalized(merged.personas);
+  // The team as the state holds it wherever it is equal: the team's check-in times move the
+  // protocol's agents every update, and what is built from the team below keeps its memory.
+  const personas = shareUnchanged(state.personas, steps.normalized(merged.personas));
+  const tasks = shareUnchanged(state.tasks, merged.tasks);
   const metaTaken = isRecord(payload.sessionMeta);
   const meta = metaTaken ? steps.sessionMeta(payload.sessionMeta) : state.sessionMeta;
   const project = metaTaken
@@ -143,13 +149,13 @@ function mergeWith(steps: MergeSteps, state: ControlRoomState, payload: Record<s
     ...ownerFromMeta(state, meta, false),
     ...replacedLists(steps, payload),
     personas,
-    tasks: merged.tasks,
+    tasks,
     sessionMeta: meta,
     project,
   };
   if (isRecord(payload.today)) next.today = steps.today(payload.today, nowMs);
   if (isRecord(payload.ulvek)) next.ulvek = steps.ulvek(payload.ulvek);
-  return withOperatingModel(recountToday(next, steps.counted), acp, nowMs, steps.contextOf);
+  return withOperatingModel(recountToday(next, steps.counted), acp, nowMs, steps.contextOf, steps.feedOf);
 }
 
 /**

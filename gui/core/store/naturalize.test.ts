@@ -90,4 +90,50 @@ describe("naturalisation", () => {
     await settle();
     expect(h.warnings).toEqual([]);
   });
+
+  // Each update brings new objects: the same texts send nothing again; a changed text in any
+  // part sends the texts again.
+  it.each([
+    [
+      "the same texts in new objects, an idle time moved",
+      0,
+      (s: ControlRoomState) => ({
+        ...s,
+        tasks: s.tasks.map((t) => ({ ...t })),
+        liveAgentStatuses: [{ agentId: "ag", name: "Ada", idleSince: "09:02" }],
+      }),
+    ],
+    ["a task's summary", 1, (s: ControlRoomState) => ({ ...s, tasks: [{ ...s.tasks[0], summary: "ship it now" }] })],
+    [
+      "a team member's current task",
+      1,
+      (s: ControlRoomState) => ({ ...s, liveAgentStatuses: [{ agentId: "ag", name: "Ada", idleSince: "09:00", currentTask: "Review" }] }),
+    ],
+    ["a channel message", 1, (s: ControlRoomState) => ({ ...s, channel: [{ ...s.channel[0], text: "Hello" }] })],
+    [
+      "a trust capability's detail",
+      1,
+      (s: ControlRoomState) => ({
+        ...s,
+        ulvek: { ...s.ulvek, capabilities: [{ id: "cap", label: "Drift", detail: "Watches", active: true }] },
+      }),
+    ],
+    [
+      "the plan's subtitle",
+      1,
+      (s: ControlRoomState) => ({
+        ...s,
+        operating: { ...s.operating, contextNarrative: { ...s.operating.contextNarrative, subtitle: "New plan" } },
+      }),
+    ],
+  ])("after a request, an update with %s sends %i more", async (_why, more, change) => {
+    h = startStore({ "live/naturalize": () => ({ textItems: [], messages: [] }) });
+    const calls = () => h.bridge.routeCalls().filter((c) => c.route === "live/naturalize").length;
+    const state = { ...seed(), liveAgentStatuses: [{ agentId: "ag", name: "Ada", idleSince: "09:00" }] };
+    requestNaturalization(state);
+    await settle();
+    requestNaturalization(change(state));
+    await settle();
+    expect(calls()).toBe(1 + more);
+  });
 });

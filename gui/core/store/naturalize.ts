@@ -6,6 +6,7 @@
 import { postRoute } from "../api/request-route";
 import type { LiveMessage } from "./records";
 import type { ControlRoomState } from "./state";
+import { shareUnchanged } from "./share-unchanged";
 import { getControlRoomState, setState } from "./store";
 
 export interface NaturalTextItem {
@@ -21,118 +22,187 @@ const MESSAGE_WINDOW = 24;
 
 type ItemInput = Omit<NaturalTextItem, "text"> & { text: string | undefined | null };
 
-export function collectNaturalTextItems(state: ControlRoomState): NaturalTextItem[] {
-  const raw: ItemInput[] = [];
-  const personaName = (code: string | undefined) => state.personas.find((p) => p.roleCode === code)?.name;
-  for (const t of state.tasks) {
-    raw.push({
-      id: `task:${t.id}:summary`,
-      kind: "task_summary",
-      speaker: personaName(t.assignedTo),
-      text: t.summary,
-      context: `state=${t.state}`,
-    });
-  }
-  for (const r of state.today.runningNow.slice(0, 12)) {
-    raw.push({ id: `today:running:${r.taskId}:summary`, kind: "today_running_work", speaker: r.byName, text: r.summary, context: r.eta });
-  }
-  for (const s of state.today.shippedToday.slice(0, 12)) {
-    raw.push({
-      id: `today:shipped:${s.taskId}:summary`,
-      kind: "today_shipped_work",
-      speaker: s.byName,
-      text: s.summary,
-      context: s.receiptStatus,
-    });
-  }
-  for (const p of state.personas) {
-    if (p.currentTask?.summary) {
-      raw.push({
-        id: `persona:${p.roleCode}:currentTask`,
-        kind: "agent_current_task",
-        speaker: p.name,
-        text: p.currentTask.summary,
-        context: `status=${p.status}`,
-      });
-    }
-  }
-  for (const l of state.liveAgentStatuses) {
-    if (l.currentTask && l.currentTask.trim()) {
-      raw.push({
-        id: `liveStatus:${l.agentId}:currentTask`,
-        kind: "team_status_current_task",
-        speaker: l.name,
-        text: l.currentTask,
-        context: `${l.role} \u00b7 ${l.status}`,
-      });
-    }
-  }
-  const decisions = state.decisions.slice(0, 12);
-  for (const d of decisions) {
-    raw.push({
-      id: `decision:${d.id}:proposal`,
-      kind: "ceo_action",
-      speaker: personaName(d.from),
-      text: d.proposal,
-      context: "CEO action prompt",
-    });
-  }
-  for (const d of decisions) {
-    if (d.context) raw.push({ id: `decision:${d.id}:context`, kind: "ceo_action_context", speaker: personaName(d.from), text: d.context });
-  }
-  for (const c of state.channel.slice(0, 24)) {
-    raw.push({
-      id: `channel:${c.id}:text`,
-      kind: c.kind === "escalation" ? "agent_to_ceo" : "agent_to_agent",
-      speaker: c.fromName,
-      text: c.text,
-      context: c.filePath,
-    });
-  }
-  const op = state.operating;
-  for (const card of op.blockerCards.slice(0, 12)) {
-    const base = `operating:blocker:${card.id}`;
-    raw.push({ id: `${base}:title`, kind: "wait_title", text: card.title, context: card.taskId });
-    raw.push({ id: `${base}:detail`, kind: "wait_detail", text: card.detail, context: card.taskSummary });
-    raw.push({ id: `${base}:routeLine`, kind: "wait_route", text: card.routeLine, context: card.taskId });
-    raw.push({ id: `${base}:nextAction`, kind: "wait_next_action", text: card.nextAction, context: card.taskId });
-  }
-  for (const s of op.proofSignals) {
-    raw.push({ id: `operating:proof:${s.id}:detail`, kind: "status_detail", text: s.detail, context: s.label });
-    raw.push({ id: `operating:proof:${s.id}:evidence`, kind: "status_evidence", text: s.evidence, context: s.label });
-  }
-  for (const l of op.operatingLanes) {
-    raw.push({ id: `operating:lane:${l.id}:detail`, kind: "plan_detail", text: l.detail, context: l.label });
-    raw.push({ id: `operating:lane:${l.id}:evidence`, kind: "plan_evidence", text: l.evidence, context: l.label });
-  }
-  const n = op.contextNarrative;
-  raw.push({ id: "operating:narrative:subtitle", kind: "current_plan_summary", text: n.subtitle, context: n.title });
-  raw.push({
-    id: "operating:narrative:mirelMomentum",
-    kind: "current_plan_coordination",
-    speaker: "Mirel",
-    text: n.mirelMomentum,
-    context: n.domainLabel,
-  });
-  raw.push({
-    id: "operating:narrative:strategicNote",
-    kind: "current_plan_context",
-    speaker: "Mirel",
-    text: n.strategicNote,
-    context: n.domainLabel,
-  });
-  for (const c of n.continuity.slice(0, 8)) {
-    raw.push({ id: `operating:narrative:continuity:${c.id}:value`, kind: "current_plan_value", text: c.value, context: c.label });
-    raw.push({ id: `operating:narrative:continuity:${c.id}:detail`, kind: "current_plan_detail", text: c.detail, context: c.label });
-  }
-  for (const cap of state.ulvek.capabilities ?? []) {
-    raw.push({
-      id: `ulvek:capability:${cap.id}:detail`,
-      kind: "ulvek_trust_layer_explanation",
-      text: cap.detail,
-      context: `${cap.label} \u00b7 ${cap.active ? "active" : "waiting"}`,
-    });
-  }
+/** One section of the texts: the parts of the state it reads, and its items built from them. */
+interface Section {
+  parts: (state: ControlRoomState) => readonly unknown[];
+  items: (state: ControlRoomState) => ItemInput[];
+}
+
+const personaNameIn = (state: ControlRoomState) => (code: string | undefined) => state.personas.find((p) => p.roleCode === code)?.name;
+
+// In the order the texts are offered.
+const SECTIONS: readonly Section[] = [
+  {
+    parts: (s) => [s.tasks, s.personas],
+    items: (s) => {
+      const personaName = personaNameIn(s);
+      return s.tasks.map((t) => ({
+        id: `task:${t.id}:summary`,
+        kind: "task_summary",
+        speaker: personaName(t.assignedTo),
+        text: t.summary,
+        context: `state=${t.state}`,
+      }));
+    },
+  },
+  {
+    parts: (s) => [s.today.runningNow],
+    items: (s) =>
+      s.today.runningNow
+        .slice(0, 12)
+        .map((r) => ({
+          id: `today:running:${r.taskId}:summary`,
+          kind: "today_running_work",
+          speaker: r.byName,
+          text: r.summary,
+          context: r.eta,
+        })),
+  },
+  {
+    parts: (s) => [s.today.shippedToday],
+    items: (s) =>
+      s.today.shippedToday.slice(0, 12).map((sh) => ({
+        id: `today:shipped:${sh.taskId}:summary`,
+        kind: "today_shipped_work",
+        speaker: sh.byName,
+        text: sh.summary,
+        context: sh.receiptStatus,
+      })),
+  },
+  {
+    parts: (s) => [s.personas],
+    items: (s) =>
+      s.personas.flatMap((p) =>
+        p.currentTask?.summary
+          ? [
+              {
+                id: `persona:${p.roleCode}:currentTask`,
+                kind: "agent_current_task",
+                speaker: p.name,
+                text: p.currentTask.summary,
+                context: `status=${p.status}`,
+              },
+            ]
+          : [],
+      ),
+  },
+  {
+    parts: (s) => [s.liveAgentStatuses],
+    items: (s) =>
+      s.liveAgentStatuses.flatMap((l) =>
+        l.currentTask && l.currentTask.trim()
+          ? [
+              {
+                id: `liveStatus:${l.agentId}:currentTask`,
+                kind: "team_status_current_task",
+                speaker: l.name,
+                text: l.currentTask,
+                context: `${l.role} \u00b7 ${l.status}`,
+              },
+            ]
+          : [],
+      ),
+  },
+  {
+    parts: (s) => [s.decisions, s.personas],
+    items: (s) => {
+      const personaName = personaNameIn(s);
+      const decisions = s.decisions.slice(0, 12);
+      return [
+        ...decisions.map((d) => ({
+          id: `decision:${d.id}:proposal`,
+          kind: "ceo_action",
+          speaker: personaName(d.from),
+          text: d.proposal,
+          context: "CEO action prompt",
+        })),
+        ...decisions.flatMap((d) =>
+          d.context ? [{ id: `decision:${d.id}:context`, kind: "ceo_action_context", speaker: personaName(d.from), text: d.context }] : [],
+        ),
+      ];
+    },
+  },
+  {
+    parts: (s) => [s.channel],
+    items: (s) =>
+      s.channel.slice(0, 24).map((c) => ({
+        id: `channel:${c.id}:text`,
+        kind: c.kind === "escalation" ? "agent_to_ceo" : "agent_to_agent",
+        speaker: c.fromName,
+        text: c.text,
+        context: c.filePath,
+      })),
+  },
+  {
+    parts: (s) => [s.operating.blockerCards],
+    items: (s) =>
+      s.operating.blockerCards.slice(0, 12).flatMap((card) => {
+        const base = `operating:blocker:${card.id}`;
+        return [
+          { id: `${base}:title`, kind: "wait_title", text: card.title, context: card.taskId },
+          { id: `${base}:detail`, kind: "wait_detail", text: card.detail, context: card.taskSummary },
+          { id: `${base}:routeLine`, kind: "wait_route", text: card.routeLine, context: card.taskId },
+          { id: `${base}:nextAction`, kind: "wait_next_action", text: card.nextAction, context: card.taskId },
+        ];
+      }),
+  },
+  {
+    parts: (s) => [s.operating.proofSignals],
+    items: (s) =>
+      s.operating.proofSignals.flatMap((sig) => [
+        { id: `operating:proof:${sig.id}:detail`, kind: "status_detail", text: sig.detail, context: sig.label },
+        { id: `operating:proof:${sig.id}:evidence`, kind: "status_evidence", text: sig.evidence, context: sig.label },
+      ]),
+  },
+  {
+    parts: (s) => [s.operating.operatingLanes],
+    items: (s) =>
+      s.operating.operatingLanes.flatMap((l) => [
+        { id: `operating:lane:${l.id}:detail`, kind: "plan_detail", text: l.detail, context: l.label },
+        { id: `operating:lane:${l.id}:evidence`, kind: "plan_evidence", text: l.evidence, context: l.label },
+      ]),
+  },
+  {
+    parts: (s) => [s.operating.contextNarrative],
+    items: (s) => {
+      const n = s.operating.contextNarrative;
+      return [
+        { id: "operating:narrative:subtitle", kind: "current_plan_summary", text: n.subtitle, context: n.title },
+        {
+          id: "operating:narrative:mirelMomentum",
+          kind: "current_plan_coordination",
+          speaker: "Mirel",
+          text: n.mirelMomentum,
+          context: n.domainLabel,
+        },
+        {
+          id: "operating:narrative:strategicNote",
+          kind: "current_plan_context",
+          speaker: "Mirel",
+          text: n.strategicNote,
+          context: n.domainLabel,
+        },
+        ...n.continuity.slice(0, 8).flatMap((c) => [
+          { id: `operating:narrative:continuity:${c.id}:value`, kind: "current_plan_value", text: c.value, context: c.label },
+          { id: `operating:narrative:continuity:${c.id}:detail`, kind: "current_plan_detail", text: c.detail, context: c.label },
+        ]),
+      ];
+    },
+  },
+  {
+    parts: (s) => [s.ulvek.capabilities],
+    items: (s) =>
+      (s.ulvek.capabilities ?? []).map((cap) => ({
+        id: `ulvek:capability:${cap.id}:detail`,
+        kind: "ulvek_trust_layer_explanation",
+        text: cap.detail,
+        context: `${cap.label} \u00b7 ${cap.active ? "active" : "waiting"}`,
+      })),
+  },
+];
+
+/** The items with text, as offered: blanks left out, at most NATURAL_ITEM_LIMIT. */
+function offered(raw: readonly ItemInput[]): NaturalTextItem[] {
   const items: NaturalTextItem[] = [];
   for (const item of raw) {
     if (typeof item.text !== "string" || item.text.trim() === "") continue;
@@ -143,6 +213,34 @@ export function collectNaturalTextItems(state: ControlRoomState): NaturalTextIte
     if (items.length === NATURAL_ITEM_LIMIT) break;
   }
   return items;
+}
+
+export function collectNaturalTextItems(state: ControlRoomState): NaturalTextItem[] {
+  return offered(SECTIONS.flatMap((section) => section.items(state)));
+}
+
+/**
+ * collectNaturalTextItems with memory: a section whose parts are the same objects as last
+ * time is not built again, and while no section's items changed the last list itself is
+ * given again (each pushed update brings new objects for parts whose texts are the same).
+ */
+function rememberingCollector(): (state: ControlRoomState) => NaturalTextItem[] {
+  const memory = SECTIONS.map(() => ({ parts: undefined as readonly unknown[] | undefined, items: [] as ItemInput[] }));
+  let items: NaturalTextItem[] | undefined;
+  return (state) => {
+    let changed = items === undefined;
+    SECTIONS.forEach((section, i) => {
+      const kept = memory[i];
+      const parts = section.parts(state);
+      if (kept.parts && parts.every((part, j) => part === kept.parts![j])) return;
+      kept.parts = parts;
+      const built = shareUnchanged(kept.items, section.items(state));
+      if (built !== kept.items) changed = true;
+      kept.items = built;
+    });
+    if (changed) items = offered(memory.flatMap((kept) => kept.items));
+    return items!;
+  };
 }
 
 function signatureOf(messages: LiveMessage[], items: NaturalTextItem[]): string {
@@ -228,6 +326,9 @@ export function applyNaturalization(state: ControlRoomState, messages: Map<strin
 
 let lastSignature = "";
 let inFlight = false;
+let collect = rememberingCollector();
+// What the last signature was made of: the same texts and messages make the same signature.
+let compared: { items: NaturalTextItem[]; communication: LiveMessage[] } | undefined;
 
 function idMap(list: unknown, key: "content" | "text"): Map<string, string> {
   const map = new Map<string, string>();
@@ -241,9 +342,12 @@ function idMap(list: unknown, key: "content" | "text"): Map<string, string> {
 
 export function requestNaturalization(state: ControlRoomState): void {
   if (inFlight) return;
-  const items = collectNaturalTextItems(state);
-  if (state.operating.operatingCommunication.length === 0 && items.length === 0) return;
-  const messages = state.operating.operatingCommunication.slice(-MESSAGE_WINDOW);
+  const items = collect(state);
+  const communication = state.operating.operatingCommunication;
+  if (communication.length === 0 && items.length === 0) return;
+  if (compared?.items === items && compared.communication === communication) return;
+  compared = { items, communication };
+  const messages = communication.slice(-MESSAGE_WINDOW);
   const signature = signatureOf(messages, items);
   if (signature === lastSignature) return;
   lastSignature = signature;
@@ -289,4 +393,6 @@ export function requestNaturalization(state: ControlRoomState): void {
 export function resetNaturalization(): void {
   lastSignature = "";
   inFlight = false;
+  collect = rememberingCollector();
+  compared = undefined;
 }

@@ -1,3 +1,4 @@
+import type { FeedBuilder } from "../operating/feed";
 import { buildOperatingModel } from "../operating/model";
 import type { AcpStatus } from "../operating/protocol";
 import type { ContextBuilder } from "../operating/roster";
@@ -13,6 +14,7 @@ export function withOperatingModel(
   acpStatus: AcpStatus | null | undefined,
   nowMs: number,
   contextOf?: ContextBuilder,
+  feedOf?: FeedBuilder,
 ): ControlRoomState {
   const acp: AcpStatus = acpStatus ?? {
     protocol: "ACP",
@@ -38,6 +40,7 @@ export function withOperatingModel(
     },
     nowMs,
     contextOf,
+    feedOf,
   );
   return { ...state, operating: keepEqualParts(state.operating, operating) };
 }

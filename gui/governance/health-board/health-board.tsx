@@ -5,7 +5,7 @@ import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
 import { rowKey, ViewBoundary, type PanelViewProps } from "../../core/ui";
-import { useDashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../../core/dashboard/dashboard-context";
 import { BoardCard } from "./board-card";
 import { BoardHeader } from "./board-header";
 import { sortByHealth, statusCounts } from "./board-values";
@@ -15,7 +15,8 @@ export function HealthBoard(_props: PanelViewProps) {
   const personas = usePersonas();
   const settings = useSettings();
   const avatarStyle = useOwnerAvatarStyle();
-  const { trustProfiles, trustProfileByRoleCode, openPanel } = useDashboardValues();
+  const { openPanel } = useDashboardValues();
+  const { trustProfiles, trustProfileByRoleCode } = useDashboardPolled();
   const sorted = useMemo(() => sortByHealth(personas), [personas]);
   return (
     <div className="h-full overflow-y-auto" data-testid="health-board">

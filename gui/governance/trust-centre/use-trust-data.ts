@@ -4,7 +4,7 @@
 import { useMemo } from "react";
 import { useAudit, useOwnerAvatarStyle, usePersonas, useSettings, useUlvek } from "../../core/store";
 import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
-import { useDashboardValues, type DashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues, type DashboardPolled, type DashboardValues } from "../../core/dashboard/dashboard-context";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import type { TrustFocus } from "./trust-texts";
 import { buildTrustFigures, type TrustFigures } from "./trust-values";
@@ -17,14 +17,16 @@ export interface TrustData extends TrustFigures {
   ulvek: UlvekBand;
   avatarStyle: string;
   profiles: readonly AgentTrustProfile[];
-  dashboard: DashboardValues;
+  dashboard: DashboardValues & DashboardPolled;
   /** The overview, or one focused view. */
   openFocus: (focus?: TrustFocus) => void;
   openAgent: (roleCode: string) => void;
 }
 
 export function useTrustData(): TrustData {
-  const dashboard = useDashboardValues();
+  const values = useDashboardValues();
+  const polled = useDashboardPolled();
+  const dashboard = useMemo(() => ({ ...values, ...polled }), [values, polled]);
   const personas = usePersonas();
   const settings = useSettings();
   const audit = useAudit();

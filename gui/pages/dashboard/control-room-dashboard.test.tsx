@@ -6,7 +6,7 @@ import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import type { PanelTable } from "../../core/ui";
 import { ControlRoomDashboard } from "./control-room-dashboard";
-import { useDashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../../core/dashboard/dashboard-context";
 
 let h: StoreHarness;
 beforeEach(async () => {
@@ -121,7 +121,8 @@ describe("ControlRoomDashboard", () => {
   it("hands a registered panel the computed values, the poll's among them", async () => {
     function Probe() {
       const v = useDashboardValues();
-      const cmo = v.trustProfileByRoleCode.get("[CMO]");
+      const polled = useDashboardPolled();
+      const cmo = polled.trustProfileByRoleCode.get("[CMO]");
       return (
         <div data-testid="probe">
           {[
@@ -130,7 +131,7 @@ describe("ControlRoomDashboard", () => {
             cmo?.agentId,
             cmo?.peerReportsReceived,
             cmo?.status,
-            v.usageReport ? "usage" : "none",
+            polled.usageReport ? "usage" : "none",
           ].join(" ")}
         </div>
       );

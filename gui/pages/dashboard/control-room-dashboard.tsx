@@ -1,13 +1,14 @@
 // The Control Room's index page: action banner, then the centre column (overview strip,
 // centre panel and prompt bar) beside the inbox, live feed and progress column on the right.
 // What its panels and the trust views read comes from `useDashboardState`, handed down
-// through the dashboard context.
+// through the dashboard context, and the 30-second reads' figures from `DashboardPolls`.
 
 import { useState } from "react";
 import { controlRoomActions } from "../../core/store";
 import { clamp, DragHandle, type PanelTable } from "../../core/ui";
 import { ActionBanner } from "./action-banner";
 import { CentreColumn } from "./centre-column";
+import { DashboardPolls } from "./dashboard-polls";
 import { DashboardContext } from "../../core/dashboard/dashboard-context";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { RightColumn } from "./right-column/right-column";
@@ -21,6 +22,14 @@ export interface ControlRoomDashboardProps {
 }
 
 export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboardProps) {
+  return (
+    <DashboardPolls>
+      <DashboardLayout panels={panels} />
+    </DashboardPolls>
+  );
+}
+
+function DashboardLayout({ panels }: { panels: PanelTable }) {
   const [dismissedDecisionIds, setDismissed] = useState<ReadonlySet<string>>(() => new Set());
   const [rightWidth, setRightWidth] = useState<number>(DASHBOARD_SIZES.rightColumn.initial);
   const { values, today, personas, operating, centerPanel, avatarStyle, nowMs, artifact } = useDashboardState(dismissedDecisionIds);

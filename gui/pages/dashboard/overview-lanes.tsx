@@ -25,7 +25,7 @@ function LaneCard({ lane, withIcon = false, onOpen }: { lane: OperatingLane; wit
 }
 
 export interface OverviewLanesProps {
-  operating: OperatingModel;
+  operating: Pick<OperatingModel, "proofSignals" | "operatingLanes">;
   openPanel: (panel: CenterPanel) => void;
 }
 

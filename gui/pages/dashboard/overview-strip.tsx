@@ -13,8 +13,8 @@ export interface OverviewStripProps {
   feed: readonly LiveMessage[];
   chiefOfStaffName: string;
   personas: readonly Persona[];
-  operating: OperatingModel;
-  today: TodayBrief;
+  operating: Pick<OperatingModel, "contextNarrative" | "proofSignals" | "operatingLanes">;
+  today: Pick<TodayBrief, "runningNow" | "shippedToday" | "counts">;
   avatarStyle: string;
   nowMs: number;
   openPanel: (panel: CenterPanel) => void;

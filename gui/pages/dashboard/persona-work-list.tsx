@@ -11,7 +11,7 @@ const ROW_PITCH = 26;
 
 export interface PersonaWorkListProps {
   personas: readonly Persona[];
-  today: TodayBrief;
+  today: Pick<TodayBrief, "runningNow" | "shippedToday" | "counts">;
   nowMs: number;
   openPanel: (panel: CenterPanel) => void;
 }

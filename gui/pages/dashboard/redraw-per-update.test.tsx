@@ -6,7 +6,9 @@ import { Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import operating from "../../test/fixtures/operating-input.json";
-import { getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
+import { POLL_INTERVAL_MS } from "../../core/api/polls";
+import { useDashboardPolled } from "../../core/dashboard/dashboard-context";
+import { controlRoomActions, getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import * as computed from "./computed";
@@ -82,6 +84,28 @@ describe("the dashboard per pushed update", () => {
     expect(commits.count).toBe(0);
   });
 
+  it("draws nothing again when only times it does not show move: the team's check-ins, the last action", async () => {
+    // Each update a few seconds on, as a live daemon's team checks in.
+    const at = (seconds: number) => (u: typeof UPDATE) => {
+      const time = new Date(Date.parse("2026-02-01T09:59:00Z") + seconds * 1000).toISOString();
+      u.acpStatus.liveness[0].checked_at = time;
+      u.acpStatus.liveness[1].last_heartbeat_at = time;
+      Object.assign(u.acpStatus.roster[0], { last_heartbeat_at: time });
+      u.acpStatus.quorvant.updated_at = time;
+      u.today.lastAction.at = time;
+    };
+    await push(reading(at(0)));
+    const commits = await mountCountingCommits();
+    const before = getControlRoomState();
+    commits.count = 0;
+    await push(reading(at(2)));
+    await push(reading(at(4)));
+    // The store holds the new times; no view of the dashboard shows them.
+    expect(getControlRoomState().operating.liveness).not.toBe(before.operating.liveness);
+    expect(getControlRoomState().today.lastAction.at).toBe("2026-02-01T09:59:04.000Z");
+    expect(commits.count).toBe(0);
+  });
+
   it.each([
     ["a task done", (u: typeof UPDATE) => (u.acpStatus.quorvant.tasks[1].state = "done"), "1 done · 2 left"],
     ["a protocol event fewer", (u: typeof UPDATE) => u.acpStatus.recentEvents.pop(), "0 done · 3 left"],
@@ -110,5 +134,42 @@ describe("the dashboard per pushed update", () => {
     expect(getControlRoomState().operating).not.toBe(before.operating);
     expect(getControlRoomState().operating.operatingCommunication).toBe(before.operating.operatingCommunication);
     expect(feedBuilds).not.toHaveBeenCalled();
+  });
+
+  it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    try {
+      let layoutRenders = 0;
+      function Counting() {
+        layoutRenders++;
+        return null;
+      }
+      function Figures() {
+        const { sweepEntries } = useDashboardPolled();
+        return <p data-testid="figures">{sweepEntries.map((e) => e.compositeDriftScore).join(" ")}</p>;
+      }
+      const panel = () => (
+        <>
+          <Counting />
+          <Figures />
+        </>
+      );
+      render(<ControlRoomDashboard panels={{ tokens: panel }} />);
+      act(() => controlRoomActions.setCenterPanel({ kind: "tokens" }));
+      await act(settle);
+      expect(screen.getByTestId("figures").textContent).toBe("0.42 0.05");
+      const before = layoutRenders;
+      const sweep = structuredClone(sample["drift/sweep"]);
+      sweep[0].compositeDriftScore = 0.5;
+      h.bridge.setRoute("drift/sweep", sweep);
+      await act(async () => {
+        vi.advanceTimersByTime(POLL_INTERVAL_MS);
+        await settle();
+      });
+      expect(screen.getByTestId("figures").textContent).toBe("0.5 0.05");
+      expect(layoutRenders).toBe(before);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

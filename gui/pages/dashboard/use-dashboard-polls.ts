@@ -1,8 +1,10 @@
 // The dashboard's two 30-second reads as one hook: they start when the dashboard mounts and
-// stop, dropping late answers, when it unmounts.
+// stop, dropping late answers, when it unmounts. An answer equal to the last one keeps the
+// values held (the dashboard does not draw again for it).
 
 import { useEffect, useState } from "react";
 import { fetchRoute } from "../../core/api";
+import { shareUnchanged } from "../../core/store/share-unchanged";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
 import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "../../core/api/polls";
 
@@ -25,12 +27,15 @@ export function useDashboardPolls(fetcher: RouteFetcher = routeFetcher): Dashboa
     const stopDrift = startPolling(
       () => runDriftPoll(fetcher),
       (result) => {
-        setAgentIds(result.agentIdByRoleCode);
-        setSweepEntries(result.sweepEntries);
-        setDriftRecords(result.driftRecordsByAgent);
+        setAgentIds((present) => shareUnchanged(present, result.agentIdByRoleCode));
+        setSweepEntries((present) => shareUnchanged(present, result.sweepEntries));
+        setDriftRecords((present) => shareUnchanged(present, result.driftRecordsByAgent));
       },
     );
-    const stopUsage = startPolling(() => runUsagePoll(fetcher), setUsageReport);
+    const stopUsage = startPolling(
+      () => runUsagePoll(fetcher),
+      (report) => setUsageReport((present) => shareUnchanged(present, report)),
+    );
     return () => {
       stopDrift();
       stopUsage();

@@ -1,6 +1,7 @@
 // What the Control Room reads from the store and computes for its views: the values its
 // panels and the trust views read through the dashboard context, and what its own sections
-// draw. It polls the drift and usage figures every 30 seconds.
+// draw; and, apart from them, the drift and usage figures it polls every 30 seconds with the
+// trust profiles built from them.
 
 import { useCallback, useMemo, useState } from "react";
 import {
@@ -11,7 +12,7 @@ import {
   useCenterPanel,
   useChannel,
   useLiveMessages,
-  useOperating,
+  useOperatingPart,
   useOwnerAvatarStyle,
   useOwnerName,
   usePersonas,
@@ -20,7 +21,7 @@ import {
   useSkills,
   useStore,
   useTasks,
-  useToday,
+  useTodayPart,
   useUlvek,
 } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
@@ -37,25 +38,32 @@ import {
   skillsOfRole,
   sweepByAgent,
 } from "./computed";
-import type { DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
+import type { DashboardPolled, DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
 import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 import { useDashboardPolls } from "./use-dashboard-polls";
 
 /** `dismissedDecisionIds`: the decisions the owner closed in the action banner. */
 export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
-  const today = useToday();
+  // The parts of today's brief and of the operating model the dashboard shows, each read on
+  // its own: the rest of both (the last action's time, the team's check-in times) moves with
+  // every pushed update, and the dashboard draws again only when what it shows changed.
+  const runningNow = useTodayPart("runningNow");
+  const shippedToday = useTodayPart("shippedToday");
+  const counts = useTodayPart("counts");
+  const decisions = useTodayPart("decisions");
+  const operatingCommunication = useOperatingPart("operatingCommunication");
+  const blockerCards = useOperatingPart("blockerCards");
+  const contextNarrative = useOperatingPart("contextNarrative");
+  const proofSignals = useOperatingPart("proofSignals");
+  const operatingLanes = useOperatingPart("operatingLanes");
   const personas = usePersonas();
   const tasks = useTasks();
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
   const assumptions = useAssumptions();
-  const operating = useOperating();
-  const settings = useSettings();
   const centerPanel = useCenterPanel();
   const ownerName = useOwnerName();
   const avatarStyle = useOwnerAvatarStyle();
-  const ulvek = useUlvek();
-  const audit = useAudit();
   const nowMs = useStore(storeSelectors.nowMs);
   const skills = useSkills();
   const skillAssignments = useSkillAssignments();
@@ -68,28 +76,19 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const [expandedDeliverable, setExpandedDeliverable] = useState<string | null>(null);
   const [deliverableComment, setDeliverableComment] = useState("");
 
-  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
-
   const ownerLabel = ownerLabelOf(ownerName);
   const chiefOfStaffName = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
-  // The feed reads only the model's messages: the rest of the model (its roster, liveness and
-  // time) changes with every pushed update and must not build the feed again.
-  const { operatingCommunication } = operating;
+  const today = useMemo(() => ({ runningNow, shippedToday, counts }), [runningNow, shippedToday, counts]);
+  const operating = useMemo(() => ({ contextNarrative, proofSignals, operatingLanes }), [contextNarrative, proofSignals, operatingLanes]);
   const dashboardFeed = useMemo(
     () => buildDashboardFeed(channel, liveMessages, { operatingCommunication }, personas),
     [channel, liveMessages, operatingCommunication, personas],
   );
   const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
   const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);
-  const blockerCardByTask = useMemo(() => blockerCardsByTask(operating.blockerCards), [operating.blockerCards]);
-  const openDecisions = useMemo(() => openDecisionsOf(today.decisions, dismissedDecisionIds), [today.decisions, dismissedDecisionIds]);
+  const blockerCardByTask = useMemo(() => blockerCardsByTask(blockerCards), [blockerCards]);
+  const openDecisions = useMemo(() => openDecisionsOf(decisions, dismissedDecisionIds), [decisions, dismissedDecisionIds]);
   const pendingAssumptions = useMemo(() => pendingAssumptionsOf(assumptions), [assumptions]);
-  const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
-  const trustProfiles = useMemo(
-    () => buildTrustProfiles({ personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries }),
-    [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
-  );
-  const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
   const skillsOfRoleCode = useCallback((roleCode: string) => skillsOfRole(roleCode, skills, skillAssignments), [skills, skillAssignments]);
   const deliverableList = useMemo(() => buildDeliverableList(personas, tasks, nowMs), [personas, tasks, nowMs]);
 
@@ -116,13 +115,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
       blockerCardByTask,
       openDecisions,
       pendingAssumptions,
-      agentIdByRoleCode,
-      sweepEntries,
-      sweepByAgentId,
-      driftRecordsByAgent,
-      usageReport,
-      trustProfiles,
-      trustProfileByRoleCode,
       deliverableList,
       skillsOfRole: skillsOfRoleCode,
       isSectionOpen,
@@ -150,13 +142,6 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
       blockerCardByTask,
       openDecisions,
       pendingAssumptions,
-      agentIdByRoleCode,
-      sweepEntries,
-      sweepByAgentId,
-      driftRecordsByAgent,
-      usageReport,
-      trustProfiles,
-      trustProfileByRoleCode,
       deliverableList,
       skillsOfRoleCode,
       isSectionOpen,
@@ -171,4 +156,23 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   );
 
   return { values, today, personas, operating, centerPanel, avatarStyle, nowMs, artifact };
+}
+
+/** The 30-second reads and the trust profiles built from them and the store's team and audit. */
+export function useDashboardPolledValues(): DashboardPolled {
+  const personas = usePersonas();
+  const ulvek = useUlvek();
+  const settings = useSettings();
+  const audit = useAudit();
+  const { agentIdByRoleCode, sweepEntries, driftRecordsByAgent, usageReport } = useDashboardPolls();
+  const sweepByAgentId = useMemo(() => sweepByAgent(sweepEntries), [sweepEntries]);
+  const trustProfiles = useMemo(
+    () => buildTrustProfiles({ personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries }),
+    [personas, ulvek, settings, audit, agentIdByRoleCode, sweepByAgentId, sweepEntries],
+  );
+  const trustProfileByRoleCode = useMemo(() => byRoleCode(trustProfiles), [trustProfiles]);
+  return useMemo(
+    () => ({ agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode }),
+    [agentIdByRoleCode, sweepEntries, sweepByAgentId, driftRecordsByAgent, usageReport, trustProfiles, trustProfileByRoleCode],
+  );
 }

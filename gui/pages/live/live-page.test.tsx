@@ -1,8 +1,9 @@
 import "@testing-library/jest-dom/vitest";
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setState } from "../../core/store";
-import type { ChannelMessage, LiveMessage } from "../../core/store/records";
+import type { ChannelMessage, LiveAgentStatus, LiveMessage } from "../../core/store/records";
 import { startStore, type StoreHarness } from "../../test/store-harness";
 import { ChannelPage } from "./channel-page";
 import { LivePage } from "./live-page";
@@ -104,6 +105,26 @@ describe("LivePage", () => {
     feed.scrollTop = 47;
     fireEvent.scroll(feed);
     expect(screen.queryByRole("button", { name: "↑ Latest" })).toBeNull();
+  });
+
+  it("draws again for a team member's new work, not for the idle time it does not show", () => {
+    seed();
+    const status = (patch: Partial<LiveAgentStatus>): LiveAgentStatus[] => [
+      { agentId: "ag_ava", name: "Ava Chen", status: "idle", idleSince: "2026-02-01T09:00:00Z", ...patch },
+    ];
+    act(() => setState((s) => ({ ...s, liveAgentStatuses: status({}) })));
+    let commits = 0;
+    render(
+      <Profiler id="live" onRender={() => commits++}>
+        <LivePage />
+      </Profiler>,
+    );
+    const team = screen.getByRole("region", { name: "Team status" });
+    commits = 0;
+    act(() => setState((s) => ({ ...s, liveAgentStatuses: status({ idleSince: "2026-02-01T09:00:02Z" }) })));
+    expect(commits).toBe(0);
+    act(() => setState((s) => ({ ...s, liveAgentStatuses: status({ currentTask: "Draft the launch note" }) })));
+    expect(within(team).getByText("Draft the launch note")).toBeInTheDocument();
   });
 });
 

@@ -3,11 +3,11 @@
 
 import { useEffect, useMemo, useRef, useState } from "react";
 import {
+  sharedSelector,
   storeSelectors,
   useChannel,
-  useLiveAgentStatuses,
   useLiveMessages,
-  useOperating,
+  useOperatingPart,
   useOwnerAvatarStyle,
   usePersonas,
   useStore,
@@ -23,6 +23,10 @@ import { mentionNamesOf } from "./mentions";
 import { buildTeamStatusRows } from "./team-status";
 import { TeamStatusColumn } from "./team-status-column";
 
+// The team's rows, the same object while what they show is equal (each agent's idle time,
+// which they do not show, moves with every pushed update).
+const teamStatusRowsOf = sharedSelector((s) => buildTeamStatusRows(s.liveAgentStatuses, s.personas));
+
 function scrollToTop(element: HTMLElement | null) {
   if (!element) return;
   if (typeof element.scrollTo === "function") element.scrollTo({ top: 0, behavior: "smooth" });
@@ -33,21 +37,22 @@ export function LivePage() {
   const personas = usePersonas();
   const avatarStyle = useOwnerAvatarStyle();
   const liveMessages = useLiveMessages();
-  const statuses = useLiveAgentStatuses();
   const channel = useChannel("all");
-  const operating = useOperating();
+  const operatingCommunication = useOperatingPart("operatingCommunication");
+  const contextNarrative = useOperatingPart("contextNarrative");
+  const operatingLanes = useOperatingPart("operatingLanes");
   const nowMs = useStore(storeSelectors.nowMs);
   const [lane, setLane] = useState<LiveLaneId>("all");
   const [follow, setFollow] = useState<FollowState>(FOLLOWING);
   const feedRef = useRef<HTMLDivElement>(null);
 
   const feed = useMemo(
-    () => buildLiveFeed({ channel, liveMessages, operatingCommunication: operating.operatingCommunication, personas }),
-    [channel, liveMessages, operating.operatingCommunication, personas],
+    () => buildLiveFeed({ channel, liveMessages, operatingCommunication, personas }),
+    [channel, liveMessages, operatingCommunication, personas],
   );
   const shown = useMemo(() => laneItems(feed, lane), [feed, lane]);
   const mentionNames = useMemo(() => mentionNamesOf(personas), [personas]);
-  const rows = useMemo(() => buildTeamStatusRows(statuses, personas), [statuses, personas]);
+  const rows = useStore(teamStatusRowsOf);
   const emptyText = LIVE_LANES.find((l) => l.id === lane)?.emptyText ?? "";
 
   useEffect(() => {
@@ -66,7 +71,7 @@ export function LivePage() {
       <div className="@container">
         <div className="grid gap-6 @3xl:grid-cols-[minmax(0,1fr)_260px]">
           <div className="flex min-w-0 flex-col gap-4">
-            <LiveContext narrative={operating.contextNarrative} lanes={operating.operatingLanes} updateCount={feed.length} />
+            <LiveContext narrative={contextNarrative} lanes={operatingLanes} updateCount={feed.length} />
             <div className="relative min-w-0">
               {follow.showLatest && (
                 <button

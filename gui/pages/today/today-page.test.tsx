@@ -1,5 +1,6 @@
 import "@testing-library/jest-dom/vitest";
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { Profiler } from "react";
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
@@ -104,6 +105,26 @@ describe("TodayPage", () => {
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[COS]" });
     fireEvent.click(screen.getByText(/Unknown work/));
     expect(getControlRoomState().centerPanel).toEqual({ kind: "agent", roleCode: "[COS]" });
+  });
+
+  it("draws again when the last action's words change, not for each new time of the same words", () => {
+    h = startStore();
+    const lastAction = (at: string) => ({ at, byRoleCode: "[CTO]", byName: "Cy Vance", byTitle: "CTO" });
+    seed({ runningNow: [{ taskId: "t9", summary: "Plan", byName: "Mirel", eta: "20m" }], lastAction: lastAction("2026-02-01T09:55:00Z") });
+    let commits = 0;
+    render(
+      <Profiler id="today" onRender={() => commits++}>
+        <MemoryRouter>
+          <TodayPage />
+        </MemoryRouter>
+      </Profiler>,
+    );
+    commits = 0;
+    act(() => setState((s) => ({ ...s, today: { ...s.today, lastAction: lastAction("2026-02-01T09:54:58Z") } })));
+    expect(commits).toBe(0);
+    expect(screen.getByTestId("last-action").textContent).toBe("last action 5m ago by Cy Vance · CTO");
+    act(() => setState((s) => ({ ...s, today: { ...s.today, lastAction: lastAction("2026-02-01T09:50:00Z") } })));
+    expect(screen.getByTestId("last-action").textContent).toBe("last action 10m ago by Cy Vance · CTO");
   });
 
   it("shows the choice at once, leaves no second click, and sends it once 600 ms later", async () => {

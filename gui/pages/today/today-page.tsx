@@ -1,8 +1,7 @@
 // The Today page (also the dashboard's catch-up panel): the Chief of Staff's daily brief —
 // what waits on the owner, what shipped today and what is running now.
 
-import { useMemo } from "react";
-import { chiefOfStaffNameOf, storeSelectors, usePersonas, useStore, useToday } from "../../core/store";
+import { chiefOfStaffNameOf, sharedSelector, usePersonas, useStore, useTodayPart } from "../../core/store";
 import { PageFrame, useOpenPanel, rowKey } from "../../core/ui";
 import { AllClear } from "./all-clear";
 import { DecisionCard } from "./decision-card";
@@ -11,13 +10,17 @@ import { SectionHeading } from "./section-heading";
 import { ShippedToday } from "./shipped-today";
 import { isAllClear, todayTexts } from "./today-brief";
 
+// The brief's lines, the same object while their words are equal (the last action's time moves
+// with every pushed update, the words with the minute).
+const textsOf = sharedSelector((s) => todayTexts(chiefOfStaffNameOf(s.personas), s.today, s.nowMs));
+
 export function TodayPage() {
-  const today = useToday();
+  const decisions = useTodayPart("decisions");
+  const shippedToday = useTodayPart("shippedToday");
+  const runningNow = useTodayPart("runningNow");
   const personas = usePersonas();
-  const nowMs = useStore(storeSelectors.nowMs);
   const openPanel = useOpenPanel();
-  const steward = useMemo(() => chiefOfStaffNameOf(personas), [personas]);
-  const texts = todayTexts(steward, today, nowMs);
+  const texts = useStore(textsOf);
 
   return (
     <PageFrame
@@ -32,15 +35,15 @@ export function TodayPage() {
         </>
       }
     >
-      {isAllClear(today) ? (
+      {isAllClear({ decisions, runningNow }) ? (
         <AllClear line={texts.allClearLine} />
       ) : (
         <div className="@container flex flex-col gap-8">
-          {today.decisions.length > 0 && (
+          {decisions.length > 0 && (
             <section aria-label="Actions waiting on you">
-              <SectionHeading title="Actions waiting on you" count={today.decisions.length} />
+              <SectionHeading title="Actions waiting on you" count={decisions.length} />
               <ul className="flex flex-col gap-3">
-                {today.decisions.map((decision, i, all) => (
+                {decisions.map((decision, i, all) => (
                   <DecisionCard key={rowKey(all, i, "id")} decision={decision} />
                 ))}
               </ul>
@@ -48,11 +51,11 @@ export function TodayPage() {
           )}
           <div className="grid gap-6 @2xl:grid-cols-2">
             <ShippedToday
-              entries={today.shippedToday}
+              entries={shippedToday}
               onOpenVault={() => openPanel({ kind: "vault" })}
               onReview={() => openPanel({ kind: "drift" })}
             />
-            <RunningNow entries={today.runningNow} personas={personas} onOpenAgent={(roleCode) => openPanel({ kind: "agent", roleCode })} />
+            <RunningNow entries={runningNow} personas={personas} onOpenAgent={(roleCode) => openPanel({ kind: "agent", roleCode })} />
           </div>
         </div>
       )}

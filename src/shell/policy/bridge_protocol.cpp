@@ -37,6 +37,9 @@ constexpr std::string_view script_template = R"js((function () {
     var callback = callbacks.get(id);
     if (callback) callback(data);
   }
+  function runEvent(message) {
+    runCallback(message.handler, { event: message.event, id: message.id, payload: message.payload });
+  }
   function invoke(cmd, args, options) {
     return new Promise(function (resolve, reject) {
       var ok = transformCallback(function (value) { callbacks.delete(failed); resolve(value); }, true);
@@ -57,7 +60,7 @@ constexpr std::string_view script_template = R"js((function () {
   }
   Object.defineProperty(window, "__ZELK_INTERNALS__", {
     value: Object.freeze({ invoke: invoke, transformCallback: transformCallback,
-                           unregisterCallback: unregisterCallback, runCallback: runCallback,
+                           unregisterCallback: unregisterCallback, runCallback: runCallback, runEvent: runEvent,
                            registerListener: registerListener, unregisterListener: unregisterListener }),
     enumerable: false, configurable: false, writable: false
   });
@@ -178,14 +181,19 @@ std::string callback_script(std::uint64_t id, const nlohmann::json& value) {
 
 namespace {
 
-// Up to the payload: the callback and the event object's members before it, in byte order of
-// their names.
+// An event goes as one call with one JSON argument, naming the listener inside it: the page's
+// engine reads a script of that form as data, as it reads JSON, instead of compiling a program
+// as large as the payload (the update event runs to tens of kilobytes every two seconds).
+constexpr std::string_view kRunEvent = "window.__ZELK_INTERNALS__.runEvent(";
+
+// Up to the payload: the message's members before it, in byte order of their names.
 void write_event_script_head(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id) {
   script.clear();
-  script += kRunCallback;
-  script += std::to_string(handler);
-  script += R"(, {"event":)";
+  script += kRunEvent;
+  script += R"({"event":)";
   append_json(script, nlohmann::json(std::string(event)));
+  script += R"(,"handler":)";
+  script += std::to_string(handler);
   script += R"(,"id":)";
   script += std::to_string(id);
   script += R"(,"payload":)";

@@ -38,8 +38,9 @@ Result<BridgeCall> parse_bridge_message(std::string_view text, std::string_view 
 // Script that runs the page callback `id` with `value`.
 std::string callback_script(std::uint64_t id, const nlohmann::json& value);
 // Script that runs the listener callback `handler` with the event object {event, id,
-// payload}, written over `script` (whose memory is reused: the update event runs to hundreds
-// of kilobytes).
+// payload}: runEvent({event, handler, id, payload}), one JSON argument, which the page's engine
+// reads as data. Written over `script` (whose memory is reused: the update event runs to
+// hundreds of kilobytes).
 void write_event_script(std::string& script, std::uint64_t handler, std::string_view event, std::uint64_t id,
                         const nlohmann::json& payload);
 // The same with the payload already written as JSON text. It goes into the script as it

@@ -35,8 +35,9 @@ TEST_F(Events, DeliversToEveryListenerOfTheEventOnly) {
   EXPECT_EQ(delivered[1].second["id"], second);
 }
 
-// The script runs the listener's callback with the event object written as compact JSON,
-// members sorted; a second, shorter event reuses the hub's buffer without traces of the first.
+// The script passes the listener and the event object's members as one argument written as
+// compact JSON, members sorted (a call of that form the page's engine reads as data); a second,
+// shorter event reuses the hub's buffer without traces of the first.
 TEST_F(Events, DeliversOneScriptPerListener) {
   std::vector<std::string> scripts;
   EventHub raw{[&](std::string_view, std::uint64_t, const std::string& script) { scripts.push_back(script); }};
@@ -45,10 +46,11 @@ TEST_F(Events, DeliversOneScriptPerListener) {
   raw.emit("zelk-update", payload);
   raw.emit("zelk-update", json{{"n", 2}});
   ASSERT_EQ(scripts.size(), 2u);
-  EXPECT_EQ(scripts[0], "window.__ZELK_INTERNALS__.runCallback(4, " +
-                            json({{"event", "zelk-update"}, {"id", 1}, {"payload", payload}}).dump() + ");");
+  EXPECT_EQ(scripts[0], "window.__ZELK_INTERNALS__.runEvent(" +
+                            json({{"event", "zelk-update"}, {"handler", 4}, {"id", 1}, {"payload", payload}}).dump() +
+                            ");");
   EXPECT_EQ(scripts[1],
-            R"(window.__ZELK_INTERNALS__.runCallback(4, {"event":"zelk-update","id":1,"payload":{"n":2}});)");
+            R"(window.__ZELK_INTERNALS__.runEvent({"event":"zelk-update","handler":4,"id":1,"payload":{"n":2}});)");
 }
 
 // A payload already written as text reaches each listener in the same script as its value

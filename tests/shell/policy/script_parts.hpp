@@ -1,5 +1,6 @@
 #pragma once
-// Test support: the two parts of a callback script, runCallback(<callback>, <value>);.
+// Test support: the two parts of an event script, runEvent({event, handler, id, payload});:
+// the listener's callback and the event object it is called with.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -10,9 +11,10 @@ namespace zelk::shell::policy::test_support {
 
 inline std::pair<std::uint64_t, nlohmann::json> script_parts(const std::string& script) {
   auto open = script.find('(');
-  auto comma = script.find(", ", open);
-  return {std::stoull(script.substr(open + 1, comma - open - 1)),
-          nlohmann::json::parse(script.substr(comma + 2, script.size() - comma - 4))};
+  auto message = nlohmann::json::parse(script.substr(open + 1, script.size() - open - 3));
+  auto handler = message.at("handler").get<std::uint64_t>();
+  message.erase("handler");
+  return {handler, message};
 }
 
 }  // namespace zelk::shell::policy::test_support

@@ -12,14 +12,14 @@ import {
   useSkillsForPersona,
   useTasks,
   useTasksFor,
-  useToday,
+  useTodayPart,
 } from "../../../core/store";
 import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
 import { DriftDetectedPanel } from "../../../core/ulvek";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";
 import { agentSectionKey, deliverablesOf, qualityReceipts, workArtifactName, type AgentSection } from "./agent/agent-values";
@@ -36,9 +36,10 @@ export function AgentPanel({ panel }: PanelViewProps) {
   const roleCode = panel.roleCode ?? "";
   const persona = usePersona(roleCode);
   const values = useDashboardValues();
-  const { trustProfileByRoleCode, agentIdByRoleCode, driftRecordsByAgent, sweepByAgentId, deliverableList, ownerLabel, openPanel } = values;
+  const { deliverableList, ownerLabel, openPanel } = values;
+  const { trustProfileByRoleCode, agentIdByRoleCode, driftRecordsByAgent, sweepByAgentId } = useDashboardPolled();
   const { agentSections, setAgentSections, setArtifactReturnRole } = values;
-  const today = useToday();
+  const shippedToday = useTodayPart("shippedToday");
   const settings = useSettings();
   const allTasks = useTasks();
   const tasks = useTasksFor(roleCode);
@@ -93,7 +94,7 @@ export function AgentPanel({ panel }: PanelViewProps) {
           deliverables={deliverablesOf(deliverableList, persona.name, roleCode)}
           {...section("deliverables")}
         />
-        <QualityReceipts receipts={qualityReceipts(persona.name, today.shippedToday, tasks, allTasks)} {...section("receipts")} />
+        <QualityReceipts receipts={qualityReceipts(persona.name, shippedToday, tasks, allTasks)} {...section("receipts")} />
         {drifting && (
           <DriftDetectedPanel
             agent={persona}

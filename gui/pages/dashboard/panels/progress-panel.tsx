@@ -1,6 +1,6 @@
 // Job progress: the whole task plan, what waits on whom, what waits on the owner and what is done.
 
-import { useOperating, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
+import { useOperatingPart, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { ActionQueueCard } from "./progress/action-queue-card";
 import { DoneCard } from "./progress/done-card";
@@ -12,14 +12,14 @@ import { ProgressTiles } from "./progress/progress-tiles";
 export function ProgressPanel() {
   const { taskProgress } = useDashboardValues();
   const personas = usePersonas();
-  const operating = useOperating();
+  const blockerCards = useOperatingPart("blockerCards");
   const avatarStyle = useOwnerAvatarStyle();
   return (
     <div className="h-full overflow-y-auto" data-testid="progress-panel">
       <ProgressHeader />
       <div className="mx-auto flex max-w-3xl flex-col gap-5 p-6">
         <ProgressTiles />
-        <NeedsReplyCard cards={operating.blockerCards} />
+        <NeedsReplyCard cards={blockerCards} />
         <OutstandingCard personas={personas} avatarStyle={avatarStyle} />
         <ActionQueueCard personas={personas} />
         <DoneCard avatarStyle={avatarStyle} />

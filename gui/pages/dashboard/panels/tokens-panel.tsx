@@ -4,7 +4,7 @@
 import { Coins } from "lucide-react";
 import { storeSelectors, useProject, useStore } from "../../../core/store";
 import type { PanelViewProps } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardPolled } from "../../../core/dashboard/dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { BucketList } from "./usage/bucket-list";
 import { ModelChoices } from "./usage/model-choices";
@@ -13,7 +13,7 @@ import { UsageBlock } from "./usage/usage-block";
 import { buildUsageView, USAGE_TEXTS } from "./usage/usage-values";
 
 export function TokensPanel(_props: PanelViewProps) {
-  const { usageReport } = useDashboardValues();
+  const { usageReport } = useDashboardPolled();
   const project = useProject();
   const nowMs = useStore(storeSelectors.nowMs);
   const view = buildUsageView(usageReport, nowMs);
