@@ -63,6 +63,24 @@ void choose_acceleration(WebKitSettings* settings) {
   }
 }
 
+// How often the web process measures its memory to decide whether to free caches. WebKit's
+// own default is every 30 s, and each measurement reads the whole of /proc/self/smaps (about
+// 25 ms of CPU for a page of this size), the largest single cost of a window left idle.
+constexpr double kMemoryCheckSeconds = 300;
+
+// The web view's context. A private window keeps the page's browser storage for this run only;
+// otherwise it lives where the default context keeps it.
+WebKitWebContext* new_web_context(bool incognito) {
+  WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_poll_interval(pressure, kMemoryCheckSeconds);
+  WebKitWebsiteDataManager* ephemeral = incognito ? webkit_website_data_manager_new_ephemeral() : nullptr;
+  auto* web = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure,
+                                              ephemeral ? "website-data-manager" : nullptr, ephemeral, nullptr));
+  webkit_memory_pressure_settings_free(pressure);
+  if (ephemeral) g_object_unref(ephemeral);
+  return web;
+}
+
 // Control with plus, minus or 0 zooms the page in, out or back to its own size.
 gboolean on_zoom_key(GtkWidget* widget, GdkEventKey* event, gpointer) {
   if ((event->state & GDK_CONTROL_MASK) == 0) return FALSE;
@@ -125,9 +143,7 @@ Result<int> run_main_window(const Launch& launch) {
   g_set_application_name(context->config.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open display");
 
-  // A private window keeps the page's browser storage for this run only.
-  WebKitWebContext* web =
-      window_config.incognito ? webkit_web_context_new_ephemeral() : webkit_web_context_get_default();
+  WebKitWebContext* web = new_web_context(window_config.incognito);
   webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   {
