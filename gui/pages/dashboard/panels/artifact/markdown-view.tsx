@@ -8,7 +8,7 @@ import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type R
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
 import { TextLines, type LineSource } from "./text-lines";
-import { scrollerOf } from "../../../../core/ui";
+import { scrollerOf } from "../../../../core/ui/scroller-of";
 
 const WRAP = "break-words [overflow-wrap:anywhere]";
 const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
