@@ -48,15 +48,13 @@ const SECTIONS: readonly Section[] = [
   {
     parts: (s) => [s.today.runningNow],
     items: (s) =>
-      s.today.runningNow
-        .slice(0, 12)
-        .map((r) => ({
-          id: `today:running:${r.taskId}:summary`,
-          kind: "today_running_work",
-          speaker: r.byName,
-          text: r.summary,
-          context: r.eta,
-        })),
+      s.today.runningNow.slice(0, 12).map((r) => ({
+        id: `today:running:${r.taskId}:summary`,
+        kind: "today_running_work",
+        speaker: r.byName,
+        text: r.summary,
+        context: r.eta,
+      })),
   },
   {
     parts: (s) => [s.today.shippedToday],
