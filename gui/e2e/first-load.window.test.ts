@@ -28,7 +28,11 @@ describe("the first load in the real window", () => {
       if (Date.now() > deadline) throw new Error("the page never asked for the team");
       await new Promise((r) => setTimeout(r, 100));
     }
-    await w.waitForText("Starting ZELK...");
+    await w.waitForText("Starting ZELK...").catch(async (error: Error) => {
+      // Say what the window showed instead, for a failure seen once on a starved machine.
+      const shown = await w.session.execute(() => `${location.pathname}: ${document.body.innerText.slice(0, 300)}`);
+      throw new Error(`${error.message}; the window showed ${JSON.stringify(shown)}`);
+    });
     const faults = await w.checkLayout({ checks: BEFORE_STATE_CHECKS, tooltips: false });
     await w.screenshot(`first-load${path.replace(/\W+/g, "-")}`);
     expect(formatFaults(faults)).toBe("");
