@@ -182,7 +182,7 @@ Result<int> run_main_window(const Launch& launch) {
     if (target) target->deliver = nullptr;
   }
   g_object_unref(manager);
-  if (window_config.incognito) g_object_unref(web);
+  g_object_unref(web);
   return 0;
 }
 
