@@ -185,8 +185,10 @@ asio::awaitable<Result<AnswerLine>> ipc_exchange(std::string socket_path, std::s
   auto [write_ec, written] = co_await asio::async_write(conn.socket, asio::buffer(request), use_tuple);
   if (write_ec) co_return fail("Failed to send request: " + write_ec.message());
 
+  // Whichever ends first cancels the other. The timer reports its cancellation as a value, not
+  // as an exception: every answer in time would otherwise cost an unwinding.
   asio::steady_timer deadline(ex, reply_limit);
-  auto line_or_deadline = read_line(conn.socket) || deadline.async_wait(asio::use_awaitable);
+  auto line_or_deadline = read_line(conn.socket) || deadline.async_wait(use_tuple);
   auto outcome = co_await std::move(line_or_deadline);
   if (outcome.index() == 1) co_return fail("Request " + method + " timed out");
   auto& line = std::get<0>(outcome);
