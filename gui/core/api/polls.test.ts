@@ -52,4 +52,27 @@ describe("polls", () => {
       vi.useRealTimers();
     }
   });
+
+  it("skips a tick while the round before still waits on its answers, whether it ends in an answer or a failure", async () => {
+    vi.useFakeTimers();
+    try {
+      const rounds: { resolve: (v: number) => void; reject: (e: Error) => void }[] = [];
+      const poll = vi.fn(() => new Promise<number>((resolve, reject) => rounds.push({ resolve, reject })));
+      const seen: number[] = [];
+      const stop = startPolling(poll, (v) => seen.push(v));
+      await vi.advanceTimersByTimeAsync(90_000);
+      expect(poll).toHaveBeenCalledTimes(1);
+      rounds[0].resolve(1);
+      await vi.advanceTimersByTimeAsync(0);
+      expect(seen).toEqual([1]);
+      await vi.advanceTimersByTimeAsync(30_000);
+      expect(poll).toHaveBeenCalledTimes(2);
+      rounds[1].reject(new Error("daemon gone"));
+      await vi.advanceTimersByTimeAsync(30_000);
+      expect(poll).toHaveBeenCalledTimes(3);
+      stop();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });

@@ -58,7 +58,11 @@ export async function runUsagePoll(fetchRoute: RouteFetcher): Promise<ModelUsage
   }
 }
 
-/** Runs a poll at once and then on every interval; answers that arrive after stop are dropped. */
+/**
+ * Runs a poll at once and then on every interval; answers that arrive after stop are dropped.
+ * A tick that finds the poll before still waiting on its answers is skipped: on a slow daemon
+ * (or a big team) the rounds do not pile up on each other.
+ */
 export function startPolling<T>(
   poll: () => Promise<T>,
   deliver: (value: T) => void,
@@ -69,12 +73,25 @@ export function startPolling<T>(
   },
 ): () => void {
   let stopped = false;
+  let waiting = false;
   const tick = () => {
-    void poll().then(
+    if (waiting) return;
+    waiting = true;
+    let round: Promise<T>;
+    try {
+      round = poll();
+    } catch (error) {
+      waiting = false;
+      throw error;
+    }
+    void round.then(
       (value) => {
+        waiting = false;
         if (!stopped) deliver(value);
       },
-      () => {},
+      () => {
+        waiting = false;
+      },
     );
   };
   tick();
