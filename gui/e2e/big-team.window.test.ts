@@ -66,34 +66,50 @@ describe("a team of 500 in the real window", () => {
   });
 
   it("draws the sidebar's team a screenful at a time, and scrolling through it shows each member once, in its place", async () => {
-    // The walk waits a few frames at each of some sixty scroll positions: on a loaded machine
-    // that takes longer than the session's usual 30 s for a script.
-    await w.session.setTimeouts({ script: 120_000 });
-    const walk = await w.session.executeAsync(async () => {
-      const frame = () => new Promise((done) => requestAnimationFrame(done));
-      const view = document.querySelector<HTMLElement>("section[aria-label='Team'] > div:last-child")!;
-      const drawn = () => [...view.children].filter((row) => !row.hasAttribute("data-rows-spacer"));
-      const places = new Map<number, Set<string>>();
-      let most = 0;
-      for (let top = 0; ; top += Math.max(1, view.clientHeight - 8)) {
+    // One scroll position at a time, each its own short script: the walk through some sixty of
+    // them took longer than one script may on a loaded machine. At each, the rows are read once
+    // they cover what is in view (after two frames at least, a second at most).
+    const at = (top: number) =>
+      w.session.executeAsync(async (top: number) => {
+        const frame = () => new Promise((done) => requestAnimationFrame(done));
+        const view = document.querySelector<HTMLElement>("section[aria-label='Team'] > div:last-child")!;
+        const drawn = () => [...view.children].filter((row) => !row.hasAttribute("data-rows-spacer"));
         view.scrollTop = top;
-        for (let i = 0; i < 6; i++) await frame();
-        most = Math.max(most, drawn().length);
+        const bottom = () => view.scrollTop + view.clientHeight >= view.scrollHeight - 1;
+        const covered = () => {
+          const rows = drawn();
+          if (rows.length === 0) return false;
+          const box = view.getBoundingClientRect();
+          const first = rows[0].getBoundingClientRect();
+          const last = rows[rows.length - 1].getBoundingClientRect();
+          return first.top <= box.top + 1 && (last.bottom >= box.bottom - 1 || bottom());
+        };
+        for (let i = 0; i < 2 || (!covered() && i < 60); i++) await frame();
         const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
-        for (const row of drawn()) {
-          const place = Math.round(row.getBoundingClientRect().top - origin);
-          places.set(place, (places.get(place) ?? new Set()).add(row.getAttribute("data-role-code") ?? ""));
-        }
-        if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
-      }
-      const held = [...places.values()];
-      return {
-        places: held.length,
-        crowded: held.filter((ids) => ids.size !== 1).length,
-        members: new Set(held.flatMap((ids) => [...ids])).size,
-        most,
-      };
-    });
+        return {
+          rows: drawn().map(
+            (row) => [Math.round(row.getBoundingClientRect().top - origin), row.getAttribute("data-role-code") ?? ""] as const,
+          ),
+          bottom: bottom(),
+          step: Math.max(1, view.clientHeight - 8),
+        };
+      }, top);
+    const places = new Map<number, Set<string>>();
+    let most = 0;
+    for (let top = 0, steps = 0; steps < 1000; steps++) {
+      const seen = await at(top);
+      most = Math.max(most, seen.rows.length);
+      for (const [place, code] of seen.rows) places.set(place, (places.get(place) ?? new Set()).add(code));
+      if (seen.bottom) break;
+      top += seen.step;
+    }
+    const held = [...places.values()];
+    const walk = {
+      places: held.length,
+      crowded: held.filter((ids) => ids.size !== 1).length,
+      members: new Set(held.flatMap((ids) => [...ids])).size,
+      most,
+    };
     await w.screenshot("big-team");
     expect(walk).toMatchObject({ places: AGENTS, crowded: 0, members: AGENTS });
     expect(walk.most).toBeLessThan(60);
