@@ -76,23 +76,18 @@ export function startPolling<T>(
   let waiting = false;
   const tick = () => {
     if (waiting) return;
+    const round = poll();
     waiting = true;
-    let round: Promise<T>;
-    try {
-      round = poll();
-    } catch (error) {
-      waiting = false;
-      throw error;
-    }
-    void round.then(
-      (value) => {
+    void round
+      .then(
+        (value) => {
+          if (!stopped) deliver(value);
+        },
+        () => {},
+      )
+      .finally(() => {
         waiting = false;
-        if (!stopped) deliver(value);
-      },
-      () => {
-        waiting = false;
-      },
-    );
+      });
   };
   tick();
   const timer = timers.set(tick, intervalMs);
