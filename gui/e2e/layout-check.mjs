@@ -19,6 +19,11 @@
 //   broken-word a word is split over two lines though it would fit whole in half its box,
 //   before-state  (only when asked, on a screen drawn before the first state arrived) any
 //               figure shows: it cannot have come from the daemon.
+//   endless-motion  an endless animation shown changes more than colours and opacity (a box
+//               shadow, a transform) without a box around it that keeps its layout inside
+//               (contain: size layout, or the root of an SVG drawing) and is small or no
+//               bigger than what moves: a web view drawing without the GPU then lays out and
+//               draws again the whole panel that holds it, at every step of the animation.
 // Exceptions, each with its reason, are listed in layout-exceptions.mjs.
 //
 //   const faults = await checkLayout(forPage(page));        // Playwright
@@ -446,7 +451,50 @@ async function collectLayoutFaults(options) {
         at: round(first),
       }));
 
+  // --- endless animations that lay out more than their own small box. ---
+  const endlessMotionFaults = () => {
+    // Properties whose change only paints again what is already laid out.
+    const PAINT_ONLY = new Set(["opacity", "color", "backgroundColor", "fill", "stroke", "fillOpacity", "strokeOpacity"]);
+    const KEYFRAME_KEYS = new Set(["offset", "computedOffset", "easing", "composite"]);
+    // What may be drawn again at each step: a small box (a dot, a sparkline), or the window
+    // of what moves (a strip scrolling through it) with its border.
+    const SMALL_AREA = 128 * 128;
+    const BORDER_PX = 16;
+    const keepsLayout = (el) => {
+      if (el.tagName.toLowerCase() === "svg" && !(el.parentElement instanceof SVGElement)) return true;
+      const contain = style(el).contain;
+      return contain === "strict" || (/\bsize\b/.test(contain) && /\blayout\b/.test(contain));
+    };
+    const out = [];
+    for (const animation of document.getAnimations()) {
+      const effect = animation.effect;
+      if (effect?.getComputedTiming?.().iterations !== Infinity || !effect.target) continue;
+      const target = effect.target;
+      if (!visible(target) || excepted("endless-motion", target)) continue;
+      const changed = [...new Set(effect.getKeyframes().flatMap((k) => Object.keys(k)))].filter(
+        (key) => !KEYFRAME_KEYS.has(key) && !PAINT_ONLY.has(key),
+      );
+      if (changed.length === 0) continue;
+      // A pseudo-element is laid out inside the element that carries it.
+      let holder = effect.pseudoElement ? target : target.parentElement;
+      while (holder && !keepsLayout(holder)) holder = holder.parentElement;
+      const r = holder?.getBoundingClientRect();
+      const own = target.getBoundingClientRect();
+      if (r && (r.width * r.height <= SMALL_AREA || (r.width <= own.width + BORDER_PX && r.height <= own.height + BORDER_PX))) continue;
+      const name = `${describe(target)}${effect.pseudoElement ?? ""}`;
+      out.push({
+        check: "endless-motion",
+        what: `${name} animates ${changed.join(", ")} (${animation.animationName ?? "an animation"}) ${
+          holder ? `inside ${describe(holder)}, ${round(box(r))}` : "with no box that keeps its layout around it"
+        }`,
+        at: round(box(target.getBoundingClientRect())),
+      });
+    }
+    return out;
+  };
+
   if (checks.has("centre-height")) faults.push(...centreHeightFaults());
+  if (checks.has("endless-motion")) faults.push(...endlessMotionFaults());
   if (checks.has("broken-word")) faults.push(...brokenWordFaults());
   if (checks.has("before-state")) faults.push(...earlyFigureFaults());
 
@@ -581,6 +629,7 @@ export const LAYOUT_CHECKS = [
   "glued",
   "field",
   "centre-height",
+  "endless-motion",
   "broken-word",
   "image",
   "modal-focus",

@@ -1,6 +1,6 @@
 // What the layout checker (layout-check.mjs) lets pass, each with its reason. `check` is one of
-// overlap, overflow, fixed-cover, glued, field, tooltip, centre-height, broken-word, before-state;
-// `selector` matches an element of the fault (or one of its ancestors).
+// overlap, overflow, fixed-cover, glued, field, tooltip, centre-height, endless-motion,
+// broken-word, before-state; `selector` matches an element of the fault (or one of its ancestors).
 export const LAYOUT_EXCEPTIONS = [
   {
     check: "overflow",

@@ -20,7 +20,10 @@ export function StatusDot({ tone = "primary", pulse = false, className, size = 6
   return (
     <span
       className={cn(
-        "relative inline-flex shrink-0 rounded-full",
+        // Its size is its own and its layout stays inside: a pulse then lays out and draws
+        // the dot again, not the panel around it (which, in a web view drawing without the
+        // GPU, is drawn again whole).
+        "relative inline-flex shrink-0 rounded-full contain-size contain-layout",
         pulse && tone === "primary" && "pulse-mint",
         pulse && tone === "destructive" && "animate-pulse",
         className,
