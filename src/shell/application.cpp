@@ -6,9 +6,9 @@
 #include "shell/automation.hpp"
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
+#include "shell/engine.hpp"
 #include "shell/main_thread.hpp"
 #include "shell/navigation.hpp"
-#include "shell/policy/acceleration.hpp"
 #include "shell/policy/window_controls.hpp"
 #include "shell/scheme.hpp"
 #include "shell/window.hpp"
@@ -16,7 +16,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace zelk::shell {
@@ -49,38 +48,6 @@ void WindowEvents::emit_text(std::string_view event, std::string payload) {
 
 namespace {
 
-std::optional<std::string> env_value(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-// Without a graphics device, accelerated drawing would run on GL emulated in software.
-void choose_acceleration(WebKitSettings* settings) {
-  auto facts = policy::read_graphics_facts("/dev/dri", "/sys/class/drm", env_value);
-  if (policy::choose_acceleration(facts) == policy::Acceleration::Never) {
-    g_debug("no graphics device: drawing without accelerated compositing");
-    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  }
-}
-
-// How often the web process measures its memory to decide whether to free caches. WebKit's
-// own default is every 30 s, and each measurement reads the whole of /proc/self/smaps (about
-// 25 ms of CPU for a page of this size), the largest single cost of a window left idle.
-constexpr double kMemoryCheckSeconds = 300;
-
-// The web view's context. A private window keeps the page's browser storage for this run only;
-// otherwise it lives where the default context keeps it.
-WebKitWebContext* new_web_context(bool incognito) {
-  WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
-  webkit_memory_pressure_settings_set_poll_interval(pressure, kMemoryCheckSeconds);
-  WebKitWebsiteDataManager* ephemeral = incognito ? webkit_website_data_manager_new_ephemeral() : nullptr;
-  auto* web = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure,
-                                              ephemeral ? "website-data-manager" : nullptr, ephemeral, nullptr));
-  webkit_memory_pressure_settings_free(pressure);
-  if (ephemeral) g_object_unref(ephemeral);
-  return web;
-}
-
 // Control with plus, minus or 0 zooms the page in, out or back to its own size.
 gboolean on_zoom_key(GtkWidget* widget, GdkEventKey* event, gpointer) {
   if ((event->state & GDK_CONTROL_MASK) == 0) return FALSE;
@@ -108,7 +75,7 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  choose_acceleration(settings);
+  configure_engine_view(settings);
   guard_navigation(view);
   return view;
 }
@@ -143,8 +110,7 @@ Result<int> run_main_window(const Launch& launch) {
   g_set_application_name(context->config.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open display");
 
-  WebKitWebContext* web = new_web_context(window_config.incognito);
-  webkit_web_context_set_cache_model(web, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  WebKitWebContext* web = new_engine_context(window_config.incognito);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   {
     Automation automation(web, context->package.product_name, context->package.version);
