@@ -9,6 +9,7 @@ export type LayoutCheck =
   | "field"
   | "tooltip"
   | "centre-height"
+  | "endless-motion"
   | "broken-word"
   | "before-state"
   | "image"

@@ -185,6 +185,39 @@ describe("layout checker", () => {
     expect(await faultsOf(body)).toEqual(expected);
   });
 
+  // Endless motion: a dot pulsing inside a panel, and the sound forms of the same.
+  const MOTION = `<style>@keyframes glow { 50% { box-shadow: 0 0 10px 4px #7de2b4 } } @keyframes fade { 50% { opacity: .4 } }
+    @keyframes drift { to { transform: translateX(-50%) } } .dot { display:inline-block; width:7px; height:7px; border-radius:50% }</style>`;
+  it.each([
+    [
+      "a shadow pulsing on a dot in a panel",
+      `<div class="box" style="height:300px"><span class="dot" style="animation:glow 2s infinite"></span></div>`,
+      ["endless-motion"],
+    ],
+    [
+      "the same pulse inside a dot that keeps its layout",
+      `<div class="box" style="height:300px"><span class="dot" style="contain:size layout;position:relative"><span class="dot" style="position:absolute;inset:0;animation:glow 2s infinite"></span></span></div>`,
+      [],
+    ],
+    [
+      "a dot that only fades",
+      `<div class="box" style="height:300px"><span class="dot" style="animation:fade 2s infinite"></span></div>`,
+      [],
+    ],
+    [
+      "a strip drifting through a window that keeps its layout",
+      `<div style="width:700px;height:30px;overflow:hidden;contain:strict"><div style="width:max-content;animation:drift 20s linear infinite">${"Claude Anthropic ChatGPT OpenAI Gemini Google ".repeat(4)}</div></div>`,
+      [],
+    ],
+    [
+      "a strip drifting inside a panel",
+      `<div class="box" style="height:300px;overflow:hidden"><div style="width:max-content;animation:drift 20s linear infinite">Claude Anthropic</div></div>`,
+      ["endless-motion"],
+    ],
+  ] as const)("%s", async (_why, body, expected) => {
+    expect(await faultsOf(MOTION + body, [], ["endless-motion"])).toEqual(expected);
+  });
+
   // The page behind: two controls of its own, as Tab would reach them after the dialog's.
   const BEHIND = `<button>Open work</button><input aria-label="Prompt">`;
   it.each([

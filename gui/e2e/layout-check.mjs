@@ -487,7 +487,7 @@ async function collectLayoutFaults(options) {
         what: `${name} animates ${changed.join(", ")} (${animation.animationName ?? "an animation"}) ${
           holder ? `inside ${describe(holder)}, ${round(box(r))}` : "with no box that keeps its layout around it"
         }`,
-        at: round(box(target.getBoundingClientRect())),
+        at: round(box(own)),
       });
     }
     return out;
