@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, user_script);
   webkit_user_script_unref(user_script);
-  webkit_user_content_manager_register_script_message_handler(manager, "zelk");
+  webkit_user_content_manager_register_script_message_handler(
+      manager, std::string(zelk::shell::policy::bridge_handler_name).c_str());
 
   Bare bare;
   bare.update_file = argv[1];
