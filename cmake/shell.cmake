@@ -50,3 +50,7 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME shell_window_xvfb
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/window_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(shell_window_xvfb PROPERTIES TIMEOUT 120)
+# The window before the page draws (its web process held): dark, as the page will be.
+add_test(NAME shell_first_frame_xvfb
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/first_frame_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(shell_first_frame_xvfb PROPERTIES TIMEOUT 120)

@@ -74,6 +74,10 @@ struct PackageInfo {
 inline constexpr std::string_view app_scheme = "zelk";
 inline constexpr std::string_view app_host = "localhost";
 
+// The page's own background (its style sheet's `--background`), painted under the web view
+// from the window's first frame, so the window is dark before the page has drawn.
+inline constexpr std::string_view page_background = "#0a0806";
+
 AppConfig app_config();
 Result<PackageInfo> package_info(const AppConfig& config);
 

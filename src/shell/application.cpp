@@ -77,6 +77,10 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   configure_engine_view(settings);
   guard_navigation(view);
+  // Until the page has drawn its first frame the view shows this instead of white.
+  GdkRGBA background{};
+  if (gdk_rgba_parse(&background, std::string(config::page_background).c_str()))
+    webkit_web_view_set_background_color(view, &background);
   return view;
 }
 

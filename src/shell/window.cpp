@@ -31,8 +31,11 @@ headerbar.zelk-title-bar {
 )css";
 
 void install_css() {
+  // The window's own background is the page's, so nothing light shows before the page draws.
+  std::string css = std::string(title_bar_css) +
+                    "window.zelk-main-window { background-color: " + std::string(config::page_background) + "; }\n";
   GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, title_bar_css, -1, nullptr);
+  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(provider);
@@ -99,6 +102,7 @@ void on_realize(GtkWidget* widget, gpointer) {
 GtkWindow* create_main_window(const config::WindowConfig& config, const config::WindowIcon& icon, GtkWidget* content) {
   install_css();
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(window)), "zelk-main-window");
   gtk_window_set_title(window, config.title.c_str());
   gtk_window_set_default_size(window, config.size.width, config.size.height);
   gtk_window_set_resizable(window, config.resizable);
