@@ -6,18 +6,24 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := $(shell grep -v '^\s*\#' tools/deps/debian-packages.txt)
 
-.PHONY: all deps deps-apt deps-npm configure build test unit run bench sanitize fuzz format format-check clean
+.PHONY: all deps deps-apt deps-npm configure build test unit native run bench sanitize fuzz format format-check clean
 
 all: build
 
 deps: deps-apt deps-npm
 
+# Node.js comes first: Debian 12's own nodejs is too old for the page's tools, and installing it
+# would only fail later in `npm ci`. A package counts as present when an installed one provides
+# it (a Node.js package that brings its own npm).
 deps-apt:
-	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@tools/deps/check-node.sh before
+	@missing=$$(tools/deps/missing-packages.sh); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing: $$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  $(SUDO) apt-get update -qq && tools/deps/check-node.sh before && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@tools/deps/check-node.sh after
 
 deps-npm:
 	@if [ ! -f gui/node_modules/.package-lock.json ] || [ gui/package-lock.json -nt gui/node_modules/.package-lock.json ]; then \
@@ -39,7 +45,14 @@ unit: configure
 	cmake --build $(BUILD) -j $(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-run: build
+# The native half's loop: its test programs only, without the page's tests.
+native: configure
+	cmake --build $(BUILD) -j $(JOBS) --target native_tests
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit -E '^gui_'
+
+# Only what the window needs: the application (with the built page in it) and the stand-in.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelk stand_in_daemon
 	tools/run-with-stand-in.sh $(BUILD)
 
 # The benchmarks run with HOME in a scratch folder of the build and without ZELK_HOME; the
