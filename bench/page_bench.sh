@@ -4,9 +4,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build}" 2>/dev/null && pwd || { mkdir -p "${1:-$here/build}"; cd "${1:-$here/build}" && pwd; })"
-if [ ! -f "$here/gui/core/bridge/invoke.ts" ]; then
-  echo "page_bench: the desktop bridge modules are not in the tree yet; skipped"
-  exit 0
-fi
 cd "$here/gui"
 exec node e2e/page-bench.mjs "$build"
