@@ -39,11 +39,12 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The edit loop: the native test programs and the page's jsdom tests only (CTest label `unit`),
-# built without the page's production build.
-unit: configure
-	cmake --build $(BUILD) -j $(JOBS) --target unit_tests
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+# The edit loop: the native test programs, then the page's jsdom tests that the uncommitted
+# change reaches (Vitest follows the imports from the changed files; a change to its config or
+# the packages runs them all). `make unit PAGE=all` runs every page test, as `make test` does.
+PAGE ?= changed
+unit: native
+	cd gui && npx vitest run $(if $(filter all,$(PAGE)),,--changed HEAD --passWithNoTests)
 
 # The native half's loop: its test programs only, without the page's tests.
 native: configure

@@ -1,6 +1,7 @@
-# The edit loop's tests (`make unit`): the native test programs of tests/ and the page's jsdom
-# tests, labelled `unit`; not the Xvfb windows, the browser, the stand-in's own tests nor the
-# fuzz replays. `unit_tests` builds what they need without the page's production build.
+# The edit loop's tests, labelled `unit`: the native test programs of tests/ and the page's jsdom
+# tests; not the Xvfb windows, the browser, the stand-in's own tests nor the fuzz replays.
+# `unit_tests` builds what they need without the page's production build (`make native` runs
+# the native ones, `make unit` those and the page tests a change reaches).
 # `native_tests` builds the native test programs alone (`make native`).
 add_custom_target(native_tests)
 get_property(zelk_targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
