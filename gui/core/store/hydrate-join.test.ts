@@ -20,7 +20,7 @@ const reads = (extra: Partial<HydrationReads> = {}): HydrationReads => ({
   healthConfig: null,
   bench: [],
   assumptions: [],
-  acpStatus: null,
+  acpStatus: undefined,
   sessionList: null,
   ...extra,
 });

@@ -11,6 +11,7 @@ import { currentProjectFrom, projectsFromSessionList } from "./projects";
 import { isRecord } from "../guards";
 import { getOr, getRead } from "./reads";
 import {
+  readAcpStatus,
   readAssumptions,
   readAudit,
   readBench,
@@ -63,7 +64,7 @@ export interface HydrationReads {
   healthConfig: unknown;
   bench: ControlRoomState["bench"];
   assumptions: ControlRoomState["assumptions"];
-  acpStatus: AcpStatus | null;
+  acpStatus: AcpStatus | undefined;
   sessionList: SessionList | null;
 }
 
@@ -106,7 +107,7 @@ export async function readControlRoom(now: number): Promise<HydrationReads> {
     getOr<unknown>("health/config", null),
     getRead("bench", readBench),
     getRead("acp/assumptions", readAssumptions),
-    getOr<AcpStatus | null>("acp/status", null, isRecord),
+    getRead("acp/status", readAcpStatus),
     getOr<SessionList | null>("sessions/list", null, isRecord),
   ]);
   return {
