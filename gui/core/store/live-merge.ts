@@ -1,4 +1,8 @@
-// Every pushed snapshot and event merged into the store.
+// Every pushed snapshot and event merged into the store. An update's way to a view: the
+// live stream hands its snapshot to `subscribeLiveUpdates`; `mergePushedUpdate` runs the
+// plain merge (`mergeUpdate`: each member read, the team merged, today recounted, the
+// operating model rebuilt) and shares its result against the state before; `setState`
+// writes it, and the views' selector hooks (hooks.ts) draw the parts that are new objects.
 
 import { isList, isRecord } from "../guards";
 import { getLiveStream, type LiveEvent, type LiveSnapshot } from "../live/live-stream";

@@ -63,7 +63,7 @@ export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number
 }
 
 /** What a persona built from one agent needs to know of the others and of the tasks. */
-export interface AgentFacts {
+interface AgentFacts {
   codes: readonly string[];
   taskById: ReadonlyMap<string, AcpTask>;
   chiefCode: string | undefined;
@@ -82,17 +82,17 @@ export function firstByKey<T>(items: readonly T[], key: (item: T) => string | un
 
 const firstTaskById = (tasks: readonly AcpTask[]) => firstByKey(tasks, (task) => task.task_id);
 
-export const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
+const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
 
-export function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: ReadonlyMap<string, AcpTask>): AgentFacts {
+function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: ReadonlyMap<string, AcpTask>): AgentFacts {
   const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
   return { codes, taskById, chiefIndex, chiefCode: chiefIndex >= 0 ? codes[chiefIndex] : undefined };
 }
 
 /** An agent's own time, when it has one (else its persona takes the present time). */
-export const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
+const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
 
-export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
+function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
   const name = agent.name ?? "";
   const persona: Persona = {
     roleCode: facts.codes[index],
@@ -118,13 +118,13 @@ export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFac
   return persona;
 }
 
-export function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
+function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
   const facts = agentFacts(agents, agentCodes(agents), firstTaskById(tasks));
   return agents.map((agent, index) => personaFromAgent(agent, index, facts, nowMs));
 }
 
 /** Each agent id's role code (the first agent of an id wins); `codes` are the agents' codes, when known. */
-export function agentCodesById(agents: readonly AcpAgent[], codes?: readonly string[]): Map<string, string> {
+function agentCodesById(agents: readonly AcpAgent[], codes?: readonly string[]): Map<string, string> {
   const codeById = new Map<string, string>();
   agents.forEach((agent, index) => {
     if (agent.agent_id && !codeById.has(agent.agent_id))
@@ -134,7 +134,7 @@ export function agentCodesById(agents: readonly AcpAgent[], codes?: readonly str
 }
 
 /** The role code a protocol task is assigned to, when its agent is known. */
-export function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string>): string | undefined {
+function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string>): string | undefined {
   return task.assigned_to ? codeById.get(task.assigned_to) : undefined;
 }
 
@@ -172,7 +172,7 @@ const KEPT_PERSONA_MEMBERS = ["health", "healthSparkline"] as const;
 const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
 
 /** A protocol-derived persona laid over the stored one of its role code (if any). */
-export function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
+function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
   if (!stored) return derived;
   const merged = withMembers(stored, derived);
   for (const key of KEPT_PERSONA_MEMBERS) {
@@ -183,8 +183,8 @@ export function mergedPersona(derived: Persona, stored: Persona | undefined): Pe
 }
 
 /** The stored personas by role code and tasks by id (a later one of a key wins). */
-export const personasByCode = (personas: readonly Persona[]) => lastByKey(personas, (p) => p.roleCode);
-export const tasksById = (tasks: readonly Task[]) => lastByKey(tasks, (t) => t.id);
+const personasByCode = (personas: readonly Persona[]) => lastByKey(personas, (p) => p.roleCode);
+const tasksById = (tasks: readonly Task[]) => lastByKey(tasks, (t) => t.id);
 
 function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
   const out = new Map<K, T>();
@@ -295,7 +295,7 @@ export function projectFromSessionMeta(meta: SessionMeta | null | undefined, tea
 }
 
 /** What the today brief counts from the team's lists. */
-export function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
+function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
   const nameByCode = lastByKey(personas, (p) => p.roleCode);
   const runningNow: TodayBrief["runningNow"] = [];
   let shipped = 0;
