@@ -198,7 +198,12 @@ describe("a pushed update as the page takes it", () => {
 
     const changed = structuredClone(update) as { acpStatus: { recentEvents: Record<string, unknown>[] } };
     const events = changed.acpStatus.recentEvents;
-    events.push({ ...events[3], event_id: "e11", summary: "Handoff: Ada finished the plan. Bo, review it", timestamp_utc: "2026-02-01T09:59:00Z" });
+    events.push({
+      ...events[3],
+      event_id: "e11",
+      summary: "Handoff: Ada finished the plan. Bo, review it",
+      timestamp_utc: "2026-02-01T09:59:00Z",
+    });
     const next = mergePushedUpdate(present, changed, fixture.nowMs);
     expect(next.operating).not.toBe(present.operating);
     expect(next.personas).toBe(present.personas);
