@@ -20,7 +20,7 @@ const reads = (extra: Partial<HydrationReads> = {}): HydrationReads => ({
   healthConfig: null,
   bench: [],
   assumptions: [],
-  acpStatus: undefined,
+  acpStatus: null,
   sessionList: null,
   ...extra,
 });

@@ -64,7 +64,7 @@ export interface HydrationReads {
   healthConfig: unknown;
   bench: ControlRoomState["bench"];
   assumptions: ControlRoomState["assumptions"];
-  acpStatus: AcpStatus | undefined;
+  acpStatus: AcpStatus | null;
   sessionList: SessionList | null;
 }
 
@@ -107,7 +107,7 @@ export async function readControlRoom(now: number): Promise<HydrationReads> {
     getOr<unknown>("health/config", null),
     getRead("bench", readBench),
     getRead("acp/assumptions", readAssumptions),
-    getRead("acp/status", readAcpStatus),
+    getRead("acp/status", (raw) => readAcpStatus(raw) ?? null),
     getOr<SessionList | null>("sessions/list", null, isRecord),
   ]);
   return {
