@@ -10,8 +10,7 @@ import { createElement } from "react";
 import { createRoot } from "react-dom/client";
 import { flushSync } from "react-dom";
 import { storeEnv } from "../gui/core/store/environment";
-import { createUpdateMerger } from "../gui/core/store/live-merge";
-import { shareUnchanged } from "../gui/core/store/share-unchanged";
+import { mergePushedUpdate } from "../gui/core/store/live-merge";
 import { getControlRoomState, resetStore, setState } from "../gui/core/store/store";
 import { ControlRoomDashboard } from "../gui/pages/dashboard/control-room-dashboard";
 import { largeState, largeUpdate, type TeamSize } from "../gui/test/large-team";
@@ -47,8 +46,7 @@ const settle = async () => {
 
 async function measure(name: string, size: TeamSize) {
   const text = JSON.stringify(largeUpdate(size));
-  const merge = createUpdateMerger();
-  resetStore(merge(largeState(size, now), reading(text), now));
+  resetStore(mergePushedUpdate(largeState(size, now), reading(text), now));
   const host = document.createElement("div");
   document.body.append(host);
   const root = createRoot(host);
@@ -59,7 +57,7 @@ async function measure(name: string, size: TeamSize) {
 
   const update = (payload: Record<string, unknown>) => {
     start = performance.now();
-    const next = shareUnchanged(getControlRoomState(), merge(getControlRoomState(), payload, now));
+    const next = mergePushedUpdate(getControlRoomState(), payload, now);
     const merged = performance.now();
     flushSync(() => setState(() => next));
     return { merge: merged - start, commit: performance.now() - merged };

@@ -1,6 +1,6 @@
 // A card for every piece of work that waits on someone's reply.
 
-import { listOf, namesOf, type AcpBlocker, type AcpStatus } from "./protocol";
+import { namesOf, type AcpBlocker, type AcpStatus } from "./protocol";
 import { nameOfAgent, roleCodeOfAgent, type OperatingContext } from "./roster";
 import { mention, taskPhrase } from "./text";
 import type { BlockerCard } from "./types";
@@ -8,12 +8,9 @@ import type { BlockerCard } from "./types";
 /** quorvant.blockers then dependencies.communication_blockers, merged by blocker_id. */
 export function openWaits(acp: AcpStatus | null | undefined): AcpBlocker[] {
   const merged = new Map<string, AcpBlocker>();
-  const sources = [
-    ...listOf<AcpBlocker>(acp?.quorvant?.blockers),
-    ...listOf<AcpBlocker>(acp?.quorvant?.dependencies?.communication_blockers),
-  ];
+  const sources = [...(acp?.quorvant?.blockers ?? []), ...(acp?.quorvant?.dependencies?.communication_blockers ?? [])];
   for (const blocker of sources) {
-    if (!blocker || typeof blocker !== "object" || !blocker.blocker_id) continue;
+    if (!blocker.blocker_id) continue;
     merged.set(blocker.blocker_id, { ...merged.get(blocker.blocker_id), ...blocker });
   }
   return [...merged.values()];

@@ -3,15 +3,14 @@
 
 import { isoAt } from "../store/defaults";
 import type { LiveMessage, Persona } from "../store/records";
-import { shareUnchanged } from "../store/share-unchanged";
 import { narrateEvent } from "./narrate";
-import { listOf, namesOf, type AcpAgent, type AcpEvent, type PublicMessage } from "./protocol";
-import type { FeedContext, OperatingContext } from "./roster";
+import { namesOf, type AcpEvent, type PublicMessage } from "./protocol";
+import type { FeedContext } from "./roster";
+import { isFillerLine, mentionNames, plainText, taskPhrase } from "./text";
 import type { OperatingInput } from "./types";
 
 /** What the feed reads of the model's input (of the protocol status, its public messages only). */
 export type FeedInput = Pick<OperatingInput, "acpStatus" | "tasks" | "assumptions" | "decisions" | "memory" | "sessionMeta" | "project">;
-import { isFillerLine, mentionNames, plainText, taskPhrase } from "./text";
 
 const MIREL = { fromName: "Mirel", fromRole: "Chief of Staff", fromFramework: "ZELK" };
 
@@ -185,10 +184,10 @@ function statusLineKey(message: LiveMessage): string | undefined {
 }
 
 export function operatingCommunication(ctx: FeedContext, input: FeedInput, events: AcpEvent[], nowMs: number): LiveMessage[] {
-  const publics = listOf<PublicMessage>(input.acpStatus?.quorvant?.recent_public_messages).filter((m) => m && typeof m === "object");
+  const publics = input.acpStatus?.quorvant?.recent_public_messages ?? [];
   const all = [
     ...publics.map((m) => publicMessage(ctx, m)),
-    ...events.map((e) => (e && typeof e === "object" ? narrateEvent(ctx, e) : undefined)),
+    ...events.map((e) => narrateEvent(ctx, e)),
     ...taskMessages(ctx, input, publics, nowMs),
     ...assumptionMessages(ctx, input),
     ...decisionMessages(ctx, input),
@@ -196,53 +195,4 @@ export function operatingCommunication(ctx: FeedContext, input: FeedInput, event
   ].filter((m): m is LiveMessage => !!m && !!m.content);
   const unique = replaceInPlace(byTime(all), (m) => m.id);
   return byTime(replaceInPlace(unique, statusLineKey));
-}
-
-export type FeedBuilder = (ctx: OperatingContext, input: OperatingInput, events: AcpEvent[], nowMs: number) => LiveMessage[];
-
-const EMPTY: readonly never[] = [];
-
-/**
- * operatingCommunication with memory: while everything the feed reads is the same as last
- * time, the last feed is given again. Each update moves the team's check-in times, which the
- * roster entries carry and the feed never reads; the names and tasks it reads are compared,
- * as the same objects while they are equal.
- */
-export function createFeedBuilder(): FeedBuilder {
-  let roster: unknown[] = [];
-  let agents: unknown[] = [];
-  let last: { reads: unknown[]; feed: LiveMessage[] } | undefined;
-  return (ctx, input, events, nowMs) => {
-    roster = shareUnchanged(
-      roster,
-      ctx.roster.map((r) => [r.agent_id, r.name, r.title, r.framework, r.current_task]),
-    );
-    // The waits name each dependency's owner, by the protocol agents' names among others.
-    agents = shareUnchanged(
-      agents,
-      listOf<AcpAgent>(input.acpStatus?.quorvant?.agents).map((a) => (a && typeof a === "object" ? [a.agent_id, a.name] : a)),
-    );
-    const q = input.acpStatus?.quorvant;
-    const reads = [
-      roster,
-      agents,
-      ctx.protocolTasks,
-      ctx.coordinatorName,
-      input.personas,
-      input.tasks,
-      input.assumptions,
-      input.decisions,
-      input.memory,
-      input.sessionMeta,
-      input.project?.createdAt,
-      q?.recent_public_messages ?? EMPTY,
-      events.length > 0 ? events : EMPTY,
-      // The time stands in only for a task with no time of its own in a project with none.
-      input.sessionMeta?.createdAt || input.project?.createdAt || nowMs,
-    ];
-    if (last && reads.every((read, i) => read === last!.reads[i])) return last.feed;
-    const feed = operatingCommunication(ctx, input, events, nowMs);
-    last = { reads, feed };
-    return feed;
-  };
 }

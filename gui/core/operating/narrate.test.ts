@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Persona, Task } from "../store/records";
+import { readAcpStatus } from "../store/read-records";
 import { narrateEvent, narrateEventText, PROTOCOL_EVENT_KINDS } from "./narrate";
 import type { AcpEvent, AcpStatus } from "./protocol";
 import { buildContext } from "./roster";
@@ -113,18 +114,18 @@ describe("narrateEvent", () => {
 
   it("narrates a handoff whose target's name is no text, and a wait on a task whose summary is none", () => {
     const odd = buildContext(
-      {
+      readAcpStatus({
         quorvant: {
           agents: [
             { agent_id: "ag_cpp", name: "C++ Lead", title: "Engineering Lead [ENG]", current_task_id: "t_api" },
-            { agent_id: "ag_7", name: 7 as unknown as string },
+            { agent_id: "ag_7", name: 7 },
           ],
           tasks: [
             { task_id: "t_api", assigned_to: "ag_cpp", summary: "Build the API", depends_on: ["t_spec"] },
-            { task_id: "t_spec", assigned_to: "ag_7", summary: 7 as unknown as string },
+            { task_id: "t_spec", assigned_to: "ag_7", summary: 7 },
           ],
         },
-      },
+      }),
       [],
       [{ id: "t_api", summary: "Build the API" }],
     );

@@ -1,5 +1,6 @@
 // What the daemon's coordination protocol reports (the `acp/status` reply and the update
-// key `acpStatus`). Members are the daemon's own, snake_case; every one may be missing.
+// key `acpStatus`), as the store's reader gives it (`readAcpStatus`): members are the
+// daemon's own, snake_case; every one may be missing, and one that is there has its type.
 
 export interface AcpAgent {
   agent_id?: string;
@@ -8,8 +9,8 @@ export interface AcpAgent {
   role_slug?: string;
   framework?: string;
   operating_state?: string;
-  current_task_id?: string | null;
-  current_task_summary?: string | null;
+  current_task_id?: string;
+  current_task_summary?: string;
   last_wake_at?: string;
   last_heartbeat_at?: string;
   updated_at?: string;
@@ -17,7 +18,7 @@ export interface AcpAgent {
 
 export interface AcpTask {
   task_id?: string;
-  assigned_to?: string | null;
+  assigned_to?: string;
   summary?: string;
   state?: string;
   depends_on?: string[];
@@ -36,7 +37,7 @@ export interface RosterEntry {
   visible?: boolean;
   is_chief_of_staff?: boolean;
   health?: number;
-  current_task?: string | null;
+  current_task?: string;
   last_heartbeat_at?: string;
   last_wake_at?: string;
 }
@@ -101,12 +102,24 @@ export interface AgentWait {
   waiting_on?: string;
 }
 
+export interface AcpPlan {
+  coordinator?: string;
+  focus?: string;
+  updated_at?: string;
+}
+
+export interface AcpDependencies {
+  agent_waits?: AgentWait[];
+  communication_blockers?: AcpBlocker[];
+  updated_at?: string;
+}
+
 export interface AcpQuorvant {
   agents?: AcpAgent[];
   tasks?: AcpTask[];
   recent_public_messages?: PublicMessage[];
-  current_plan?: { coordinator?: string; focus?: string; updated_at?: string };
-  dependencies?: { agent_waits?: AgentWait[]; communication_blockers?: AcpBlocker[]; updated_at?: string };
+  current_plan?: AcpPlan;
+  dependencies?: AcpDependencies;
   blockers?: AcpBlocker[];
   drift_reports?: unknown[];
   updated_at?: string;
@@ -120,16 +133,8 @@ export interface AcpStatus {
   quorvant?: AcpQuorvant;
 }
 
-export function listOf<T>(value: unknown): T[] {
-  return Array.isArray(value) ? (value as T[]) : [];
-}
-
-export function namesOf(value: NameList | undefined | null): string[] {
-  if (Array.isArray(value)) return value.filter((v): v is string => typeof v === "string" && v.trim() !== "").map((v) => v.trim());
-  if (typeof value === "string")
-    return value
-      .split(",")
-      .map((v) => v.trim())
-      .filter(Boolean);
-  return [];
+/** The names of a name list, trimmed, the empty ones left out. */
+export function namesOf(value: NameList | undefined): string[] {
+  const names = typeof value === "string" ? value.split(",") : (value ?? []);
+  return names.map((name) => name.trim()).filter(Boolean);
 }

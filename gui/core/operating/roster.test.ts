@@ -1,9 +1,10 @@
 // @vitest-environment node
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { readAcpStatus } from "../store/read-records";
 import type { Task } from "../store/records";
-import type { AcpStatus, AcpTask, RosterEntry } from "./protocol";
-import { buildContext, createContextBuilder } from "./roster";
+import type { AcpTask } from "./protocol";
+import { buildContext } from "./roster";
 
 const agents = [
   { agent_id: "ag_ada", name: "Ada", title: "Chief of Staff" },
@@ -12,7 +13,8 @@ const agents = [
 const brief: AcpTask = { task_id: "t_brief", assigned_to: "ag_bo", summary: "Draft the brief" };
 const plan: AcpTask = { task_id: "t_plan", assigned_to: "ag_ada", summary: "Plan" };
 const unowned: AcpTask = { task_id: "t_free", summary: "Nobody's" };
-const statusOf = (tasks: unknown[]): AcpStatus => ({ quorvant: { agents, tasks: [brief, plan, unowned, ...tasks] as AcpTask[] } });
+// The status as the store reads it from the daemon's value.
+const statusOf = (tasks: unknown[]) => readAcpStatus({ quorvant: { agents, tasks: [brief, plan, unowned, ...tasks] } });
 
 describe("what a task waits on", () => {
   // Each row: the tasks besides the three known ones, the id asked about, and the wait.
@@ -42,16 +44,6 @@ describe("what a task waits on", () => {
     const wait = buildContext(statusOf(tasks), [], []).waitsByTask.get(id);
     expect(wait && [wait.ownerName, wait.taskSummary]).toEqual(expected);
   });
-
-  it("follows the tasks of a later cycle, ids moved or not", () => {
-    const contextOf = createContextBuilder();
-    const first = contextOf(statusOf([{ task_id: "t1", depends_on: ["t_brief"] }, { task_id: "t2" }]), [], []);
-    expect(first.waitsByTask.get("t1")?.ownerName).toBe("Bo");
-    const same = contextOf(statusOf([{ task_id: "t1", depends_on: ["t_plan"] }, { task_id: "t2" }]), [], []);
-    expect(same.waitsByTask.get("t1")?.ownerName).toBe("Ada");
-    const moved = contextOf(statusOf([{ task_id: "t2", depends_on: ["t_brief"] }, { task_id: "t1" }]), [], []);
-    expect([moved.waitsByTask.get("t1"), moved.waitsByTask.get("t2")?.ownerName]).toEqual([undefined, "Bo"]);
-  });
 });
 
 // Lists drawn from a few ids, odd ones among them (none, empty, a number), looked up by each.
@@ -73,8 +65,7 @@ describe("the context's lookups by id", () => {
           // Without others, the store's tasks are derived from the protocol's, as a merge does.
           const storeTasks: Task[] =
             others ?? protocolTasks.map((t, i) => ({ id: typeof t.task_id === "string" ? t.task_id : "", summary: `s${i}` }));
-          const acp = { quorvant: { agents, tasks: protocolTasks as AcpTask[] }, roster: roster as RosterEntry[] };
-          const ctx = buildContext(acp, [], storeTasks);
+          const ctx = buildContext(readAcpStatus({ quorvant: { agents, tasks: protocolTasks }, roster }), [], storeTasks);
           for (const key of KEYS) {
             expect(ctx.storeTaskById.get(key as string)).toBe(firstOf(storeTasks, (t) => t.id, key));
             expect(ctx.rosterById.get(key as string)).toBe(firstOf(ctx.roster, (r) => r.agent_id, key));

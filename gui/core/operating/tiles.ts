@@ -1,7 +1,7 @@
 // The two rows of six status tiles: proof signals and operating lanes.
 
 import type { Persona, Task } from "../store/records";
-import { listOf, type AcpEvent, type LivenessEntry } from "./protocol";
+import type { AcpEvent, LivenessEntry } from "./protocol";
 import type { OperatingContext } from "./roster";
 import { count } from "./text";
 import type { BlockerCard, LaneTone, OperatingInput, OperatingLane } from "./types";
@@ -63,7 +63,7 @@ export function operatingCounts(
   sources: string[],
 ): OperatingCounts {
   const kinds = new Map<string, number>();
-  for (const e of events) kinds.set(e?.kind ?? "", (kinds.get(e?.kind ?? "") ?? 0) + 1);
+  for (const e of events) kinds.set(e.kind ?? "", (kinds.get(e.kind ?? "") ?? 0) + 1);
   const of = (kind: string) => kinds.get(kind) ?? 0;
   const tasks = taskFigures(input.tasks);
   return {
@@ -75,8 +75,8 @@ export function operatingCounts(
     receipts: of("receipt_filed"),
     waits,
     agentWaits: ctx.agentWaits.length,
-    driftReports: listOf(input.acpStatus?.quorvant?.drift_reports).length,
-    attention: liveness.filter((l) => l && ATTENTION_LIVENESS.has(String(l.status))).length,
+    driftReports: input.acpStatus?.quorvant?.drift_reports?.length ?? 0,
+    attention: liveness.filter((l) => ATTENTION_LIVENESS.has(String(l.status))).length,
     activeTasks: tasks.active,
     shippedTasks: tasks.shipped,
     blockedTasks: tasks.blocked,

@@ -93,12 +93,14 @@ export interface OperatingModel {
 }
 
 export function emptyOperatingModel(): OperatingModel {
+  // The feed is the communication list under a second name: one list.
+  const feed: LiveMessage[] = [];
   return {
     protocol: "ACP",
     roster: [],
     liveness: [],
     events: [],
-    operatingCommunication: [],
+    operatingCommunication: feed,
     blockerCards: [],
     proofSignals: [],
     operatingLanes: [],
@@ -110,6 +112,6 @@ export function emptyOperatingModel(): OperatingModel {
       strategicNote: "Project context appears after onboarding.",
       continuity: [],
     },
-    feed: [],
+    feed,
   };
 }

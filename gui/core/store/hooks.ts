@@ -27,7 +27,6 @@ export const useBench = () => useStore(sel.bench);
 export const useAssumptions = () => useStore(sel.assumptions);
 export const useProject = () => useStore(sel.project);
 export const useProjects = () => useStore(sel.projects);
-export const useToday = () => useStore(sel.today);
 export const useDecisions = () => useStore(sel.decisions);
 export const useAudit = () => useStore(sel.audit);
 export const useAllMemory = () => useStore(sel.allMemory);
@@ -36,8 +35,6 @@ export const useSettings = () => useStore(sel.settings);
 export const useSkills = () => useStore(sel.skills);
 export const useSkillAssignments = () => useStore(sel.skillAssignments);
 export const useLiveMessages = () => useStore(sel.liveMessages);
-export const useLiveAgentStatuses = () => useStore(sel.liveAgentStatuses);
-export const useOperating = () => useStore(sel.operating);
 
 // One part of the operating model or of today's brief. Each pushed update rebuilds both, and
 // parts a view does not show (the team's check-in times, the last action's time) move with

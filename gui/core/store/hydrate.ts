@@ -11,6 +11,7 @@ import { currentProjectFrom, projectsFromSessionList } from "./projects";
 import { isRecord } from "../guards";
 import { getOr, getRead } from "./reads";
 import {
+  readAcpStatus,
   readAssumptions,
   readAudit,
   readBench,
@@ -106,7 +107,7 @@ export async function readControlRoom(now: number): Promise<HydrationReads> {
     getOr<unknown>("health/config", null),
     getRead("bench", readBench),
     getRead("acp/assumptions", readAssumptions),
-    getOr<AcpStatus | null>("acp/status", null, isRecord),
+    getRead("acp/status", (raw) => readAcpStatus(raw) ?? null),
     getOr<SessionList | null>("sessions/list", null, isRecord),
   ]);
   return {

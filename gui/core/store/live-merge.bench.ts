@@ -1,14 +1,14 @@
 import { bench, describe } from "vitest";
 import { largeState, largeUpdate, type TeamSize } from "../../test/large-team";
-import { createUpdateMerger, mergeUpdate } from "./live-merge";
+import { mergePushedUpdate, mergeUpdate } from "./live-merge";
 
 // One pushed update for a team at three sizes: the merge and the operating model rebuilt
 // from it, beside reading the same update's text (what the page does at the least with every
-// update). The goal is under 100 ms per update at x100. The first update is merged from
-// nothing; a later one by the merger the page keeps, which remembers the update before: each
-// later update is a fresh reading of the text (new objects), with the same content, with one
-// agent and one task in a hundred changed since the last, or with one agent and one task
-// added halfway down the lists (or dropped again).
+// update). The first update is merged from nothing; the page takes each update as the plain
+// merge shared against the state before (mergePushedUpdate): each later update is a fresh
+// reading of the text (new objects), with the same content, with one agent and one task in a
+// hundred changed since the last, or with one agent and one task added halfway down the
+// lists (or dropped again).
 const SIZES: [string, TeamSize][] = [
   ["x1", { personas: 50, tasks: 200, liveMessages: 500, channelMessages: 200, events: 120 }],
   ["x10", { personas: 500, tasks: 2000, liveMessages: 5000, channelMessages: 200, events: 120 }],
@@ -49,7 +49,7 @@ for (const [name, size] of SIZES) {
   const state = largeState(size, now);
   const payload = withAgents(largeUpdate(size), size.personas);
   const text = JSON.stringify(payload);
-  const merge = createUpdateMerger();
+  const merge = mergePushedUpdate;
   const merged = merge(state, reading(text), now);
   const same = [reading(text), reading(text)];
   const changed = [reading(text, 1), reading(text, 2)];
@@ -59,8 +59,8 @@ for (const [name, size] of SIZES) {
     bench("first update: merge and rebuild the operating model", () => {
       mergeUpdate(state, payload, now);
     });
-    bench("first update, read fresh, by a new merger (the page's first)", () => {
-      createUpdateMerger()(state, same[turn++ % 2], now);
+    bench("first update, read fresh, as the page takes it", () => {
+      merge(state, same[turn++ % 2], now);
     });
     bench("later update, same content", () => {
       merge(merged, same[turn++ % 2], now);

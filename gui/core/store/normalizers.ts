@@ -1,11 +1,7 @@
 // Pure functions that turn daemon replies into the store's records.
 
-import { isRecord } from "../guards";
-import type { Lookup } from "../memo";
 import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
-import { readList } from "../read-shape";
 import { isoAt } from "./defaults";
-import { readAcpAgent, readAcpTask } from "./read-records";
 import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, TodayBrief, Topology } from "./records";
 import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 import type { ControlRoomState } from "./state";
@@ -58,48 +54,45 @@ export function taskStateFromAcp(task: AcpTask): TaskState {
   }
 }
 
-/** The protocol's agents and tasks as the status sends them, unread. */
-export function acpAgentsRaw(acp: AcpStatus | null | undefined): unknown {
-  return isRecord(acp?.quorvant) ? acp.quorvant.agents : undefined;
-}
-
-export function acpTasksRaw(acp: AcpStatus | null | undefined): unknown {
-  return isRecord(acp?.quorvant) ? acp.quorvant.tasks : undefined;
-}
-
-export const readAcpAgents = readList(readAcpAgent);
-export const readAcpTasks = readList(readAcpTask);
+/** The protocol's agents and tasks, of the status as read (readAcpStatus). */
+const agentsOf = (acp: AcpStatus | null | undefined) => acp?.quorvant?.agents ?? [];
+const protocolTasksOf = (acp: AcpStatus | null | undefined) => acp?.quorvant?.tasks ?? [];
 
 export function personasFromAcp(acp: AcpStatus | null | undefined, nowMs: number = Date.now()): Persona[] {
-  return personasFromAgents(readAcpAgents(acpAgentsRaw(acp)), readAcpTasks(acpTasksRaw(acp)), nowMs);
+  return personasFromAgents(agentsOf(acp), protocolTasksOf(acp), nowMs);
 }
 
 /** What a persona built from one agent needs to know of the others and of the tasks. */
-export interface AgentFacts {
+interface AgentFacts {
   codes: readonly string[];
-  taskById: Lookup<AcpTask>;
+  taskById: ReadonlyMap<string, AcpTask>;
   chiefCode: string | undefined;
   chiefIndex: number;
 }
 
-/** The first protocol task of each id, found in one pass (a search per agent is quadratic). */
-export function firstTaskById(tasks: readonly AcpTask[]): Lookup<AcpTask> {
-  const taskById = new Map<string, AcpTask>();
-  for (const task of tasks) if (task.task_id !== undefined && !taskById.has(task.task_id)) taskById.set(task.task_id, task);
-  return taskById;
+/** The first item of each key, found in one pass (a search per item is quadratic); an empty key finds nothing. */
+export function firstByKey<T>(items: readonly T[], key: (item: T) => string | undefined): Map<string, T> {
+  const out = new Map<string, T>();
+  for (const item of items) {
+    const k = key(item);
+    if (k && !out.has(k)) out.set(k, item);
+  }
+  return out;
 }
 
-export const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
+const firstTaskById = (tasks: readonly AcpTask[]) => firstByKey(tasks, (task) => task.task_id);
 
-export function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: Lookup<AcpTask>): AgentFacts {
+const agentCodes = (agents: readonly AcpAgent[]) => agents.map((agent, index) => roleCodeForAgent(agent, index));
+
+function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskById: ReadonlyMap<string, AcpTask>): AgentFacts {
   const chiefIndex = agents.findIndex((agent, i) => codes[i] === "[COS]" || titleNamesChiefOfStaff(agent.title));
   return { codes, taskById, chiefIndex, chiefCode: chiefIndex >= 0 ? codes[chiefIndex] : undefined };
 }
 
 /** An agent's own time, when it has one (else its persona takes the present time). */
-export const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
+const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
 
-export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
+function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
   const name = agent.name ?? "";
   const persona: Persona = {
     roleCode: facts.codes[index],
@@ -125,13 +118,13 @@ export function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFac
   return persona;
 }
 
-export function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
+function personasFromAgents(agents: readonly AcpAgent[], tasks: readonly AcpTask[], nowMs: number): Persona[] {
   const facts = agentFacts(agents, agentCodes(agents), firstTaskById(tasks));
   return agents.map((agent, index) => personaFromAgent(agent, index, facts, nowMs));
 }
 
 /** Each agent id's role code (the first agent of an id wins); `codes` are the agents' codes, when known. */
-export function agentCodesById(agents: readonly AcpAgent[], codes?: readonly string[]): Map<string, string> {
+function agentCodesById(agents: readonly AcpAgent[], codes?: readonly string[]): Map<string, string> {
   const codeById = new Map<string, string>();
   agents.forEach((agent, index) => {
     if (agent.agent_id && !codeById.has(agent.agent_id))
@@ -141,7 +134,7 @@ export function agentCodesById(agents: readonly AcpAgent[], codes?: readonly str
 }
 
 /** The role code a protocol task is assigned to, when its agent is known. */
-export function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string>): string | undefined {
+function assigneeCode(task: AcpTask, codeById: ReadonlyMap<string, string>): string | undefined {
   return task.assigned_to ? codeById.get(task.assigned_to) : undefined;
 }
 
@@ -167,8 +160,8 @@ export function taskFromAcp(task: AcpTask, code: string | undefined, stored?: Ta
 }
 
 export function tasksFromAcp(acp: AcpStatus | null | undefined): Task[] {
-  const codeById = agentCodesById(readAcpAgents(acpAgentsRaw(acp)));
-  return readAcpTasks(acpTasksRaw(acp)).map((task) => taskFromAcp(task, assigneeCode(task, codeById)));
+  const codeById = agentCodesById(agentsOf(acp));
+  return protocolTasksOf(acp).map((task) => taskFromAcp(task, assigneeCode(task, codeById)));
 }
 
 /** Members of a stored persona that a protocol-derived one never replaces. */
@@ -179,7 +172,7 @@ const KEPT_PERSONA_MEMBERS = ["health", "healthSparkline"] as const;
 const TRUST_STATUSES: ReadonlySet<string> = new Set(["drifting", "derelict"]);
 
 /** A protocol-derived persona laid over the stored one of its role code (if any). */
-export function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
+function mergedPersona(derived: Persona, stored: Persona | undefined): Persona {
   if (!stored) return derived;
   const merged = withMembers(stored, derived);
   for (const key of KEPT_PERSONA_MEMBERS) {
@@ -190,8 +183,8 @@ export function mergedPersona(derived: Persona, stored: Persona | undefined): Pe
 }
 
 /** The stored personas by role code and tasks by id (a later one of a key wins). */
-export const personasByCode = (personas: readonly Persona[]) => lastByKey(personas, (p) => p.roleCode);
-export const tasksById = (tasks: readonly Task[]) => lastByKey(tasks, (t) => t.id);
+const personasByCode = (personas: readonly Persona[]) => lastByKey(personas, (p) => p.roleCode);
+const tasksById = (tasks: readonly Task[]) => lastByKey(tasks, (t) => t.id);
 
 function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
   const out = new Map<K, T>();
@@ -199,15 +192,18 @@ function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
   return out;
 }
 
-/** The protocol's team laid over the stored one: each agent's persona and each protocol task over the stored one of its key. */
+/**
+ * The protocol's team (of the status as read) laid over the stored one: each agent's persona
+ * and each protocol task over the stored one of its key.
+ */
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
   personas: Persona[],
   tasks: Task[],
   nowMs: number = Date.now(),
 ): { personas: Persona[]; tasks: Task[] } {
-  const agents = readAcpAgents(acpAgentsRaw(acp));
-  const protocolTasks = readAcpTasks(acpTasksRaw(acp));
+  const agents = agentsOf(acp);
+  const protocolTasks = protocolTasksOf(acp);
   const codes = agentCodes(agents);
   let outPersonas = personas;
   if (agents.length > 0) {
@@ -299,7 +295,7 @@ export function projectFromSessionMeta(meta: SessionMeta | null | undefined, tea
 }
 
 /** What the today brief counts from the team's lists. */
-export function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
+function todayCounts(personas: readonly Persona[], tasks: readonly Task[], decisions: readonly unknown[]) {
   const nameByCode = lastByKey(personas, (p) => p.roleCode);
   const runningNow: TodayBrief["runningNow"] = [];
   let shipped = 0;
@@ -318,9 +314,9 @@ export function todayCounts(personas: readonly Persona[], tasks: readonly Task[]
   return { runningNow, counts: { shipped, inFlight: runningNow.length, needsYou: decisions.length, drifting } };
 }
 
-export function recountToday(state: ControlRoomState, counted: typeof todayCounts = todayCounts): ControlRoomState {
+export function recountToday(state: ControlRoomState): ControlRoomState {
   return {
     ...state,
-    today: { ...state.today, decisions: state.decisions, ...counted(state.personas, state.tasks, state.decisions) },
+    today: { ...state.today, decisions: state.decisions, ...todayCounts(state.personas, state.tasks, state.decisions) },
   };
 }

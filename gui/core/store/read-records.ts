@@ -4,7 +4,21 @@
 
 import { isRecord, isText } from "../guards";
 import { flag, listOf, number, numbers, orElse, readList, record, shape, text, texts, type Reader } from "../read-shape";
-import type { AcpAgent, AcpTask } from "../operating/protocol";
+import type {
+  AcpAgent,
+  AcpBlocker,
+  AcpDependencies,
+  AcpEvent,
+  AcpPlan,
+  AcpQuorvant,
+  AcpStatus,
+  AcpTask,
+  AgentWait,
+  LivenessEntry,
+  NameList,
+  PublicMessage,
+  RosterEntry,
+} from "../operating/protocol";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import type {
   Assumption,
@@ -293,16 +307,104 @@ export const readAcpAgent = shape<AcpAgent>({
   updated_at: text,
 });
 
-/**
- * A protocol task, as the task list is derived from it: its dependencies are no part of a
- * task of the list (the operating model reads them where it works out the waits).
- */
-export const readAcpTask: Reader<AcpTask> = shape<Omit<AcpTask, "depends_on">>({
+export const readAcpTask = shape<AcpTask>({
   task_id: text,
   assigned_to: text,
   summary: text,
   state: text,
+  depends_on: texts,
   updated_at: text,
+});
+
+const rosterEntry = shape<RosterEntry>({
+  agent_id: text,
+  role_slug: text,
+  name: text,
+  title: text,
+  framework: text,
+  layer: text,
+  status: text,
+  phase: text,
+  visible: flag,
+  is_chief_of_staff: flag,
+  health: number,
+  current_task: text,
+  last_heartbeat_at: text,
+  last_wake_at: text,
+});
+
+const livenessEntry = shape<LivenessEntry>({ agent_id: text, status: text, checked_at: text, last_heartbeat_at: text });
+
+const acpEvent = shape<AcpEvent>({
+  event_id: text,
+  kind: text,
+  actor_id: text,
+  actor_name: text,
+  actor_role: text,
+  actor_framework: text,
+  target_id: text,
+  task_id: text,
+  summary: text,
+  severity: text,
+  timestamp_utc: text,
+});
+
+/** Names come as a list or as one comma-separated text. */
+const nameList: Reader<NameList> = (value) => text(value) ?? texts(value);
+
+const publicMessage = shape<PublicMessage>({
+  message_id: text,
+  from: text,
+  from_name: text,
+  kind: text,
+  content: text,
+  to_names: nameList,
+  copied_to: nameList,
+  copied_to_names: nameList,
+  task_id: text,
+  priority: text,
+  source: text,
+  at: text,
+  mirel_visible: flag,
+});
+
+const blocker = shape<AcpBlocker>({
+  blocker_id: text,
+  task_id: text,
+  from: text,
+  from_name: text,
+  blocked_by: text,
+  blocked_by_name: text,
+  copied_to: nameList,
+  copied_to_names: nameList,
+  mirel_visible: flag,
+  at: text,
+});
+
+const agentWait = shape<AgentWait>({ task_id: text, agent_id: text, name: text, waiting_on: text });
+
+const quorvant = shape<AcpQuorvant>({
+  agents: listOf(readAcpAgent),
+  tasks: listOf(readAcpTask),
+  recent_public_messages: listOf(publicMessage),
+  current_plan: shape<AcpPlan>({ coordinator: text, focus: text, updated_at: text }),
+  dependencies: shape<AcpDependencies>({ agent_waits: listOf(agentWait), communication_blockers: listOf(blocker), updated_at: text }),
+  blockers: listOf(blocker),
+  drift_reports: listOf(record),
+  updated_at: text,
+});
+
+/**
+ * The coordination protocol's status (the `acp/status` reply and an update's `acpStatus`),
+ * read once where it enters the store: every part of the operating model and the team
+ * merge reads this, never the daemon's value itself.
+ */
+export const readAcpStatus = shape<AcpStatus>({
+  protocol: text,
+  roster: listOf(rosterEntry),
+  liveness: listOf(livenessEntry),
+  recentEvents: listOf(acpEvent),
+  quorvant,
 });
 
 const ROLE_TEXT_MEMBERS = ["role_slug", "title", "display_name", "current_agent_id"] as const;

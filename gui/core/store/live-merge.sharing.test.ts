@@ -1,13 +1,14 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { FIXED_NOW } from "../../test/store-harness";
-import { createUpdateMerger, mergeUpdate } from "./live-merge";
-import { shareUnchanged } from "./share-unchanged";
+import fixture from "../../test/fixtures/operating-input.json";
+import { mergePushedUpdate, mergeUpdate } from "./live-merge";
 import { createInitialState, type ControlRoomState } from "./state";
 
-// A merger that remembers its last update must give, cycle after cycle, exactly what a merge
-// from nothing gives for the same state and payload. The payloads are drawn from small pools,
-// so that cycles repeat parts of the one before, drop agents, and carry null or odd members.
+// The page takes a pushed update as the plain merge shared against the state before: cycle
+// after cycle that must be exactly what the plain merge gives, with the unchanged parts the
+// objects the state held. The payloads are drawn from small pools, so that cycles repeat
+// parts of the one before, drop agents, and carry null or odd members.
 
 const odd = fc.constantFrom(null, 7, "x", [], {}, true);
 const maybe = <T>(arb: fc.Arbitrary<T>) =>
@@ -140,20 +141,34 @@ function varied(previous: Record<string, unknown>, index: number, change: (typeo
   return copy as Record<string, unknown>;
 }
 
-describe("a merger remembering the last update", () => {
-  it("gives what a merge from nothing gives, cycle after cycle", () => {
+/**
+ * Every object of `after` that is equal to the one at the same place in `before` is that
+ * object (places in a list that grew or shrank aside: those are matched from its end too).
+ */
+function expectShared(before: unknown, after: unknown): void {
+  if (typeof after !== "object" || after === null || typeof before !== "object" || before === null) return;
+  if (JSON.stringify(before) === JSON.stringify(after)) {
+    expect(after).toBe(before);
+    return;
+  }
+  if (Array.isArray(after) && (!Array.isArray(before) || before.length !== after.length)) return;
+  for (const key of Object.keys(after)) expectShared((before as Record<string, unknown>)[key], (after as Record<string, unknown>)[key]);
+}
+
+describe("a pushed update as the page takes it", () => {
+  it("is what the plain merge gives, its unchanged parts the present state's objects, cycle after cycle", () => {
     fc.assert(
       fc.property(fc.array(cycle, { minLength: 1, maxLength: 8 }), (cycles) => {
-        const merge = createUpdateMerger();
         let state: ControlRoomState = createInitialState(FIXED_NOW);
         let previous: Record<string, unknown> = { type: "update" };
         let now = FIXED_NOW;
         for (const step of cycles) {
           const next = "payload" in step ? step.payload : varied(previous, step.again, step.change);
           if (step.later) now += 60_000;
-          const expected = mergeUpdate(state, structuredClone(next), now);
-          const got = merge(state, structuredClone(next), now);
-          expect(got).toStrictEqual(expected);
+          const got = mergePushedUpdate(state, structuredClone(next), now);
+          expect(got).toStrictEqual(mergeUpdate(state, structuredClone(next), now));
+          expectShared(state, got);
+          expect(got.operating.feed).toBe(got.operating.operatingCommunication);
           state = got;
           previous = next;
         }
@@ -162,40 +177,39 @@ describe("a merger remembering the last update", () => {
     );
   });
 
-  it("builds only the persona and the task added mid-list, and keeps the others' objects", () => {
+  it("keeps the objects of the personas and tasks around one added mid-list", () => {
     const agent = (i: number) => ({ agent_id: `a${i}`, name: `Agent ${i}`, title: `Engineer [E${i}]`, current_task_id: `t${i}` });
     const task = (i: number) => ({ task_id: `t${i}`, assigned_to: `a${i}`, state: "in_progress", updated_at: "2026-02-01T09:00:00Z" });
     const update = (ids: number[]) => ({ type: "update", acpStatus: { quorvant: { agents: ids.map(agent), tasks: ids.map(task) } } });
-    // As the page does: the merged state shares the present one's equal objects.
-    const merge = createUpdateMerger();
-    const cycle = (state: ControlRoomState, ids: number[]) => shareUnchanged(state, merge(state, update(ids), FIXED_NOW));
-    const settled = cycle(cycle(createInitialState(FIXED_NOW), [0, 1, 2, 3]), [0, 1, 2, 3]);
+    const cycle = (state: ControlRoomState, ids: number[]) => mergePushedUpdate(state, update(ids), FIXED_NOW);
+    const settled = cycle(createInitialState(FIXED_NOW), [0, 1, 2, 3]);
     const inserted = cycle(settled, [0, 1, 9, 2, 3]);
-    expect(inserted).toStrictEqual(mergeUpdate(settled, update([0, 1, 9, 2, 3]), FIXED_NOW));
     const kept = (before: unknown[], after: unknown[]) => after.map((item) => before.indexOf(item));
     expect(kept(settled.personas, inserted.personas)).toEqual([0, 1, -1, 2, 3]);
     expect(kept(settled.tasks, inserted.tasks)).toEqual([0, 1, -1, 2, 3]);
     expect(kept(settled.today.runningNow, inserted.today.runningNow)).toEqual([0, 1, -1, 2, 3]);
   });
 
-  it("hands back the same lists and lookups when the update repeats", () => {
-    const merge = createUpdateMerger();
-    const update = {
-      type: "update",
-      personas: [{ roleCode: "[COS]", name: "Ada", title: "Chief of Staff" }],
-      tasks: [{ id: "t1", state: "in_flight", assignedTo: "[COS]" }],
-      acpStatus: {
-        quorvant: {
-          agents: [{ agent_id: "a1", name: "Ada", last_heartbeat_at: "2026-02-01T09:00:00Z" }],
-          tasks: [{ task_id: "t1", assigned_to: "a1" }],
-        },
-      },
-    };
-    const first = merge(createInitialState(FIXED_NOW), structuredClone(update), FIXED_NOW);
-    const second = merge(first, structuredClone(update), FIXED_NOW + 60_000);
-    expect(second.personas).toBe(first.personas);
-    expect(second.tasks).toBe(first.tasks);
-    expect(second.operating.roster).toBe(first.operating.roster);
-    expect(second.today.runningNow).toBe(first.today.runningNow);
+  it("leaves the state itself when the update repeats, and keeps a changed model's unchanged parts", () => {
+    const { acpStatus, ...lists } = fixture.input as unknown as Record<string, unknown>;
+    const update = { type: "update", ...lists, acpStatus };
+    const present = mergePushedUpdate(createInitialState(fixture.nowMs), structuredClone(update), fixture.nowMs);
+    expect(mergePushedUpdate(present, structuredClone(update), fixture.nowMs)).toBe(present);
+
+    const changed = structuredClone(update) as { acpStatus: { recentEvents: Record<string, unknown>[] } };
+    const events = changed.acpStatus.recentEvents;
+    events.push({
+      ...events[3],
+      event_id: "e11",
+      summary: "Handoff: Ada finished the plan. Bo, review it",
+      timestamp_utc: "2026-02-01T09:59:00Z",
+    });
+    const next = mergePushedUpdate(present, changed, fixture.nowMs);
+    expect(next.operating).not.toBe(present.operating);
+    expect(next.personas).toBe(present.personas);
+    expect(next.operating.roster).toBe(present.operating.roster);
+    expect(next.operating.liveness).toBe(present.operating.liveness);
+    expect(next.operating.feed).not.toBe(present.operating.feed);
+    expect(next.operating.feed).toBe(next.operating.operatingCommunication);
   });
 });
