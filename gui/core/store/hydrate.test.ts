@@ -3,7 +3,7 @@ import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { bootControlRoom } from "./boot";
 import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
-import { hydrateControlRoom } from "./hydrate";
+import { HYDRATION_READS, hydrateControlRoom } from "./hydrate";
 import { createInitialState } from "./state";
 import { getControlRoomState, setState } from "./store";
 
@@ -50,8 +50,33 @@ const goodRoutes = {
   "skills/assigned": [{ skillId: "s1", roleCode: "[COS]" }],
 };
 
+const FIRST_READS = [
+  "personas",
+  "tasks",
+  "decisions",
+  "channel",
+  "today",
+  "ulvek/band",
+  "audit/sentences",
+  "live/recent",
+  "live/agents_status",
+  "roles",
+  "session/meta",
+  "skills",
+  "health/config",
+  "bench",
+  "acp/assumptions",
+  "acp/status",
+  "sessions/list",
+];
+
 let h: StoreHarness;
-afterEach(() => h.done());
+afterEach(() => h?.done());
+
+it("the first load's table holds its 17 reads, in their order", () => {
+  expect(Object.values(HYDRATION_READS).map((r) => r.route)).toEqual(FIRST_READS);
+  expect(FIRST_READS).toHaveLength(17);
+});
 
 describe("hydrateControlRoom", () => {
   it("draws the 17 reads in one write, then the per-role answers, and ends with everything", async () => {
@@ -68,27 +93,7 @@ describe("hydrateControlRoom", () => {
     // The team is drawn before any per-role answer; the last write holds them all.
     expect(seen[0]).toEqual({ personas: 1, jdRoles: 0, assignments: 0 });
     expect(seen.at(-1)).toEqual({ personas: 1, jdRoles: 1, assignments: 1 });
-    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
-      [
-        "personas",
-        "tasks",
-        "decisions",
-        "channel",
-        "today",
-        "ulvek/band",
-        "audit/sentences",
-        "live/recent",
-        "live/agents_status",
-        "roles",
-        "session/meta",
-        "skills",
-        "health/config",
-        "bench",
-        "acp/assumptions",
-        "acp/status",
-        "sessions/list",
-      ].map((route) => ({ route, body: null })),
-    );
+    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(FIRST_READS.map((route) => ({ route, body: null })));
     expect(s.ownerName).toBe("Sam");
     expect(s.ownerTitle).toBe("Founder");
     expect(s.ownerAvatarSeed).toBe("Sam");
@@ -107,19 +112,26 @@ describe("hydrateControlRoom", () => {
     expect(h.bridge.routeCalls().some((c) => c.route === "live/naturalize")).toBe(true);
   });
 
-  it("draws each role's answers as they come, once the last write is old enough", async () => {
-    const roles = ["chief-of-staff", "cto", "cmo"].map((role_slug) => ({ role_slug, title: role_slug }));
+  it("writes each per-role loader's answers once, when that loader is done", async () => {
+    const roles = ["chief-of-staff", "cto", "cmo", "designer"].map((role_slug) => ({ role_slug, title: role_slug }));
     h = startStore({ ...goodRoutes, roles, jd: (body) => ({ versions: [{ version: (body as { role_slug: string }).role_slug.length }] }) });
-    // Every write is old enough by the time the next answer comes.
+    // However slowly the answers come, none is written before its loader is done.
     let clock = FIXED_NOW;
     const { storeEnv } = await import("./environment");
     storeEnv.now = () => (clock += 1_000);
     const { subscribeStore } = await import("./store");
-    const jdRoles: number[] = [];
-    const stop = subscribeStore(() => jdRoles.push(Object.keys(getControlRoomState().jdHistory).length));
+    const keys = ["jdHistory", "skillAssignments", "memory"] as const;
+    let last = getControlRoomState();
+    const writes: string[] = [];
+    const stop = subscribeStore(() => {
+      const now = getControlRoomState();
+      for (const key of keys) if (now[key] !== last[key]) writes.push(key);
+      last = now;
+    });
     await hydrateControlRoom();
     stop();
-    expect([...new Set(jdRoles)]).toEqual([0, 1, 2, 3]);
+    expect(writes.sort()).toEqual(["jdHistory", "memory", "skillAssignments"]);
+    expect(Object.keys(getControlRoomState().jdHistory)).toHaveLength(4);
   });
 
   const fallbacks: [string, (s: ReturnType<typeof getControlRoomState>) => unknown, unknown][] = [
