@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { RouteAnswer } from "../../test/fake-desktop.mjs";
+import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { bootControlRoom } from "./boot";
 import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
@@ -214,6 +214,77 @@ describe("hydrateControlRoom", () => {
     setState((s) => ({ ...s, ownerName: "Sam", ownerAvatarSeed: "robot" }));
     await hydrateControlRoom();
     expect(getControlRoomState().ownerAvatarSeed).toBe("robot");
+  });
+});
+
+/** The routes of a daemon whose socket is not there yet: every daemon route is refused until
+ *  `start`; the native side's own routes answer throughout. */
+function lateDaemon(routes: Record<string, RouteAnswer>) {
+  let up = false;
+  const refused = rejection("Cannot connect to daemon: Connection refused");
+  const late = Object.fromEntries(
+    Object.entries(routes).map(([route, answer]) => [
+      route,
+      route === "sessions/list" || route === "status"
+        ? answer
+        : (body: unknown) => (up ? (typeof answer === "function" ? answer(body) : answer) : refused),
+    ]),
+  );
+  return { routes: late, start: () => (up = true) };
+}
+
+describe("a first load while the daemon refuses connections", () => {
+  const update = (daemonAnswered: boolean) => ({ type: "update", daemonAnswered, gate: {} });
+
+  it("writes nothing until the daemon has answered, then reads again what failed, the roles' reads after", async () => {
+    const daemon = lateDaemon(goodRoutes);
+    h = startStore(daemon.routes);
+    const initial = getControlRoomState();
+    let booted = false;
+    void bootControlRoom().then(() => (booted = true));
+    await settle();
+    expect(h.bridge.routeCalls().map((c) => c.route)).toEqual(FIRST_READS);
+    // A poll the daemon did not answer changes nothing; nor does the daemon coming up unseen.
+    h.bridge.emit("zelk-update", update(false));
+    daemon.start();
+    await settle();
+    expect(booted).toBe(false);
+    expect(getControlRoomState()).toBe(initial);
+
+    h.bridge.emit("zelk-update", update(true));
+    await settle();
+    expect(booted).toBe(true);
+    const routes = h.bridge.routeCalls().map((c) => c.route);
+    // Once more each read that failed, in the table's order, then the per-role reads.
+    expect(routes.slice(17, 33)).toEqual(FIRST_READS.filter((r) => r !== "sessions/list"));
+    expect(routes.slice(33)).toEqual(
+      expect.arrayContaining(["jd", "skills/assigned", "audit/query", "canon", "canon/journal", "canon/shared"]),
+    );
+    const s = getControlRoomState();
+    expect(s.personas.map((p) => p.name)).toEqual(["Ada"]);
+    expect(s.jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
+    expect(s.settings).toMatchObject({ alertThreshold: 80, swapThreshold: 60 });
+    expect(s.ownerName).toBe("Sam");
+  });
+
+  it("reads again at once when another read of the load reached the daemon, and only once", async () => {
+    const refused = rejection("Cannot connect to daemon: Connection refused");
+    let rolesAsked = 0;
+    h = startStore({ ...goodRoutes, roles: () => (rolesAsked++, refused), "health/config": refused });
+    await hydrateControlRoom();
+    expect(rolesAsked).toBe(2);
+    expect(h.bridge.routeCalls().filter((c) => c.route === "health/config")).toHaveLength(2);
+    // The second failure stands: its fallback is drawn.
+    const s = getControlRoomState();
+    expect(s.jdHistory).toEqual({});
+    expect(s.settings).toEqual(defaultSettings());
+    expect(s.personas.map((p) => p.name)).toEqual(["Ada"]);
+  });
+
+  it("a failure that is not the daemon's absence is not read again", async () => {
+    h = startStore({ ...goodRoutes, roles: rejection("Request roles.list timed out") });
+    await hydrateControlRoom();
+    expect(h.bridge.routeCalls().filter((c) => c.route === "roles")).toHaveLength(1);
   });
 });
 

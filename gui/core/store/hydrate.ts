@@ -1,5 +1,7 @@
 // The first full load: 17 reads at once, each with its fallback, drawn as soon as they are in;
-// then the per-role loaders, each drawn once when it is done.
+// then the per-role loaders, each drawn once when it is done. While the agents' daemon is not
+// there yet (its socket refuses connections), nothing is drawn of the fallbacks: the load
+// waits until the daemon answers and then reads again what failed.
 
 import type { AcpStatus } from "../operating/protocol";
 import { storeEnv } from "./environment";
