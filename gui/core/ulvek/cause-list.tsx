@@ -4,7 +4,7 @@
 import { useState } from "react";
 import type { DriftCause } from "../tables/drift";
 import { cn } from "../ui";
-import { severityChipClass } from "./display";
+import { causeSeverityChipClass } from "./display";
 
 export interface CauseListProps {
   causes: readonly DriftCause[];
@@ -29,7 +29,7 @@ export function CauseList({ causes, bar }: CauseListProps) {
               <span
                 className={cn(
                   "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
-                  severityChipClass(cause.severity),
+                  causeSeverityChipClass(cause.severity),
                 )}
               >
                 {cause.severity}

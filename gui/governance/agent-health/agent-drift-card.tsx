@@ -6,7 +6,7 @@ import type { DriftSweepEntry } from "../../core/tables/types";
 import { cn, HealthSparkline, StatusDot } from "../../core/ui";
 import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDisc } from "./agent-disc";
-import { bucketOf, formatSlope, peerReportLabel, scoreOf, severityChipClass } from "./drift-values";
+import { bucketOf, formatSlope, peerReportLabel, scoreOf, scoreSeverityChipClass } from "./drift-values";
 import { RateDirectionIcon } from "./rate-direction";
 import { useAgentDrift } from "./use-agent-drift";
 
@@ -54,7 +54,7 @@ export function AgentDriftCard({ entry, onClick, fetcher }: AgentDriftCardProps)
       <div className="flex flex-wrap items-center gap-2 font-mono text-[10px] text-muted-foreground">
         <span>{peerReportLabel(reports)}</span>
         {entry.ulvekScore && (
-          <span className={cn("rounded px-1.5 py-0.5 uppercase tracking-wider", severityChipClass(entry.ulvekScore.severity))}>
+          <span className={cn("rounded px-1.5 py-0.5 uppercase tracking-wider", scoreSeverityChipClass(entry.ulvekScore.severity))}>
             {entry.ulvekScore.severity ?? "unknown"}
           </span>
         )}
