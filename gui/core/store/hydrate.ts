@@ -96,8 +96,10 @@ async function ask(route: string): Promise<Answer> {
   }
 }
 
+type Answers = Record<HydrationKey, Answer>;
+
 /** The reads of `keys`, all at once, in the table's order. */
-async function askAll(keys: readonly HydrationKey[]): Promise<Partial<Record<HydrationKey, Answer>>> {
+async function askAll(keys: readonly HydrationKey[]): Promise<Partial<Answers>> {
   const answers = await Promise.all(keys.map((key) => ask(HYDRATION_READS[key].route)));
   return Object.fromEntries(keys.map((key, i) => [key, answers[i]]));
 }
@@ -108,8 +110,8 @@ async function askAll(keys: readonly HydrationKey[]): Promise<Partial<Record<Hyd
  * (at once when another read of this load reached it), so no fallback stands for a reply
  * the daemon would have given.
  */
-export async function readControlRoom(now: number, daemonAnswers: () => Promise<void> = whenDaemonAnswers): Promise<HydrationReads> {
-  const answers = (await askAll(HYDRATION_KEYS)) as Record<HydrationKey, Answer>;
+export async function askControlRoom(daemonAnswers: () => Promise<void> = whenDaemonAnswers): Promise<Answers> {
+  const answers = (await askAll(HYDRATION_KEYS)) as Answers;
   const failed = HYDRATION_KEYS.filter((key) => !answers[key].ok);
   const unreached = failed.some((key) => {
     const answer = answers[key];
@@ -120,6 +122,11 @@ export async function readControlRoom(now: number, daemonAnswers: () => Promise<
     if (!reached) await daemonAnswers();
     Object.assign(answers, await askAll(failed));
   }
+  return answers;
+}
+
+/** Each answer read into its record types; a failed request gives the reader's fallback. */
+export function readAnswers(answers: Answers, now: number): HydrationReads {
   const reads = Object.fromEntries(
     HYDRATION_KEYS.map((key) => {
       const answer = answers[key];
@@ -182,8 +189,10 @@ export function joinControlRoom(present: ControlRoomState, reads: HydrationReads
  */
 export async function hydrateControlRoom(onFirstState?: () => void): Promise<void> {
   try {
+    const answers = await askControlRoom();
+    // Taken once the replies are in: the daemon may have kept the load waiting.
     const now = storeEnv.now();
-    const reads = await readControlRoom(now);
+    const reads = readAnswers(answers, now);
     // Until the per-role answers come, the ones already shown stay.
     setState((present) =>
       joinControlRoom(
