@@ -3,7 +3,7 @@
 // an interval, shared by the dashboard and the agent-health page.
 
 import { mapInFlight } from "./calls-in-flight";
-import { roleCodeForRole } from "../tables/drift";
+import { roleCodeFor } from "../store/role-codes";
 import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../tables/read-replies";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../tables/types";
 import { readRoleRecords } from "../store/read-records";
@@ -35,7 +35,8 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
   const agentIdByRoleCode: Record<string, string> = {};
   for (const role of roles) {
     if (role.current_agent_id) {
-      agentIdByRoleCode[roleCodeForRole(role, roles)] = role.current_agent_id;
+      // A slug the list lacks is written with the position 00 here.
+      agentIdByRoleCode[roleCodeFor(role.role_slug, role.title, roles, 0)] = role.current_agent_id;
     }
   }
   const agentIds = [...new Set(Object.values(agentIdByRoleCode))];
