@@ -29,9 +29,9 @@ TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
   asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
   auto events = t.sink.wait_for(2, 20s);
   ASSERT_GE(events.size(), 2u);
-  for (const auto& [name, payload] : events) {
-    EXPECT_EQ(name, "zelk-update");
-    EXPECT_EQ(payload.dump(), broadcast::kAllFallbacksPayload);
+  for (const auto& event : events) {
+    EXPECT_EQ(event.name, "zelk-update");
+    EXPECT_EQ(event.text, broadcast::kAllFallbacksPayload);
   }
 }
 
