@@ -38,8 +38,9 @@ struct ServerAction {
 };
 
 // One request as the server saw it: when its line had been read, and when the server began
-// to answer it (or to close it without an answer, or to hold it open for never()). A client that waits for each answer before
-// sending the next request never has a request received before the last one was answered.
+// to answer it (or to close it without an answer, or to hold it open for never()). A client
+// that waits for each answer before sending the next request never has a request received
+// before the last one was answered.
 struct Exchange {
   std::string request;
   std::chrono::steady_clock::time_point received;
