@@ -280,7 +280,7 @@ void report(const Size& size) {
       {"floor",
        [&] {
          std::size_t bytes = 0;
-         t.run(all_requests(t.app.poll_executor, socket_path, ids, zelk::broadcast::kGatesInFlight,
+         t.run(all_requests(t.app.poll_executor, socket_path, ids, 1,
                             [&](std::size_t, Result<zelk::ipc::AnswerLine> answer) {
                               if (answer) bytes += answer->line.size();
                             }));
@@ -298,8 +298,8 @@ void report(const Size& size) {
                else gates[at - zelk::broadcast::kPollCount] = std::move(value);
              }));
          for (std::size_t i = 0; i < ids.size(); ++i) results.gates.emplace_back(ids[i], std::move(gates[i]));
-         Json payload = zelk::broadcast::assemble_update(std::move(results));
-         zelk::shell::policy::write_event_script(script, 1, zelk::broadcast::kUpdateEvent, 1, payload);
+         std::string payload = zelk::broadcast::write_update(std::move(results));
+         zelk::shell::policy::write_event_script_text(script, 1, zelk::broadcast::kUpdateEvent, 1, payload);
          return script.size();
        }},
   };

@@ -7,7 +7,6 @@
 #include <boost/asio/awaitable.hpp>
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,34 +42,16 @@ struct PollResults {
 // The agent ids that get a gate request, in order, from the agent.list value.
 std::vector<std::string> gate_agent_ids(const Json& agents);
 
-// The payload: "type": "update" plus the 24 members, failures replaced by their fallbacks,
-// and "daemonAnswered": whether any of the fixed requests was answered. The answers are
-// moved into it, not copied.
-Json assemble_update(PollResults results);
-
-// What one cycle gathered as the answers' JSON texts (see result_text), in the same order.
-struct PollTexts {
-  std::vector<Result<std::string>> answers;  // kPollCount of them
-  std::vector<std::pair<std::string, Result<std::string>>> gates;
-};
-
-// The same payload as assemble_update, written as JSON text: each answer's text goes in as
-// it is, so the cost is one copy of the daemon's bytes.
-std::string write_update(const PollTexts& texts);
-
-// How many gate requests of one cycle are on the wire at once: a big team's gates are not
-// each a round trip of their own, while the daemon never sees more than these few at a time.
-inline constexpr std::size_t kGatesInFlight = 8;
+// The payload written as JSON text: "type": "update" plus the 24 members, failures replaced
+// by their fallbacks, and "daemonAnswered": whether any of the fixed requests was answered.
+// Written by the one JSON writer, so every object has its members in byte order of their
+// names. The answers are moved into it, not copied.
+std::string write_update(PollResults results);
 
 // One cycle's payload as JSON text, for the current session directory; never fails. Runs on
 // the application's poll executor (or a strand of the caller's when it has none) and resumes
 // the caller on its own.
 boost::asio::awaitable<std::string> snapshot_text(App& app);
-
-// One cycle's payload for the current session directory; never fails. Runs on the
-// application's poll executor (or a strand of the caller's when it has none) and resumes
-// the caller on its own.
-boost::asio::awaitable<Json> snapshot(App& app);
 
 // Waits the first delay, then snapshots and emits forever, the period after each emission.
 boost::asio::awaitable<void> broadcast_loop(App& app);

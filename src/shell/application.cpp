@@ -23,7 +23,6 @@ namespace zelk::shell {
 struct WindowEvents::Impl {
   // Touched on the main thread only: set while the window's bridge exists.
   struct Target {
-    std::function<void(const std::string& event, const nlohmann::json& payload)> deliver;
     std::function<void(const std::string& event, const std::string& payload_text)> deliver_text;
   };
   std::shared_ptr<Target> target = std::make_shared<Target>();
@@ -31,13 +30,6 @@ struct WindowEvents::Impl {
 
 WindowEvents::WindowEvents() : impl_(std::make_unique<Impl>()) {}
 WindowEvents::~WindowEvents() = default;
-
-void WindowEvents::emit(std::string_view event, nlohmann::json payload) {
-  // The value moves to the main context; nothing of it is copied on the way.
-  post_to_main([target = impl_->target, event = std::string(event), payload = std::move(payload)] {
-    if (target->deliver) target->deliver(event, payload);
-  });
-}
 
 void WindowEvents::emit_text(std::string_view event, std::string payload) {
   // The text moves to the main context as it is; it is copied once, into the script.
@@ -131,9 +123,6 @@ Result<int> run_main_window(const Launch& launch) {
     std::shared_ptr<WindowEvents::Impl::Target> target;
     if (launch.events) {
       target = launch.events->impl().target;
-      target->deliver = [&bridge](const std::string& event, const nlohmann::json& payload) {
-        bridge.emit(event, payload);
-      };
       target->deliver_text = [&bridge](const std::string& event, const std::string& payload_text) {
         bridge.emit_text(event, payload_text);
       };
@@ -149,7 +138,8 @@ Result<int> run_main_window(const Launch& launch) {
 
     if (launch.setup) launch.setup();
     gtk_main();
-    if (target) target->deliver = nullptr;
+    // The bridge ends here: an event posted from now on finds nothing to deliver to.
+    if (target) target->deliver_text = nullptr;
   }
   g_object_unref(manager);
   g_object_unref(web);

@@ -20,7 +20,6 @@ class WindowEvents final : public EventSink {
  public:
   WindowEvents();
   ~WindowEvents() override;
-  void emit(std::string_view event, nlohmann::json payload) override;
   void emit_text(std::string_view event, std::string payload) override;
 
   struct Impl;

@@ -137,8 +137,6 @@ void Bridge::attach(WebKitWebView* view, WindowQuery window_query) {
 
 const std::string& Bridge::script_digest() const { return state_->script_digest; }
 
-void Bridge::emit(std::string_view event, const nlohmann::json& payload) { state_->events.emit(event, payload); }
-
 void Bridge::emit_text(std::string_view event, std::string_view payload_text) {
   state_->events.emit_text(event, payload_text);
 }

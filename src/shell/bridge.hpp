@@ -34,9 +34,7 @@ class Bridge {
   // The digest of the injected script, for the policy header.
   const std::string& script_digest() const;
 
-  // Main thread only.
-  void emit(std::string_view event, const nlohmann::json& payload);
-  // The same with the payload already written as JSON text.
+  // Main thread only: an event for the page, its payload one JSON value written as text.
   void emit_text(std::string_view event, std::string_view payload_text);
 
   struct State;

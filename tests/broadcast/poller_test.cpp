@@ -3,7 +3,9 @@
 #include "commands/command_harness.hpp"
 #include "daemon/child_process.hpp"
 #include "ipc/daemon_client.hpp"
+#include "lib/json_read.hpp"
 #include "support/async.hpp"
+#include "support/scripted_server.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +17,13 @@ namespace {
 
 namespace asio = boost::asio;
 using namespace std::chrono_literals;
+
+// One cycle's payload as the page reads it.
+Json snapshot(TestApp& t) {
+  auto payload = read_json(t.run(broadcast::snapshot_text(t.app)));
+  if (!payload) throw std::runtime_error(payload.error());
+  return *payload;
+}
 
 void fast(TestApp& t) {
   t.app.timings.poll_first_wait = 30ms;
@@ -29,9 +38,9 @@ TEST(Poller, DaemonDownEmitsTheFallbacksEveryCycle) {
   asio::co_spawn(t.pool, broadcast::broadcast_loop(t.app), asio::detached);
   auto events = t.sink.wait_for(2, 20s);
   ASSERT_GE(events.size(), 2u);
-  for (const auto& [name, payload] : events) {
-    EXPECT_EQ(name, "zelk-update");
-    EXPECT_EQ(payload.dump(), broadcast::kAllFallbacksPayload);
+  for (const auto& event : events) {
+    EXPECT_EQ(event.name, "zelk-update");
+    EXPECT_EQ(event.text, broadcast::kAllFallbacksPayload);
   }
 }
 
@@ -47,7 +56,7 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
                            return fail("no " + method);
                          });
   TestApp t(session.root());
-  Json payload = t.run(broadcast::snapshot(t.app));
+  Json payload = snapshot(t);
 
   EXPECT_EQ(payload["gate"], (Json{{"a", {{"for", "a"}}}}));
   EXPECT_EQ(payload["ulvekEnabled"], false);
@@ -69,11 +78,11 @@ TEST(Poller, SendsTheFixedRequestsThenOneGateRequestPerTextAgentId) {
   EXPECT_EQ(methods.size(), 23u);
 }
 
-// A team bigger than the gate requests in flight: each agent's gate is asked once, after the
-// fixed requests, and each answer lands under its own agent.
+// A team: each agent's gate is asked once, after the fixed requests, and each answer lands
+// under its own agent.
 TEST(Poller, AsksABigTeamsGatesOnceEachAfterTheFixedRequests) {
   TempDir session;
-  const std::size_t team = broadcast::kGatesInFlight * 3 + 1;
+  const std::size_t team = 25;
   InProcessDaemon daemon(ipc::socket_path_for(session.root()),
                          [team](const std::string& method, const Json& params) -> Result<Json> {
                            if (method == "agent.list") {
@@ -89,7 +98,7 @@ TEST(Poller, AsksABigTeamsGatesOnceEachAfterTheFixedRequests) {
                            return fail("no " + method);
                          });
   TestApp t(session.root());
-  Json payload = t.run(broadcast::snapshot(t.app));
+  Json payload = snapshot(t);
 
   ASSERT_EQ(payload["gate"].size(), team - 1);
   for (const auto& [agent_id, gate] : payload["gate"].items()) EXPECT_EQ(gate["for"], agent_id);
@@ -104,6 +113,68 @@ TEST(Poller, AsksABigTeamsGatesOnceEachAfterTheFixedRequests) {
   }
   EXPECT_EQ(asked.size(), team);
   EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), team);
+}
+
+// A daemon that takes a while over each gate: the poller waits for each gate answer before it
+// asks for the next agent's, in the agents' order.
+TEST(Poller, AsksForOneGateAtATimeInTheAgentsOrder) {
+  TempDir session;
+  std::filesystem::create_directories(session.path(".zelk"));
+  const std::vector<std::string> team = {"a5", "a1", "a4", "a2", "a3", "a0"};
+  ScriptedServer daemon(ipc::socket_path_for(session.root()), [&team](const std::string& line) {
+    Json request = Json::parse(line);
+    if (request["method"] == "agent.list") {
+      Json agents = Json::array();
+      for (const auto& id : team) agents.push_back({{"agent_id", id}});
+      return ServerAction::answer(answer_with(line, {{"result", agents}}));
+    }
+    if (request["method"] == "gate.get")
+      return ServerAction::answer_after(answer_with(line, {{"result", request["params"]}}), 30ms);
+    return ServerAction::answer(answer_with(line, {{"result", nullptr}}));
+  });
+  TestApp t(session.root());
+  EXPECT_EQ(snapshot(t)["gate"].size(), team.size());
+
+  std::vector<Exchange> gates;
+  std::vector<std::string> asked;
+  for (auto& exchange : daemon.exchanges()) {
+    Json request = Json::parse(exchange.request);
+    if (request["method"] != "gate.get") continue;
+    asked.push_back(request["params"]["agent_id"].get<std::string>());
+    gates.push_back(std::move(exchange));
+  }
+  EXPECT_EQ(asked, team);
+  EXPECT_EQ(most_at_once(gates), 1u);
+}
+
+// The daemon's answers reach the page as the native half writes JSON: every object's members
+// in ascending byte order of their names, numbers as the writer writes them, one member of a
+// repeated name.
+TEST(Poller, WritesTheDaemonsAnswersAsItWritesJson) {
+  TempDir session;
+  std::filesystem::create_directories(session.path(".zelk"));
+  ScriptedServer daemon(ipc::socket_path_for(session.root()), [](const std::string& line) {
+    Json request = Json::parse(line);
+    const std::string id = request["id"].get<std::string>();
+    if (request["method"] == "digest.get")
+      return ServerAction::answer(R"({"id":")" + id +
+                                  R"(","result":{"zeta":1,"alpha":{"b":1,"a":2},"e":1E2}})"
+                                  "\n");
+    if (request["method"] == "agent.list")
+      return ServerAction::answer(R"({"result":[{"name":"x","agent_id":"b"}],"id":")" + id + "\"}\n");
+    if (request["method"] == "gate.get")
+      return ServerAction::answer(R"({"id":")" + id +
+                                  R"(","result":{ "z" : [ 1.50 , "\u00e9\/" ], "a":{"k":1,"k":2} }})"
+                                  "\n");
+    return ServerAction::answer(R"({"id":")" + id +
+                                R"(","error":{"code":"E","message":"no"}})"
+                                "\n");
+  });
+  TestApp t(session.root());
+  std::string payload = t.run(broadcast::snapshot_text(t.app));
+  EXPECT_NE(payload.find(R"("digest":{"alpha":{"a":2,"b":1},"e":100.0,"zeta":1})"), std::string::npos) << payload;
+  EXPECT_NE(payload.find(R"("agents":[{"agent_id":"b","name":"x"}])"), std::string::npos) << payload;
+  EXPECT_NE(payload.find(R"("gate":{"b":{"a":{"k":2},"z":[1.5,"é/"]}})"), std::string::npos) << payload;
 }
 
 TEST(Poller, AProjectSwitchRedirectsTheNextCycle) {
@@ -159,7 +230,7 @@ TEST_P(PollerFault, ThePayloadSaysTheDaemonAnsweredNothing) {
   ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(ipc::socket_path_for(session)); }));
   TestApp t(session);
   t.app.timings.ipc_reply_limit = 300ms;
-  auto answered = [&] { return t.run(broadcast::snapshot(t.app))["daemonAnswered"]; };
+  auto answered = [&] { return snapshot(t)["daemonAnswered"]; };
   ASSERT_TRUE(wait_until([&] { return answered() == true; })) << "the daemon never answered";
 
   fault.apply(daemon->pid(), session);

@@ -1,5 +1,6 @@
 // zelk-invoke with HOME in a scratch folder and the stand-in daemon beside it.
 #include "commands/command_harness.hpp"
+#include "lib/json_write.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,12 @@ TEST(ZelkInvoke, SetUpStartsTheDaemonOfAnInitialisedSession) {
   EXPECT_EQ(update["event"], "zelk-update");
   EXPECT_EQ(update["payload"]["type"], "update");
   EXPECT_TRUE(update["payload"]["agents"].is_array());
+  // The payload's text as the window is handed it is the native half's own JSON: the members
+  // of every object in byte order of their names, as the one writer writes the value.
+  const std::string prefix = R"({"event":"zelk-update","payload":)";
+  ASSERT_TRUE(event.starts_with(prefix) && event.ends_with("}")) << event.substr(0, 200);
+  const std::string payload = event.substr(prefix.size(), event.size() - prefix.size() - 1);
+  EXPECT_EQ(payload, write_json(update["payload"]));
 }
 
 TEST(ZelkInvoke, SetUpStartsTheDaemonWhenZelkYamlAppears) {

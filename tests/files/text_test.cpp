@@ -1,6 +1,7 @@
 #include "commands/files/text.hpp"
 
 #include "files/fixture.hpp"
+#include "lib/json_write.hpp"
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
@@ -151,7 +152,7 @@ TEST(PrettyJson, ExactFormat) {
             "  \"path\": \"/a/b\"\n"
             "}");
   EXPECT_EQ(
-      compact_json(value),
+      write_json(value),
       "{\"created\":\"2026\",\"empty\":[],\"list\":[1,\"x\\u0001\\t\\\"\\\\é/\"],\"object\":{},\"path\":\"/a/b\"}");
   EXPECT_EQ(pretty_json(Json{{"ownerTitle", 1}, {"ownerName", 2}, {"Z", 3}}),
             "{\n  \"Z\": 3,\n  \"ownerName\": 2,\n  \"ownerTitle\": 1\n}");

@@ -2,6 +2,9 @@
 // Test support: an EventSink that keeps every event it is given, from any thread, and lets
 // a test wait for them.
 #include "lib/event_sink.hpp"
+#include "lib/json_read.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,12 +19,14 @@ class RecordingEventSink final : public EventSink {
  public:
   struct Event {
     std::string name;
-    nlohmann::json payload;
+    nlohmann::json payload;  // the text read (null when it does not read)
+    std::string text;        // as it was handed over
   };
 
-  void emit(std::string_view event, nlohmann::json payload) override {
+  void emit_text(std::string_view event, std::string text) override {
+    auto read = read_json(text);
     std::lock_guard lock(mutex_);
-    events_.push_back({std::string(event), std::move(payload)});
+    events_.push_back({std::string(event), read ? std::move(*read) : nlohmann::json(), std::move(text)});
     arrived_.notify_all();
   }
 

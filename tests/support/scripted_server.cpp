@@ -6,9 +6,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/read_until.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -42,12 +44,23 @@ struct ScriptedServer::Impl {
     std::string buffer;
     auto [ec, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(buffer), '\n', use_tuple);
     std::string line = ec ? buffer : buffer.substr(0, n);
+    const auto received_at = std::chrono::steady_clock::now();
+    std::size_t at;
     {
       std::lock_guard lock(mutex);
       received.push_back(line);
+      at = received.size() - 1;
     }
     ServerAction action = script(line);
     boost::system::error_code ignored;
+    if (action.delay.count() > 0) {
+      asio::steady_timer timer(io, action.delay);
+      co_await timer.async_wait(use_tuple);
+    }
+    {
+      std::lock_guard lock(mutex);
+      done.push_back({at, Exchange{line, received_at, std::chrono::steady_clock::now()}});
+    }
     if (action.kind == ServerAction::Kind::answer) {
       co_await asio::async_write(socket, asio::buffer(action.bytes), use_tuple);
     } else if (action.kind == ServerAction::Kind::never) {
@@ -68,6 +81,7 @@ struct ScriptedServer::Impl {
   std::thread thread;
   mutable std::mutex mutex;
   std::vector<std::string> received;
+  std::vector<std::pair<std::size_t, Exchange>> done;  // with the place of its request
 };
 
 ScriptedServer::ScriptedServer(std::string socket_path, Script script)
@@ -85,6 +99,26 @@ const std::string& ScriptedServer::path() const { return impl_->path; }
 std::vector<std::string> ScriptedServer::requests() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->received;
+}
+
+std::vector<Exchange> ScriptedServer::exchanges() const {
+  std::lock_guard lock(impl_->mutex);
+  auto done = impl_->done;
+  std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Exchange> exchanges;
+  for (auto& [at, exchange] : done) exchanges.push_back(std::move(exchange));
+  return exchanges;
+}
+
+std::size_t most_at_once(const std::vector<Exchange>& exchanges) {
+  std::size_t most = 0;
+  for (const auto& one : exchanges) {
+    std::size_t at_once = 0;
+    for (const auto& other : exchanges)
+      at_once += &other == &one || (other.received <= one.received && one.received < other.answered);
+    most = std::max(most, at_once);
+  }
+  return most;
 }
 
 std::string request_id(const std::string& request_line) {

@@ -3,6 +3,8 @@
 // for every connection, reads one request line (up to its newline or the end of the stream),
 // records it, and does what the script returns for it:
 //   ServerAction::answer(bytes)  writes the bytes as they are, then closes;
+//   ServerAction::answer_after(bytes, delay)  the same once the delay has passed (other
+//                                connections are served meanwhile);
 //   ServerAction::close()        closes without writing;
 //   ServerAction::never()        writes nothing and keeps the connection open until the
 //                                client closes it or the server goes.
@@ -13,6 +15,7 @@
 //   });
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,11 +27,28 @@ struct ServerAction {
   enum class Kind { answer, close, never };
   Kind kind = Kind::close;
   std::string bytes;
+  std::chrono::milliseconds delay{0};
 
   static ServerAction answer(std::string bytes) { return {Kind::answer, std::move(bytes)}; }
+  static ServerAction answer_after(std::string bytes, std::chrono::milliseconds delay) {
+    return {Kind::answer, std::move(bytes), delay};
+  }
   static ServerAction close() { return {Kind::close, {}}; }
   static ServerAction never() { return {Kind::never, {}}; }
 };
+
+// One request as the server saw it: when its line had been read, and when the server began
+// to answer it (or to close it without an answer, or to hold it open for never()). A client
+// that waits for each answer before sending the next request never has a request received
+// before the last one was answered.
+struct Exchange {
+  std::string request;
+  std::chrono::steady_clock::time_point received;
+  std::chrono::steady_clock::time_point answered;
+};
+
+// The most exchanges of the list that were under way at one time.
+std::size_t most_at_once(const std::vector<Exchange>& exchanges);
 
 using Script = std::function<ServerAction(const std::string& request_line)>;
 
@@ -42,6 +62,8 @@ class ScriptedServer {
   const std::string& path() const;
   // The request lines received so far, each as read (newline included when there was one).
   std::vector<std::string> requests() const;
+  // The requests answered (or closed) so far, in the order they were received.
+  std::vector<Exchange> exchanges() const;
 
  private:
   struct Impl;

@@ -1,15 +1,17 @@
 // The layers of the native half, from the wiring down to the foundation, and the layers each
 // one builds on. A file may include from its own layer and from every layer reachable along
-// these arrows; an include against them reaches up (or sideways) and fails the check.
+// these arrows; an include against them reaches up (or sideways) and fails the check. The daemon
+// client (src/ipc) is named by each layer that sends requests itself (the set-up step, the
+// page commands, the poller), though it lies below them through the proxy's layer as well.
 // A folder's sub-folders belong to it unless they are layers of their own (the longest
 // matching folder wins). The README's "Where things are" states the same order.
 export const LAYERS = [
   { layer: "src/main.cpp", uses: ["src/app"] },
-  { layer: "src/app", uses: ["src/shell", "src/commands", "src/broadcast"] },
+  { layer: "src/app", uses: ["src/shell", "src/commands", "src/broadcast", "src/ipc"] },
   { layer: "src/shell", uses: ["src/shell/policy"] },
   { layer: "src/shell/policy", uses: ["config"] },
-  { layer: "src/commands", uses: ["src/state", "src/commands/files"] },
-  { layer: "src/broadcast", uses: ["src/state"] },
+  { layer: "src/commands", uses: ["src/state", "src/commands/files", "src/ipc"] },
+  { layer: "src/broadcast", uses: ["src/state", "src/ipc"] },
   { layer: "src/state", uses: ["src/daemon", "src/yeln"] },
   { layer: "src/yeln", uses: ["src/ipc"] },
   { layer: "src/daemon", uses: ["src/lib"] },

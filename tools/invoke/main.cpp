@@ -8,7 +8,8 @@
 //   --wait-socket[=S]    after the answer, wait up to S seconds (default 30) for the current
 //                        session's daemon socket; exit 3 if it does not appear
 //   --events=N           after the answer, wait for N page events and print one line each:
-//                        {"event": <name>, "payload": <payload>}
+//                        {"event":<name>,"payload":<payload>}, the payload's text as the
+//                        window is handed it
 //   --timeout=S          how long to wait for the answer and for events (default 60)
 //   --switch-wait=S      how long a project switch waits for the new daemon's socket
 //                        (default: the application's own)
@@ -22,6 +23,7 @@
 #include "ipc/daemon_client.hpp"
 #include "lib/home.hpp"
 #include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
 #include "lib/path_exists.hpp"
 #include "state/app.hpp"
 
@@ -48,15 +50,17 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// Prints each event as one line, and lets main wait for a number of them.
+// Prints each event as one line, its payload's text exactly as the window would be handed
+// it, and lets main wait for a number of them.
 class PrintingSink final : public zelk::EventSink {
  public:
-  void emit(std::string_view event, json payload) override {
+  void emit_text(std::string_view event, std::string payload) override {
+    std::string line = R"({"event":)" + zelk::write_json(json(std::string(event))) + R"(,"payload":)" + payload + "}";
     std::lock_guard lk(m_);
     if (!printing_) {
-      pending_.push_back(json{{"event", event}, {"payload", payload}}.dump());
+      pending_.push_back(std::move(line));
     } else {
-      std::cout << json{{"event", event}, {"payload", payload}}.dump() << std::endl;
+      std::cout << line << std::endl;
     }
     ++count_;
     cv_.notify_all();

@@ -76,12 +76,6 @@ Result<void> make_dirs(const std::string& path) {
   }
 }
 
-Result<void> write_text(const std::string& path, std::string_view text) {
-  auto fd = open_file(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (!fd) return fail(fd.error());
-  return write_and_close(*fd, text);
-}
-
 Result<void> create_if_absent(const std::string& path, std::string_view text, mode_t mode) {
   auto fd = open_file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
   if (!fd) {

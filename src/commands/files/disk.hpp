@@ -15,8 +15,6 @@ namespace zelk::files::disk {
 
 // The folder and every missing ancestor; an existing folder (or link to one) is fine.
 Result<void> make_dirs(const std::string& path);
-// Creates or truncates the file (0666 less the umask) and writes the text.
-Result<void> write_text(const std::string& path, std::string_view text);
 // Creates the file only when nothing exists at the path, with `mode`, and writes the text;
 // anything already there (a file, a folder, a link) is left as it is.
 Result<void> create_if_absent(const std::string& path, std::string_view text, mode_t mode);

@@ -1,5 +1,8 @@
 #include "commands/files/text.hpp"
 
+#include "lib/json_write.hpp"
+#include "lib/utf8.hpp"
+
 #include <openssl/evp.h>
 
 #include <locale.h>
@@ -13,29 +16,6 @@ namespace {
 constexpr char kHex[] = "0123456789abcdef";
 
 bool is_leap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-// One decoded code point and its length in bytes; length 0 means an invalid sequence.
-struct CodePoint {
-  char32_t value;
-  std::size_t length;
-};
-
-CodePoint decode(std::string_view text, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || at + length > text.size()) return {0, 0};
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    unsigned char next = byte(at + i);
-    if ((next & 0xC0) != 0x80) return {0, 0};
-    value = (value << 6) | (next & 0x3F);
-  }
-  bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-  if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {0, 0};
-  return {value, length};
-}
 
 void encode(char32_t value, std::string& out) {
   if (value < 0x80) {
@@ -134,7 +114,7 @@ std::string yaml_quote(std::string_view text) {
   std::string out = "\"";
   out.reserve(text.size() + 2);
   for (std::size_t at = 0; at < text.size();) {
-    CodePoint cp = decode(text, at);
+    CodePoint cp = decode_utf8(text, at);
     if (cp.length == 0) {  // not UTF-8: keep the byte, as the text had it
       out += text[at++];
       continue;
@@ -202,7 +182,7 @@ std::string lower_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    CodePoint cp = decode(text, at);
+    CodePoint cp = decode_utf8(text, at);
     if (cp.length == 0) {
       out += text[at++];
       continue;
@@ -228,7 +208,7 @@ std::string make_role_slug(const Seams& seams, std::string_view title, std::stri
   std::string slug;
   auto alnum = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
   for (std::size_t at = 0; at < lowered.size();) {
-    CodePoint cp = decode(lowered, at);
+    CodePoint cp = decode_utf8(lowered, at);
     std::size_t step = cp.length == 0 ? 1 : cp.length;
     unsigned char c = static_cast<unsigned char>(lowered[at]);
     if (cp.length == 1 && alnum(c)) {
@@ -253,7 +233,7 @@ std::string_view bare_role_code(std::string_view code) {
 std::string_view trim_text(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {
-    CodePoint cp = decode(text, begin);
+    CodePoint cp = decode_utf8(text, begin);
     if (cp.length == 0 || !is_white_space(cp.value)) break;
     begin += cp.length;
   }
@@ -261,7 +241,7 @@ std::string_view trim_text(std::string_view text) {
   while (end > begin) {
     std::size_t start = end - 1;
     while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    CodePoint cp = decode(text, start);
+    CodePoint cp = decode_utf8(text, start);
     if (cp.length != end - start || !is_white_space(cp.value)) break;
     end = start;
   }
@@ -272,7 +252,7 @@ std::string to_valid_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    CodePoint cp = decode(text, at);
+    CodePoint cp = decode_utf8(text, at);
     if (cp.length == 0) {
       out += "\xEF\xBF\xBD";
       ++at;
@@ -290,14 +270,14 @@ namespace {
 
 std::size_t pretty_size_at(const Json& value, std::size_t depth) {
   const bool object = value.is_object();
-  if (!(object || value.is_array())) return compact_json(value).size();
+  if (!(object || value.is_array())) return write_json(value).size();
   if (value.empty()) return 2;
   // "[\n", then each element on its own line indented one level deeper with a comma after
   // all but the last, then the closing bracket at this level's indentation.
   std::size_t size = 2 + 2 * depth + 1 + (value.size() - 1);
   for (auto it = value.begin(); it != value.end(); ++it) {
     size += 2 * (depth + 1) + 1 + pretty_size_at(*it, depth + 1);
-    if (object) size += compact_json(Json(it.key())).size() + 2;
+    if (object) size += write_json(Json(it.key())).size() + 2;
   }
   return size;
 }
@@ -305,8 +285,6 @@ std::size_t pretty_size_at(const Json& value, std::size_t depth) {
 }  // namespace
 
 std::size_t pretty_json_size(const Json& value) { return pretty_size_at(value, 0); }
-
-std::string compact_json(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json json_string_array(const std::vector<std::string>& texts) {
   Json array = Json::array();

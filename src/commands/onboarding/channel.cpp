@@ -1,12 +1,12 @@
 #include "commands/onboarding/channel.hpp"
 
 #include "commands/files/disk.hpp"
+#include "lib/json_write.hpp"
 
 namespace zelk::onboarding {
 namespace {
 
 using files::bare_role_code;
-using files::compact_json;
 using files::json_optional_string;
 using files::lower_text;
 using files::new_id;
@@ -135,7 +135,7 @@ void seed_channel(const Tree& tree, const std::vector<SeedLiveMessage>& messages
     const RoleEntry* sender = find_sender(message, index);
     std::string at = message.at ? *message.at : tree.now();
     std::string id = message.id ? *message.id : tree.id("msg");
-    (void)tree.append(channel, compact_json(channel_line(message, sender, id, at)) + "\n");
+    (void)tree.append(channel, write_json(channel_line(message, sender, id, at)) + "\n");
     if (!sender) continue;
     std::size_t sent = 0;
     for (const auto& [code, recipient] : index) {

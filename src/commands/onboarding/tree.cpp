@@ -1,9 +1,10 @@
 #include "commands/onboarding/tree.hpp"
 
+#include "lib/json_write.hpp"
+
 namespace zelk::onboarding {
 namespace {
 
-using files::compact_json;
 using files::pretty_json;
 
 void make_parent(const Tree& tree, std::string_view relative) {
@@ -45,7 +46,7 @@ void Tree::json(std::string_view relative, const Json& value) const {
 
 void Tree::json_line(std::string_view relative, const Json& value) const {
   make_parent(*this, relative);
-  (void)append(relative, compact_json(value) + "\n");
+  (void)append(relative, write_json(value) + "\n");
 }
 
 void Tree::empty_if_absent(std::string_view relative) const { (void)create(relative, "", 0666); }
