@@ -50,3 +50,7 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME shell_window_xvfb
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/window_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(shell_window_xvfb PROPERTIES TIMEOUT 120)
+# A signal ends the daemon's whole process group, as closing the window does.
+add_test(NAME shell_signal_xvfb
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/signal_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(shell_signal_xvfb PROPERTIES TIMEOUT 180)
