@@ -54,3 +54,7 @@ set_tests_properties(shell_window_xvfb PROPERTIES TIMEOUT 120)
 add_test(NAME shell_first_frame_xvfb
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/first_frame_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(shell_first_frame_xvfb PROPERTIES TIMEOUT 120)
+# A signal ends the daemon's whole process group, as closing the window does.
+add_test(NAME shell_signal_xvfb
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/signal_xvfb.sh ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(shell_signal_xvfb PROPERTIES TIMEOUT 180)

@@ -1,5 +1,7 @@
 #include "commands/artifact_reader.hpp"
 
+#include "commands/credential_store.hpp"
+#include "lib/file_read.hpp"
 #include "lib/utf8.hpp"
 
 #include <fcntl.h>
@@ -82,26 +84,46 @@ Result<std::string> read_regular(const Fd& path_fd) {
   if (::fstat(path_fd.fd, &info) != 0) return fail(cause(errno));
   if (S_ISDIR(info.st_mode)) return fail(cause(EISDIR));
   if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  // Refused before anything is read: its text would be held several times over on its way
+  // to the page.
+  const std::string too_large = "the file is larger than the " + size_text(kArtifactLimit) + " limit";
+  if (info.st_size > 0 && static_cast<std::size_t>(info.st_size) > kArtifactLimit) return fail(too_large);
   auto file = reopen_for_reading(path_fd.fd);
   if (!file) return fail(file.error());
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(file->fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(cause(errno));
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
+  auto content = read_open_file(file->fd, kArtifactLimit);
+  if (!content) return fail(content.error().error != 0 ? cause(content.error().error) : too_large);
+  if (!is_valid_utf8(*content)) return fail("stream did not contain valid UTF-8");
+  return std::move(*content);
+}
+
+// The session's own folder (the daemon's socket, the agents' tokens, the session's keys),
+// as named and, when that is a link, where it leads.
+bool within_session_own_folder(const Fd& session, const std::string& session_real, const std::string& file_real) {
+  if (lies_within(session_real == "/" ? "/.zelk" : session_real + "/.zelk", file_real)) return true;
+  auto own = open_path(session.fd, ".zelk", 0);
+  if (!own) return false;
+  auto own_real = real_path_of(own->fd);
+  return own_real && lies_within(*own_real, file_real);
+}
+
+// A credential file of the session or of the home, whatever name reaches it: the same file
+// (device and inode) as one the credential store keeps, so a hard link is caught too.
+bool is_credential_file(const Seams& seams, const std::string& session_dir, const Fd& file) {
+  struct stat opened {};
+  if (::fstat(file.fd, &opened) != 0) return true;
+  for (const auto& kept :
+       {session_credentials_path(session_dir), global_credentials_path(seams), credentials_meta_path(seams)}) {
+    struct stat info {};
+    if (kept.find('\0') == std::string::npos && ::stat(kept.c_str(), &info) == 0 && info.st_dev == opened.st_dev &&
+        info.st_ino == opened.st_ino)
+      return true;
   }
-  if (!is_valid_utf8(content)) return fail("stream did not contain valid UTF-8");
-  return content;
+  return false;
 }
 
 }  // namespace
 
-Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody& body) {
+Result<Json> read_artifact_in(const Seams& seams, const std::string& session_dir, const RequestBody& body) {
   const Json* member = nullptr;
   if (body && body->is_object()) {
     auto it = body->find("path");
@@ -139,6 +161,9 @@ Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody&
   auto file_real = real_path_of(file->fd);
   if (!file_real) return fail("Artifact not found: " + file_real.error());
   if (!lies_within(*folder_real, *file_real)) return fail("Artifact path is outside the session artifacts directory");
+  // Secrets are never shown, whatever way the folder leads to them.
+  if (within_session_own_folder(*session, *session_real, *file_real) || is_credential_file(seams, session_dir, *file))
+    return fail("Artifact path is outside the session artifacts directory");
 
   auto content = read_regular(*file);
   if (!content) return fail("Failed to read artifact: " + content.error());
@@ -156,7 +181,7 @@ Result<Json> read_artifact_in(const std::string& session_dir, const RequestBody&
 
 CommandTask read_artifact(App& app, RequestBody body) {
   std::string session_dir = co_await app.state.session_dir.copy();
-  co_return read_artifact_in(session_dir, body);
+  co_return read_artifact_in(files::system_seams(), session_dir, body);
 }
 
 }  // namespace zelk::commands

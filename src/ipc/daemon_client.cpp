@@ -81,10 +81,15 @@ std::optional<std::string> foreign_peer(stream_protocol::socket& socket) {
   return std::nullopt;
 }
 
+std::string too_long_text() {
+  return "Failed to read response: the answer is longer than " + std::to_string(kAnswerLineLimit >> 20) + " MiB";
+}
+
 // One line, or all bytes before the end of the stream. Bytes past the newline are dropped.
 // Each read takes at most 8 KiB straight into the line. Once a read has filled its chunk the
 // answer is a long one: the line is grown to what the socket already holds, so it costs no
-// chain of ever larger copies (a short answer is read without asking).
+// chain of ever larger copies (a short answer is read without asking). A line that grows
+// past the limit before its newline fails the request (the caller then closes the connection).
 asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) {
   std::string line;
   bool long_answer = false;
@@ -100,9 +105,11 @@ asio::awaitable<Result<std::string>> read_line(stream_protocol::socket& socket) 
     auto [ec, n] = co_await socket.async_read_some(asio::buffer(line.data() + at, kReadChunk), use_tuple);
     auto newline = std::string_view(line.data() + at, n).find('\n');
     if (newline != std::string_view::npos) {
+      if (at + newline > kAnswerLineLimit) co_return fail(too_long_text());
       line.resize(at + newline + 1);
       co_return line;
     }
+    if (at + n > kAnswerLineLimit) co_return fail(too_long_text());
     line.resize(at + n);
     long_answer = n == kReadChunk;
     if (ec == asio::error::eof) co_return line;

@@ -7,11 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zelk::ipc {
+
+// The longest answer line read, its newline not counted: far above any real answer. A
+// longer one fails the request with "Failed to read response: the answer is longer than 64 MiB".
+inline constexpr std::size_t kAnswerLineLimit = std::size_t{64} << 20;
 
 // <session directory>/.zelk/zelk.sock
 std::string socket_path_for(std::string_view session_dir);

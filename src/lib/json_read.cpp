@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace zelk {
@@ -76,8 +77,9 @@ class Builder {
     return add(json(u));
   }
   // The number is read again from its text so that every double is the nearest one. A
-  // number too small for any double other than zero reads as zero (of its sign), the nearest
-  // double; only one too large for any double is refused.
+  // number beyond the range of doubles reads as the nearest one, of its sign: zero when it is
+  // too small for any double but zero, the largest finite double when it is too large for any
+  // (JSON has no infinity). Only an exponent past the parser's own range is refused.
   bool on_double(double rough, bj::string_view s, bj::error_code& ec) {
     number_.append(s.data(), s.size());
     double d = 0;
@@ -85,8 +87,9 @@ class Builder {
     bool whole = end == number_.data() + number_.size();
     bool negative = !number_.empty() && number_.front() == '-';
     number_.clear();
-    if (whole && err == std::errc::result_out_of_range && std::fabs(rough) < 1) {
-      d = negative ? -0.0 : 0.0;
+    if (whole && err == std::errc::result_out_of_range) {
+      double nearest = std::fabs(rough) < 1 ? 0.0 : std::numeric_limits<double>::max();
+      d = negative ? -nearest : nearest;
       err = std::errc();
     }
     if (!whole || err != std::errc()) {

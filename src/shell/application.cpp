@@ -13,7 +13,9 @@
 #include "shell/scheme.hpp"
 #include "shell/window.hpp"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 #include <webkit2/webkit2.h>
 
 #include <optional>
@@ -87,6 +89,33 @@ void leave_room_for_window_buttons(WebKitUserContentManager* manager, policy::Bu
   webkit_user_style_sheet_unref(sheet);
 }
 
+// SIGTERM, SIGINT and SIGHUP end the main loop as closing the window does, so that start-up's
+// teardown ends the daemon with its process group; the loop's end names the signal. A signal
+// that was ignored when the application started (nohup) stays ignored. The sources live as
+// long as the process: a second signal during the teardown is taken, not fatal.
+template <int Signal>
+gboolean on_stop_signal(gpointer received) {
+  *static_cast<int*>(received) = Signal;
+  gtk_main_quit();
+  return G_SOURCE_CONTINUE;
+}
+
+template <int Signal>
+void quit_on(int* received) {
+  struct sigaction old {};
+  if (::sigaction(Signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  g_unix_signal_add(Signal, on_stop_signal<Signal>, received);
+}
+
+// The signal that ended the main loop (0: none); it lives as long as the process.
+int* quit_on_stop_signals() {
+  int* received = g_new0(int, 1);
+  quit_on<SIGTERM>(received);
+  quit_on<SIGINT>(received);
+  quit_on<SIGHUP>(received);
+  return received;
+}
+
 }  // namespace
 
 Result<int> run_main_window(const Launch& launch) {
@@ -106,6 +135,7 @@ Result<int> run_main_window(const Launch& launch) {
   g_set_application_name(context->config.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open display");
 
+  int status = 0;
   WebKitWebContext* web = new_engine_context(window_config.incognito);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   {
@@ -136,14 +166,21 @@ Result<int> run_main_window(const Launch& launch) {
         std::string(config::app_scheme) + "://" + std::string(config::app_host) + "/" + window_config.url;
     webkit_web_view_load_uri(view, page.c_str());
 
+    const int* stopped_by = quit_on_stop_signals();
     if (launch.setup) launch.setup();
     gtk_main();
+    if (*stopped_by != 0) {
+      // As closing it would have: the window goes before the bridge and the engine.
+      g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+      gtk_widget_destroy(GTK_WIDGET(window));
+    }
     // The bridge ends here: an event posted from now on finds nothing to deliver to.
     if (target) target->deliver_text = nullptr;
+    status = *stopped_by != 0 ? 128 + *stopped_by : 0;
   }
   g_object_unref(manager);
   g_object_unref(web);
-  return 0;
+  return status;
 }
 
 }  // namespace zelk::shell

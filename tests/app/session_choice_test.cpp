@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
              R"([{"path":"@A\u0000/elsewhere","created":"2026-01-10T00:00:00Z"},)" +
                  entry("@B", "2026-01-02T00:00:00Z") + "]",
              all, "@B"},
+        // A number no double holds reads as the nearest one; only what the choice reads counts.
+        Case{"number_out_of_range_elsewhere",
+             R"([{"path":"@A","created":"2026-01-10T00:00:00Z","weight":1e400},{"size":-1e400},)" +
+                 entry("@B", "2026-01-02T00:00:00Z") + "]",
+             all, "@A"},
         Case{"prefix_sorts_older",
              "[" + entry("@A", "2026-01-02T00:00:00Z") + "," + entry("@B", "2026-01-02T00:00:00Zz") + "]", all, "@B"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "commands/artifact_reader.hpp"
 #include "commands/command_harness.hpp"
+#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,17 @@ struct ArtifactCase {
 };
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
 
+// Seams whose home (and ZELK_HOME, when given) are folders of the test's own.
+files::Seams home_at(const std::string& home, std::optional<std::string> zelk_home = std::nullopt) {
+  auto world = std::make_shared<files::testing::FixedWorld>();
+  world->env["HOME"] = home;
+  if (zelk_home) world->env["ZELK_HOME"] = *zelk_home;
+  return files::testing::fixed_seams(world);
+}
+
 Result<Json> read(const std::string& session, const Json& body) {
-  return commands::read_artifact_in(session, body.is_null() ? commands::RequestBody() : commands::RequestBody(body));
+  return commands::read_artifact_in(home_at(session + "/no-home"), session,
+                                    body.is_null() ? commands::RequestBody() : commands::RequestBody(body));
 }
 
 void check(const ArtifactCase& c, const Result<Json>& answer) {
@@ -155,9 +165,110 @@ TEST(ReadArtifact, LinkedArtifactsFolderMustStayInsideTheSession) {
   }
 }
 
+// The keys are never shown: not through an artifacts folder that leads into the session's
+// own folder, not through a hard link to a credential file of the session or of the home.
+TEST(ReadArtifact, NeverShowsTheSessionsOwnFolderOrACredentialFile) {
+  struct Row {
+    const char* why;
+    std::function<void(const fs::path& root, const fs::path& session)> arrange;
+    std::string path;
+  };
+  const auto link_folder = [](const fs::path& to) {
+    return [to](const fs::path&, const fs::path& session) {
+      fs::remove(session / "artifacts" / "notes.md");
+      fs::remove(session / "artifacts");
+      fs::create_symlink(to, session / "artifacts");
+    };
+  };
+  const auto hard_link = [](const char* to) {
+    return [to](const fs::path& root, const fs::path& session) {
+      fs::create_hard_link(root / to, session / "artifacts" / "x.txt");
+    };
+  };
+  const std::vector<Row> rows = {
+      {"folder_linked_to_the_sessions_own", link_folder(".zelk"), "artifacts/credentials.env"},
+      {"anything_in_the_sessions_own", link_folder(".zelk"), "artifacts/session-meta.json"},
+      {"the_sessions_own_folder_itself", link_folder(".zelk"), "artifacts/"},
+      {"folder_linked_into_the_sessions_own", link_folder(".zelk/acp"), "artifacts/events.jsonl"},
+      {"the_sessions_own_folder_a_link_too",
+       [](const fs::path&, const fs::path& session) {
+         fs::rename(session / ".zelk", session / "hidden");
+         fs::create_symlink("hidden", session / ".zelk");
+         fs::remove_all(session / "artifacts");
+         fs::create_symlink("hidden", session / "artifacts");
+       },
+       "artifacts/agent-tokens"},
+      {"hard_link_to_the_sessions_keys", hard_link("session/.zelk/credentials.env"), "artifacts/x.txt"},
+      {"hard_link_to_the_homes_keys", hard_link("home/.zelk/credentials.env"), "artifacts/x.txt"},
+      {"hard_link_to_the_homes_list", hard_link("home/.zelk/credentials-meta.json"), "artifacts/x.txt"},
+      {"hard_link_to_the_keys_under_zelk_home", hard_link("zelk-home/credentials.env"), "artifacts/x.txt"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    TempDir scratch;
+    const fs::path root = scratch.root();
+    const fs::path session = root / "session";
+    write_file(session / "artifacts" / "notes.md", "# Notes\n");
+    write_file(session / ".zelk" / "credentials.env", "SESSION_KEY=s3cret\n");
+    write_file(session / ".zelk" / "session-meta.json", "{}");
+    write_file(session / ".zelk" / "agent-tokens", "token");
+    write_file(session / ".zelk" / "acp" / "events.jsonl", "");
+    write_file(root / "home" / ".zelk" / "credentials.env", "HOME_KEY=s3cret\n");
+    write_file(root / "home" / ".zelk" / "credentials-meta.json", R"({"frameworks": []})");
+    write_file(root / "zelk-home" / "credentials.env", "ZELK_HOME_KEY=s3cret\n");
+    row.arrange(root, session);
+    const bool zelk_home = std::string(row.why).find("zelk_home") != std::string::npos;
+    auto seams =
+        home_at((root / "home").string(), zelk_home ? std::optional((root / "zelk-home").string()) : std::nullopt);
+    auto answer = commands::read_artifact_in(seams, session.string(), Json{{"path", row.path}});
+    if (answer) ADD_FAILURE() << "served " << answer->dump();
+    else EXPECT_EQ(answer.error(), kOutside);
+  }
+}
+
+// The home folder as the session (the first start's fallback): its keys beside the artifacts
+// folder are refused through a hard link, the artifacts themselves still served.
+TEST(ReadArtifact, HomeFolderAsTheSession) {
+  TempDir scratch;
+  const fs::path home = fs::path(scratch.root()) / "home";
+  const fs::path session = home / ".zelk";
+  write_file(session / "credentials.env", "HOME_KEY=s3cret\n");
+  write_file(session / "artifacts" / "notes.md", "# Notes\n");
+  fs::create_hard_link(session / "credentials.env", session / "artifacts" / "keys.txt");
+  auto seams = home_at(home.string());
+  auto keys = commands::read_artifact_in(seams, session.string(), Json{{"path", "artifacts/keys.txt"}});
+  ASSERT_FALSE(keys.has_value()) << keys->dump();
+  EXPECT_EQ(keys.error(), kOutside);
+  auto notes = commands::read_artifact_in(seams, session.string(), Json{{"path", "artifacts/notes.md"}});
+  ASSERT_TRUE(notes.has_value()) << notes.error();
+  EXPECT_EQ(notes->dump(), kNotes);
+}
+
+// A file past the limit is refused before it is read (a sparse file costs no disk); one at
+// the limit is served whole.
+TEST(ReadArtifact, FilesPastTheSizeLimitAreRefusedUnread) {
+  ArtifactSession session;
+  const fs::path folder = fs::path(session.dir.root()) / "artifacts";
+  std::ofstream(folder / "at-limit.txt").close();
+  fs::resize_file(folder / "at-limit.txt", commands::kArtifactLimit);
+  std::ofstream(folder / "past-limit.txt").close();
+  fs::resize_file(folder / "past-limit.txt", commands::kArtifactLimit + 1);
+  std::ofstream(folder / "sparse-2g.txt").close();
+  fs::resize_file(folder / "sparse-2g.txt", std::uintmax_t{2} << 30);
+
+  for (const char* name : {"artifacts/past-limit.txt", "artifacts/sparse-2g.txt"}) {
+    auto answer = read(session.dir.root(), Json{{"path", name}});
+    if (answer) ADD_FAILURE() << "served " << name;
+    else EXPECT_EQ(answer.error(), "Failed to read artifact: the file is larger than the 64 MiB limit") << name;
+  }
+  auto whole = read(session.dir.root(), Json{{"path", "artifacts/at-limit.txt"}});
+  ASSERT_TRUE(whole.has_value()) << whole.error();
+  EXPECT_EQ((*whole)["content"].get_ref<const std::string&>().size(), commands::kArtifactLimit);
+}
+
 TEST(ReadArtifact, SessionWithoutArtifactsFolder) {
   TempDir session;
-  auto answer = commands::read_artifact_in(session.root(), Json{{"path", "artifacts/notes.md"}});
+  auto answer = read(session.root(), Json{{"path", "artifacts/notes.md"}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_TRUE(answer.error().starts_with("Artifacts directory not available: ")) << answer.error();
 }
@@ -167,7 +278,7 @@ TEST(ReadArtifact, PlainFileNamedArtifacts) {
   TempDir session;
   session.write("artifacts", "not a folder\n");
   for (const char* path : {"artifacts/notes.md", "artifacts/", "artifacts//x"}) {
-    auto answer = commands::read_artifact_in(session.root(), Json{{"path", path}});
+    auto answer = read(session.root(), Json{{"path", path}});
     ASSERT_FALSE(answer.has_value()) << path;
     EXPECT_EQ(answer.error(), "Artifact not found: Not a directory") << path;
   }

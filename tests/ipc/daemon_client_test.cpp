@@ -13,8 +13,10 @@
 
 #include <boost/asio/experimental/awaitable_operators.hpp>
 
+#include <atomic>
 #include <functional>
 #include <regex>
+#include <thread>
 
 namespace zelk::ipc {
 namespace {
@@ -54,6 +56,13 @@ struct AnswerCase {
 std::string with_id(const std::string& before_id, const std::string& id, const std::string& after) {
   return before_id + "\"" + id + "\"" + after;
 }
+
+// {"id":"<id>","result":"yyy..."} of exactly `length` bytes (never shorter than its frame).
+std::string text_answer_of_length(const std::string& id, std::size_t length) {
+  std::string frame = R"({"id":")" + id + R"(","result":""})";
+  return frame.insert(frame.size() - 2, std::string(length > frame.size() ? length - frame.size() : 0, 'y'));
+}
+const char* const kTooLong = "Failed to read response: the answer is longer than 64 MiB";
 
 class DaemonAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -182,8 +191,70 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("Malformed response: nesting deeper than 512 levels at byte "), false},
         AnswerCase{"deepest_result_read",
                    line(R"({"id":)", R"(,"result":)" + std::string(511, '[') + std::string(511, ']') + "}\n"),
-                   json::parse(std::string(511, '[') + std::string(511, ']'))}),
+                   json::parse(std::string(511, '[') + std::string(511, ']'))},
+        // One byte past the longest answer line read (its newline not counted), with and
+        // without its newline.
+        AnswerCase{"line_past_the_limit",
+                   [](const std::string& id)
+                       -> std::optional<std::string> { return text_answer_of_length(id, kAnswerLineLimit + 1) + "\n"; },
+                   std::string(kTooLong)},
+        AnswerCase{"line_past_the_limit_then_eof",
+                   [](const std::string& id)
+                       -> std::optional<std::string> { return text_answer_of_length(id, kAnswerLineLimit + 1); },
+                   std::string(kTooLong)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IpcRequest, AnswerLineOfTheLongestLengthIsRead) {
+  TempDir tmp;
+  ScriptedServer server(tmp.path("d.sock"), [](const std::string& l) {
+    return ServerAction::answer(text_answer_of_length(request_id(l), kAnswerLineLimit) + "\n");
+  });
+  auto got = request(server.path());
+  ASSERT_TRUE(got.has_value()) << got.error();
+  const std::string id = request_id(server.requests().at(0));
+  EXPECT_EQ(got->get_ref<const std::string&>().size(), kAnswerLineLimit - text_answer_of_length(id, 0).size());
+}
+
+// A daemon that streams without a newline: the request fails once the line passes the limit
+// and the connection is closed, so the daemon's writes fail soon after, long before its time-out.
+TEST(IpcRequest, EndlessAnswerLineFailsAndClosesTheConnection) {
+  TempDir tmp;
+  const std::string path = tmp.path("d.sock");
+  int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  std::atomic<std::size_t> sent{0};
+  std::atomic<bool> closed{false};
+  std::thread daemon([&] {
+    int conn = ::accept(listener, nullptr, nullptr);
+    if (conn < 0) return;
+    char c;
+    while (::read(conn, &c, 1) == 1 && c != '\n') {
+    }
+    const std::string chunk(65536, 'x');
+    const std::string start = R"({"id":")";
+    if (::send(conn, start.data(), start.size(), MSG_NOSIGNAL) < 0) return (void)::close(conn);
+    while (true) {
+      ssize_t n = ::send(conn, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    closed = true;
+    ::close(conn);
+  });
+  auto got = request(path, "agent.list", std::nullopt, 20s);
+  ASSERT_FALSE(got.has_value());
+  EXPECT_EQ(got.error(), kTooLong);
+  EXPECT_TRUE(testing::wait_until([&] { return closed.load(); }, 10s)) << "the connection stayed open";
+  EXPECT_GT(sent.load(), kAnswerLineLimit);
+  EXPECT_LT(sent.load(), kAnswerLineLimit + (std::size_t{16} << 20)) << "read on past the limit";
+  daemon.join();
+  ::close(listener);
+}
 
 // ---- The request line ---------------------------------------------------------------------
 

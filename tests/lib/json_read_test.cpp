@@ -63,8 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"second_value", "1 2", "extra data at byte 2", false},
         ReadCase{"byte_order_mark", "\xEF\xBB\xBF{}", "syntax error at byte 0", false},
         ReadCase{"invalid_utf8_in_text", "\"\xff\"", "syntax error", false},
-        ReadCase{"number_out_of_range", "1e400", "number out of range", false},
-        ReadCase{"too_large_below_one_exponent", "1" + std::string(400, '0') + "e-10", "number out of range", false},
+        // Too large for any double: the largest finite one, of its sign (JSON has no infinity).
+        ReadCase{"overflow_is_nearest_double", "[1e400,-1e400,1.8e308,1" + std::string(400, '0') + "e-10]",
+                 "[1.7976931348623157e+308,-1.7976931348623157e+308,1.7976931348623157e+308,"
+                 "1.7976931348623157e+308]",
+                 true},
+        ReadCase{"largest_double_kept", "[1.7976931348623157e308,-1.7976931348623157e308]",
+                 "[1.7976931348623157e+308,-1.7976931348623157e+308]", true},
+        ReadCase{"overflow_inside_a_register", R"([{"path":"/p","created":"x","weight":1e400}])",
+                 R"([{"created":"x","path":"/p","weight":1.7976931348623157e+308}])", true},
+        // An exponent past the parser's own range is still refused.
+        ReadCase{"exponent_past_the_parser", "1e2147483648", "number out of range", false},
         ReadCase{"underflow_is_nearest_double", "[1e-400,2e-324,-1e-400,0." + std::string(400, '0') + "1]",
                  "[0.0,0.0,-0.0,0.0]", true},
         ReadCase{"smallest_subnormal_kept", "[4e-324,3e-324]", "[5e-324,5e-324]", true},

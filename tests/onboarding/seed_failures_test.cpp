@@ -2,6 +2,7 @@
 #include "commands/onboarding/seed_session.hpp"
 
 #include "files/fixture.hpp"
+#include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
 #include "onboarding/golden.hpp"
 
@@ -9,6 +10,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,11 @@ void link_out(const std::string& root, const std::string& relative) {
   fs::create_directories(root + "/outside");
   fs::create_directories(fs::path(root + "/project/" + relative).parent_path());
   fs::create_symlink(root + "/outside", root + "/project/" + relative);
+}
+
+// A folder (with its ancestors) at a path relative to the scratch root.
+std::function<void(const std::string&, FixedWorld&)> folder_at(std::string relative) {
+  return [relative](const std::string& root, FixedWorld&) { fs::create_directories(root + "/" + relative); };
 }
 
 // Lists below 500 levels, each a kilobyte of input and half a megabyte pretty-printed.
@@ -119,6 +126,31 @@ const std::vector<Obstacle>& obstacles() {
        },
        R"({"credentials": {"K": "v"}})",
        "Failed to write credentials: @R@/home/.zelk/credentials.env is larger than 16 MiB; fix or remove it",
+       {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env"}},
+      // What stands where the credential step rewrites a file: seen before the first write.
+      {"a folder where the global credential file goes",
+       folder_at("home/.zelk/credentials.env"),
+       R"({"credentials": {"K": "v"}})",
+       "Failed to write credentials: Is a directory",
+       {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env"}},
+      {"a folder where the session credential file goes",
+       folder_at("project/.zelk/credentials.env"),
+       R"({"credentials": {"K": "v"}})",
+       "Failed to write credentials: Is a directory",
+       {"project/zelk.yaml", "home/.zelk/sessions.json", "home/.zelk/credentials.env"}},
+      {"a folder where the global frameworks list goes",
+       folder_at("home/.zelk/credentials-meta.json"),
+       R"({"credentials": {"K": "v"}, "frameworks": ["f"]})",
+       "Failed to write credentials metadata: Is a directory",
+       {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env",
+        "home/.zelk/credentials.env"}},
+      {"a FIFO where the global credential file goes",
+       [](const std::string& root, FixedWorld&) {
+         fs::create_directories(root + "/home/.zelk");
+         ::mkfifo((root + "/home/.zelk/credentials.env").c_str(), 0600);
+       },
+       R"({"credentials": {"K": "v"}})",
+       "Failed to write credentials: @R@/home/.zelk/credentials.env is not a regular file",
        {"project/zelk.yaml", "home/.zelk/sessions.json", "project/.zelk/credentials.env"}},
       // Links planted inside the session folder: writing through them would land outside.
       {"a link where the roles folder goes",
@@ -258,9 +290,13 @@ TEST(SeedFailures, ACutOffRewriteLeavesTheOldFile) {
   }
 }
 
+// A register that does not read as an array, or that cannot be read at all (past the
+// reader's limit), counts as empty: the project is registered and the old file kept aside.
 TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
-  for (const char* stored : {"{}", "[", "[1] trailing", "\xff\xfe"}) {
-    SCOPED_TRACE(stored);
+  const std::string past_the_limit = "[" + std::string(kStoredFileLimit, ' ') + "]";
+  for (const std::string& stored :
+       {std::string("{}"), std::string("["), std::string("[1] trailing"), std::string("\xff\xfe"), past_the_limit}) {
+    SCOPED_TRACE(stored.substr(0, 20));
     TempDir scratch;
     auto world = std::make_shared<FixedWorld>();
     world->env["HOME"] = scratch.path("home");
@@ -275,22 +311,25 @@ TEST(SeedFailures, UnparsableRegisterIsMovedAsideNotLost) {
   }
 }
 
-// Numbers too small for any double but zero read as zero: a hand-edited register holding
-// one keeps its projects, nothing is moved aside.
-TEST(SeedFailures, RegisterWithUnderflowingNumbersIsKept) {
-  TempDir scratch;
-  auto world = std::make_shared<FixedWorld>();
-  world->env["HOME"] = scratch.path("home");
-  const std::string stored =
-      R"([{"path": "/elsewhere", "created": "2026-01-01T00:00:00Z", "weight": 1e-400, "w2": 2e-324}])";
-  write_file(scratch.path("home/.zelk/sessions.json"), stored);
-  ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), OnboardConfig{}).has_value());
-  auto sessions = Json::parse(read_file(scratch.path("home/.zelk/sessions.json")));
-  ASSERT_EQ(sessions.size(), 2u);
-  EXPECT_EQ(sessions[0]["path"], "/elsewhere");
-  EXPECT_EQ(sessions[1]["path"], scratch.path("project"));
-  for (const auto& entry : fs::directory_iterator(scratch.path("home/.zelk")))
-    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+// Numbers beyond the range of doubles read as the nearest one: a hand-edited register
+// holding one keeps its projects, nothing is moved aside.
+TEST(SeedFailures, RegisterWithNumbersOutOfRangeIsKept) {
+  for (const char* number : {"1e-400", "2e-324", "1e400", "-1e400"}) {
+    SCOPED_TRACE(number);
+    TempDir scratch;
+    auto world = std::make_shared<FixedWorld>();
+    world->env["HOME"] = scratch.path("home");
+    const std::string stored =
+        R"([{"path": "/elsewhere", "created": "2026-01-01T00:00:00Z", "weight": )" + std::string(number) + "}]";
+    write_file(scratch.path("home/.zelk/sessions.json"), stored);
+    ASSERT_TRUE(seed_session(fixed_seams(world), scratch.path("project"), OnboardConfig{}).has_value());
+    auto sessions = Json::parse(read_file(scratch.path("home/.zelk/sessions.json")));
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0]["path"], "/elsewhere");
+    EXPECT_EQ(sessions[1]["path"], scratch.path("project"));
+    for (const auto& entry : fs::directory_iterator(scratch.path("home/.zelk")))
+      EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+  }
 }
 
 // A global credential file that does not read back as text stops the run with its path

@@ -32,13 +32,19 @@
 #include <boost/asio/use_future.hpp>
 #include <nlohmann/json.hpp>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -83,6 +89,43 @@ class PrintingSink final : public zelk::EventSink {
   bool printing_ = false;
   std::vector<std::string> pending_;
   std::size_t count_ = 0;
+};
+
+// SIGTERM, SIGINT and SIGHUP end the driver as its own end does: the pool stopped, then the
+// state released, which ends a daemon it started together with the daemon's process group.
+// They are blocked in every thread (the daemon's start unblocks them in the daemon) and taken
+// by one thread that waits for them; main looks at what came. A signal that was ignored when
+// the driver started (nohup) stays ignored.
+class StopSignals {
+ public:
+  StopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+      struct sigaction old {};
+      if (::sigaction(number, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+      sigaddset(&set, number);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set, received = received_] {
+      int number = 0;
+      if (::sigwait(&set, &number) == 0) *received = number;
+    }).detach();
+  }
+  // The signal that came, or 0.
+  int received() const { return received_->load(); }
+  // Waits until `done` holds, a signal came or the time is up; whether `done` held.
+  bool wait(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (received() != 0 || std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+
+ private:
+  std::shared_ptr<std::atomic<int>> received_ = std::make_shared<std::atomic<int>>(0);
 };
 
 struct Options {
@@ -149,6 +192,8 @@ int main(int argc, char** argv) {
   }
   if (!opt.resource_dir) opt.resource_dir = zelk::daemon::resource_dir_of_executable();
 
+  // Before any other thread starts, so that every thread has them blocked.
+  const StopSignals stop;
   const std::string session_dir = zelk::choose_session_dir(zelk::resolve_home());
   zelk::AppState state(session_dir);
   PrintingSink sink;
@@ -177,11 +222,18 @@ int main(int argc, char** argv) {
     std::cerr << "command " << opt.command << " not found\n";
     return 1;
   }
-  if (answer_future.wait_for(std::chrono::seconds(opt.timeout)) != std::future_status::ready) {
-    std::cerr << "zelk-invoke: no answer within " << opt.timeout << " s\n";
-    pool.stop();  // abandons the body; the state, released below, kills a daemon we started
+  // Abandons what still runs; the state, released when main returns, kills a daemon we started.
+  auto end_with = [&pool](int status) {
+    pool.stop();
     pool.join();
-    return 4;
+    return status;
+  };
+  auto answered_in_time = stop.wait([&] { return answer_future.wait_for(0s) == std::future_status::ready; },
+                                    std::chrono::seconds(opt.timeout));
+  if (stop.received()) return end_with(128 + stop.received());
+  if (!answered_in_time) {
+    std::cerr << "zelk-invoke: no answer within " << opt.timeout << " s\n";
+    return end_with(4);
   }
   auto answer = answer_future.get();
   if (answer) {
@@ -198,21 +250,18 @@ int main(int argc, char** argv) {
     };
     const std::string socket =
         zelk::ipc::socket_path_for(boost::asio::co_spawn(pool, current(), boost::asio::use_future).get());
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*opt.wait_socket);
-    while (!zelk::path_exists(socket) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(100ms);
+    stop.wait([&] { return zelk::path_exists(socket); }, std::chrono::seconds(*opt.wait_socket));
+    if (stop.received()) return end_with(128 + stop.received());
     if (!zelk::path_exists(socket)) {
       std::cerr << "zelk-invoke: socket did not appear at " << socket << std::endl;
       if (status == 0) status = 3;
     }
   }
   sink.start_printing();
-  if (opt.events > 0 && !sink.wait_for(opt.events, std::chrono::seconds(opt.timeout))) {
+  if (opt.events > 0 && !stop.wait([&] { return sink.wait_for(opt.events, 0s); }, std::chrono::seconds(opt.timeout))) {
+    if (stop.received()) return end_with(128 + stop.received());
     std::cerr << "zelk-invoke: fewer than " << opt.events << " events within " << opt.timeout << " s" << std::endl;
     if (status == 0) status = 5;
   }
-  // Leaving main stops the pool, then releases the state, which kills a daemon we started.
-  pool.stop();
-  pool.join();
-  return status;
+  return end_with(status);
 }

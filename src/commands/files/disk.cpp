@@ -381,6 +381,14 @@ std::optional<std::string> dirs_obstacle(const std::string& path) {
   }
 }
 
+std::optional<std::string> kept_file_obstacle(const std::string& path) {
+  struct stat info {};
+  if (!no_nul(path) || ::lstat(path.c_str(), &info) != 0) return std::nullopt;
+  if (S_ISDIR(info.st_mode)) return cause(EISDIR);
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return path + " is not a regular file";
+  return std::nullopt;
+}
+
 std::optional<std::string> parent_of(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return std::nullopt;

@@ -105,6 +105,12 @@ std::optional<std::string> link_obstacle(const std::string& root, std::string_vi
 // path or an ancestor (links followed), or none.
 std::optional<std::string> dirs_obstacle(const std::string& path);
 
+// What must not stand where a file the owner keeps (a credential file, a list) is rewritten:
+// a folder ("Is a directory", as the rename over it fails) or a FIFO, socket or device
+// ("<path> is not a regular file"). None for nothing, a regular file or a link, which the
+// rewrite takes the place of.
+std::optional<std::string> kept_file_obstacle(const std::string& path);
+
 // The parent folder of a path, or none ("credentials.env" has none).
 std::optional<std::string> parent_of(const std::string& path);
 std::string join(const std::string& folder, std::string_view name);

@@ -125,8 +125,15 @@ Result<void> check_before_writing(const Seams& seams, const std::string& session
         return fail("Failed to create credentials directory: " + *in_the_way);
   if (auto readable = load_credentials_for_update(global_credentials_path(seams)); !readable)
     return fail(readable.error());
-  if (!or_empty(config.frameworks).empty())
+  const bool lists_frameworks = !or_empty(config.frameworks).empty();
+  if (lists_frameworks)
     if (auto readable = load_meta_frameworks_for_update(seams); !readable) return fail(readable.error());
+  // The files the step rewrites, in the order it writes them.
+  for (const auto& file : {session_credentials_path(session_dir), global_credentials_path(seams)})
+    if (auto in_the_way = disk::kept_file_obstacle(file)) return fail("Failed to write credentials: " + *in_the_way);
+  if (lists_frameworks)
+    if (auto in_the_way = disk::kept_file_obstacle(credentials_meta_path(seams)))
+      return fail("Failed to write credentials metadata: " + *in_the_way);
   return {};
 }
 
@@ -207,15 +214,16 @@ Result<void> register_project(const Seams& seams, const std::string& session_dir
 
   Json sessions = Json::array();
   if (disk::exists_no_follow(path)) {
-    // A register that cannot be read at all (a FIFO, a device, one past the reader's limit)
-    // is left alone: only text that reads as something other than an array is moved aside.
+    // A register that cannot be read (one past the reader's limit, one that is not allowed to
+    // be read) or that reads as something other than an array counts as empty: the new one
+    // holds this project, and a regular file that stood there is moved aside, not lost.
     auto text = read_stored_file(path);
-    if (!text) return {};
-    auto parsed = read_json(*text);
+    auto parsed = text ? read_json(*text) : Result<Json>(fail(text.error()));
     if (parsed && parsed->is_array()) {
       sessions = std::move(*parsed);
     } else if (!disk::is_regular_no_follow(path) || !disk::set_aside(path, aside_stamp(seams))) {
-      // Neither readable nor movable: leave it alone rather than lose other projects.
+      // Neither readable nor movable (a FIFO, a device): leave it alone rather than lose
+      // other projects.
       return {};
     }
   }
