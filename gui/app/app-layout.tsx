@@ -48,6 +48,9 @@ export function AppLayout() {
           <DragHandle
             orientation="vertical"
             label="Resize sidebar"
+            value={width}
+            min={SIDEBAR_WIDTH.min}
+            max={SIDEBAR_WIDTH.max}
             className="hidden md:block"
             onStart={() => {
               const start = width;

@@ -70,12 +70,26 @@ export function CentreColumn({
         nowMs={nowMs}
         openPanel={openPanel}
       />
-      <DragHandle orientation="horizontal" label="Resize overview" onStart={stripHandle(sizes.minAbove, sizes.maxAbove)} />
+      <DragHandle
+        orientation="horizontal"
+        label="Resize overview"
+        value={stripHeight}
+        min={sizes.minAbove}
+        max={sizes.maxAbove}
+        onStart={stripHandle(sizes.minAbove, sizes.maxAbove)}
+      />
       {/* The centre panel keeps at least half of its column and never less than 240px. */}
       <div ref={panelScroll} className="dashboard-centre min-h-[max(240px,50%)] flex-1 basis-0" data-testid="center-panel">
         <CenterPanelView panel={centerPanel} personas={personas} table={panels} Home={HomePanel} />
       </div>
-      <DragHandle orientation="horizontal" label="Resize centre panel" onStart={stripHandle(sizes.minBelow, sizes.maxBelow)} />
+      <DragHandle
+        orientation="horizontal"
+        label="Resize centre panel"
+        value={stripHeight}
+        min={sizes.minBelow}
+        max={sizes.maxBelow}
+        onStart={stripHandle(sizes.minBelow, sizes.maxBelow)}
+      />
       <PromptBar personas={personas} chiefOfStaffName={chiefOfStaffName} avatarStyle={avatarStyle} artifact={artifact} onSend={send} />
     </div>
   );

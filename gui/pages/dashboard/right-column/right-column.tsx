@@ -21,11 +21,25 @@ export function RightColumn({ width }: { width: number }) {
       <ViewBoundary name="inbox card">
         <InboxCard height={inboxHeight} />
       </ViewBoundary>
-      <DragHandle orientation="horizontal" label="Resize inbox" onStart={resize(inboxHeight, setInboxHeight, DASHBOARD_SIZES.inbox)} />
+      <DragHandle
+        orientation="horizontal"
+        label="Resize inbox"
+        value={inboxHeight}
+        min={DASHBOARD_SIZES.inbox.min}
+        max={DASHBOARD_SIZES.inbox.max}
+        onStart={resize(inboxHeight, setInboxHeight, DASHBOARD_SIZES.inbox)}
+      />
       <ViewBoundary name="live feed card">
         <LiveFeedCard height={feedHeight} />
       </ViewBoundary>
-      <DragHandle orientation="horizontal" label="Resize live feed" onStart={resize(feedHeight, setFeedHeight, DASHBOARD_SIZES.liveFeed)} />
+      <DragHandle
+        orientation="horizontal"
+        label="Resize live feed"
+        value={feedHeight}
+        min={DASHBOARD_SIZES.liveFeed.min}
+        max={DASHBOARD_SIZES.liveFeed.max}
+        onStart={resize(feedHeight, setFeedHeight, DASHBOARD_SIZES.liveFeed)}
+      />
       <div className="min-h-0 flex-1 overflow-y-auto px-3 py-2">
         <ViewBoundary name="task progress card">
           <TaskProgressCard />
