@@ -237,7 +237,7 @@ describe("layout checker", () => {
   });
 
   // The page behind: two controls of its own, as Tab would reach them after the dialog's.
-  const BEHIND = `<button>Open work</button><input aria-label="Prompt">`;
+  const BEHIND = `<button>Open work</button><input aria-label="Prompt" style="width:240px">`;
   it.each([
     [
       "a box marked modal that Tab leaves",
