@@ -49,8 +49,7 @@ export function AppLayout() {
             orientation="vertical"
             label="Resize sidebar"
             value={width}
-            min={SIDEBAR_WIDTH.min}
-            max={SIDEBAR_WIDTH.max}
+            bounds={SIDEBAR_WIDTH}
             className="hidden md:block"
             onStart={() => {
               const start = width;

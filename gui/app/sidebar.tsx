@@ -63,8 +63,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
           orientation="horizontal"
           label="Resize team list"
           value={teamHeight}
-          min={TEAM_HEIGHT.min}
-          max={TEAM_HEIGHT.max}
+          bounds={TEAM_HEIGHT}
           onStart={() => {
             const start = teamHeight;
             return (_dx, dy) => setTeamHeight(clamp(start + dy, TEAM_HEIGHT.min, TEAM_HEIGHT.max));

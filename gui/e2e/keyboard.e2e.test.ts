@@ -6,8 +6,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import team from "./fixtures/team.json";
-import { openDashboard, openView, sidebarOf, viewSessionForFile } from "./view-support";
-import { firstStartScript } from "./wizard-support/first-start-bridge";
+import { openDashboard, openView, sidebarOf, openWizard, viewSessionForFile } from "./view-support";
 
 const ROUTES = { ...sample, ...team };
 
@@ -136,14 +135,7 @@ describe("the keyboard in the browser", () => {
   });
 
   it("starts each wizard step with the focus on its first field or heading, and Enter in a field continues", async () => {
-    const { context, page, errors } = await openView(
-      views.current,
-      { ...sample, "session/switch": { success: true } },
-      {
-        initScript: firstStartScript(),
-      },
-    );
-    await page.goto(`${views.current.url}/`);
+    const { context, page, errors } = await openWizard(views.current);
     const main = page.getByRole("main");
     await main.getByRole("button", { name: "Start building ->" }).focus();
     await page.keyboard.press("Enter");

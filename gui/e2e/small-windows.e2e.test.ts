@@ -9,8 +9,7 @@ import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import team from "./fixtures/team.json";
 import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
-import { openDashboard, openFromSidebar, openView, viewSessionForFile } from "./view-support";
-import { firstStartScript } from "./wizard-support/first-start-bridge";
+import { openDashboard, openFromSidebar, openWizard, viewSessionForFile } from "./view-support";
 
 const ROUTES = { ...sample, ...team };
 const SMALL = [
@@ -141,16 +140,7 @@ describe("small windows in the browser", () => {
   });
 
   it("shows each wizard step's main button without scrolling at 900 x 600", async () => {
-    const { context, page, errors } = await openView(
-      views.current,
-      { ...sample, "session/switch": { success: true } },
-      {
-        width: 900,
-        height: 600,
-        initScript: firstStartScript(),
-      },
-    );
-    await page.goto(`${views.current.url}/`);
+    const { context, page, errors } = await openWizard(views.current, { width: 900, height: 600 });
     const inView = async (name: string) => {
       const button = page.getByRole("main").getByRole("button", { name, exact: true });
       await button.waitFor();

@@ -8,8 +8,7 @@ export interface DragHandleProps {
   onStart(): DragOptions["onMove"];
   /** The size the handle sets now, and its bounds, as the separator's value. */
   value: number;
-  min: number;
-  max: number;
+  bounds: { min: number; max: number };
   className?: string;
   disabled?: boolean;
 }
@@ -18,7 +17,7 @@ export interface DragHandleProps {
  * A thin bar that resizes its neighbour: vertical bars move sideways, horizontal ones up and
  * down. It takes the focus, and an arrow key moves it as a short drag would (Shift: further).
  */
-export function DragHandle({ orientation, label, onStart, value, min, max, className, disabled }: DragHandleProps) {
+export function DragHandle({ orientation, label, onStart, value, bounds, className, disabled }: DragHandleProps) {
   const vertical = orientation === "vertical";
   return (
     <div
@@ -26,8 +25,8 @@ export function DragHandle({ orientation, label, onStart, value, min, max, class
       aria-orientation={orientation}
       aria-label={label}
       aria-valuenow={Math.round(value)}
-      aria-valuemin={Math.round(min)}
-      aria-valuemax={Math.round(max)}
+      aria-valuemin={Math.round(bounds.min)}
+      aria-valuemax={Math.round(bounds.max)}
       tabIndex={disabled ? undefined : 0}
       className={cn(
         "group relative shrink-0 bg-transparent outline-none",

@@ -81,8 +81,7 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
           orientation="horizontal"
           label="Resize the advisor"
           value={height}
-          min={ADVISOR_HEIGHT.min}
-          max={ADVISOR_HEIGHT.max}
+          bounds={ADVISOR_HEIGHT}
           onStart={() => {
             const start = height;
             return (_dx, dy) => setHeight(clamp(start - dy, ADVISOR_HEIGHT.min, ADVISOR_HEIGHT.max));

@@ -68,8 +68,7 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
             orientation="vertical"
             label="Resize right column"
             value={right.width}
-            min={DASHBOARD_SIZES.rightColumn.min}
-            max={right.max}
+            bounds={{ min: DASHBOARD_SIZES.rightColumn.min, max: right.max }}
             onStart={() => {
               const start = right.width;
               return (dx) => setRightWidth(fitRightColumn(start - dx, rowWidth).width);
