@@ -48,6 +48,8 @@ export function AppLayout() {
           <DragHandle
             orientation="vertical"
             label="Resize sidebar"
+            value={width}
+            bounds={SIDEBAR_WIDTH}
             className="hidden md:block"
             onStart={() => {
               const start = width;

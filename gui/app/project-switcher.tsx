@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { Button, mergeClassNames, FloatingLayer, useCloseOnEscape } from "../core/ui";
+import { Button, mergeClassNames, FloatingLayer, useMenuButton } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -15,36 +15,35 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   const project = useProject();
   const projects = useProjects();
   const openPanel = useOpenPanel();
-  const [open, setOpen] = useState(false);
+  const menu = useMenuButton();
+  const { open } = menu;
   const [anchor, setAnchor] = useState<HTMLDivElement | null>(null);
-  const trigger = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(
-    open,
-    () => setOpen(false),
-    () => trigger.current,
-  );
   const name = project.name || "Current project";
 
   // The list stands in the floating layer: the sidebar around it clips what runs out of it.
   const list = open && (
     <FloatingLayer anchor={anchor} placement={collapsed ? "right-start" : "bottom-start"} gap={4} matchWidth={!collapsed}>
       <ul
+        ref={menu.menuRef}
+        {...menu.menuProps}
+        aria-label="Projects"
         className={mergeClassNames(
           "max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg",
           collapsed && "w-64",
         )}
       >
         {projects.map((p) => (
-          <li key={p.id}>
+          <li key={p.id} role="none">
             <button
               type="button"
+              role="menuitem"
               className={mergeClassNames(
                 "w-full rounded px-2 py-1.5 text-left hover:bg-secondary",
                 p.id === project.id && "bg-primary/10 text-primary",
               )}
               onClick={() => {
                 controlRoomActions.switchProject(p.id);
-                setOpen(false);
+                menu.close();
                 onNavigate();
               }}
             >
@@ -53,14 +52,15 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
             </button>
           </li>
         ))}
-        <li>
+        <li role="none">
           <Button
             variant="ghost"
             size="row"
+            role="menuitem"
             className="flex items-center gap-2"
             onClick={() => {
               openPanel({ kind: "new-project" });
-              setOpen(false);
+              menu.close();
               onNavigate();
             }}
           >
@@ -80,10 +80,10 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
         <Button
           variant="ghost"
           size="iconLarge"
-          ref={trigger}
+          ref={menu.triggerRef}
           title={`${name} project switcher`}
           aria-label={`${name} project switcher`}
-          onClick={() => setOpen((o) => !o)}
+          {...menu.triggerProps}
         >
           <FolderKanban className="h-4 w-4 text-primary" />
         </Button>
@@ -94,11 +94,10 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   return (
     <div ref={setAnchor} className="relative flex items-start gap-1 border-b border-border p-2">
       <button
-        ref={trigger}
+        ref={menu.triggerRef}
         type="button"
-        aria-expanded={open}
+        {...menu.triggerProps}
         className="min-w-0 flex-1 rounded-md px-2 py-1.5 text-left hover:bg-secondary"
-        onClick={() => setOpen((o) => !o)}
       >
         <span className="flex items-center gap-1">
           <bdi className="truncate text-sm font-medium">{name}</bdi>

@@ -62,6 +62,8 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
         <DragHandle
           orientation="horizontal"
           label="Resize team list"
+          value={teamHeight}
+          bounds={TEAM_HEIGHT}
           onStart={() => {
             const start = teamHeight;
             return (_dx, dy) => setTeamHeight(clamp(start + dy, TEAM_HEIGHT.min, TEAM_HEIGHT.max));

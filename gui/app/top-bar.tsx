@@ -36,7 +36,7 @@ function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel
     <div className="relative" data-tooltip-trigger onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
       <button
         type="button"
-        className="flex flex-col items-start whitespace-nowrap rounded-md px-2 py-1 text-left hover:bg-secondary"
+        className="flex flex-col items-start whitespace-nowrap rounded-md px-2 py-1 text-left outline-none hover:bg-secondary focus-visible:outline-2 focus-visible:outline-primary focus-visible:outline-solid"
         onClick={() => openPanel(panel)}
       >
         {children}
@@ -74,7 +74,8 @@ export function TopBar() {
     // window says how wide they are (--window-buttons-width) and the bar starts after them.
     <header className="relative z-20 flex h-14 shrink-0 items-center gap-3 border-b border-border bg-background pl-[max(3rem,calc(var(--window-buttons-width,0px)+0.75rem))] pr-4 md:pl-[max(1rem,calc(var(--window-buttons-width,0px)+0.75rem))]">
       <BrandLockup size="sm" showTagline showPublicName className="control-room-top-brand" />
-      <div className="ml-2 flex items-center gap-1 overflow-x-auto" data-scrolls-sideways="">
+      {/* The padding keeps the figures' focus rings inside the strip, which clips what runs out. */}
+      <div className="ml-2 flex items-center gap-1 overflow-x-auto p-1" data-scrolls-sideways="">
         <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
           <span className="flex items-baseline gap-1">
             <span

@@ -9,6 +9,8 @@ export type LayoutCheck =
   | "field"
   | "tooltip"
   | "centre-height"
+  | "column-clamp"
+  | "prompt-width"
   | "endless-motion"
   | "broken-word"
   | "before-state"

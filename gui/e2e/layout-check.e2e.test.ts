@@ -29,6 +29,11 @@ const COLUMN = (banner: number, prompt = 60, column = 560) =>
   `<div style="height:${column}px;display:flex;flex-direction:column"><div style="height:${banner}px;flex:none">Action</div>` +
   `<div data-testid="center-panel" style="flex:1;min-height:0"></div><div style="height:${prompt}px;flex:none"><input aria-label="Message"></div></div>`;
 
+/** A dashboard-like row 780px wide: the centre column beside a right column of `right` px, with a centre panel `min` px wide at least. */
+const ROW = (right: number, min = 0) =>
+  `<div style="width:780px;height:300px;display:flex"><div style="flex:1;min-width:${min}px;display:flex;flex-direction:column">` +
+  `<div data-testid="center-panel" style="flex:1"></div></div><aside aria-label="Right column" style="width:${right}px;flex:none"></aside></div>`;
+
 const SCROLLER = (inner: string, extra = "") =>
   `<div style="height: 300px; overflow-y: auto; position: relative" ${extra}>${inner}<div style="height: 900px"></div></div>`;
 
@@ -110,6 +115,19 @@ describe("layout checker", () => {
     ["a centre panel under 240px though half its column", COLUMN(100, 110, 440), ["centre-height"]],
     ["a prompt bar pushed below the window", COLUMN(60, 60, 700), ["centre-height"]],
     ["a centre panel with half its column", COLUMN(160), []],
+    ["a centre column squeezed by the right column", ROW(620), ["column-clamp"]],
+    ["a right column pushed out of the window", ROW(300, 700), ["column-clamp"]],
+    ["a centre column beside a narrower right column", ROW(290), []],
+    [
+      "a prompt field squeezed by its buttons",
+      `<div style="width:300px;display:flex"><button style="width:200px">Everyone</button><input aria-label="Prompt" style="flex:1;min-width:0"></div>`,
+      ["prompt-width"],
+    ],
+    [
+      "a prompt field on a line of its own",
+      `<div style="width:300px"><input aria-label="Prompt" style="width:100%;box-sizing:border-box"></div>`,
+      [],
+    ],
     [
       "a short word broken in a squeezed flex item",
       `<div class="box" style="width:300px"><div style="display:flex"><span style="min-width:0;width:40px;overflow-wrap:anywhere">Detected.</span><span>rest</span></div></div>`,
@@ -219,7 +237,7 @@ describe("layout checker", () => {
   });
 
   // The page behind: two controls of its own, as Tab would reach them after the dialog's.
-  const BEHIND = `<button>Open work</button><input aria-label="Prompt">`;
+  const BEHIND = `<button>Open work</button><input aria-label="Prompt" style="width:240px">`;
   it.each([
     [
       "a box marked modal that Tab leaves",

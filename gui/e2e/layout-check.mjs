@@ -16,6 +16,9 @@
 //               behind it,
 //   centre-height  the dashboard's centre panel gets less than half of its column or less
 //               than 240px, or the column (its prompt bar) runs below the window,
+//   column-clamp   the dashboard's centre column is narrower than 240px, or the right column
+//               runs out of the window,
+//   prompt-width   the prompt's text field is narrower than 200px,
 //   broken-word a word is split over two lines though it would fit whole in half its box,
 //   before-state  (only when asked, on a screen drawn before the first state arrived) any
 //               figure shows: it cannot have come from the daemon.
@@ -42,6 +45,9 @@ async function collectLayoutFaults(options) {
   // The centre panel's goal: this share of its column, and never less than this many pixels.
   const CENTRE_SHARE = 0.5;
   const CENTRE_MIN_HEIGHT = 240;
+  // The narrowest the centre column and the prompt's text field may be drawn.
+  const CENTRE_MIN_WIDTH = 240;
+  const PROMPT_MIN_WIDTH = 200;
   const exceptions = options.exceptions ?? [];
   const faults = [];
 
@@ -381,6 +387,46 @@ async function collectLayoutFaults(options) {
     return found;
   };
 
+  /** The centre column keeps its minimum width beside the right column, which stays in the window. */
+  const columnClampFaults = () => {
+    const centre = document.querySelector("[data-testid='center-panel']");
+    const column = centre?.parentElement;
+    if (!centre || !column || !visible(centre)) return [];
+    const found = [];
+    const own = column.getBoundingClientRect();
+    if (own.width + 0.5 < CENTRE_MIN_WIDTH && !excepted("column-clamp", column)) {
+      found.push({
+        check: "column-clamp",
+        what: `the centre column is ${Math.round(own.width)}px wide (at least ${CENTRE_MIN_WIDTH}px wanted)`,
+        at: round(box(own)),
+      });
+    }
+    const right = document.querySelector("aside[aria-label='Right column']");
+    if (right && visible(right) && right.getBoundingClientRect().right > innerWidth + 1 && !excepted("column-clamp", right)) {
+      found.push({
+        check: "column-clamp",
+        what: `${describe(right)} runs out of the window`,
+        at: round(box(right.getBoundingClientRect())),
+      });
+    }
+    return found;
+  };
+
+  /** The prompt's text field keeps room for a line of text. */
+  const promptWidthFaults = () =>
+    [...document.querySelectorAll("input[aria-label='Prompt']")].flatMap((field) => {
+      if (!visible(field) || excepted("prompt-width", field)) return [];
+      const own = field.getBoundingClientRect();
+      if (own.width + 0.5 >= PROMPT_MIN_WIDTH) return [];
+      return [
+        {
+          check: "prompt-width",
+          what: `the prompt field is ${Math.round(own.width)}px wide (at least ${PROMPT_MIN_WIDTH}px wanted)`,
+          at: round(box(own)),
+        },
+      ];
+    });
+
   /**
    * A word split over two lines though it would fit whole in half of the box it stands in: it
    * was broken by a break-anywhere rule on a squeezed element, not because it had no room. (A
@@ -494,6 +540,8 @@ async function collectLayoutFaults(options) {
   };
 
   if (checks.has("centre-height")) faults.push(...centreHeightFaults());
+  if (checks.has("column-clamp")) faults.push(...columnClampFaults());
+  if (checks.has("prompt-width")) faults.push(...promptWidthFaults());
   if (checks.has("endless-motion")) faults.push(...endlessMotionFaults());
   if (checks.has("broken-word")) faults.push(...brokenWordFaults());
   if (checks.has("before-state")) faults.push(...earlyFigureFaults());
@@ -629,6 +677,8 @@ export const LAYOUT_CHECKS = [
   "glued",
   "field",
   "centre-height",
+  "column-clamp",
+  "prompt-width",
   "endless-motion",
   "broken-word",
   "image",

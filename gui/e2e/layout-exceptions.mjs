@@ -1,5 +1,5 @@
 // What the layout checker (layout-check.mjs) lets pass, each with its reason. `check` is one of
-// overlap, overflow, fixed-cover, glued, field, tooltip, centre-height, endless-motion,
+// overlap, overflow, fixed-cover, glued, field, tooltip, centre-height, column-clamp, prompt-width, endless-motion,
 // broken-word, before-state; `selector` matches an element of the fault (or one of its ancestors).
 export const LAYOUT_EXCEPTIONS = [
   {

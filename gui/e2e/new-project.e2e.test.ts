@@ -22,7 +22,7 @@ describe("New Project in the browser", () => {
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
     await page.getByRole("complementary", { name: "Sidebar" }).getByRole("button", { expanded: false }).first().click();
-    await page.getByRole("button", { name: "New Project" }).click();
+    await page.getByRole("menuitem", { name: "New Project" }).click();
     const form = page.getByTestId("new-project-form");
     await form.waitFor();
     expect(await form.getByRole("button", { name: "Create Project" }).isDisabled()).toBe(true);

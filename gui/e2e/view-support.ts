@@ -6,6 +6,7 @@ import { afterAll, beforeAll } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import { openPage, startBrowserRun } from "./harness.mjs";
 import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
+import { firstStartScript } from "./wizard-support/first-start-bridge";
 
 export interface ViewSession {
   browser: Browser;
@@ -127,4 +128,11 @@ export async function layoutFaultsAcross(
   }
   await page.setViewportSize(size);
   return found.join("\n");
+}
+
+/** A new owner's first start: the wizard's welcome, with the sample team's answers once launched. */
+export async function openWizard(session: ViewSession, options: { width?: number; height?: number } = {}): Promise<OpenedView> {
+  const view = await openView(session, { ...sample, "session/switch": { success: true } }, { ...options, initScript: firstStartScript() });
+  await view.page.goto(`${session.url}/`);
+  return view;
 }

@@ -111,7 +111,17 @@ function stopDrawingTicks() {
 }
 
 /** The WebDriver code points of the named keys the tests press. */
-const WEBDRIVER_KEYS = { Tab: "\uE004", Enter: "\uE007", Escape: "\uE00C" };
+const WEBDRIVER_KEYS = {
+  Tab: "\uE004",
+  Enter: "\uE007",
+  Escape: "\uE00C",
+  End: "\uE010",
+  Home: "\uE011",
+  ArrowLeft: "\uE012",
+  ArrowUp: "\uE013",
+  ArrowRight: "\uE014",
+  ArrowDown: "\uE015",
+};
 
 export class Session {
   constructor(base, id, capabilities) {
@@ -175,7 +185,7 @@ export class Session {
     await this.call("DELETE", "/actions");
   }
 
-  /** Presses and releases one key where the focus is: "Tab", "Escape", "Enter" or a character. */
+  /** Presses and releases one key where the focus is: "Tab", "Escape", "Enter", an arrow, "Home", "End" or a character. */
   async pressKey(key) {
     const value = WEBDRIVER_KEYS[key] ?? key;
     const actions = [

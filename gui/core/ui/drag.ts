@@ -36,3 +36,23 @@ export function startDrag(start: PointerStart, options: DragOptions, target: Win
   target.addEventListener("pointercancel", end);
   return end;
 }
+
+/** How far one arrow key moves a handle, and with Shift held. */
+export const HANDLE_KEY_STEP = { normal: 10, large: 50 } as const;
+
+/**
+ * The travel one key press on a resize handle stands for, as a drag of that many pixels
+ * would: a vertical bar moves with Left and Right, a horizontal one with Up and Down.
+ * Other keys move nothing.
+ */
+export function handleKeyTravel(key: string, orientation: "vertical" | "horizontal", large = false): { dx: number; dy: number } | null {
+  const step = large ? HANDLE_KEY_STEP.large : HANDLE_KEY_STEP.normal;
+  if (orientation === "vertical") {
+    if (key === "ArrowLeft") return { dx: -step, dy: 0 };
+    if (key === "ArrowRight") return { dx: step, dy: 0 };
+    return null;
+  }
+  if (key === "ArrowUp") return { dx: 0, dy: -step };
+  if (key === "ArrowDown") return { dx: 0, dy: step };
+  return null;
+}

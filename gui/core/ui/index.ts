@@ -15,7 +15,7 @@ export { ModalDialog, type ModalDialogProps } from "./modal-dialog";
 export { useCloseOnEscape } from "./use-close-on-escape";
 export { placeFloating, type FloatingPlacement } from "./floating-position";
 export { PageFrame, PageLoading, type PageFrameProps } from "./page-frame";
-export { clamp, startDrag, type DragOptions } from "./drag";
+export { clamp, handleKeyTravel, HANDLE_KEY_STEP, startDrag, type DragOptions } from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { afterFirstFrame, lazyView, preloadViews, type LazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
@@ -51,3 +51,6 @@ export {
 } from "./button-variants";
 export { Eyebrow, EYEBROW_CLASS, type EyebrowProps } from "./eyebrow";
 export { PanelHeading, type PanelHeadingProps } from "./panel-heading";
+export { useElementWidth } from "./use-element-width";
+export { menuKeyAction, type MenuKeyAction } from "./menu-keys";
+export { useMenuButton } from "./use-menu-button";

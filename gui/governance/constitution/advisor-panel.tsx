@@ -80,6 +80,8 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
           className="shrink-0"
           orientation="horizontal"
           label="Resize the advisor"
+          value={height}
+          bounds={ADVISOR_HEIGHT}
           onStart={() => {
             const start = height;
             return (_dx, dy) => setHeight(clamp(start - dy, ADVISOR_HEIGHT.min, ADVISOR_HEIGHT.max));

@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { enterContinues } from "./step-keys";
 
 export interface StepNav {
   back(): void;
@@ -40,9 +41,26 @@ export function StepFrame({ eyebrow, title, subhead, nav, continueDisabled, cont
         <span className="wz-pulse" aria-hidden="true" />
         {eyebrow}
       </div>
-      <h1 className="wz-h1 rise rise-2">{title}</h1>
+      <h1 className="wz-h1 rise rise-2" tabIndex={-1}>
+        {title}
+      </h1>
       {subhead ? <p className="wz-subhead rise rise-3">{subhead}</p> : null}
-      <div className="fields rise rise-4">{children}</div>
+      <div
+        className="fields rise rise-4"
+        onKeyDown={(event) => {
+          const press = {
+            key: event.key,
+            target: event.target,
+            isComposing: event.nativeEvent.isComposing,
+            defaultPrevented: event.defaultPrevented,
+          };
+          if (!enterContinues(press, !continueDisabled)) return;
+          event.preventDefault();
+          nav.next();
+        }}
+      >
+        {children}
+      </div>
       {note ? <div className="wz-setup-error">{note}</div> : null}
     </div>
   );

@@ -1,8 +1,9 @@
-import { useCallback, useEffect, useReducer, type CSSProperties } from "react";
+import { useCallback, useEffect, useReducer, useRef, type CSSProperties } from "react";
 import { connectionsOf, connectionsReducer, initialConnectionsState } from "../connections/connections";
 import { clampTeaserWidth } from "../preview/preview-model";
 import { PreviewPanel } from "../preview/PreviewPanel";
 import type { StepNav } from "../steps/StepFrame";
+import { focusStepStart } from "../steps/step-keys";
 import { currentPlan, currentStep } from "./reducer";
 import { FULL_SCREEN_STEPS, isDeveloperIntent } from "./steps";
 import { useWizardController } from "./use-wizard-controller";
@@ -32,6 +33,15 @@ export function OnboardingWizard() {
     save: controller.saveDraft,
     next: () => void controller.continueFrom(),
   };
+  // A new step takes the focus (the one before it has gone from the page with its buttons).
+  const content = useRef<HTMLElement>(null);
+  const shownStep = useRef(step);
+  useEffect(() => {
+    if (shownStep.current === step) return;
+    shownStep.current = step;
+    focusStepStart(content.current);
+  }, [step]);
+
   const toHandoff = useCallback(() => dispatch({ type: "goTo", step: "handoff" }), [dispatch]);
 
   const screen = (
@@ -59,12 +69,16 @@ export function OnboardingWizard() {
       <div className="wz-window">
         <WizardTitleBar />
         {fullScreen ? (
-          <main className="wz-content">{screen}</main>
+          <main ref={content} className="wz-content">
+            {screen}
+          </main>
         ) : (
           <div className="wz-main">
             <WizardRail intent={state.intent} stepIndex={state.stepIndex} savedNotice={state.savedAt !== undefined} dispatch={dispatch} />
             <div className="wz-stage">
-              <main className="wz-content">{screen}</main>
+              <main ref={content} className="wz-content">
+                {screen}
+              </main>
               <PreviewPanel
                 step={step}
                 intent={state.intent}

@@ -146,6 +146,16 @@ describe("AgentPage", () => {
     expect(rows[0].textContent).toMatch(/^now84/);
     fireEvent.mouseDown(document.body);
     expect(screen.queryByRole("dialog")).toBeNull();
+
+    // The focus moving on past the cell closes it too; leaving the window, or a press in
+    // the panel, does not.
+    const trigger = screen.getByRole("button", { name: "Health observations" });
+    fireEvent.click(trigger);
+    fireEvent.blur(trigger, { relatedTarget: null });
+    fireEvent.blur(trigger, { relatedTarget: screen.getByRole("dialog", { name: "Health Observations" }) });
+    expect(screen.getByRole("dialog", { name: "Health Observations" })).toBeInTheDocument();
+    fireEvent.blur(trigger, { relatedTarget: screen.getByRole("tab", { name: "Overview" }) });
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   it('sends no blank message, sends "Status?" once and closes 900 ms later', async () => {

@@ -1,5 +1,5 @@
 // The health cell: a small trend and the number; pressed, a panel of the recent observations.
-// A press anywhere outside the panel, or Escape, closes it.
+// A press anywhere outside the panel, Escape, or the focus moving on past it closes it.
 
 import { useEffect, useRef, useState } from "react";
 import { mergeClassNames, HealthSparkline, useCloseOnEscape } from "../../core/ui";
@@ -26,7 +26,16 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
 
   const rows = open ? healthObservations(samples) : [];
   return (
-    <div ref={root} className="relative">
+    <div
+      ref={root}
+      className="relative"
+      onBlur={(event) => {
+        // The focus went to another element of the page (a Tab past the cell): the panel
+        // closes. Leaving the window, or a press inside the panel, keeps it.
+        const next = event.relatedTarget;
+        if (next instanceof Node && !root.current?.contains(next)) setOpen(false);
+      }}
+    >
       <button
         ref={trigger}
         type="button"
@@ -42,7 +51,8 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
         <div
           role="dialog"
           aria-label="Health Observations"
-          className="absolute left-0 top-full z-20 mt-2 w-[300px] rounded-lg border border-border bg-card p-3 shadow-xl"
+          tabIndex={-1}
+          className="absolute left-0 top-full z-20 mt-2 w-[300px] rounded-lg border border-border bg-card p-3 shadow-xl outline-none"
         >
           <div className="flex items-baseline justify-between">
             <span className="text-sm font-medium">Health Observations</span>

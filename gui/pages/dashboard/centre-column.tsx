@@ -51,10 +51,16 @@ export function CentreColumn({
     else controlRoomActions.messagePersona(recipient.roleCode, text);
   }, []);
 
-  const stripHandle = (min: number, max: number) => () => {
-    const start = stripHeight;
-    return (_dx: number, dy: number) => setStripHeight(clamp(start + dy, min, max));
-  };
+  // Both handles around the centre panel set the strip's height, each within its own bounds.
+  const stripHandle = (label: string, min: number, max: number) => ({
+    label,
+    value: stripHeight,
+    bounds: { min, max },
+    onStart: () => {
+      const start = stripHeight;
+      return (_dx: number, dy: number) => setStripHeight(clamp(start + dy, min, max));
+    },
+  });
   const sizes = DASHBOARD_SIZES.overviewStrip;
 
   return (
@@ -70,12 +76,12 @@ export function CentreColumn({
         nowMs={nowMs}
         openPanel={openPanel}
       />
-      <DragHandle orientation="horizontal" label="Resize overview" onStart={stripHandle(sizes.minAbove, sizes.maxAbove)} />
+      <DragHandle orientation="horizontal" {...stripHandle("Resize overview", sizes.minAbove, sizes.maxAbove)} />
       {/* The centre panel keeps at least half of its column and never less than 240px. */}
       <div ref={panelScroll} className="dashboard-centre min-h-[max(240px,50%)] flex-1 basis-0" data-testid="center-panel">
         <CenterPanelView panel={centerPanel} personas={personas} table={panels} Home={HomePanel} />
       </div>
-      <DragHandle orientation="horizontal" label="Resize centre panel" onStart={stripHandle(sizes.minBelow, sizes.maxBelow)} />
+      <DragHandle orientation="horizontal" {...stripHandle("Resize centre panel", sizes.minBelow, sizes.maxBelow)} />
       <PromptBar personas={personas} chiefOfStaffName={chiefOfStaffName} avatarStyle={avatarStyle} artifact={artifact} onSend={send} />
     </div>
   );

@@ -5,9 +5,10 @@
 
 import { useState } from "react";
 import { controlRoomActions } from "../../core/store";
-import { clamp, DragHandle, type PanelTable } from "../../core/ui";
+import { DragHandle, useElementWidth, type PanelTable } from "../../core/ui";
 import { ActionBanner } from "./action-banner";
 import { CentreColumn } from "./centre-column";
+import { fitRightColumn } from "./column-widths";
 import { DashboardPolls } from "./dashboard-polls";
 import { DashboardContext } from "../../core/dashboard/dashboard-context";
 import { DASHBOARD_SIZES } from "./panel-links";
@@ -32,6 +33,10 @@ export function ControlRoomDashboard({ panels = NO_PANELS }: ControlRoomDashboar
 function DashboardLayout({ panels }: { panels: PanelTable }) {
   const [dismissedDecisionIds, setDismissed] = useState<ReadonlySet<string>>(() => new Set());
   const [rightWidth, setRightWidth] = useState<number>(DASHBOARD_SIZES.rightColumn.initial);
+  // The row of the two columns: the right one never takes the centre's minimum from it.
+  const [row, setRow] = useState<HTMLDivElement | null>(null);
+  const rowWidth = useElementWidth(row);
+  const right = fitRightColumn(rightWidth, rowWidth);
   const { values, today, personas, operating, centerPanel, avatarStyle, nowMs, artifact } = useDashboardState(dismissedDecisionIds);
   const { openPanel, openDecisions } = values;
 
@@ -45,7 +50,7 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
           onReview={(id) => openPanel({ kind: "inbox-item", id })}
           onDismiss={(id) => setDismissed((present) => new Set(present).add(id))}
         />
-        <div className="flex min-h-0 flex-1">
+        <div ref={setRow} className="flex min-h-0 flex-1">
           <CentreColumn
             panels={panels}
             centerPanel={centerPanel}
@@ -62,12 +67,14 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
           <DragHandle
             orientation="vertical"
             label="Resize right column"
+            value={right.width}
+            bounds={{ min: DASHBOARD_SIZES.rightColumn.min, max: right.max }}
             onStart={() => {
-              const start = rightWidth;
-              return (dx) => setRightWidth(clamp(start - dx, DASHBOARD_SIZES.rightColumn.min, DASHBOARD_SIZES.rightColumn.max));
+              const start = right.width;
+              return (dx) => setRightWidth(fitRightColumn(start - dx, rowWidth).width);
             }}
           />
-          <RightColumn width={rightWidth} />
+          <RightColumn width={right.width} />
         </div>
       </div>
     </DashboardContext.Provider>

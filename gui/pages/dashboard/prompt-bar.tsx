@@ -6,9 +6,13 @@ import type { Persona } from "../../core/store/records";
 import { mergeClassNames } from "../../core/ui";
 import { AttachButtons } from "./attach-buttons";
 import { AttachmentList } from "./attachment-list";
+import { PROMPT_FIELD_MIN_WIDTH } from "./column-widths";
 import { canSend, chooseRecipient, composeMessage, placeholderOf, TEAM_TARGET, targetLabelOf, type Recipient } from "./prompt";
 import { RecipientMenu } from "./recipient-menu";
 import { useAttachments } from "./use-attachments";
+
+/** The field at its minimum, the gap and the send button (28 px) beside it. */
+const PROMPT_LINE_MIN_WIDTH = PROMPT_FIELD_MIN_WIDTH + 8 + 28;
 
 export interface PromptBarProps {
   personas: readonly Persona[];
@@ -44,35 +48,39 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
         </div>
       )}
       <AttachmentList attachments={attachments} onRemove={remove} />
-      <div className="flex items-center gap-2 rounded-lg border border-border bg-card px-2 py-1.5">
+      {/* In a narrow centre column the field and its send button go to a line of their own,
+          never narrower than the field's minimum. */}
+      <div className="flex flex-wrap items-center gap-x-2 gap-y-1 rounded-lg border border-border bg-card px-2 py-1.5">
         {!artifact && <RecipientMenu label={label} personas={personas} avatarStyle={avatarStyle} onChoose={setTarget} />}
         <AttachButtons onPick={add} />
-        <input
-          type="text"
-          aria-label="Prompt"
-          value={prompt}
-          placeholder={placeholder}
-          className="min-w-0 flex-1 bg-transparent text-sm outline-none placeholder:text-muted-foreground"
-          onChange={(e) => setPrompt(e.target.value)}
-          onKeyDown={(e) => {
-            if (e.key === "Enter" && !e.nativeEvent.isComposing) {
-              e.preventDefault();
-              send();
-            }
-          }}
-        />
-        <button
-          type="button"
-          aria-label="Send"
-          disabled={!sendable}
-          className={mergeClassNames(
-            "rounded-md p-1.5",
-            sendable ? "bg-primary text-primary-foreground" : "text-muted-foreground opacity-50",
-          )}
-          onClick={send}
-        >
-          <Send className="h-4 w-4" />
-        </button>
+        <div className="flex flex-1 items-center gap-2" style={{ minWidth: PROMPT_LINE_MIN_WIDTH }}>
+          <input
+            type="text"
+            aria-label="Prompt"
+            value={prompt}
+            placeholder={placeholder}
+            className="min-w-0 flex-1 rounded-sm bg-transparent text-sm outline-none placeholder:text-muted-foreground focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-primary focus-visible:outline-solid"
+            onChange={(e) => setPrompt(e.target.value)}
+            onKeyDown={(e) => {
+              if (e.key === "Enter" && !e.nativeEvent.isComposing) {
+                e.preventDefault();
+                send();
+              }
+            }}
+          />
+          <button
+            type="button"
+            aria-label="Send"
+            disabled={!sendable}
+            className={mergeClassNames(
+              "rounded-md p-1.5",
+              sendable ? "bg-primary text-primary-foreground" : "text-muted-foreground opacity-50",
+            )}
+            onClick={send}
+          >
+            <Send className="h-4 w-4" />
+          </button>
+        </div>
       </div>
     </div>
   );

@@ -2,9 +2,9 @@
 // menu of everyone, each persona and the help desk above it.
 
 import { ChevronDown } from "lucide-react";
-import { useRef, useState } from "react";
+import { useState } from "react";
 import type { Persona } from "../../core/store/records";
-import { Avatar, Button, FloatingLayer, rowKey, useCloseOnEscape } from "../../core/ui";
+import { Avatar, Button, FloatingLayer, rowKey, useMenuButton } from "../../core/ui";
 import { HELP_TARGET, TEAM_TARGET } from "./prompt";
 
 export interface RecipientMenuProps {
@@ -16,36 +16,32 @@ export interface RecipientMenuProps {
 }
 
 export function RecipientMenu({ label, personas, avatarStyle, onChoose }: RecipientMenuProps) {
-  const [menuOpen, setMenuOpen] = useState(false);
+  const menu = useMenuButton();
   const [menuAnchor, setMenuAnchor] = useState<HTMLDivElement | null>(null);
-  const menuButton = useRef<HTMLButtonElement>(null);
-  useCloseOnEscape(
-    menuOpen,
-    () => setMenuOpen(false),
-    () => menuButton.current,
-  );
   const choose = (target: string) => {
     onChoose(target);
-    setMenuOpen(false);
+    menu.close();
   };
 
   return (
     <div ref={setMenuAnchor} className="relative">
       <button
-        ref={menuButton}
+        ref={menu.triggerRef}
         type="button"
-        aria-haspopup="menu"
-        aria-expanded={menuOpen}
+        {...menu.triggerProps}
         className="flex items-center gap-1 rounded px-2 py-1 text-xs hover:bg-secondary"
-        onClick={() => setMenuOpen((o) => !o)}
       >
-        <bdi>{label}</bdi>
-        <ChevronDown className="h-3 w-3" />
+        <bdi className="max-w-40 truncate">{label}</bdi>
+        <ChevronDown className="h-3 w-3 shrink-0" />
       </button>
-      {menuOpen && (
+      {menu.open && (
         <FloatingLayer anchor={menuAnchor} placement="top-start" gap={4}>
-          <ul role="menu" className="max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg">
-            <li>
+          <ul
+            ref={menu.menuRef}
+            {...menu.menuProps}
+            className="max-h-72 w-64 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg"
+          >
+            <li role="none">
               <Button variant="ghost" size="row" className="flex items-center gap-2" role="menuitem" onClick={() => choose(TEAM_TARGET)}>
                 <span className="flex -space-x-1.5">
                   {personas.slice(0, 4).map((p, i, all) => (
@@ -62,7 +58,7 @@ export function RecipientMenu({ label, personas, avatarStyle, onChoose }: Recipi
               </Button>
             </li>
             {personas.map((p, i, all) => (
-              <li key={rowKey(all, i, "roleCode")}>
+              <li key={rowKey(all, i, "roleCode")} role="none">
                 <Button variant="ghost" size="row" className="flex items-center gap-2" role="menuitem" onClick={() => choose(p.roleCode)}>
                   <Avatar seed={p.name} style={avatarStyle} className="h-4 w-4 bg-secondary" />
                   <bdi>{p.name}</bdi>
@@ -70,7 +66,7 @@ export function RecipientMenu({ label, personas, avatarStyle, onChoose }: Recipi
                 </Button>
               </li>
             ))}
-            <li>
+            <li role="none">
               <Button variant="ghost" size="row" role="menuitem" onClick={() => choose(HELP_TARGET)}>
                 Ask about ZELK
               </Button>
