@@ -123,6 +123,64 @@ describe("a team of 500", () => {
     await context.close();
   });
 
+  it("draws the home panel's team a screenful at a time, and scrolling through it shows each member once, rows of one and of several lines in their places", async () => {
+    // Nothing running or shipped today: the home panel shows its first-run block with the team;
+    // every third member starts on a summary long enough to wrap over lines.
+    const personas = TEAM.personas.map((p, i) => ({
+      ...p,
+      currentTask: i % 3 === 0 ? { taskId: `t_${i}`, summary: `Work item ${i} `.repeat(1 + (i % 40)) } : null,
+    }));
+    const today = { ...(TEAM.today as Record<string, unknown>), runningNow: [], shippedToday: [] };
+    const { context, page, errors } = await openDashboard(views.current, { ...TEAM, personas, today });
+    const team = page.getByRole("region", { name: "Your factory is online" });
+    await team.locator("li").first().waitFor();
+    const { seen, stops, heights } = await page.evaluate(async () => {
+      const frame = () => new Promise((done) => requestAnimationFrame(done));
+      const view = document.querySelector<HTMLElement>("[data-testid='home-panel']")!;
+      const list = [...document.querySelectorAll<HTMLElement>("section[aria-label='Your factory is online'] ul")][0];
+      const drawn = () => [...list.children] as HTMLElement[];
+      const covered = () => {
+        const [box, found, listBox] = [view.getBoundingClientRect(), drawn(), list.parentElement!.getBoundingClientRect()];
+        if (found.length === 0) return false;
+        const [top, bottom] = [found[0].getBoundingClientRect().top, found.at(-1)!.getBoundingClientRect().bottom];
+        return top <= Math.max(box.top, listBox.top) + 1 && bottom >= Math.min(box.bottom, listBox.bottom) - 1;
+      };
+      const seen: [number, number, string][] = [];
+      const stops: number[] = [];
+      const heights = new Set<number>();
+      for (let top = 0; ; top += Math.max(1, view.clientHeight - 8)) {
+        view.scrollTop = top;
+        for (let wait = 0; wait < 3 || (!covered() && wait < 120); wait++) await frame();
+        stops.push(drawn().length);
+        const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
+        for (const row of drawn()) {
+          const box = row.getBoundingClientRect();
+          heights.add(Math.round(box.height));
+          seen.push([Math.round(box.top - origin), Math.round(box.bottom - origin), row.querySelector("bdi")?.textContent ?? ""]);
+        }
+        if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
+      }
+      return { seen, stops, heights: [...heights] };
+    });
+    expect(Math.max(...stops)).toBeLessThan(60);
+    expect(heights.length).toBeGreaterThan(1);
+    const places = new Map<number, { bottom: number; names: Set<string> }>();
+    for (const [top, bottom, name] of seen) {
+      const place = places.get(top) ?? { bottom, names: new Set<string>() };
+      place.names.add(name);
+      places.set(top, place);
+    }
+    const ordered = [...places].sort((a, b) => a[0] - b[0]);
+    // Each place holds one member, each row starts one gap after the one before it ends.
+    expect(ordered.filter(([, { names }]) => names.size !== 1)).toEqual([]);
+    const gaps = ordered.slice(1).map(([top], i) => top - ordered[i][1].bottom);
+    expect(gaps.filter((gap) => Math.abs(gap - 6) > 1)).toEqual([]);
+    const members = ordered.map(([, { names }]) => [...names][0]);
+    expect(members).toEqual(personas.map((p) => p.name));
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
   it("walks the sidebar's team with Tab past the rows drawn at first", async () => {
     const { context, page, errors } = await openDashboard(views.current, TEAM);
     const team = page.locator("section[aria-label='Team'] > div:last-child");
