@@ -180,21 +180,6 @@ async function profile(page, cdp) {
     console.log(`${(ms / 20).toFixed(2).padStart(7)} ms/update  ${key}`);
 }
 
-const loadAtStart = loadAverage();
-const server = await startStaticServer(out);
-const browser = await launchBrowser();
-const report = [];
-try {
-  for (const name of wanted) {
-    const texts = { ...(await payloads(name)), profile: name === "sample" };
-    const runs = (await interleaved([{ name }], () => round(browser, server.url, texts))).get(name);
-    report.push({ name, texts, runs });
-  }
-} finally {
-  await browser.close();
-  await server.close();
-}
-
 const cell = (value, digits = 1) => figure(value, digits).padStart(12);
 const row = (label, runs, floorRuns) => {
   const [frame, busyMs, task] = ["frame", "busy", "task"].map((key) => medianOf(runs, key));
@@ -204,14 +189,8 @@ const row = (label, runs, floorRuns) => {
     `  ${label.padEnd(30)}${cell(frame)}${cell(busyMs)}${cell(task)}${cell(medianOf(floorRuns, "frame"))}${cell(floorBusy)}  ${times === null ? "not measured" : `${times.toFixed(2)}x`}`,
   );
 };
-console.log(
-  `pushed updates in Chromium at ${VIEWPORT.width}x${VIEWPORT.height}; ${ROUNDS} rounds (a fresh page each), the app and its floor pushed in turn, medians in ms; load average ${loadAtStart} at the start, ${loadAverage()} at the end`,
-);
-console.log(
-  "frame: from the push to the frame after it; busy: the main thread's task time over that span; task: the longest task until quiet",
-);
-console.log("floor: the same payload handed by the same kind of script to a listener that only keeps it");
-for (const { name, texts, runs } of report) {
+/** One size's figures. */
+function print({ name, texts, runs }) {
   const { label, goal } = SIZES[name];
   console.log(`${label}: update ${(texts.same.length / 1e6).toFixed(2)} MB`);
   console.log(
@@ -248,3 +227,25 @@ for (const { name, texts, runs } of report) {
     );
   }
 }
+
+const loadAtStart = loadAverage();
+console.log(
+  `pushed updates in Chromium at ${VIEWPORT.width}x${VIEWPORT.height}; ${ROUNDS} rounds (a fresh page each), the app and its floor pushed in turn, medians in ms; load average ${loadAtStart} at the start`,
+);
+console.log(
+  "frame: from the push to the frame after it; busy: the main thread's task time over that span; task: the longest task until quiet",
+);
+console.log("floor: the same payload handed by the same kind of script to a listener that only keeps it");
+const server = await startStaticServer(out);
+const browser = await launchBrowser();
+try {
+  for (const name of wanted) {
+    const texts = { ...(await payloads(name)), profile: name === "sample" };
+    const runs = (await interleaved([{ name }], () => round(browser, server.url, texts))).get(name);
+    print({ name, texts, runs });
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(`load average ${loadAverage()} at the end`);
