@@ -23,16 +23,23 @@ const LISTS = [
   },
 ] as const;
 
-type ListOf = (typeof LISTS)[number];
+/** A list to walk: its scroller, the list in it, a row's member, and whether the list's whole
+ *  extent is its parent (a list of items of differing heights holds only the drawn ones). */
+interface ListOf {
+  scroller: string;
+  list: string;
+  member: string;
+  inParent?: boolean;
+}
 
 /**
  * Runs in the page: scrolls `scroller` from its top to its end a view at a time and, at each
  * stop once the rows in view are drawn, notes every drawn row's member by its place in the
  * scroller's content.
  */
-async function walkRows(page: Page, { scroller, list, member }: ListOf) {
+async function walkRows(page: Page, { scroller, list, member, inParent = false }: ListOf) {
   return page.evaluate(
-    async ({ scroller, list, member }) => {
+    async ({ scroller, list, member, inParent }) => {
       const frame = () => new Promise((done) => requestAnimationFrame(done));
       const view = document.querySelector<HTMLElement>(scroller)!;
       const rows = view.matches(list) ? view : view.querySelector<HTMLElement>(list)!;
@@ -42,10 +49,10 @@ async function walkRows(page: Page, { scroller, list, member }: ListOf) {
         const [box, found] = [view.getBoundingClientRect(), drawn()];
         if (found.length === 0) return false;
         const [top, bottom] = [found[0].getBoundingClientRect().top, found.at(-1)!.getBoundingClientRect().bottom];
-        const rowsBox = rows.getBoundingClientRect();
+        const rowsBox = (inParent ? rows.parentElement! : rows).getBoundingClientRect();
         return (top <= box.top || top <= rowsBox.top + 1) && (bottom >= box.bottom || bottom >= rowsBox.bottom - 1);
       };
-      const seen: [number, string][] = [];
+      const seen: [number, string, number][] = [];
       const stops: number[] = [];
       for (let top = 0; ; top += Math.max(1, view.clientHeight - 8)) {
         view.scrollTop = top;
@@ -54,8 +61,9 @@ async function walkRows(page: Page, { scroller, list, member }: ListOf) {
         const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
         for (const row of drawn()) {
           const id = row.matches(member) ? row : row.querySelector<HTMLElement>(member);
-          const place = Math.round((row.getBoundingClientRect().top - origin) * 100) / 100;
-          seen.push([place, id?.getAttribute("data-role-code") ?? id?.textContent ?? ""]);
+          const box = row.getBoundingClientRect();
+          const place = Math.round((box.top - origin) * 100) / 100;
+          seen.push([place, id?.getAttribute("data-role-code") ?? id?.textContent ?? "", Math.round((box.bottom - origin) * 100) / 100]);
         }
         if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
       }
@@ -68,7 +76,7 @@ async function walkRows(page: Page, { scroller, list, member }: ListOf) {
         gap: parseFloat(getComputedStyle(rows).rowGap) || 0,
       };
     },
-    { scroller, list, member },
+    { scroller, list, member, inParent },
   );
 }
 
@@ -132,40 +140,18 @@ describe("a team of 500", () => {
     }));
     const today = { ...(TEAM.today as Record<string, unknown>), runningNow: [], shippedToday: [] };
     const { context, page, errors } = await openDashboard(views.current, { ...TEAM, personas, today });
-    const team = page.getByRole("region", { name: "Your factory is online" });
-    await team.locator("li").first().waitFor();
-    const { seen, stops, heights } = await page.evaluate(async () => {
-      const frame = () => new Promise((done) => requestAnimationFrame(done));
-      const view = document.querySelector<HTMLElement>("[data-testid='home-panel']")!;
-      const list = [...document.querySelectorAll<HTMLElement>("section[aria-label='Your factory is online'] ul")][0];
-      const drawn = () => [...list.children] as HTMLElement[];
-      const covered = () => {
-        const [box, found, listBox] = [view.getBoundingClientRect(), drawn(), list.parentElement!.getBoundingClientRect()];
-        if (found.length === 0) return false;
-        const [top, bottom] = [found[0].getBoundingClientRect().top, found.at(-1)!.getBoundingClientRect().bottom];
-        return top <= Math.max(box.top, listBox.top) + 1 && bottom >= Math.min(box.bottom, listBox.bottom) - 1;
-      };
-      const seen: [number, number, string][] = [];
-      const stops: number[] = [];
-      const heights = new Set<number>();
-      for (let top = 0; ; top += Math.max(1, view.clientHeight - 8)) {
-        view.scrollTop = top;
-        for (let wait = 0; wait < 3 || (!covered() && wait < 120); wait++) await frame();
-        stops.push(drawn().length);
-        const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
-        for (const row of drawn()) {
-          const box = row.getBoundingClientRect();
-          heights.add(Math.round(box.height));
-          seen.push([Math.round(box.top - origin), Math.round(box.bottom - origin), row.querySelector("bdi")?.textContent ?? ""]);
-        }
-        if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
-      }
-      return { seen, stops, heights: [...heights] };
+    await page.getByRole("region", { name: "Your factory is online" }).locator("li").first().waitFor();
+    const { seen, stops } = await walkRows(page, {
+      scroller: "[data-testid='home-panel']",
+      list: "section[aria-label='Your factory is online'] ul",
+      member: "bdi",
+      inParent: true,
     });
+    const heights = new Set(seen.map(([top, , bottom]) => Math.round(bottom - top)));
     expect(Math.max(...stops)).toBeLessThan(60);
-    expect(heights.length).toBeGreaterThan(1);
+    expect(heights.size).toBeGreaterThan(1);
     const places = new Map<number, { bottom: number; names: Set<string> }>();
-    for (const [top, bottom, name] of seen) {
+    for (const [top, name, bottom] of seen) {
       const place = places.get(top) ?? { bottom, names: new Set<string>() };
       place.names.add(name);
       places.set(top, place);
