@@ -10,7 +10,8 @@
 //           thread, the script written there and run by the web process of a blank page on the
 //           application's engine (its listener does nothing: the page's own work is the page
 //           benchmarks'); then the two-second pause, counted from the emission as the
-//           application counts it, before the next cycle;
+//           application counts it, before the next cycle (the period: from a cycle's start to
+//           the end of its pause);
 //   floor   the same requests from a plain client (blocking sockets, the 23 at once through
 //           poll(2), then the gates one after another), the answers only read off the socket.
 // Printed: the time to the page and the CPU per cycle (this process and the web engine's
@@ -366,7 +367,6 @@ gboolean deliver(gpointer data) {
 struct Peer {
   const char* name;
   std::vector<double> to_page{}, cpu{}, engine_cpu{}, period{};
-  std::optional<Clock::time_point> last_start{};
 };
 
 void report(const Size& size, Page& page, int rounds) {
@@ -388,8 +388,6 @@ void report(const Size& size, Page& page, int rounds) {
     auto engine0 = children_cpu();
     auto daemon0 = daemon.cpu_time();
     const auto start = Clock::now();
-    if (peer.last_start) peer.period.push_back(ms(start - *peer.last_start));
-    peer.last_start = start;
     if (poller) {
       Delivery delivery{&page, t.run(zelk::broadcast::snapshot_text(t.app)), {}};
       auto ran = delivery.ran.get_future();
@@ -400,8 +398,10 @@ void report(const Size& size, Page& page, int rounds) {
       peer.to_page.push_back(ms(Clock::now() - start));
       peer.cpu.push_back(ms((process_cpu() - cpu0) - (daemon.cpu_time() - daemon0)));
       peer.engine_cpu.push_back(ms(children_cpu() - engine0));
-      // The application's pause, counted from the emission; the floor runs within it.
+      // The application's pause, counted from the emission: the next cycle would start at its
+      // end (the floor's turn comes after it, and is not counted in the period).
       std::this_thread::sleep_until(emitted + pause);
+      peer.period.push_back(ms(Clock::now() - start));
     } else {
       plain_cycle(socket_path, ids);
       peer.to_page.push_back(ms(Clock::now() - start));
