@@ -13,7 +13,8 @@
 // redraw), the main thread's busy time over the same span (the script's own reading included)
 // and the longest task until the page is quiet.
 // Usage: node e2e/update-bench.mjs <build dir> <size>...   (sizes: sample, x1, x10, x100)
-// UPDATE_BENCH_PROFILE=changed|same adds the functions the sample team's pushes spend their time in.
+// UPDATE_BENCH_PROFILE=changed|same adds the functions the pushes spend their time in (in a page
+// built unminified).
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -46,8 +47,9 @@ const build = resolve(process.argv[2] ?? join(GUI_DIR, "..", "build"));
 const wanted = process.argv.slice(3).length ? process.argv.slice(3) : ["sample"];
 for (const name of wanted) if (!SIZES[name]) throw new Error(`no size named ${name}`);
 const benchDir = join(build, "update-bench");
-const out = join(benchDir, "client");
-await buildPage(out);
+const profiled = process.env.UPDATE_BENCH_PROFILE;
+const out = join(benchDir, profiled ? "client-unminified" : "client");
+await buildPage(out, { minify: !profiled });
 
 /** The large synthetic team's update (gui/test/large-team.ts), built for Node. */
 async function largeTeam() {
@@ -154,7 +156,7 @@ async function round(browser, origin, texts) {
       figures.changed.push(await push(page, cdp, changed, false));
       figures.changedFloor.push(await push(page, cdp, changed, true));
     }
-    if (process.env.UPDATE_BENCH_PROFILE && texts.profile) await profile(page, cdp);
+    if (profiled) await profile(page, cdp);
     return figures;
   } finally {
     await context.close();
@@ -240,7 +242,7 @@ const server = await startStaticServer(out);
 const browser = await launchBrowser();
 try {
   for (const name of wanted) {
-    const texts = { ...(await payloads(name)), profile: name === "sample" };
+    const texts = await payloads(name);
     const runs = (await interleaved([{ name }], () => round(browser, server.url, texts))).get(name);
     print({ name, texts, runs });
   }
