@@ -131,19 +131,42 @@ describe("a team of 500", () => {
     await context.close();
   });
 
-  it("draws the home panel's team a screenful at a time, and scrolling through it shows each member once, rows of one and of several lines in their places", async () => {
-    // Nothing running or shipped today: the home panel shows its first-run block with the team;
-    // every third member starts on a summary long enough to wrap over lines.
-    const personas = TEAM.personas.map((p, i) => ({
-      ...p,
-      currentTask: i % 3 === 0 ? { taskId: `t_${i}`, summary: `Work item ${i} `.repeat(1 + (i % 40)) } : null,
-    }));
-    const today = { ...(TEAM.today as Record<string, unknown>), runningNow: [], shippedToday: [] };
-    const { context, page, errors } = await openDashboard(views.current, { ...TEAM, personas, today });
-    await page.getByRole("region", { name: "Your factory is online" }).locator("li").first().waitFor();
+  // The home panel's long lists, with rows of one and of several lines: the team of its first-run
+  // block (shown when nothing runs or shipped today; every third member starts on a summary long
+  // enough to wrap) and the project task list (every third title wraps).
+  const personas = TEAM.personas.map((p, i) => ({
+    ...p,
+    currentTask: i % 3 === 0 ? { taskId: `t_${i}`, summary: `Work item ${i} `.repeat(1 + (i % 40)) } : null,
+  }));
+  const tasks = personas.map((p, i) => ({
+    id: `t_${i}`,
+    assignedTo: p.roleCode,
+    summary: i % 3 === 0 ? `Task ${i} `.repeat(1 + (i % 40)).trim() : `Task ${i}`,
+    state: "queued",
+  }));
+  const HOME_LISTS = [
+    {
+      name: "the home panel's team",
+      section: "Your factory is online",
+      routes: { ...TEAM, personas, today: { ...(TEAM.today as Record<string, unknown>), runningNow: [], shippedToday: [] } },
+      gap: 6,
+      rows: personas.map((p) => p.name),
+    },
+    {
+      name: "the home panel's task list",
+      section: "Project task list",
+      routes: { ...TEAM, tasks },
+      gap: 0,
+      rows: tasks.map((t) => t.summary),
+    },
+  ];
+
+  it.each(HOME_LISTS)("draws $name a screenful at a time, and scrolling through it shows each row once, in its place", async (target) => {
+    const { context, page, errors } = await openDashboard(views.current, target.routes);
+    await page.getByRole("region", { name: target.section }).locator("li").first().waitFor();
     const { seen, stops } = await walkRows(page, {
       scroller: "[data-testid='home-panel']",
-      list: "section[aria-label='Your factory is online'] ul",
+      list: `section[aria-label='${target.section}'] ul`,
       member: "bdi",
       inParent: true,
     });
@@ -157,12 +180,11 @@ describe("a team of 500", () => {
       places.set(top, place);
     }
     const ordered = [...places].sort((a, b) => a[0] - b[0]);
-    // Each place holds one member, each row starts one gap after the one before it ends.
+    // Each place holds one row, and each row starts one gap after the one before it ends.
     expect(ordered.filter(([, { names }]) => names.size !== 1)).toEqual([]);
     const gaps = ordered.slice(1).map(([top], i) => top - ordered[i][1].bottom);
-    expect(gaps.filter((gap) => Math.abs(gap - 6) > 1)).toEqual([]);
-    const members = ordered.map(([, { names }]) => [...names][0]);
-    expect(members).toEqual(personas.map((p) => p.name));
+    expect(gaps.filter((gap) => Math.abs(gap - target.gap) > 1)).toEqual([]);
+    expect(ordered.map(([, { names }]) => [...names][0])).toEqual(target.rows);
     expect(errors).toEqual([]);
     await context.close();
   });

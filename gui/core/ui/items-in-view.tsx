@@ -12,6 +12,12 @@ function scrollingAncestor(element: HTMLElement): HTMLElement {
   return scrollerOf(element.parentElement) ?? (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
 }
 
+/** An item's height as laid out, fractions of a pixel kept: rounded heights add up to an item
+ *  placed a few pixels off the place it has with every item drawn. */
+function measuredHeight(element: Element, entry: ResizeObserverEntry | undefined): number {
+  return entry?.borderBoxSize?.[0]?.blockSize ?? element.getBoundingClientRect().height;
+}
+
 /** Where the list starts within its scroller's content, in px. */
 function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
   return list.getBoundingClientRect().top - scroller.getBoundingClientRect().top + scroller.scrollTop;
@@ -22,8 +28,8 @@ export interface ItemsInViewProps {
   as?: "div" | "ul";
   /** The class of the element that holds the drawn items (a flex column with its gap). */
   className?: string;
-  /** The class of each item's own element. */
-  itemClassName?: string;
+  /** The class of each item's own element, or of item `index`'s. */
+  itemClassName?: string | ((index: number) => string);
   count: number;
   /** The gap between two items, in px (the one `className` sets). */
   gap: number;
@@ -57,6 +63,7 @@ export function ItemsInView({ as: List = "div", className, itemClassName, count,
     getScrollElement: () => scroller,
     estimateSize: (i) => (estimates.sizes[i] ??= estimate(i)),
     gap,
+    measureElement: measuredHeight,
     overscan: 8,
     scrollMargin: margin,
   });
@@ -70,7 +77,12 @@ export function ItemsInView({ as: List = "div", className, itemClassName, count,
         style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
       >
         {items.map((drawn) => (
-          <Item key={drawn.key} data-index={drawn.index} ref={virtualizer.measureElement} className={itemClassName}>
+          <Item
+            key={drawn.key}
+            data-index={drawn.index}
+            ref={virtualizer.measureElement}
+            className={typeof itemClassName === "function" ? itemClassName(drawn.index) : itemClassName}
+          >
             {item(drawn.index)}
           </Item>
         ))}
