@@ -12,9 +12,20 @@ import { layoutFaultsAcross, openDashboard, viewSessionForFile } from "./view-su
 const AGENTS = 500;
 const TEAM = teamOf(AGENTS);
 
-/** The two long lists of the first screen: the scroller, the list in it, and a row's member. */
+/** A task for each member, each with a title of its own. */
+const TASK_PER_MEMBER = TEAM.personas.map((p, i) => ({ id: `t_${i}`, assignedTo: p.roleCode, summary: `Task ${i}`, state: "queued" }));
+
+/** The long lists of the first screen: the scroller, the list in it, and a row's member (with the
+ *  routes that fill it, when the team's own do not). */
 const LISTS = [
   { name: "the sidebar's team", scroller: "section[aria-label='Team'] > div:last-child", list: ":scope", member: "button[data-role-code]" },
+  {
+    name: "the right column's task progress",
+    scroller: "aside[aria-label='Right column'] > div:last-child",
+    list: "section[aria-label='Task progress'] ul",
+    member: "li > button bdi",
+    routes: { ...TEAM, tasks: TASK_PER_MEMBER },
+  },
   {
     name: "the overview's tasks",
     scroller: "section[aria-label='Overview']",
@@ -68,10 +79,15 @@ async function walkRows(page: Page, { scroller, list, member, inParent = false }
         if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
       }
       const first = drawn()[0] ?? rows;
+      const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
       return {
         seen,
         stops,
-        scrollHeight: view.scrollHeight,
+        // Where the list's content ends (its own padding left out): the scroller's end when the
+        // list is the scroller.
+        listEnd:
+          (rows === view ? view.scrollHeight : (inParent ? rows.parentElement! : rows).getBoundingClientRect().bottom - origin) -
+          (parseFloat(getComputedStyle(rows).paddingBottom) || 0),
         rowHeight: first.getBoundingClientRect().height,
         gap: parseFloat(getComputedStyle(rows).rowGap) || 0,
       };
@@ -110,9 +126,9 @@ describe("a team of 500", () => {
   });
 
   it.each(LISTS)("draws $name a screenful at a time, and scrolling through it shows each member once, in its place", async (target) => {
-    const { context, page, errors } = await openDashboard(views.current, TEAM);
+    const { context, page, errors } = await openDashboard(views.current, "routes" in target ? target.routes : TEAM);
     await page.locator("section[aria-label='Team'] button[data-role-code]").first().waitFor();
-    const { seen, stops, scrollHeight, rowHeight, gap } = await walkRows(page, target);
+    const { seen, stops, listEnd, rowHeight, gap } = await walkRows(page, target);
     // A view's worth of rows and a few around it at every stop, not the whole team.
     expect(Math.max(...stops)).toBeLessThan(60);
     const places = new Map<number, Set<string>>();
@@ -125,8 +141,8 @@ describe("a team of 500", () => {
     const members = ordered.map(([, ids]) => [...ids][0]);
     expect(members).toHaveLength(AGENTS);
     expect(new Set(members).size).toBe(AGENTS);
-    // The list ends where its last row does (the scroller's own padding after it).
-    expect(scrollHeight - (ordered.at(-1)![0] + rowHeight)).toBeLessThan(20);
+    // The list ends where its last row does.
+    expect(Math.abs(listEnd - (ordered.at(-1)![0] + rowHeight))).toBeLessThan(1);
     expect(errors).toEqual([]);
     await context.close();
   });

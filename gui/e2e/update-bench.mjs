@@ -13,8 +13,8 @@
 // redraw), the main thread's busy time over the same span (the script's own reading included)
 // and the longest task until the page is quiet.
 // Usage: node e2e/update-bench.mjs <build dir> <size>...   (sizes: sample, x1, x10, x100)
-// UPDATE_BENCH_PROFILE=changed|same adds the functions the pushes spend their time in (in a page
-// built unminified).
+// UPDATE_BENCH_PROFILE=first|changed|same adds the functions those pushes spend their time in (in a
+// page built unminified).
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -147,7 +147,9 @@ async function round(browser, origin, texts) {
     await page.evaluate(() => new Promise((done) => requestIdleCallback(done, { timeout: 5_000 })));
     const cdp = await context.newCDPSession(page);
     await cdp.send("Performance.enable");
-    const figures = { firstFloor: await push(page, cdp, "same", true), first: await push(page, cdp, "same", false) };
+    const figures = { firstFloor: await push(page, cdp, "same", true) };
+    if (profiled === "first") await profileOf(cdp, async () => (figures.first = await push(page, cdp, "same", false)), 1);
+    else figures.first = await push(page, cdp, "same", false);
     for (const kind of ["same", "sameFloor", "changed", "changedFloor"]) figures[kind] = [];
     for (let i = 0; i < PUSHES; i++) {
       figures.same.push(await push(page, cdp, "same", false));
@@ -156,20 +158,19 @@ async function round(browser, origin, texts) {
       figures.changed.push(await push(page, cdp, changed, false));
       figures.changedFloor.push(await push(page, cdp, changed, true));
     }
-    if (profiled) await profile(page, cdp);
+    if (profiled === "same" || profiled === "changed") await profile(page, cdp);
     return figures;
   } finally {
     await context.close();
   }
 }
 
-/** With UPDATE_BENCH_PROFILE set: the functions the pushes spend their own time in, most first. */
-async function profile(page, cdp) {
+/** Profiles `pushes` (the page's CPU samples) and prints the functions they spent their own time in, most first. */
+async function profileOf(cdp, pushes, count) {
   await cdp.send("Profiler.enable");
   await cdp.send("Profiler.setSamplingInterval", { interval: 100 });
   await cdp.send("Profiler.start");
-  const keys = process.env.UPDATE_BENCH_PROFILE === "same" ? ["same"] : ["changed0", "changed1"];
-  for (let i = 0; i < 20; i++) await push(page, cdp, keys[i % keys.length], false);
+  await pushes();
   const { profile: taken } = await cdp.send("Profiler.stop");
   const self = new Map();
   const byId = new Map(taken.nodes.map((node) => [node.id, node]));
@@ -179,7 +180,19 @@ async function profile(page, cdp) {
     self.set(key, (self.get(key) ?? 0) + (taken.timeDeltas[i + 1] ?? 0) / 1000);
   });
   for (const [key, ms] of [...self].sort((a, b) => b[1] - a[1]).slice(0, 30))
-    console.log(`${(ms / 20).toFixed(2).padStart(7)} ms/update  ${key}`);
+    console.log(`${(ms / count).toFixed(2).padStart(7)} ms/update  ${key}`);
+}
+
+/** With UPDATE_BENCH_PROFILE=same or changed: the steady pushes of that kind, profiled. */
+async function profile(page, cdp) {
+  const keys = profiled === "same" ? ["same"] : ["changed0", "changed1"];
+  await profileOf(
+    cdp,
+    async () => {
+      for (let i = 0; i < 20; i++) await push(page, cdp, keys[i % keys.length], false);
+    },
+    20,
+  );
 }
 
 const cell = (value, digits = 1) => figure(value, digits).padStart(12);
