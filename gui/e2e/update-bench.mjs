@@ -37,9 +37,12 @@ const SIZES = {
   sample: { label: "the stand-in's sample team" },
   x1: { label: "x1", team: { personas: 50, tasks: 200, liveMessages: 500, channelMessages: 200, events: 120 }, goal: 16 },
   x10: { label: "x10", team: { personas: 500, tasks: 2000, liveMessages: 5000, channelMessages: 200, events: 120 }, goal: 100 },
+  // The stress run must finish; it has no time goal, so one round of two pushes of each kind.
   x100: {
-    label: "x100 (stress run: finishes, no time goal)",
+    label: "x100 (stress run: one round, finishes, no time goal)",
     team: { personas: 5000, tasks: 20000, liveMessages: 50000, channelMessages: 200, events: 120 },
+    rounds: 1,
+    pushes: 2,
   },
 };
 
@@ -128,7 +131,7 @@ async function push(page, cdp, key, floor) {
 }
 
 /** One round in a fresh page: the first update and its floor, then the steady pushes in turn with theirs. */
-async function round(browser, origin, texts) {
+async function round(browser, origin, texts, pushes = PUSHES) {
   const context = await browser.newContext({ viewport: VIEWPORT });
   try {
     await keepOffline(context, origin);
@@ -151,7 +154,7 @@ async function round(browser, origin, texts) {
     if (profiled === "first") await profileOf(cdp, async () => (figures.first = await push(page, cdp, "same", false)), 1);
     else figures.first = await push(page, cdp, "same", false);
     for (const kind of ["same", "sameFloor", "changed", "changedFloor"]) figures[kind] = [];
-    for (let i = 0; i < PUSHES; i++) {
+    for (let i = 0; i < pushes; i++) {
       figures.same.push(await push(page, cdp, "same", false));
       figures.sameFloor.push(await push(page, cdp, "same", true));
       const changed = `changed${i % 2}`;
@@ -256,7 +259,8 @@ const browser = await launchBrowser();
 try {
   for (const name of wanted) {
     const texts = await payloads(name);
-    const runs = (await interleaved([{ name }], () => round(browser, server.url, texts))).get(name);
+    const { rounds = ROUNDS, pushes = PUSHES } = SIZES[name];
+    const runs = (await interleaved([{ name }], () => round(browser, server.url, texts, pushes), rounds)).get(name);
     print({ name, texts, runs });
   }
 } finally {
