@@ -9,8 +9,8 @@
 //
 // The update file is read anew at each push (the benchmark's server rewrites it every 2 s);
 // a missing or empty file pushes nothing. The window's title is "BARE".
+#include "bench/support/blank_view.hpp"
 #include "config/app_config.hpp"
-#include "shell/engine.hpp"
 #include "shell/policy/bridge_protocol.hpp"
 
 #include <gtk/gtk.h>
@@ -22,11 +22,6 @@
 
 namespace {
 
-// The page registers one listener first, so it is the bridge's callback 1.
-constexpr const char* kBlankPage =
-    "<!doctype html><html><head><style>html,body{margin:0;height:100%;background:#0b0b0a}</style>"
-    "<script>window.__ZELK_INTERNALS__.transformCallback(function () {});</script></head><body></body></html>";
-constexpr std::uint64_t kListener = 1;
 constexpr guint kPushSeconds = 2;
 
 struct Bare {
@@ -55,8 +50,8 @@ gboolean push_update(gpointer data) {
   gchar* text = nullptr;
   gsize length = 0;
   if (g_file_get_contents(bare->update_file.c_str(), &text, &length, nullptr) && length > 0) {
-    zelk::shell::policy::write_event_script_text(bare->script, kListener, "zelk-update", ++bare->pushes,
-                                                 std::string_view(text, length));
+    zelk::shell::policy::write_event_script_text(bare->script, zelk::bench::kBlankListener, "zelk-update",
+                                                 ++bare->pushes, std::string_view(text, length));
     webkit_web_view_evaluate_javascript(bare->view, bare->script.c_str(), static_cast<gssize>(bare->script.size()),
                                         nullptr, nullptr, nullptr, pushed, nullptr);
   }
@@ -81,21 +76,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  WebKitWebContext* web = zelk::shell::new_engine_context(false);
-  WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  const std::string bridge = zelk::shell::policy::bridge_script(zelk::shell::policy::make_bridge_token());
-  WebKitUserScript* user_script = webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager, user_script);
-  webkit_user_script_unref(user_script);
-  webkit_user_content_manager_register_script_message_handler(
-      manager, std::string(zelk::shell::policy::bridge_handler_name).c_str());
-
   Bare bare;
   bare.update_file = argv[1];
-  bare.view =
-      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager, nullptr));
-  zelk::shell::configure_engine_view(webkit_web_view_get_settings(bare.view));
+  bare.view = zelk::bench::new_blank_view();
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "BARE");
@@ -103,10 +86,7 @@ int main(int argc, char** argv) {
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(bare.view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);
-  webkit_web_view_load_html(bare.view, kBlankPage, nullptr);
   g_timeout_add_seconds(kPushSeconds, push_update, &bare);
   gtk_main();
-  g_object_unref(manager);
-  g_object_unref(web);
   return 0;
 }

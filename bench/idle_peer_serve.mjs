@@ -1,5 +1,5 @@
 // Serves the built page on 127.0.0.1 with the desktop fake answering the sample team, for
-// Debian's Chromium in --app mode beside the real window (idle_peer_bench.sh). Like the real
+// Debian's Chromium in --app mode beside the real window (window_bench.sh). Like the real
 // window, the page is pushed an update every 2 s: the server writes the stand-in world's
 // update at that moment to /update.json, and the page fetches it and hands its text to the
 // listeners as the native side does. With "blank", it serves a blank dark page instead,

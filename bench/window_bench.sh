@@ -6,14 +6,24 @@
 #     window focused, then over one with another window focused, in per cent of one core,
 #     and their proportional memory (PSS) at the end;
 #   - a screenshot after the focused minute (<build>/window-bench.png), to compare by eye.
+# Its peers, each at the application window's size and measured the same way (CPU of all of a
+# peer's processes focused and in the background, PSS at the end; bench/support/idle-peer.bash):
+#   chromium        Debian's Chromium in --app mode on our own built page (the desktop fake
+#                   answering the sample team, an update pushed every 2 s);
+#   chromium-blank  the same Chromium on a blank dark page that reads the same updates;
+#   webkit-blank    the application's own engine on a blank dark page handed the same updates
+#                   as the application hands them (<build>/bare_window).
+# The two blank ones are the floors: what the engine costs before the page does anything.
+# Each round runs the window and then each peer, in turn, three rounds; each figure is the
+# median of its rounds (the idle minute is three rounds of 20 s).
 #
 #   bench/window_bench.sh <build folder> [<reference build folder>]
 #
-# With a reference build (for instance main's), each round runs the reference and then this
-# build, the same way, and the figures stand side by side; the screenshots' difference is
-# printed as the share of pixels that differ (the animated dots freeze in any phase).
-# ZELK_BENCH_IDLE_SECONDS (60), ZELK_BENCH_SETTLE_SECONDS (10) and ZELK_BENCH_ROUNDS (1)
-# change the run; with several rounds each figure is the median. ZELK_BENCH_PROFILE=<folder>
+# With a reference build (for instance main's), each round also runs the reference, the same
+# way, and the figures stand side by side; the screenshots' difference is printed as the share
+# of pixels that differ (the animated dots freeze in any phase).
+# ZELK_BENCH_IDLE_SECONDS (20), ZELK_BENCH_SETTLE_SECONDS (10) and ZELK_BENCH_ROUNDS (3)
+# change the run. ZELK_BENCH_PROFILE=<folder>
 # also records where this build's zelk and web process spend each measured minute (perf, 499
 # samples a second, with call graphs: <folder>/cpu.data and bgcpu.data, and per thread and
 # library <folder>/cpu.txt and bgcpu.txt); the recording costs CPU, so its figures are not
@@ -23,9 +33,15 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 reference=""
 if [ -n "${2:-}" ]; then reference=$(cd "$2" && pwd); fi
-idle=${ZELK_BENCH_IDLE_SECONDS:-60}
+idle=${ZELK_BENCH_IDLE_SECONDS:-20}
 settle=${ZELK_BENCH_SETTLE_SECONDS:-10}
-rounds=${ZELK_BENCH_ROUNDS:-1}
+rounds=${ZELK_BENCH_ROUNDS:-3}
+page="$build/page/client"
+peers=(chromium chromium-blank webkit-blank)
+if [ ! -f "$page/index.html" ] || [ ! -x "$build/bare_window" ] || ! command -v chromium >/dev/null; then
+  echo "window_bench: no built page, bare_window or chromium; the peers are left out"
+  peers=()
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -132,12 +148,22 @@ run_build() {  # <build folder> <figures file> <screenshot> [<profile folder>]
 profile=""
 if [ -n "${ZELK_BENCH_PROFILE:-}" ]; then mkdir -p "$ZELK_BENCH_PROFILE" && profile=$(cd "$ZELK_BENCH_PROFILE" && pwd); fi
 
+size=""
+[ ${#peers[@]} -gt 0 ] && size=$("$build/bare_window" --window-size)
+run_peer() {  # <kind>: its figures as "<kind> <key> <value>" lines in peers.txt
+  mkdir -p "$work/$1"
+  xvfb-run -a -s "-screen 0 1600x1000x24" bash "$here/bench/support/idle-peer.bash" "$1" "$here" "$build" "$page" "$work" \
+    "$idle" "$settle" "$size" >>"$work/peers.txt" || echo "window_bench: the $1 peer failed in a round" >&2
+}
+: >"$work/peers.txt"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for round in $(seq 1 "$rounds"); do
   if [ -n "$reference" ]; then run_build "$reference" "$work/reference.txt" "$work/reference-$round.png"; fi
   run_build "$build" "$work/this.txt" "$work/this-$round.png" "$profile"
+  for kind in "${peers[@]}"; do run_peer "$kind"; done
 done
 cp "$work/this-$rounds.png" "$build/window-bench.png"
+cp "$work/peer.png" "$build/idle-peer.png" 2>/dev/null || true
 diff_share=""
 if [ -n "$reference" ]; then
   cp "$work/reference-$rounds.png" "$build/window-bench-reference.png"
@@ -147,7 +173,7 @@ if [ -n "$reference" ]; then
   diff_share=$(python3 -c "print(f'{100.0 * float(\"${differing%% *}\") / $total:.2f}')" 2>/dev/null || echo "?")
 fi
 
-python3 - "$work/this.txt" "${reference:+$work/reference.txt}" "$idle" "$settle" "$rounds" "$diff_share" "$reference" "$load_before" <<'PY'
+python3 - "$work/this.txt" "${reference:+$work/reference.txt}" "$idle" "$settle" "$rounds" "$diff_share" "$reference" "$load_before" "$work/peers.txt" "$size" <<'PY'
 import statistics, sys
 def load(path):
     figures = {}
@@ -190,4 +216,19 @@ for label, key, goal, fmt in rows:
 if ref:
     print(f"  reference: {ref_path}")
     print(f"  screenshots differ in {diff_share} % of pixels (window-bench.png, window-bench-reference.png)")
+peer_rounds = {}
+for line in open(sys.argv[9]):
+    kind, key, value = line.split()
+    peer_rounds.setdefault((kind, key), []).append(float(value))
+if peer_rounds:
+    kinds = ("chromium", "chromium-blank", "webkit-blank")
+    print(f"the idle window's peers at {sys.argv[10].replace(',', 'x')}, in turn with the window in each round: Chromium --app on"
+          " the built page, and each engine on a blank page handed the same updates (median of the rounds; n: rounds measured)")
+    print(f"  {'':22}" + "".join(f"{k:>16}" for k in kinds))
+    for key, fmt in (("focused_cpu_pct", "{:.1f}"), ("background_cpu_pct", "{:.1f}"), ("pss_total_mb", "{:.0f}")):
+        cells = []
+        for k in kinds:
+            values = peer_rounds.get((k, key), [])
+            cells.append(f"{fmt.format(statistics.median(values))} (n={len(values)})" if values else "not measured")
+        print(f"  {key:22}" + "".join(f"{c:>16}" for c in cells))
 PY

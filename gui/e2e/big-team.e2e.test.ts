@@ -12,9 +12,20 @@ import { layoutFaultsAcross, openDashboard, viewSessionForFile } from "./view-su
 const AGENTS = 500;
 const TEAM = teamOf(AGENTS);
 
-/** The two long lists of the first screen: the scroller, the list in it, and a row's member. */
+/** A task for each member, each with a title of its own. */
+const TASK_PER_MEMBER = TEAM.personas.map((p, i) => ({ id: `t_${i}`, assignedTo: p.roleCode, summary: `Task ${i}`, state: "queued" }));
+
+/** The long lists of the first screen: the scroller, the list in it, and a row's member (with the
+ *  routes that fill it, when the team's own do not). */
 const LISTS = [
   { name: "the sidebar's team", scroller: "section[aria-label='Team'] > div:last-child", list: ":scope", member: "button[data-role-code]" },
+  {
+    name: "the right column's task progress",
+    scroller: "aside[aria-label='Right column'] > div:last-child",
+    list: "section[aria-label='Task progress'] ul",
+    member: "li > button bdi",
+    routes: { ...TEAM, tasks: TASK_PER_MEMBER },
+  },
   {
     name: "the overview's tasks",
     scroller: "section[aria-label='Overview']",
@@ -23,16 +34,23 @@ const LISTS = [
   },
 ] as const;
 
-type ListOf = (typeof LISTS)[number];
+/** A list to walk: its scroller, the list in it, a row's member, and whether the list's whole
+ *  extent is its parent (a list of items of differing heights holds only the drawn ones). */
+interface ListOf {
+  scroller: string;
+  list: string;
+  member: string;
+  inParent?: boolean;
+}
 
 /**
  * Runs in the page: scrolls `scroller` from its top to its end a view at a time and, at each
  * stop once the rows in view are drawn, notes every drawn row's member by its place in the
  * scroller's content.
  */
-async function walkRows(page: Page, { scroller, list, member }: ListOf) {
+async function walkRows(page: Page, { scroller, list, member, inParent = false }: ListOf) {
   return page.evaluate(
-    async ({ scroller, list, member }) => {
+    async ({ scroller, list, member, inParent }) => {
       const frame = () => new Promise((done) => requestAnimationFrame(done));
       const view = document.querySelector<HTMLElement>(scroller)!;
       const rows = view.matches(list) ? view : view.querySelector<HTMLElement>(list)!;
@@ -42,10 +60,10 @@ async function walkRows(page: Page, { scroller, list, member }: ListOf) {
         const [box, found] = [view.getBoundingClientRect(), drawn()];
         if (found.length === 0) return false;
         const [top, bottom] = [found[0].getBoundingClientRect().top, found.at(-1)!.getBoundingClientRect().bottom];
-        const rowsBox = rows.getBoundingClientRect();
+        const rowsBox = (inParent ? rows.parentElement! : rows).getBoundingClientRect();
         return (top <= box.top || top <= rowsBox.top + 1) && (bottom >= box.bottom || bottom >= rowsBox.bottom - 1);
       };
-      const seen: [number, string][] = [];
+      const seen: [number, string, number][] = [];
       const stops: number[] = [];
       for (let top = 0; ; top += Math.max(1, view.clientHeight - 8)) {
         view.scrollTop = top;
@@ -54,21 +72,27 @@ async function walkRows(page: Page, { scroller, list, member }: ListOf) {
         const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
         for (const row of drawn()) {
           const id = row.matches(member) ? row : row.querySelector<HTMLElement>(member);
-          const place = Math.round((row.getBoundingClientRect().top - origin) * 100) / 100;
-          seen.push([place, id?.getAttribute("data-role-code") ?? id?.textContent ?? ""]);
+          const box = row.getBoundingClientRect();
+          const place = Math.round((box.top - origin) * 100) / 100;
+          seen.push([place, id?.getAttribute("data-role-code") ?? id?.textContent ?? "", Math.round((box.bottom - origin) * 100) / 100]);
         }
         if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) break;
       }
       const first = drawn()[0] ?? rows;
+      const origin = view.getBoundingClientRect().top + view.clientTop - view.scrollTop;
       return {
         seen,
         stops,
-        scrollHeight: view.scrollHeight,
+        // Where the list's content ends (its own padding left out): the scroller's end when the
+        // list is the scroller.
+        listEnd:
+          (rows === view ? view.scrollHeight : (inParent ? rows.parentElement! : rows).getBoundingClientRect().bottom - origin) -
+          (parseFloat(getComputedStyle(rows).paddingBottom) || 0),
         rowHeight: first.getBoundingClientRect().height,
         gap: parseFloat(getComputedStyle(rows).rowGap) || 0,
       };
     },
-    { scroller, list, member },
+    { scroller, list, member, inParent },
   );
 }
 
@@ -102,9 +126,9 @@ describe("a team of 500", () => {
   });
 
   it.each(LISTS)("draws $name a screenful at a time, and scrolling through it shows each member once, in its place", async (target) => {
-    const { context, page, errors } = await openDashboard(views.current, TEAM);
+    const { context, page, errors } = await openDashboard(views.current, "routes" in target ? target.routes : TEAM);
     await page.locator("section[aria-label='Team'] button[data-role-code]").first().waitFor();
-    const { seen, stops, scrollHeight, rowHeight, gap } = await walkRows(page, target);
+    const { seen, stops, listEnd, rowHeight, gap } = await walkRows(page, target);
     // A view's worth of rows and a few around it at every stop, not the whole team.
     expect(Math.max(...stops)).toBeLessThan(60);
     const places = new Map<number, Set<string>>();
@@ -117,8 +141,66 @@ describe("a team of 500", () => {
     const members = ordered.map(([, ids]) => [...ids][0]);
     expect(members).toHaveLength(AGENTS);
     expect(new Set(members).size).toBe(AGENTS);
-    // The list ends where its last row does (the scroller's own padding after it).
-    expect(scrollHeight - (ordered.at(-1)![0] + rowHeight)).toBeLessThan(20);
+    // The list ends where its last row does.
+    expect(Math.abs(listEnd - (ordered.at(-1)![0] + rowHeight))).toBeLessThan(1);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  // The home panel's long lists, with rows of one and of several lines: the team of its first-run
+  // block (shown when nothing runs or shipped today; every third member starts on a summary long
+  // enough to wrap) and the project task list (every third title wraps).
+  const personas = TEAM.personas.map((p, i) => ({
+    ...p,
+    currentTask: i % 3 === 0 ? { taskId: `t_${i}`, summary: `Work item ${i} `.repeat(1 + (i % 40)) } : null,
+  }));
+  const tasks = personas.map((p, i) => ({
+    id: `t_${i}`,
+    assignedTo: p.roleCode,
+    summary: i % 3 === 0 ? `Task ${i} `.repeat(1 + (i % 40)).trim() : `Task ${i}`,
+    state: "queued",
+  }));
+  const HOME_LISTS = [
+    {
+      name: "the home panel's team",
+      section: "Your factory is online",
+      routes: { ...TEAM, personas, today: { ...(TEAM.today as Record<string, unknown>), runningNow: [], shippedToday: [] } },
+      gap: 6,
+      rows: personas.map((p) => p.name),
+    },
+    {
+      name: "the home panel's task list",
+      section: "Project task list",
+      routes: { ...TEAM, tasks },
+      gap: 0,
+      rows: tasks.map((t) => t.summary),
+    },
+  ];
+
+  it.each(HOME_LISTS)("draws $name a screenful at a time, and scrolling through it shows each row once, in its place", async (target) => {
+    const { context, page, errors } = await openDashboard(views.current, target.routes);
+    await page.getByRole("region", { name: target.section }).locator("li").first().waitFor();
+    const { seen, stops } = await walkRows(page, {
+      scroller: "[data-testid='home-panel']",
+      list: `section[aria-label='${target.section}'] ul`,
+      member: "bdi",
+      inParent: true,
+    });
+    const heights = new Set(seen.map(([top, , bottom]) => Math.round(bottom - top)));
+    expect(Math.max(...stops)).toBeLessThan(60);
+    expect(heights.size).toBeGreaterThan(1);
+    const places = new Map<number, { bottom: number; names: Set<string> }>();
+    for (const [top, name, bottom] of seen) {
+      const place = places.get(top) ?? { bottom, names: new Set<string>() };
+      place.names.add(name);
+      places.set(top, place);
+    }
+    const ordered = [...places].sort((a, b) => a[0] - b[0]);
+    // Each place holds one row, and each row starts one gap after the one before it ends.
+    expect(ordered.filter(([, { names }]) => names.size !== 1)).toEqual([]);
+    const gaps = ordered.slice(1).map(([top], i) => top - ordered[i][1].bottom);
+    expect(gaps.filter((gap) => Math.abs(gap - target.gap) > 1)).toEqual([]);
+    expect(ordered.map(([, { names }]) => [...names][0])).toEqual(target.rows);
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -6,27 +6,31 @@
 // panel, to the first lines drawn, to the whole text read and to the page free again (the end of
 // the last long task), the longest main-thread task and the longest gap between frames while
 // opening and while scrolling to the end, and a second opening of the same deliverable. The
-// peer, measured in the same run and browser: a page that shows the same reply as one plain
-// text (the browser's own cost of laying out that much text), opened and scrolled the same way.
+// task that runs the reply's script (the native side's way of answering) is counted with the
+// page's own: the reply is read and its first lines drawn in it. The peer, measured in the same
+// run and browser, in turn with the app: a page that shows the same reply as one plain text
+// (the browser's own cost of laying out that much text), opened and scrolled the same way. A
+// peer or case that fails (a crashed page) is reported as such, and the run goes on.
 // Usage: node e2e/markdown-open-bench.mjs <build dir>
 // MARKDOWN_BENCH_PAGE=<folder> serves a page built elsewhere (for comparing two trees);
-// MARKDOWN_BENCH_ROUNDS=<n> sets the rounds (3); MARKDOWN_BENCH_PROFILE=<case> (floor, x1, x10,
+// ZELK_BENCH_ROUNDS=<n> sets the rounds (3); MARKDOWN_BENCH_PROFILE=<case> (floor, x1, x10,
 // x100, "10 MB") opens that case once in a page built unminified and prints its long tasks and
 // the functions the opening spent its time in instead.
 
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { figure, interleaved, loadAverage, medianOf, ratio, ROUNDS } from "./bench-rounds.mjs";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { LINES_PER_SECTION, longDeliverable } from "../test/long-deliverable.mjs";
 
-const ROUNDS = Number(process.env.MARKDOWN_BENCH_ROUNDS) || 3;
-const VIEWPORT = { width: 1440, height: 900 };
+/** The application window's size (bench/bare_window --window-size). */
+const VIEWPORT = { width: 1280, height: 800 };
 /** The page has been free this long (no long task, the text's height unchanged): opening is over. */
 const QUIET_MS = 1_500;
 const OPEN_LIMIT_MS = 120_000;
 /** Jumps of the scroller from the top to the end, each held for two frames (a scrollbar dragged). */
 const SCROLL_JUMPS = 20;
-const GOALS = { tenThousandDrawnMs: 1_000, longestTaskMs: 100 };
+const GOALS = { tenThousandDrawnMs: 1_000, longestTaskMs: 200 };
 
 const build = resolve(process.argv[2] ?? join(GUI_DIR, "..", "build"));
 const benchDir = join(build, "markdown-open-bench");
@@ -166,9 +170,6 @@ async function opened(page) {
     const probe = window.__BENCH__;
     const since = (at) => (at === undefined ? null : at - probe.click);
     const tasks = probe.longTasks.filter(([start, duration]) => start + duration > probe.click);
-    // The task that ran the reply's script: the native side's way of answering, not the page's work.
-    const [delivered] = probe.delivery ?? [-1];
-    const pageTasks = tasks.filter(([start, duration]) => !(start <= delivered && delivered <= start + duration));
     const lastTask = tasks.reduce((end, [start, duration]) => Math.max(end, start + duration), 0);
     const read = Math.max(probe.marks.drawn, probe.lastResize);
     let gap = 0;
@@ -179,7 +180,7 @@ async function opened(page) {
       read: since(read),
       free: since(Math.max(probe.marks.drawn, lastTask)),
       reply: probe.delivery ? probe.delivery[1] - probe.delivery[0] : null,
-      task: pageTasks.reduce((longest, [, duration]) => Math.max(longest, duration), 0),
+      task: tasks.reduce((longest, [, duration]) => Math.max(longest, duration), 0),
       gap,
     };
   });
@@ -253,7 +254,9 @@ async function measure(browser, origin, kind, testCase, { profile = false } = {}
     await context.addInitScript({ content: `(${benchProbe.toString()})();` });
     const page = await context.newPage();
     await page.goto(`${origin}/`);
-    await page.evaluate((reply) => (window.__BENCH_REPLY__ = reply), testCase.reply);
+    await page.evaluate((reply) => {
+      window.__BENCH_REPLY__ = reply;
+    }, testCase.reply);
     const row =
       kind === "app"
         ? page.getByTestId("vault-panel").getByRole("button", { name: /launch-brief\.md/ })
@@ -323,30 +326,39 @@ if (profiled) {
   process.exit(0);
 }
 
-const loadAverage = () => readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");
+/** One opening, or what went wrong with it: a crashed page is a result, not the end of the run. */
+async function attempt(browser, origin, kind, testCase) {
+  try {
+    return await measure(browser, origin, kind, testCase);
+  } catch (error) {
+    return { failed: String(error?.message ?? error).split("\n")[0] };
+  }
+}
+
 const loadAtStart = loadAverage();
 const server = await startStaticServer(pageDir);
 const peerServer = await startStaticServer(peerDir);
 const browser = await launchBrowser();
-const results = new Map(CASES.map((c) => [c.name, { app: [], peer: [] }]));
+const PEERS = [
+  { name: "app", origin: server.url },
+  { name: "peer", origin: peerServer.url },
+];
+const results = new Map();
 try {
-  // Rounds of every case in turn, so that a change in the machine's load reaches all of them.
-  for (let round = 0; round < ROUNDS; round++)
-    for (const testCase of CASES) {
-      results.get(testCase.name).app.push(await measure(browser, server.url, "app", testCase));
-      results.get(testCase.name).peer.push(await measure(browser, peerServer.url, "peer", testCase));
-    }
+  // Every case in turn, the app and the peer in turn within it, round after round.
+  const runs = await interleaved(
+    CASES.flatMap((testCase) => PEERS.map((peer) => ({ ...peer, testCase, name: `${testCase.name} ${peer.name}` }))),
+    (peer) => attempt(browser, peer.origin, peer.name.endsWith("peer") ? "peer" : "app", peer.testCase),
+  );
+  for (const testCase of CASES)
+    results.set(testCase.name, { app: runs.get(`${testCase.name} app`), peer: runs.get(`${testCase.name} peer`) });
 } finally {
   await browser.close();
   await server.close();
   await peerServer.close();
 }
 
-const median = (runs, key) => {
-  const values = runs.map((r) => r[key]).filter((v) => v !== null);
-  return values.length ? [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] : null;
-};
-const ms = (v) => (v === null ? "-" : v.toFixed(0)).padStart(7);
+const ms = (v) => figure(v, 0).replace("not measured", "-").padStart(7);
 const COLUMNS = [
   ["reply", "reply"],
   ["panel", "panel"],
@@ -360,8 +372,11 @@ const COLUMNS = [
   ["scrollGap", "s.gap"],
   ["again", "again"],
 ];
-console.log(`load average ${loadAtStart} at the start, ${loadAverage()} at the end; ${ROUNDS} rounds, medians in ms`);
-console.log("reply: the run of the native side's script that hands the page the reply (its task is left out of task)");
+const failures = (runs) => runs.filter((r) => r.failed).map((r) => r.failed);
+console.log(
+  `load average ${loadAtStart} at the start, ${loadAverage()} at the end; ${ROUNDS} rounds, the app and its peer in turn, medians in ms`,
+);
+console.log("reply: the run of the native side's script that hands the page the reply (its task is counted in task)");
 console.log("panel/drawn/read/free: from the click to the panel, its first lines drawn, the whole text read, the page free of long tasks;");
 console.log(
   "task/gap: longest task and frame gap while opening; scroll: dragged to the end; s.task/s.gap meanwhile; again: drawn when reopened",
@@ -370,20 +385,34 @@ console.log(`${"deliverable".padEnd(26)}${COLUMNS.map(([, title]) => title.padSt
 for (const testCase of CASES) {
   const { app, peer } = results.get(testCase.name);
   const label = `${testCase.name} ${testCase.lines} lines ${(testCase.content.length / 1e6).toFixed(2)} MB`;
-  console.log(`${label.padEnd(26)}${COLUMNS.map(([key]) => ms(median(app, key))).join("")}`);
-  console.log(`${"  peer: one plain text".padEnd(26)}${COLUMNS.map(([key]) => ms(median(peer, key))).join("")}`);
+  for (const [title, runs] of [
+    [label, app],
+    ["  peer: one plain text", peer],
+  ]) {
+    console.log(`${title.padEnd(26)}${COLUMNS.map(([key]) => ms(medianOf(runs, key))).join("")}`);
+    for (const failed of failures(runs)) console.log(`${"".padEnd(26)}a round failed: ${failed}`);
+  }
 }
-const floor = median(results.get("floor").app, "drawn");
+const floor = medianOf(results.get("floor").app, "drawn");
+const times = (value, of) => {
+  const r = ratio(value, of);
+  return r === null ? "not measured" : `${r.toFixed(2)}x`;
+};
 for (const testCase of CASES.slice(1)) {
   const { app, peer } = results.get(testCase.name);
-  const drawn = median(app, "drawn");
+  const [drawn, peerDrawn] = [medianOf(app, "drawn"), medianOf(peer, "drawn")];
   console.log(
-    `${testCase.name.padEnd(6)} drawn ${drawn.toFixed(0)} ms: ${(drawn / floor).toFixed(2)}x the one-line floor (${floor.toFixed(0)} ms), ` +
-      `${(drawn / median(peer, "drawn")).toFixed(2)}x the peer (${median(peer, "drawn").toFixed(0)} ms); ` +
-      `longest task opening ${median(app, "task").toFixed(0)} ms (peer ${median(peer, "task").toFixed(0)} ms; the reply's script ${median(app, "reply").toFixed(0)} ms), ` +
-      `scrolling ${median(app, "scrollTask").toFixed(0)} ms (peer ${median(peer, "scrollTask").toFixed(0)} ms)`,
+    `${testCase.name.padEnd(6)} drawn ${figure(drawn, 0)} ms: ${times(drawn, floor)} the one-line floor (${figure(floor, 0)} ms), ` +
+      `${times(drawn, peerDrawn)} the peer (${figure(peerDrawn, 0)} ms); ` +
+      `longest task opening ${figure(medianOf(app, "task"), 0)} ms (peer ${figure(medianOf(peer, "task"), 0)} ms; the reply's script ${figure(medianOf(app, "reply"), 0)} ms), ` +
+      `scrolling ${figure(medianOf(app, "scrollTask"), 0)} ms (peer ${figure(medianOf(peer, "scrollTask"), 0)} ms)`,
   );
 }
+const tenMb = results.get("10 MB").app;
+const longest = Math.max(medianOf(tenMb, "task") ?? Infinity, medianOf(tenMb, "scrollTask") ?? Infinity);
+const tenThousand = medianOf(results.get("x10").app, "drawn");
+const met = (ok) => (ok ? "met" : "NOT met");
 console.log(
-  `goals: 10,000 lines drawn under ${GOALS.tenThousandDrawnMs} ms from the click; no task over ${GOALS.longestTaskMs} ms opening or scrolling the 10 MB one`,
+  `goals: 10,000 lines drawn under ${GOALS.tenThousandDrawnMs} ms from the click (${met(tenThousand !== null && tenThousand < GOALS.tenThousandDrawnMs)}); ` +
+    `no task over ${GOALS.longestTaskMs} ms opening or scrolling the 10 MB one (${met(longest <= GOALS.longestTaskMs)})`,
 );

@@ -1,152 +1,270 @@
-// The page's cost of one pushed update: the sample team's update, as the stand-in daemon answers
-// the native poller's reads, pushed to the built page in headless Chromium the way the native side
-// does (a script that calls the page's listener with the payload), and the page's script and task
-// time per update read from the browser's own counters. The reference, measured in the same page
-// and run, is a script that only parses the same payload text.
-// Usage: node e2e/update-bench.mjs <build dir>
+// The page's cost of a pushed update in the built page in headless Chromium (layout and paint
+// included), at the application window's size. Each update is handed to the page as the native
+// side hands it: a script that carries the payload as a literal and calls the page's listener.
+// Per size of team, in one fresh page per round:
+//   first     the first update of that team (the page booted with the sample team): from the
+//             push to the frame after it, the page's busy time until it is quiet again, and the
+//             longest task meanwhile;
+//   same      an update with the same content as the one before;
+//   changed   one with 1 % of the agents and tasks changed (every hundredth);
+// each beside its floor, pushed in turn with it in the same page: the same payload handed by the
+// same kind of script to a listener that only keeps it (the engine's cost of taking that much
+// text in, and of a frame). Per push: the time from the push to the frame after it (merge and
+// redraw), the main thread's busy time over the same span (the script's own reading included)
+// and the longest task until the page is quiet.
+// Usage: node e2e/update-bench.mjs <build dir> <size>...   (sizes: sample, x1, x10, x100)
+// UPDATE_BENCH_PROFILE=first|changed|same adds the functions those pushes spend their time in (in a
+// page built unminified).
 
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { figure, interleaved, loadAverage, median, medianOf, ratio, ROUNDS } from "./bench-rounds.mjs";
 import { buildPage, GUI_DIR, keepOffline, launchBrowser, mockBridgeScript, startStaticServer } from "./harness.mjs";
 import { standInUpdates } from "./stand-in-updates.mjs";
 
-const UPDATES = 20;
-const SETTLE_MS = 400;
+/** The application window's size (bench/bare_window --window-size). */
+const VIEWPORT = { width: 1280, height: 800 };
+/** Pushes of each kind per round, each followed by its floor. */
+const PUSHES = 4;
+/** The page is quiet once no long task has run for this long. */
+const QUIET_MS = 500;
+const QUIET_LIMIT_MS = 600_000;
+const LONG_TASK_GOAL_MS = 200;
+
+const SIZES = {
+  sample: { label: "the stand-in's sample team" },
+  x1: { label: "x1", team: { personas: 50, tasks: 200, liveMessages: 500, channelMessages: 200, events: 120 }, goal: 16 },
+  x10: { label: "x10", team: { personas: 500, tasks: 2000, liveMessages: 5000, channelMessages: 200, events: 120 }, goal: 100 },
+  // The stress run must finish; it has no time goal, so one round of two pushes of each kind.
+  x100: {
+    label: "x100 (stress run: one round, finishes, no time goal)",
+    team: { personas: 5000, tasks: 20000, liveMessages: 50000, channelMessages: 200, events: 120 },
+    rounds: 1,
+    pushes: 2,
+  },
+};
 
 const build = resolve(process.argv[2] ?? join(GUI_DIR, "..", "build"));
-const out = join(build, "update-bench", "client");
-await buildPage(out);
+const wanted = process.argv.slice(3).length ? process.argv.slice(3) : ["sample"];
+for (const name of wanted) if (!SIZES[name]) throw new Error(`no size named ${name}`);
+const benchDir = join(build, "update-bench");
+const profiled = process.env.UPDATE_BENCH_PROFILE;
+const out = join(benchDir, profiled ? "client-unminified" : "client");
+await buildPage(out, { minify: !profiled });
 
-const start = Date.now();
-const [payloadText, laterText] = standInUpdates([start, start + 2000, start + 4000]);
+/** The large synthetic team's update (gui/test/large-team.ts), built for Node. */
+async function largeTeam() {
+  const bundle = join(benchDir, "large-team.mjs");
+  execFileSync(
+    join(GUI_DIR, "node_modules", ".bin", "esbuild"),
+    [join(GUI_DIR, "test", "large-team.ts"), "--bundle", "--platform=node", "--format=esm", "--log-level=error", `--outfile=${bundle}`],
+    { cwd: GUI_DIR },
+  );
+  return import(pathToFileURL(bundle).href);
+}
+
+/** The payload texts for a size: `same` (the first), and two that differ from it and from each other. */
+async function payloads(name) {
+  if (name === "sample") {
+    const start = Date.now();
+    const [same, later] = standInUpdates([start, start + 2000]);
+    return { same, changed: [later, same] };
+  }
+  const { largeUpdate } = await largeTeam();
+  const same = largeUpdate(SIZES[name].team);
+  const turned = (turn) => {
+    const payload = structuredClone(same);
+    const { agents, tasks } = payload.acpStatus.quorvant;
+    for (let i = turn; i < agents.length; i += 100) agents[i].operating_state = turn ? "blocked" : "working";
+    for (let i = turn; i < tasks.length; i += 100) tasks[i].state = turn ? "done" : "queued";
+    return JSON.stringify(payload);
+  };
+  return { same: JSON.stringify(same), changed: [turned(1), turned(0)] };
+}
+
+/** Runs in the page before its scripts: the long tasks, and the floor's listener. */
+function benchProbe() {
+  const probe = { longTasks: [] };
+  window.__BENCH__ = probe;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) probe.longTasks.push([entry.startTime, entry.duration]);
+  }).observe({ type: "longtask", buffered: true });
+  // Pushes `text` as the native side does, to the page's listener or (floor) to one that keeps it;
+  // resolves with the time from the push to the frame after it.
+  probe.push = (text, floor) => {
+    const start = performance.now();
+    probe.pushedAt = start;
+    if (floor) new Function(`window.__BENCH__.kept = ${text};`)();
+    else window.__ZELK_MOCK__.emitText("zelk-update", text);
+    return new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now() - start))));
+  };
+  // Resolves once no long task has run for `quiet` ms: the longest task since the last push.
+  probe.quiet = (quiet) =>
+    new Promise((done) => {
+      const look = () => {
+        const since = probe.longTasks.filter(([at, duration]) => at + duration > probe.pushedAt);
+        const end = since.reduce((last, [at, duration]) => Math.max(last, at + duration), probe.pushedAt);
+        if (performance.now() - end > quiet) done(since.reduce((longest, [, duration]) => Math.max(longest, duration), 0));
+        else setTimeout(look, 50);
+      };
+      look();
+    });
+}
+
 const sample = JSON.parse(readFileSync(join(GUI_DIR, "e2e", "fixtures", "sample-team.json"), "utf8"));
 
-/** With UPDATE_BENCH_PROFILE set: the functions the pushes spend their own time in, most first. */
-async function profile(cdp, scripts) {
+/** The page's busy milliseconds (all tasks of its main thread) so far. */
+async function busy(cdp) {
+  const { metrics } = await cdp.send("Performance.getMetrics");
+  return metrics.find((m) => m.name === "TaskDuration").value * 1000;
+}
+
+/** One push: to the frame after it, the busy time over that span, the longest task until quiet. */
+async function push(page, cdp, key, floor) {
+  const before = await busy(cdp);
+  const frame = await page.evaluate(([key, floor]) => window.__BENCH__.push(window.__BENCH_TEXTS__[key], floor), [key, floor]);
+  const busyToFrame = (await busy(cdp)) - before;
+  const task = await page.evaluate((quiet) => window.__BENCH__.quiet(quiet), QUIET_MS);
+  return { frame, busy: busyToFrame, task, untilQuiet: (await busy(cdp)) - before };
+}
+
+/** One round in a fresh page: the first update and its floor, then the steady pushes in turn with theirs. */
+async function round(browser, origin, texts, pushes = PUSHES) {
+  const context = await browser.newContext({ viewport: VIEWPORT });
+  try {
+    await keepOffline(context, origin);
+    await context.addInitScript({ content: mockBridgeScript(sample) });
+    await context.addInitScript({ content: `(${benchProbe.toString()})();` });
+    const page = await context.newPage();
+    page.setDefaultTimeout(QUIET_LIMIT_MS);
+    await page.goto(`${origin}/`);
+    await page.waitForSelector("[data-testid='control-room-dashboard']", { timeout: 60_000 });
+    await page.waitForFunction(() => window.__ZELK_MOCK__.listenerCount("zelk-update") > 0);
+    await page.evaluate((texts) => (window.__BENCH_TEXTS__ = texts), {
+      same: texts.same,
+      changed0: texts.changed[0],
+      changed1: texts.changed[1],
+    });
+    await page.evaluate(() => new Promise((done) => requestIdleCallback(done, { timeout: 5_000 })));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const figures = { firstFloor: await push(page, cdp, "same", true) };
+    if (profiled === "first") await profileOf(cdp, async () => (figures.first = await push(page, cdp, "same", false)), 1);
+    else figures.first = await push(page, cdp, "same", false);
+    for (const kind of ["same", "sameFloor", "changed", "changedFloor"]) figures[kind] = [];
+    for (let i = 0; i < pushes; i++) {
+      figures.same.push(await push(page, cdp, "same", false));
+      figures.sameFloor.push(await push(page, cdp, "same", true));
+      const changed = `changed${i % 2}`;
+      figures.changed.push(await push(page, cdp, changed, false));
+      figures.changedFloor.push(await push(page, cdp, changed, true));
+    }
+    if (profiled === "same" || profiled === "changed") await profile(page, cdp);
+    return figures;
+  } finally {
+    await context.close();
+  }
+}
+
+/** Profiles `pushes` (the page's CPU samples) and prints the functions they spent their own time in, most first. */
+async function profileOf(cdp, pushes, count) {
   await cdp.send("Profiler.enable");
   await cdp.send("Profiler.setSamplingInterval", { interval: 100 });
   await cdp.send("Profiler.start");
-  for (let i = 0; i < UPDATES; i++) {
-    await cdp.send("Runtime.evaluate", { expression: scripts[i % scripts.length] });
-    await new Promise((done) => setTimeout(done, SETTLE_MS));
-  }
+  await pushes();
   const { profile: taken } = await cdp.send("Profiler.stop");
   const self = new Map();
-  const gaps = taken.timeDeltas;
   const byId = new Map(taken.nodes.map((node) => [node.id, node]));
   taken.samples.forEach((id, i) => {
     const frame = byId.get(id).callFrame;
     const key = `${frame.functionName || "(anonymous)"} ${frame.url.split("/").pop()}:${frame.lineNumber}:${frame.columnNumber}`;
-    self.set(key, (self.get(key) ?? 0) + (gaps[i + 1] ?? 0) / 1000);
+    self.set(key, (self.get(key) ?? 0) + (taken.timeDeltas[i + 1] ?? 0) / 1000);
   });
   for (const [key, ms] of [...self].sort((a, b) => b[1] - a[1]).slice(0, 30))
-    console.log(`${(ms / UPDATES).toFixed(2).padStart(7)} ms/update  ${key}`);
+    console.log(`${(ms / count).toFixed(2).padStart(7)} ms/update  ${key}`);
 }
 
-/** The page's changes per changing update, counted by a mutation observer, and the places most changed. */
-async function mutations(page, cdp, scripts) {
-  await page.evaluate(() => {
-    const seen = new Map();
-    window.__UPDATE_BENCH_MUTATIONS__ = seen;
-    const where = (node) => {
-      const element = node.nodeType === 1 ? node : node.parentElement;
-      const marked = element?.closest("[data-testid]");
-      return `${marked ? marked.getAttribute("data-testid") : "(no test id)"} ${element?.tagName.toLowerCase() ?? ""}`;
-    };
-    new MutationObserver((records) => {
-      for (const record of records) {
-        const key = `${record.type}${record.attributeName ? `:${record.attributeName}` : ""} ${where(record.target)}`;
-        seen.set(key, (seen.get(key) ?? 0) + 1);
-      }
-    }).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
-  });
-  const callsBefore = await page.evaluate(() => window.__ZELK_MOCK__.calls.length);
-  for (let i = 0; i < UPDATES; i++) {
-    await cdp.send("Runtime.evaluate", { expression: scripts[i % scripts.length] });
-    await new Promise((done) => setTimeout(done, SETTLE_MS));
-  }
-  const made = await page.evaluate(
-    (from) => window.__ZELK_MOCK__.calls.slice(from).map((call) => call.args?.route ?? call.cmd),
-    callsBefore,
+/** With UPDATE_BENCH_PROFILE=same or changed: the steady pushes of that kind, profiled. */
+async function profile(page, cdp) {
+  const keys = profiled === "same" ? ["same"] : ["changed0", "changed1"];
+  await profileOf(
+    cdp,
+    async () => {
+      for (let i = 0; i < 20; i++) await push(page, cdp, keys[i % keys.length], false);
+    },
+    20,
   );
-  const routes = new Map();
-  for (const route of made) routes.set(route, (routes.get(route) ?? 0) + 1);
+}
+
+const cell = (value, digits = 1) => figure(value, digits).padStart(12);
+const row = (label, runs, floorRuns) => {
+  const [frame, busyMs, task] = ["frame", "busy", "task"].map((key) => medianOf(runs, key));
+  const floorBusy = medianOf(floorRuns, "busy");
+  const times = ratio(busyMs, floorBusy);
   console.log(
-    `changing update: ${(made.length / UPDATES).toFixed(1)} page requests per update ${JSON.stringify(Object.fromEntries(routes))}`,
+    `  ${label.padEnd(30)}${cell(frame)}${cell(busyMs)}${cell(task)}${cell(medianOf(floorRuns, "frame"))}${cell(floorBusy)}  ${times === null ? "not measured" : `${times.toFixed(2)}x`}`,
   );
-  const seen = await page.evaluate(() => [...window.__UPDATE_BENCH_MUTATIONS__]);
-  const total = seen.reduce((sum, [, n]) => sum + n, 0);
-  console.log(`changing update: ${(total / UPDATES).toFixed(1)} page changes per update (animation clock included)`);
-  for (const [key, n] of seen.sort((a, b) => b[1] - a[1]).slice(0, 12))
-    console.log(`${(n / UPDATES).toFixed(1).padStart(7)} per update  ${key}`);
+};
+/** One size's figures. */
+function print({ name, texts, runs }) {
+  const { label, goal } = SIZES[name];
+  console.log(`${label}: update ${(texts.same.length / 1e6).toFixed(2)} MB`);
+  console.log(
+    `  ${"".padEnd(30)}${"frame".padStart(12)}${"busy".padStart(12)}${"task".padStart(12)}${"floor frame".padStart(12)}${"floor busy".padStart(12)}  busy/floor`,
+  );
+  const first = runs.map((r) => r.first);
+  row(
+    "first update",
+    first,
+    runs.map((r) => r.firstFloor),
+  );
+  row(
+    "update with the same content",
+    runs.flatMap((r) => r.same),
+    runs.flatMap((r) => r.sameFloor),
+  );
+  row(
+    "update with 1 % changed",
+    runs.flatMap((r) => r.changed),
+    runs.flatMap((r) => r.changedFloor),
+  );
+  const longest = Math.max(...runs.flatMap((r) => [r.first, ...r.same, ...r.changed].map((p) => p.task)));
+  console.log(
+    `  first update: busy ${figure(median(first.map((p) => p.untilQuiet)), 0)} ms until quiet; the longest task of any push ${figure(longest, 0)} ms`,
+  );
+  if (goal !== undefined) {
+    const changed = medianOf(
+      runs.flatMap((r) => r.changed),
+      "busy",
+    );
+    const met = (ok) => (ok ? "met" : "NOT met");
+    console.log(
+      `  goals: 1 % changed merged and drawn under ${goal} ms (${figure(changed)} ms: ${met(changed !== null && changed < goal)}); no task over ${LONG_TASK_GOAL_MS} ms (${met(longest <= LONG_TASK_GOAL_MS)})`,
+    );
+  }
 }
 
+const loadAtStart = loadAverage();
+console.log(
+  `pushed updates in Chromium at ${VIEWPORT.width}x${VIEWPORT.height}; ${ROUNDS} rounds (a fresh page each), the app and its floor pushed in turn, medians in ms; load average ${loadAtStart} at the start`,
+);
+console.log(
+  "frame: from the push to the frame after it; busy: the main thread's task time over that span; task: the longest task until quiet",
+);
+console.log("floor: the same payload handed by the same kind of script to a listener that only keeps it");
 const server = await startStaticServer(out);
 const browser = await launchBrowser();
 try {
-  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
-  await keepOffline(context, server.url);
-  await context.addInitScript({ content: mockBridgeScript(sample) });
-  const page = await context.newPage();
-  await page.goto(`${server.url}/`);
-  await page.waitForSelector("[data-testid='control-room-dashboard']", { timeout: 30_000 });
-  await page.waitForFunction(() => window.__ZELK_MOCK__.listenerCount("zelk-update") > 0);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-
-  // The script the native side evaluates for an update: the listener called with the payload.
-  const updateScript = `window.__ZELK_MOCK__.emit("zelk-update", ${payloadText});`;
-  const parseScript = `JSON.parse(${JSON.stringify(payloadText)});`;
-  const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-
-  const laterScript = `window.__ZELK_MOCK__.emit("zelk-update", ${laterText});`;
-
-  /** Script and task milliseconds per evaluation of `scripts` in turn, each followed by a settle. */
-  async function cost(...scripts) {
-    const before = await metrics();
-    for (let i = 0; i < UPDATES; i++) {
-      await cdp.send("Runtime.evaluate", { expression: scripts[i % scripts.length] });
-      await pause(SETTLE_MS);
-    }
-    const after = await metrics();
-    const per = (name) => ((after[name] - before[name]) * 1000) / UPDATES;
-    return { script: per("ScriptDuration"), task: per("TaskDuration"), layout: per("LayoutDuration"), style: per("RecalcStyleDuration") };
+  for (const name of wanted) {
+    const texts = await payloads(name);
+    const { rounds = ROUNDS, pushes = PUSHES } = SIZES[name];
+    const runs = (await interleaved([{ name }], () => round(browser, server.url, texts, pushes), rounds)).get(name);
+    print({ name, texts, runs });
   }
-
-  // The first update fills the store; the ones after it carry the same content.
-  await cdp.send("Runtime.evaluate", { expression: updateScript });
-  await pause(1000);
-  const idle = await cost("0;");
-  const parse = await cost(parseScript);
-  const update = await cost(updateScript);
-  const changed = await cost(laterScript, updateScript);
-  // The listener's own part of a changing push: reading and merging it into the store; the
-  // views draw after it, in the same task.
-  const timed = (script) =>
-    `{ const at = performance.now(); ${script} (window.__UPDATE_BENCH_SYNC__ ??= []).push(performance.now() - at); }`;
-  await cost(timed(laterScript), timed(updateScript));
-  const sync = await page.evaluate(() => window.__UPDATE_BENCH_SYNC__.sort((a, b) => a - b));
-  const f = (v) => v.toFixed(2).padStart(7);
-  const line = (name, c) =>
-    console.log(`${name.padEnd(34)} script ${f(c.script)} ms  task ${f(c.task)} ms  layout ${f(c.layout)} ms  style ${f(c.style)} ms`);
-  console.log(`update payload: ${(payloadText.length / 1024).toFixed(1)} KB, ${UPDATES} pushes, ${SETTLE_MS} ms apart`);
-  line("nothing pushed (per interval)", idle);
-  line("reference: JSON.parse of payload", parse);
-  line("unchanged update pushed", update);
-  line("changed update pushed", changed);
-  console.log(`changed update, the listener's own part (merge into the store): median ${sync[Math.floor(sync.length / 2)].toFixed(2)} ms`);
-  console.log(
-    `unchanged update: ${(update.task - idle.task).toFixed(2)} ms of task time over idle, ${((update.task - idle.task) / Math.max(parse.task - idle.task, 0.01)).toFixed(1)}x the reference`,
-  );
-  console.log(
-    `changed update: ${(changed.task - idle.task).toFixed(2)} ms of task time over idle, ${((changed.task - idle.task) / Math.max(parse.task - idle.task, 0.01)).toFixed(1)}x the reference`,
-  );
-  await mutations(page, cdp, [laterScript, updateScript]);
-  if (process.env.UPDATE_BENCH_PROFILE)
-    await profile(cdp, process.env.UPDATE_BENCH_PROFILE === "same" ? [updateScript] : [laterScript, updateScript]);
-  await context.close();
 } finally {
   await browser.close();
   await server.close();
 }
+console.log(`load average ${loadAverage()} at the end`);

@@ -1,15 +1,17 @@
-// "Task progress": the percent, a way into the progress panel, and one row per task (or,
-// before any task exists, the personas' current work).
+// "Task progress": the percent, a way into the progress panel, and one row per task, a long
+// list drawn a screenful at a time (or, before any task exists, the personas' current work).
 
 import { ChevronDown } from "lucide-react";
 import { memo } from "react";
 import { usePersonas, type CenterPanel, type Persona, type Task } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
-import { Button, clamp, mergeClassNames, rowKey } from "../../../core/ui";
+import { Button, clamp, mergeClassNames, rowKey, RowsInView } from "../../../core/ui";
 import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
 import { CardTitle } from "./card-title";
 
 export const TASK_PROGRESS_KEY = "right-task-progress";
+/** A task's line with the gap after it, in px, until a drawn one has been measured. */
+const ROW_PITCH = 20;
 
 interface TaskProgressRowProps {
   task: Task;
@@ -82,32 +84,43 @@ export function TaskProgressCard() {
               />
             </span>
           </button>
-          <ul className="mt-1 flex flex-col">
-            {progress.rows.length > 0 ? (
-              progress.rows.map((row) => (
-                <TaskProgressRow
-                  key={row.task.id}
-                  task={row.task}
-                  index={row.index}
-                  displayState={row.displayState}
-                  persona={row.persona}
-                  openPanel={openPanel}
-                />
-              ))
-            ) : working.length > 0 ? (
-              working.map((p, i, all) => (
-                <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
-                  {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
-                  <span className="text-primary">
-                    Working · <bdi>{p.name}</bdi>
-                    {p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}
-                  </span>
-                </li>
-              ))
-            ) : (
-              <li className="px-1 py-0.5 text-[11px] text-muted-foreground">First tasks will appear here as Mirel starts the run.</li>
-            )}
-          </ul>
+          {progress.rows.length > 0 ? (
+            <RowsInView
+              as="ul"
+              className="mt-1 flex flex-col"
+              count={progress.rows.length}
+              estimatedPitch={ROW_PITCH}
+              row={(i) => {
+                const row = progress.rows[i];
+                return (
+                  <TaskProgressRow
+                    key={row.task.id}
+                    task={row.task}
+                    index={row.index}
+                    displayState={row.displayState}
+                    persona={row.persona}
+                    openPanel={openPanel}
+                  />
+                );
+              }}
+            />
+          ) : (
+            <ul className="mt-1 flex flex-col">
+              {working.length > 0 ? (
+                working.map((p, i, all) => (
+                  <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
+                    {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
+                    <span className="text-primary">
+                      Working · <bdi>{p.name}</bdi>
+                      {p.currentTask!.eta ? ` · ${p.currentTask!.eta}` : ""}
+                    </span>
+                  </li>
+                ))
+              ) : (
+                <li className="px-1 py-0.5 text-[11px] text-muted-foreground">First tasks will appear here as Mirel starts the run.</li>
+              )}
+            </ul>
+          )}
           <Button variant="link" size="bare" className="mt-1 text-[11px]" onClick={() => openPanel({ kind: "progress" })}>
             See all
           </Button>

@@ -3,7 +3,7 @@
 import { Check } from "lucide-react";
 import { count } from "../../../../core/operating/text";
 import type { Persona, Project } from "../../../../core/store/records";
-import { Avatar, rowKey } from "../../../../core/ui";
+import { Avatar, ItemsInView, ROWS_DRAWN_AT_ONCE, rowKey } from "../../../../core/ui";
 import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
 import { workingOnLine } from "../progress-lines";
 import { SectionTitle } from "./section-title";
@@ -14,6 +14,63 @@ export const PROTECTION_LINES: readonly [string, string][] = [
   ["Behavioral baselines", " establishing now — drift is caught the moment anyone goes off-track"],
   ["ULVEK scores", " initialized at 100, refreshed every duty cycle"],
 ];
+
+const TEAM_LIST = "flex flex-col gap-1.5";
+const MEMBER = "flex items-center gap-2 text-xs";
+const MEMBER_GAP_PX = 6;
+
+/** One member's line: avatar, name, title and what it is starting on. */
+function TeamMember({ persona: p, avatarStyle }: { persona: Persona; avatarStyle: string }) {
+  return (
+    <>
+      <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
+      <span className="min-w-0 break-words [overflow-wrap:anywhere]">
+        <bdi className="font-medium">{p.name}</bdi>{" "}
+        <span className="text-muted-foreground">
+          <bdi>{p.title}</bdi>
+        </span>
+        {p.currentTask?.summary && (
+          <span className="text-muted-foreground">
+            {" "}
+            · starting on <bdi>{p.currentTask.summary}</bdi>
+          </span>
+        )}
+      </span>
+    </>
+  );
+}
+
+/** A member's height before it is drawn: the avatar's, or about one line of text per 100 characters. */
+function estimatedMemberHeight(p: Persona): number {
+  const characters = `${p.name} ${p.title} · starting on ${p.currentTask?.summary ?? ""}`.length;
+  return Math.max(24, 16 * Math.ceil(characters / 100));
+}
+
+/** The team, every member at once when it is small, else a screenful at a time as the panel scrolls. */
+function TeamList({ personas, avatarStyle }: { personas: readonly Persona[]; avatarStyle: string }) {
+  if (personas.length <= ROWS_DRAWN_AT_ONCE)
+    return (
+      <ul className={TEAM_LIST}>
+        {personas.map((p, i, all) => (
+          <li key={rowKey(all, i, "roleCode")} className={MEMBER}>
+            <TeamMember persona={p} avatarStyle={avatarStyle} />
+          </li>
+        ))}
+      </ul>
+    );
+  return (
+    <ItemsInView
+      as="ul"
+      className={TEAM_LIST}
+      itemClassName={MEMBER}
+      count={personas.length}
+      gap={MEMBER_GAP_PX}
+      source={personas}
+      estimate={(i) => estimatedMemberHeight(personas[i])}
+      item={(i) => <TeamMember persona={personas[i]} avatarStyle={avatarStyle} />}
+    />
+  );
+}
 
 export interface FirstRunBlockProps {
   project: Pick<Project, "name" | "description">;
@@ -36,25 +93,7 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
       </div>
       <div>
         <SectionTitle>Your team</SectionTitle>
-        <ul className="flex flex-col gap-1.5">
-          {personas.map((p, i, all) => (
-            <li key={rowKey(all, i, "roleCode")} className="flex items-center gap-2 text-xs">
-              <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
-              <span className="min-w-0 break-words [overflow-wrap:anywhere]">
-                <bdi className="font-medium">{p.name}</bdi>{" "}
-                <span className="text-muted-foreground">
-                  <bdi>{p.title}</bdi>
-                </span>
-                {p.currentTask?.summary && (
-                  <span className="text-muted-foreground">
-                    {" "}
-                    · starting on <bdi>{p.currentTask.summary}</bdi>
-                  </span>
-                )}
-              </span>
-            </li>
-          ))}
-        </ul>
+        <TeamList personas={personas} avatarStyle={avatarStyle} />
       </div>
       {dashboardFeed.length > 0 && (
         <div>

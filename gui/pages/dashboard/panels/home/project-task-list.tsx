@@ -1,29 +1,60 @@
-// "Project task list": every task in store order with its state and who has it.
+// "Project task list": every task in store order with its state and who has it; a long list is
+// drawn a screenful at a time as the panel scrolls.
 
 import { count } from "../../../../core/operating/text";
 import { getTaskEta } from "../../../../core/tables/tasks";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues, type ProgressRow } from "../../../../core/dashboard/dashboard-context";
+import { mergeClassNames, ItemsInView, ROWS_DRAWN_AT_ONCE } from "../../../../core/ui";
 import { PersonaChip } from "../persona-chip";
 import { TaskLine } from "../task-display";
 import { SectionTitle } from "./section-title";
 
+const FRAME = "rounded-lg border border-border/50 bg-card/30";
+const ROW = "flex items-center gap-3 px-3 py-2";
+/** The line between two rows, drawn by the lower one (a row drawn alone keeps its height). */
+const DIVIDED = "border-t border-border/30";
+/** A row's height before it is drawn: one line beside the assignee's chip. */
+const ROW_PX = 41;
+
+function TaskListRow({ row, avatarStyle }: { row: ProgressRow; avatarStyle: string }) {
+  return (
+    <>
+      <TaskLine number={row.index + 1} state={row.displayState} summary={row.task.summary} after={getTaskEta(row.task)} />
+      <PersonaChip persona={row.persona} avatarStyle={avatarStyle} />
+    </>
+  );
+}
+
 export function ProjectTaskList({ avatarStyle }: { avatarStyle: string }) {
   const { taskProgress } = useDashboardValues();
-  if (taskProgress.rows.length === 0) return null;
+  const { rows } = taskProgress;
+  if (rows.length === 0) return null;
+  const rowClass = (i: number) => mergeClassNames(ROW, i > 0 && DIVIDED);
   return (
     <section aria-label="Project task list">
-      <SectionTitle count={count(taskProgress.rows.length, "task")}>Project task list</SectionTitle>
-      <ul className="flex flex-col divide-y divide-border/30 rounded-lg border border-border/50 bg-card/30">
-        {taskProgress.rows.map((row) => {
-          const eta = getTaskEta(row.task);
-          return (
-            <li key={row.task.id} className="flex items-center gap-3 px-3 py-2">
-              <TaskLine number={row.index + 1} state={row.displayState} summary={row.task.summary} after={eta} />
-              <PersonaChip persona={row.persona} avatarStyle={avatarStyle} />
+      <SectionTitle count={count(rows.length, "task")}>Project task list</SectionTitle>
+      {rows.length <= ROWS_DRAWN_AT_ONCE ? (
+        <ul className={mergeClassNames("flex flex-col", FRAME)}>
+          {rows.map((row, i) => (
+            <li key={row.task.id} className={rowClass(i)}>
+              <TaskListRow row={row} avatarStyle={avatarStyle} />
             </li>
-          );
-        })}
-      </ul>
+          ))}
+        </ul>
+      ) : (
+        <div className={FRAME}>
+          <ItemsInView
+            as="ul"
+            className="flex flex-col"
+            itemClassName={rowClass}
+            count={rows.length}
+            gap={0}
+            source={rows}
+            estimate={() => ROW_PX}
+            item={(i) => <TaskListRow row={rows[i]} avatarStyle={avatarStyle} />}
+          />
+        </div>
+      )}
     </section>
   );
 }
