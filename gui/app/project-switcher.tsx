@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useRef, useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { Button, cn, FloatingLayer, useCloseOnEscape } from "../core/ui";
+import { Button, cn, FloatingLayer, rowKey, useCloseOnEscape } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -29,8 +29,8 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   const list = open && (
     <FloatingLayer anchor={anchor} placement={collapsed ? "right-start" : "bottom-start"} gap={4} matchWidth={!collapsed}>
       <ul className={cn("max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg", collapsed && "w-64")}>
-        {projects.map((p) => (
-          <li key={p.id}>
+        {projects.map((p, i) => (
+          <li key={rowKey(projects, i, "id")}>
             <button
               type="button"
               className={cn("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === project.id && "bg-primary/10 text-primary")}

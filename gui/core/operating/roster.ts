@@ -1,5 +1,6 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
+import { isText } from "../guards";
 import { itemsBuilder, lastCall, rememberingFirstBy, type Lookup } from "../memo";
 import { findChiefOfStaff } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
@@ -297,7 +298,7 @@ export function createContextBuilder(taskIndex: (raw: unknown) => ProtocolTasks 
     const listed = pieces.protocolTasks(q?.tasks);
     const protocolTasks = listed.tasks;
     const chiefPersona = pieces.chiefPersona(personas);
-    const planCoordinator = q?.current_plan?.coordinator || undefined;
+    const planCoordinator = (isText(q?.current_plan?.coordinator) && q.current_plan.coordinator) || undefined;
     const lookups = {
       roster,
       rosterById,

@@ -86,7 +86,7 @@ export function TaskProgressCard() {
             {progress.rows.length > 0 ? (
               progress.rows.map((row) => (
                 <TaskProgressRow
-                  key={row.task.id}
+                  key={row.key}
                   task={row.task}
                   index={row.index}
                   displayState={row.displayState}

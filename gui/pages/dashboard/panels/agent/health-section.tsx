@@ -2,7 +2,7 @@
 
 import type { MemoryEntry } from "../../../../core/store/records";
 import { count } from "../../../../core/operating/text";
-import { cn } from "../../../../core/ui";
+import { cn, rowKey } from "../../../../core/ui";
 import { AgentSection } from "./agent-section";
 import { contextWindowOf } from "./agent-tables";
 import { contextBarClass, contextCaption, contextTokens } from "./agent-values";
@@ -71,8 +71,8 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
             <p className="text-[11px] text-muted-foreground">No memories yet</p>
           ) : (
             <ul className="mt-1 flex flex-col gap-0.5">
-              {memory.slice(0, MEMORY_PREVIEW).map((m) => (
-                <li key={m.id} className="flex items-center gap-1.5 text-[11px]">
+              {memory.slice(0, MEMORY_PREVIEW).map((m, i) => (
+                <li key={rowKey(memory, i, "id")} className="flex items-center gap-1.5 text-[11px]">
                   <span
                     className={cn("h-1.5 w-1.5 shrink-0 rounded-full", m.inherited ? "bg-orange-400" : "bg-muted-foreground/40")}
                     {...(m.inherited ? { role: "img", "aria-label": "inherited" } : { "aria-hidden": true })}

@@ -17,7 +17,7 @@ export function ProjectTaskList({ avatarStyle }: { avatarStyle: string }) {
         {taskProgress.rows.map((row) => {
           const eta = getTaskEta(row.task);
           return (
-            <li key={row.task.id} className="flex items-center gap-3 px-3 py-2">
+            <li key={row.key} className="flex items-center gap-3 px-3 py-2">
               <TaskLine number={row.index + 1} state={row.displayState} summary={row.task.summary} after={eta} />
               <PersonaChip persona={row.persona} avatarStyle={avatarStyle} />
             </li>
