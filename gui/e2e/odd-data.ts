@@ -17,9 +17,18 @@ type Step = string | number;
 /** Text that would become an element if the page drew daemon text as markup. */
 export const MARKUP = '<i data-odd-markup="1">odd</i><img data-odd-markup="1" src="x">';
 const HUGE = "Q".repeat(1 << 20);
+/** Words no text reads as: a value printed where text was meant. */
+const NOT_TEXT = /undefined|\[object Object\]|NaN|Infinity/;
 
 export type Change =
-  { kind: "drop" } | { kind: "replace"; value: Json; label: string } | { kind: "null item" } | { kind: "duplicate item" };
+  | { kind: "drop" }
+  | { kind: "replace"; value: Json; label: string }
+  | { kind: "null item" }
+  | { kind: "duplicate item" }
+  | { kind: "10,000 items" };
+
+/** How many copies of its first item a long list holds: every copy with the first one's id. */
+const LONG_LIST = 10_000;
 
 export interface Place {
   route: string;
@@ -45,6 +54,11 @@ const REPLACEMENTS: readonly { value: Json; label: string }[] = [
   { value: { odd: 1 }, label: '{"odd":1}' },
   { value: [], label: "[]" },
   { value: [null, 1, "odd", {}], label: '[null,1,"odd",{}]' },
+  { value: 1e308, label: "1e308" },
+  { value: -3, label: "-3" },
+  { value: "Cy\uD800 Vance", label: "lone surrogate" },
+  { value: `https://example.com/${"a1b2c3d4".repeat(350)}`, label: "2,800-character URL" },
+  { value: "a\u0301\u0308".repeat(600), label: "combining marks" },
 ];
 
 /** Every place worth changing in `answer`: members to four levels, the first two items of a list. */
@@ -67,7 +81,13 @@ export function oddCases(places: readonly Place[], { seed, runs }: { seed: numbe
     fc.oneof(
       ...(place.path.length > 0 ? [fc.constant<Change>({ kind: "drop" })] : []),
       fc.constantFrom(...REPLACEMENTS).map((r): Change => ({ kind: "replace", ...r })),
-      ...(place.list ? [fc.constant<Change>({ kind: "null item" }), fc.constant<Change>({ kind: "duplicate item" })] : []),
+      ...(place.list
+        ? [
+            fc.constant<Change>({ kind: "null item" }),
+            fc.constant<Change>({ kind: "duplicate item" }),
+            fc.constant<Change>({ kind: "10,000 items" }),
+          ]
+        : []),
     );
   const placed = fc.constantFrom(...places).chain((place) => change(place).map((c) => ({ place, change: c })));
   return fc.sample(
@@ -115,7 +135,9 @@ export function applyCase(routes: Record<string, unknown>, odd: OddCase): Record
     else if (change.kind === "replace") set(structuredClone(change.value));
     else if (Array.isArray(target)) {
       if (change.kind === "null item") target.splice(1, 0, null);
-      else if (target.length > 0) target.push(structuredClone(target[0]));
+      else if (change.kind === "10,000 items") {
+        if (target.length > 0) target.push(...Array.from({ length: LONG_LIST - target.length }, () => structuredClone(target[0])));
+      } else if (target.length > 0) target.push(structuredClone(target[0]));
     }
   }
   return next;
@@ -193,6 +215,8 @@ export async function openCaseWindow(session: ViewSession, family: ViewFamily): 
       if (failedViews > 0) faults.push(`${failedViews} view(s) failed`);
       const drawn = await page.locator("#root [data-odd-markup]").count();
       if (drawn > 0) faults.push(`${drawn} element(s) drawn from daemon text`);
+      const notText = (await page.locator("#root").textContent())?.match(NOT_TEXT);
+      if (notText) faults.push(`the window reads "${notText[0]}"`);
     } catch (failure) {
       faults.push(`the view did not show: ${String(failure).split("\n")[0]}`);
     }
