@@ -4,11 +4,10 @@
 // them) are in the page, the rest keep their room in the scrolling panel until they scroll into
 // view.
 
-import { Fragment, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
-import { useVirtualizer } from "@tanstack/react-virtual";
+import { Fragment, useEffect, useMemo, useState, type ReactNode } from "react";
 import { parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from "./markdown";
 import { TextLines, type LineSource } from "./text-lines";
-import { scrollerOf } from "../../../../core/ui/scroller-of";
+import { ItemsInView } from "../../../../core/ui/items-in-view";
 
 const WRAP = "break-words [overflow-wrap:anywhere]";
 const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
@@ -132,14 +131,7 @@ export function estimatedHeight(block: MarkdownBlock): number {
 }
 
 /** The nearest ancestor that scrolls vertically (the panel), else the document's scroller. */
-function scrollingAncestor(element: HTMLElement): HTMLElement {
-  return scrollerOf(element.parentElement) ?? (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
-}
 
-/** Where the list starts within its scroller's content, in px. */
-function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
-  return list.getBoundingClientRect().top - scroller.getBoundingClientRect().top + scroller.scrollTop;
-}
 
 /** A text up to this long is read whole at once; a longer one starts with its first lines. */
 const READ_AT_ONCE_CHARS = 200_000;
@@ -192,45 +184,18 @@ function useBlocks(content: string): { blocks: readonly MarkdownBlock[]; count: 
 }
 
 function BlocksInView({ blocks, count }: { blocks: readonly MarkdownBlock[]; count: number }) {
-  const list = useRef<HTMLDivElement>(null);
-  const [scroller, setScroller] = useState<HTMLElement | null>(null);
-  const [margin, setMargin] = useState(0);
-  useLayoutEffect(() => {
-    const element = list.current;
-    if (!element) return;
-    const found = scrollingAncestor(element);
-    setScroller(found);
-    setMargin(offsetWithin(element, found));
-    // What sits above the list (the "Created by" line, a wrapping title) may change height.
-    const observer = typeof ResizeObserver === "function" ? new ResizeObserver(() => setMargin(offsetWithin(element, found))) : null;
-    observer?.observe(found.firstElementChild ?? found);
-    return () => observer?.disconnect();
-  }, []);
   // Each block's estimate is worked out once: the list asks for all of them whenever it grows.
   const estimates = useMemo(() => ({ of: blocks, sizes: [] as number[] }), [blocks]);
-  const virtualizer = useVirtualizer({
-    count,
-    getScrollElement: () => scroller,
-    estimateSize: (i) => (estimates.sizes[i] ??= estimatedHeight(estimates.of[i])),
-    gap: GAP_PX,
-    overscan: 8,
-    scrollMargin: margin,
-  });
-  const items = virtualizer.getVirtualItems();
-  const first = items[0]?.start ?? 0;
   return (
-    <div ref={list} className="relative" style={{ height: virtualizer.getTotalSize() }}>
-      <div
-        className="absolute inset-x-0 top-0 flex flex-col gap-2"
-        style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
-      >
-        {items.map((item) => (
-          <div key={item.key} data-index={item.index} ref={virtualizer.measureElement} className="flex min-w-0 flex-col">
-            {blockElement(blocks[item.index])}
-          </div>
-        ))}
-      </div>
-    </div>
+    <ItemsInView
+      count={count}
+      gap={GAP_PX}
+      drawnAtOnce={BLOCKS_DRAWN_AT_ONCE}
+      estimate={(i) => (estimates.sizes[i] ??= estimatedHeight(estimates.of[i]))}
+      keyOf={String}
+      itemClassName="flex flex-col"
+      item={(i) => blockElement(blocks[i])}
+    />
   );
 }
 
