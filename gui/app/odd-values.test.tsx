@@ -55,8 +55,7 @@ const decision = (i: number) => ({
   filedAt: "2026-02-01T09:40:00Z",
 });
 /** A list of many rows is drawn as its rows come into view: far fewer rows than items are drawn. */
-const drawsFewerThan = (limit: number, selector: string) => () =>
-  expect(document.querySelectorAll(selector).length).toBeLessThan(limit);
+const drawsFewerThan = (limit: number, selector: string) => () => expect(document.querySelectorAll(selector).length).toBeLessThan(limit);
 
 const ROWS: Row[] = [
   // A text the address encoder refuses.

@@ -18,7 +18,9 @@ export function ProjectContextCard({ context, openPanel }: ProjectContextCardPro
         Project context <span className="daemon-text text-primary">{context.domainLabel}</span>
       </Eyebrow>
       <p className="daemon-text text-xs">{context.subtitle}</p>
-      <p className="daemon-text mt-1 text-xs text-muted-foreground">{[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}</p>
+      <p className="daemon-text mt-1 text-xs text-muted-foreground">
+        {[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}
+      </p>
       <div className="mt-2 flex flex-wrap gap-1.5">
         {context.continuity.slice(0, 4).map((entry, i, all) => (
           <Button

@@ -132,7 +132,6 @@ export function estimatedHeight(block: MarkdownBlock): number {
 
 /** The nearest ancestor that scrolls vertically (the panel), else the document's scroller. */
 
-
 /** A text up to this long is read whole at once; a longer one starts with its first lines. */
 const READ_AT_ONCE_CHARS = 200_000;
 const FIRST_LINES = 1_000;
