@@ -62,48 +62,50 @@ export function InboxCard({ height }: { height: number }) {
               );
             }}
           />
-          <ul className="flex flex-col gap-1">
-            {assumptions.map((a, i, all) => {
-              const maker = personas.find((p) => p.roleCode === a.madeBy);
-              return (
-                <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
-                  <span dir="auto" className="block text-xs wrap-anywhere">
-                    {a.content}
-                  </span>
-                  <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
-                    {a.reason}
-                  </span>
-                  <span className="block text-[10px] text-muted-foreground">
-                    <bdi>{maker?.name || a.madeBy}</bdi>
-                    {maker?.harness ? (
-                      <>
-                        {" "}
-                        <bdi>{maker.harness}</bdi>
-                      </>
-                    ) : (
-                      ""
-                    )}{" "}
-                    · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
-                  </span>
-                  <span className="mt-1 flex gap-1.5">
-                    <button
-                      type="button"
-                      className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25"
-                      onClick={() => reviewAssumption(a.id, "accepted")}
-                    >
-                      Accept
-                    </button>
-                    <Button
-                      size="small"
-                      onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}
-                    >
-                      Change
-                    </Button>
-                  </span>
-                </li>
-              );
-            })}
-          </ul>
+          {assumptions.length > 0 && (
+            <ul className="flex flex-col gap-1">
+              {assumptions.map((a, i, all) => {
+                const maker = personas.find((p) => p.roleCode === a.madeBy);
+                return (
+                  <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
+                    <span dir="auto" className="block text-xs wrap-anywhere">
+                      {a.content}
+                    </span>
+                    <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
+                      {a.reason}
+                    </span>
+                    <span className="block text-[10px] text-muted-foreground">
+                      <bdi>{maker?.name || a.madeBy}</bdi>
+                      {maker?.harness ? (
+                        <>
+                          {" "}
+                          <bdi>{maker.harness}</bdi>
+                        </>
+                      ) : (
+                        ""
+                      )}{" "}
+                      · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
+                    </span>
+                    <span className="mt-1 flex gap-1.5">
+                      <button
+                        type="button"
+                        className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25"
+                        onClick={() => reviewAssumption(a.id, "accepted")}
+                      >
+                        Accept
+                      </button>
+                      <Button
+                        size="small"
+                        onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}
+                      >
+                        Change
+                      </Button>
+                    </span>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
         </div>
       )}
     </section>

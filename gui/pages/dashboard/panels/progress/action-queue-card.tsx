@@ -47,21 +47,23 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
           );
         }}
       />
-      <ul className="mt-1.5 flex flex-col gap-1.5">
-        {pendingAssumptions.map((a, i, all) => (
-          <li key={rowKey(all, i, "id")} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
-            <p className="text-xs break-words [overflow-wrap:anywhere]">
-              <bdi>{a.content}</bdi>
-            </p>
-            <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-              <bdi>{a.reason}</bdi>
-            </p>
-            <p className="mt-0.5 text-[10px] text-muted-foreground">
-              <bdi>{maker(a.madeBy)}</bdi> · assumption
-            </p>
-          </li>
-        ))}
-      </ul>
+      {pendingAssumptions.length > 0 && (
+        <ul className="mt-1.5 flex flex-col gap-1.5">
+          {pendingAssumptions.map((a, i, all) => (
+            <li key={rowKey(all, i, "id")} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
+              <p className="text-xs break-words [overflow-wrap:anywhere]">
+                <bdi>{a.content}</bdi>
+              </p>
+              <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+                <bdi>{a.reason}</bdi>
+              </p>
+              <p className="mt-0.5 text-[10px] text-muted-foreground">
+                <bdi>{maker(a.madeBy)}</bdi> · assumption
+              </p>
+            </li>
+          ))}
+        </ul>
+      )}
     </section>
   );
 }
