@@ -1,7 +1,10 @@
 // Odd daemon answers for the browser: the sample team's replies changed at generated places
 // (a member dropped or of another type, a null or a duplicate in a list, a 1 MB text, text
-// that looks like markup), and one page opened per changed team to see that the view keeps
-// its heading, throws nothing, logs no error and draws no daemon text as markup.
+// that looks like markup, a lone surrogate, a long unbroken address, combining marks, figures out
+// of range, a list of 10,000 copies of one item), and one page opened per changed team to see
+// that the view keeps its heading, throws nothing, logs no error, draws no daemon text as
+// markup, prints no "undefined", "[object Object]", "NaN" or "Infinity" and keeps its text
+// inside its boxes.
 
 import fc from "fast-check";
 import type { BrowserContext, Locator, Page } from "playwright-core";
@@ -9,6 +12,7 @@ import { VIEW_FAILED_TEXT } from "../core/ui/view-failed";
 import { injectedScript, installNativeSide } from "../test/fake-desktop.mjs";
 import sample from "./fixtures/sample-team.json";
 import { keepOffline } from "./harness.mjs";
+import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 import { shiftTimes, type ViewSession } from "./view-support";
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
@@ -217,6 +221,9 @@ export async function openCaseWindow(session: ViewSession, family: ViewFamily): 
       if (drawn > 0) faults.push(`${drawn} element(s) drawn from daemon text`);
       const notText = (await page.locator("#root").textContent())?.match(NOT_TEXT);
       if (notText) faults.push(`the window reads "${notText[0]}"`);
+      // Daemon text of any length stays inside its box.
+      const outOfBox = await checkLayout(forPage(page), { checks: ["overflow"] });
+      if (outOfBox.length > 0) faults.push(`layout: ${formatFaults(outOfBox.slice(0, 3))}`);
     } catch (failure) {
       faults.push(`the view did not show: ${String(failure).split("\n")[0]}`);
     }
