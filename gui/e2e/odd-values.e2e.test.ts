@@ -197,7 +197,7 @@ const ROWS: Row[] = [
     path: "/live",
     heading: h1("Team communication."),
     updates: [{ liveMessages: Array.from({ length: 5000 }, (_, i) => message(i)) }],
-    check: drawnFewerThan(200, "[data-testid='live-feed-row']"),
+    check: drawnFewerThan(200, "[data-testid='live-page-feed'] li"),
   },
   {
     name: "many-decisions",
