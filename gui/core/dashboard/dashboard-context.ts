@@ -13,6 +13,8 @@ import type { AgentTrustProfile } from "../tables/trust-profiles";
 export interface TaskRow {
   task: Task;
   index: number;
+  /** The row's key: unique in the list, though task ids may repeat. */
+  key: string;
   persona?: Persona;
 }
 
