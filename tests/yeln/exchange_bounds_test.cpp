@@ -1,6 +1,7 @@
 // What one exchange may hold: a request body up to its limit, an upstream answer up to its
 // limit, an upstream silent up to the idle limit, and an upstream connection only while its
 // harness is still there.
+#include "support/async.hpp"
 #include "yeln/proxy.hpp"
 #include "yeln/proxy_fixture.hpp"
 #include "yeln/stop_signal.hpp"
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace zelk::yeln::testing {
 namespace {
@@ -18,16 +18,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using namespace std::chrono_literals;
-
-// Whether `holds` becomes true within `limit`, looked at every few milliseconds.
-bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds limit = 5s) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!holds()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
+using zelk::testing::wait_until;
 
 // An upstream that answers every request with a script, and counts the connections the
 // proxy still holds to it.
@@ -188,7 +179,8 @@ TEST_F(YelnExchangeBounds, AnAnswerOverItsLimitIsAnUpstreamError) {
     EXPECT_EQ(res.result_int(), c.status) << c.why;
     EXPECT_EQ(res.body(), c.body) << c.why;
     if (c.status == 502) EXPECT_EQ(res[http::field::content_type], "text/plain") << c.why;
-    EXPECT_TRUE(eventually([&] { return upstream.open() == 0; })) << c.why << ": the upstream connection stays open";
+    EXPECT_TRUE(wait_until([&] { return upstream.open() == 0; }, 10s))
+        << c.why << ": the upstream connection stays open";
     stop_through_handle(handle_);
   }
 }
@@ -219,7 +211,8 @@ TEST_F(YelnExchangeBounds, AnUpstreamSilentPastTheIdleLimitIsAnUpstreamError) {
     HttpResponse res = harness.send(post("/", "{}"));
     EXPECT_EQ(res.result_int(), c.status) << c.why;
     EXPECT_EQ(res.body(), c.body) << c.why;
-    EXPECT_TRUE(eventually([&] { return upstream.open() == 0; })) << c.why << ": the upstream connection stays open";
+    EXPECT_TRUE(wait_until([&] { return upstream.open() == 0; }, 10s))
+        << c.why << ": the upstream connection stays open";
     stop_through_handle(handle_);
   }
 }
@@ -235,9 +228,9 @@ TEST_F(YelnExchangeBounds, AHarnessThatLeavesEndsItsExchange) {
       harnesses.push_back(std::make_unique<Harness>(port));
       harnesses.back()->write_raw("GET /sse HTTP/1.1\r\nHost: x\r\nAccept: text/event-stream\r\n\r\n");
     }
-    ASSERT_TRUE(eventually([&] { return upstream.open() == 5; }));
+    ASSERT_TRUE(wait_until([&] { return upstream.open() == 5; }, 10s));
   }  // the harnesses close their connections
-  EXPECT_TRUE(eventually([&] { return upstream.open() == 0; })) << upstream.open() << " upstream connections held";
+  EXPECT_TRUE(wait_until([&] { return upstream.open() == 0; }, 10s)) << upstream.open() << " upstream connections held";
   // No receipt: nothing was relayed.
   for (const auto& call : daemon_.calls()) EXPECT_EQ(call.method, "intent.evaluate");
 }
