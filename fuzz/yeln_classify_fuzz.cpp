@@ -3,10 +3,8 @@
 // reads as JSON (an object or an array) is exactly one JSON value with nothing but white
 // space after it, as a second, independent reader finds, and that value written out again
 // is judged the same: what the gate judged is all an upstream can read.
+#include "lib/json_read.hpp"
 #include "yeln/classify.hpp"
-
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -46,13 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string_view text = body;
   if (!json_shaped(text)) return 0;
-  boost::json::parse_options options;
+  zelk::JsonReadOptions options;
   options.max_depth = 2 * zelk::yeln::kMaxBodyDepth;  // the classifier reads no deeper than its limit
-  boost::system::error_code ec;
   // The whole text, white space alone allowed after the value.
-  boost::json::value value = boost::json::parse(text, ec, {}, options);
-  require(!ec);
-  auto again = zelk::yeln::classify(boost::json::serialize(value));
+  auto value = zelk::read_json(text, options);
+  // The second reader refuses a number past a double's range, which the gate reads as
+  // infinity; numbers play no part in what the gate judges.
+  if (!value && value.error().starts_with("number out of range")) return 0;
+  require(value.has_value());
+  auto again = zelk::yeln::classify(value->dump());
   require(again.has_value() && *again == *classification);
   return 0;
 }
