@@ -109,9 +109,15 @@ Result<ForwardRequest> build_forward(std::string_view upstream, Request incoming
   while (base.ends_with('/')) base.remove_suffix(1);
   auto upstream_url = parse_absolute(base);
   if (!upstream_url) return fail(upstream_url.error());
-  // The port connected to is the one written, in digits only (an empty one is the default).
-  if (auto port = upstream_port_text(upstream); port && !port->empty() && !is_port_text(*port)) {
-    return fail("upstream '" + std::string(upstream) + "' names no port from 1 to 65535: '" + std::string(*port) + "'");
+  // The port connected to is the one written after the host, in digits only (an empty one
+  // is the default), and the URL parser must read the same one.
+  std::string_view written_port = upstream_port_text(upstream).value_or("");
+  if (!written_port.empty() && !is_port_text(written_port)) {
+    return fail("upstream '" + std::string(upstream) + "' names no port from 1 to 65535: '" +
+                std::string(written_port) + "'");
+  }
+  if (std::string_view(upstream_url->has_port() ? upstream_url->port() : "") != written_port) {
+    return fail("upstream '" + std::string(upstream) + "' names its port ambiguously");
   }
   // The host the allow-list passed is the host connected to, and the URL parser must read
   // the same one.

@@ -168,7 +168,9 @@ TEST(BuildForward, RefusesUpstreamsThatAreNoAbsoluteUrl) {
         // A port is one to five digits naming 1-65535, nothing else.
         "http://127.0.0.1:+3000/mcp", "http://127.0.0.1:3000:4000/mcp", "http://127.0.0.1:3000%00/mcp",
         "http://localhost:3000%2f", "http://localhost:-1", "http://localhost:0", "http://localhost:65536",
-        "http://localhost:000080", "http://localhost: 80", "http://localhost:0x50", "http://localhost:3000\\"}) {
+        "http://localhost:000080", "http://localhost: 80", "http://localhost:0x50", "http://localhost:3000\\",
+        // The URL parser reads this port before the last "@", where no port follows the host.
+        "http://u:p@localhost:2p@localhost/"}) {
     auto forward = build_forward(upstream, req, "/x");
     EXPECT_FALSE(forward) << upstream << " connects to port " << forward->port;
   }
