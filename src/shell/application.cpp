@@ -97,6 +97,12 @@ template <int Signal>
 gboolean on_stop_signal(gpointer received) {
   *static_cast<int*>(received) = Signal;
   gtk_main_quit();
+  // A modal dialog (the print dialog) runs a loop of its own above the main loop, which can
+  // only end once that dialog has answered: it is answered "cancel".
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_DIALOG(w->data)) gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+  g_list_free(windows);
   return G_SOURCE_CONTINUE;
 }
 
