@@ -135,16 +135,19 @@ function timeOf(message: LiveMessage): number {
 
 /** One message per sender and normalised text, the latest kept, oldest first. */
 export function dedupeMessages(...lists: readonly (readonly LiveMessage[])[]): LiveMessage[] {
-  const byKey = new Map<string, LiveMessage>();
+  // Each message's time is read once: a feed of thousands would otherwise parse its times
+  // again at every comparison of the sort.
+  const byKey = new Map<string, { message: LiveMessage; at: number }>();
   for (const list of lists) {
     for (const message of list) {
       if (!(message.content ?? "").trim()) continue;
       const key = `${message.fromName ?? ""}::${normalizeMessageText(message.content)}`;
+      const at = timeOf(message);
       const present = byKey.get(key);
-      if (!present || timeOf(message) >= timeOf(present)) byKey.set(key, message);
+      if (!present || at >= present.at) byKey.set(key, { message, at });
     }
   }
-  return [...byKey.values()].sort((a, b) => timeOf(a) - timeOf(b));
+  return [...byKey.values()].sort((a, b) => a.at - b.at).map((kept) => kept.message);
 }
 
 const JD_HEADINGS = [
