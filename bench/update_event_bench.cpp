@@ -15,7 +15,7 @@
 #include "broadcast/poller.hpp"
 #include "ipc/daemon_client.hpp"
 #include "lib/json_read.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 #include "tests/commands/command_harness.hpp"
 
 #include <boost/asio/co_spawn.hpp>

@@ -2,8 +2,8 @@
 #include "shell/bridge.hpp"
 
 #include "shell/main_thread.hpp"
-#include "shell/policy/bridge_protocol.hpp"
-#include "shell/policy/csp.hpp"
+#include "shell/logic/bridge_protocol.hpp"
+#include "shell/logic/csp.hpp"
 
 namespace zelk::shell {
 

@@ -6,8 +6,8 @@
 export const LAYERS = [
   { layer: "src/main.cpp", uses: ["src/app"] },
   { layer: "src/app", uses: ["src/shell", "src/commands", "src/broadcast"] },
-  { layer: "src/shell", uses: ["src/shell/policy"] },
-  { layer: "src/shell/policy", uses: ["config"] },
+  { layer: "src/shell", uses: ["src/shell/logic"] },
+  { layer: "src/shell/logic", uses: ["config"] },
   { layer: "src/commands", uses: ["src/state", "src/commands/files"] },
   { layer: "src/broadcast", uses: ["src/state"] },
   { layer: "src/state", uses: ["src/daemon", "src/yeln"] },

@@ -1,4 +1,4 @@
-#include "shell/policy/permissions.hpp"
+#include "shell/logic/permissions.hpp"
 
 namespace zelk::shell::policy {
 

@@ -1,6 +1,6 @@
-#include "shell/policy/event_hub.hpp"
+#include "shell/logic/event_hub.hpp"
 
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <cctype>
 #include <optional>

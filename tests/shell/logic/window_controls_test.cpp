@@ -1,4 +1,4 @@
-#include "shell/policy/window_controls.hpp"
+#include "shell/logic/window_controls.hpp"
 #include "support/param_name.hpp"
 
 #include <gtest/gtest.h>

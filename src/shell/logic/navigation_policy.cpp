@@ -1,6 +1,6 @@
-#include "shell/policy/navigation_policy.hpp"
+#include "shell/logic/navigation_policy.hpp"
 
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <algorithm>
 #include <cctype>

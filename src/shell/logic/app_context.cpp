@@ -1,6 +1,6 @@
-#include "shell/policy/app_context.hpp"
+#include "shell/logic/app_context.hpp"
 
-#include "shell/policy/csp.hpp"
+#include "shell/logic/csp.hpp"
 
 namespace zelk::shell::policy {
 

@@ -1,4 +1,4 @@
-#include "shell/policy/bridge_calls.hpp"
+#include "shell/logic/bridge_calls.hpp"
 
 namespace zelk::shell::policy {
 

@@ -4,9 +4,9 @@
 #include "config/app_config.hpp"
 #include "lib/command_reply.hpp"
 #include "lib/result.hpp"
-#include "shell/policy/bridge_protocol.hpp"
-#include "shell/policy/event_hub.hpp"
-#include "shell/policy/permissions.hpp"
+#include "shell/logic/bridge_protocol.hpp"
+#include "shell/logic/event_hub.hpp"
+#include "shell/logic/permissions.hpp"
 
 #include <nlohmann/json.hpp>
 

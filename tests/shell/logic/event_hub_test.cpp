@@ -1,6 +1,6 @@
-#include "shell/policy/event_hub.hpp"
+#include "shell/logic/event_hub.hpp"
 
-#include "shell/policy/script_parts.hpp"
+#include "shell/logic/script_parts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // information, the default window icon, the embedded page and the permission table.
 #include "config/app_config.hpp"
 #include "lib/result.hpp"
-#include "shell/policy/asset_store.hpp"
-#include "shell/policy/permissions.hpp"
+#include "shell/logic/asset_store.hpp"
+#include "shell/logic/permissions.hpp"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/policy/window_buttons.hpp"
+#include "shell/logic/window_buttons.hpp"
 
 #include <gtest/gtest.h>
 

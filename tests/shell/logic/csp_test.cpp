@@ -1,5 +1,5 @@
-#include "shell/policy/csp.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/csp.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

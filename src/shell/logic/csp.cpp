@@ -1,4 +1,4 @@
-#include "shell/policy/csp.hpp"
+#include "shell/logic/csp.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>

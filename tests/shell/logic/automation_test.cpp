@@ -1,4 +1,4 @@
-#include "shell/policy/automation.hpp"
+#include "shell/logic/automation.hpp"
 
 #include "support/param_name.hpp"
 

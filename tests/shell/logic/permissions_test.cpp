@@ -1,7 +1,7 @@
-#include "shell/policy/permissions.hpp"
-#include "shell/policy/bridge_calls.hpp"
+#include "shell/logic/permissions.hpp"
+#include "shell/logic/bridge_calls.hpp"
 
-#include "shell/policy/script_parts.hpp"
+#include "shell/logic/script_parts.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

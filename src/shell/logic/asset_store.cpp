@@ -1,4 +1,4 @@
-#include "shell/policy/asset_store.hpp"
+#include "shell/logic/asset_store.hpp"
 
 #include <brotli/decode.h>
 

@@ -1,4 +1,4 @@
-#include "shell/policy/acceleration.hpp"
+#include "shell/logic/acceleration.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>

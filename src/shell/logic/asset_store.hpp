@@ -2,7 +2,7 @@
 // The embedded page: brotli-compressed files keyed by path (generated at build time), and
 // how a request from the web view for a path is answered.
 #include "lib/result.hpp"
-#include "shell/policy/csp.hpp"
+#include "shell/logic/csp.hpp"
 
 #include <cstddef>
 #include <optional>

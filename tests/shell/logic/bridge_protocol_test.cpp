@@ -1,6 +1,6 @@
-#include "shell/policy/bridge_protocol.hpp"
-#include "shell/policy/bridge_calls.hpp"
-#include "shell/policy/navigation_policy.hpp"
+#include "shell/logic/bridge_protocol.hpp"
+#include "shell/logic/bridge_calls.hpp"
+#include "shell/logic/navigation_policy.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

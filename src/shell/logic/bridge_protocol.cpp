@@ -1,4 +1,4 @@
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include "config/app_config.hpp"
 #include "lib/json_read.hpp"

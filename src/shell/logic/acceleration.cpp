@@ -1,4 +1,4 @@
-#include "shell/policy/acceleration.hpp"
+#include "shell/logic/acceleration.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/policy/window_controls.hpp"
+#include "shell/logic/window_controls.hpp"
 
 #include <array>
 #include <iterator>
