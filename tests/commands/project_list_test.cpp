@@ -1,6 +1,6 @@
 #include "commands/project_list.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "commands/session_list.hpp"
 
 #include "commands/onboarding/config.hpp"
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 #include "support/recording_event_sink.hpp"
 
 #include <gtest/gtest.h>

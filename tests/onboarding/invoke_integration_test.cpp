@@ -2,7 +2,7 @@
 // the set-up step sees zelk.yaml appear and starts the stand-in daemon on the new tree,
 // whose first update carries the seeded team; `check_status` then reports it initialized.
 #include "commands/credential_store.hpp"
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "commands/onboarding/channel.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
 
 namespace zelk::onboarding {
 namespace {

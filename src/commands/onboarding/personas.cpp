@@ -1,6 +1,6 @@
 #include "commands/onboarding/personas.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "commands/onboarding/session_meta.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
 #include "lib/json_read.hpp"
 
 namespace zelk::onboarding {

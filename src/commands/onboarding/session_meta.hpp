@@ -1,7 +1,7 @@
 #pragma once
 // The project's `.zelk/session-meta.json`: written at onboarding, read by the project list
 // and the credential store.
-#include "commands/files/text.hpp"
+#include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "commands/files/seams.hpp"
+#include "commands/common/seams.hpp"
 
 #include "lib/home.hpp"
 

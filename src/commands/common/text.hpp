@@ -1,7 +1,7 @@
 #pragma once
 // Small text and identifier helpers every seeded file depends on. All pure, apart from
 // the random source passed in.
-#include "commands/files/seams.hpp"
+#include "commands/common/seams.hpp"
 
 #include <nlohmann/json.hpp>
 

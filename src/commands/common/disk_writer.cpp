@@ -1,4 +1,4 @@
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
 
 #include "lib/file_read.hpp"
 #include "lib/unique_fd.hpp"

@@ -1,4 +1,4 @@
-#include "commands/files/text.hpp"
+#include "commands/common/text.hpp"
 
 #include <openssl/evp.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Seams with a ticking clock, counting ids and a fixed environment, so seeded trees come out
 // the same on every run, and a scratch home for them.
-#include "commands/files/seams.hpp"
+#include "commands/common/seams.hpp"
 #include "support/temp_dir.hpp"
 
 #include <sys/stat.h>

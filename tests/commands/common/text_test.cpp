@@ -1,6 +1,6 @@
-#include "commands/files/text.hpp"
+#include "commands/common/text.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
