@@ -1,7 +1,7 @@
 import { isPetCareBeginner } from "../../core/planning/planner";
 import { cn } from "../wizard/kit";
 import { OPERATING_STYLES } from "./catalogue";
-import { StepFrame } from "./StepFrame";
+import { StepFrame } from "./step-frame";
 import type { StepProps } from "./step-props";
 
 const GUIDE_CARDS = ["ZELK picks a small team", "Mirel keeps you in the loop", "ZELK helps protect the run"];

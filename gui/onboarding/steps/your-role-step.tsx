@@ -1,7 +1,7 @@
 import { cn } from "../wizard/kit";
 import { TITLE_CHOICES } from "./catalogue";
-import { StepFrame } from "./StepFrame";
-import { TextField } from "./TextField";
+import { StepFrame } from "./step-frame";
+import { TextField } from "./text-field";
 import type { StepProps } from "./step-props";
 
 export function YourRoleStep({ state, dispatch, nav }: StepProps) {

@@ -1,5 +1,5 @@
 import { Avatar, BrandLockup } from "../wizard/kit";
-import { AvatarGrid } from "./AvatarGrid";
+import { AvatarGrid } from "./avatar-grid";
 import type { StepProps } from "./step-props";
 
 const RAIL_CARDS = [

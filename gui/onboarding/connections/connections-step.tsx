@@ -1,13 +1,13 @@
-import { AvatarGrid } from "../steps/AvatarGrid";
+import { AvatarGrid } from "../steps/avatar-grid";
 import { DEVELOPER_POSTURES } from "../steps/catalogue";
-import { ModelStrip } from "../steps/ModelStrip";
-import { StepFrame, type StepNav } from "../steps/StepFrame";
-import { TextField } from "../steps/TextField";
+import { ModelStrip } from "../steps/model-strip";
+import { StepFrame, type StepNav } from "../steps/step-frame";
+import { TextField } from "../steps/text-field";
 import { cn } from "../wizard/kit";
 import type { WizardAction } from "../wizard/reducer";
 import type { WizardState } from "../wizard/state";
 import { connectedLabel, type ConnectionsAction, type ConnectionsStepState } from "./connections";
-import { ProviderCatalogue } from "./ProviderCatalogue";
+import { ProviderCatalogue } from "./provider-catalogue";
 
 export interface ConnectionsStepProps {
   state: WizardState;

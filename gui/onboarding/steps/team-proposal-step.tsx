@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import type { PlannedAgent } from "../../core/planning/records";
 import { Avatar, cn } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
-import { StepFrame, type StepNav } from "./StepFrame";
+import { StepFrame, type StepNav } from "./step-frame";
 import { harnessFamily, jdSection, revealSchedule, teamSummary } from "./team-reveal";
 
 export interface TeamProposalProps {

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
 import { HANDOFF_DELAY_MS } from "./controller";
 import { DRAFT_KEY } from "./draft";
-import { OnboardingWizard } from "./OnboardingWizard";
+import { OnboardingWizard } from "./onboarding-wizard";
 
 let bridge: MockBridge | undefined;
 beforeEach(() => {

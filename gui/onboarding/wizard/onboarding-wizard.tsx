@@ -1,13 +1,13 @@
 import { useCallback, useEffect, useReducer, type CSSProperties } from "react";
 import { connectionsOf, connectionsReducer, initialConnectionsState } from "../connections/connections";
 import { clampTeaserWidth } from "../preview/preview-model";
-import { PreviewPanel } from "../preview/PreviewPanel";
-import type { StepNav } from "../steps/StepFrame";
+import { PreviewPanel } from "../preview/preview-panel";
+import type { StepNav } from "../steps/step-frame";
 import { currentPlan, currentStep } from "./reducer";
 import { FULL_SCREEN_STEPS, isDeveloperIntent } from "./steps";
 import { useWizardController } from "./use-wizard-controller";
-import { WizardRail, WizardTitleBar } from "./WizardChrome";
-import { WizardStepScreen } from "./WizardStepScreen";
+import { WizardRail, WizardTitleBar } from "./wizard-chrome";
+import { WizardStepScreen } from "./wizard-step-screen";
 
 /** The setup wizard shown at /onboarding: a new owner's road to a launched project. */
 export function OnboardingWizard() {

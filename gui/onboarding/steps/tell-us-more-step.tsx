@@ -1,5 +1,5 @@
 import { briefChips, briefTexts, briefTiles, heardSummary, showsHeardSummary } from "./brief";
-import { StepFrame } from "./StepFrame";
+import { StepFrame } from "./step-frame";
 import type { StepProps } from "./step-props";
 
 export function TellUsMoreStep({ state, dispatch, nav }: StepProps) {

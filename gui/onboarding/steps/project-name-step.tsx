@@ -1,5 +1,5 @@
-import { StepFrame } from "./StepFrame";
-import { TextField } from "./TextField";
+import { StepFrame } from "./step-frame";
+import { TextField } from "./text-field";
 import type { StepProps } from "./step-props";
 
 export function ProjectNameStep({ state, dispatch, nav }: StepProps) {

@@ -1,7 +1,7 @@
 import { needsBeginnerGuide } from "../../core/planning/planner";
 import { cn } from "../wizard/kit";
 import { GRID_INTENT_COUNT, INTENTS } from "./catalogue";
-import { StepFrame } from "./StepFrame";
+import { StepFrame } from "./step-frame";
 import type { StepProps } from "./step-props";
 
 export function IntentStep({ state, dispatch, nav }: StepProps) {
