@@ -5,7 +5,7 @@ import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
 import { rowKey, ViewBoundary, type PanelViewProps } from "../../core/ui";
-import { useDashboardPolled, useDashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../../pages/dashboard/dashboard-context";
 import { BoardCard } from "./board-card";
 import { BoardHeader } from "./board-header";
 import { sortByHealth, statusCounts } from "./board-values";

@@ -4,7 +4,7 @@
 import { useMemo } from "react";
 import { useAudit, useOwnerAvatarStyle, usePersonas, useSettings, useUlvek } from "../../core/store";
 import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../core/store/records";
-import { useDashboardPolled, useDashboardValues, type DashboardPolled, type DashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues, type DashboardPolled, type DashboardValues } from "../../pages/dashboard/dashboard-context";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import type { TrustFocus } from "./trust-texts";
 import { buildTrustFigures, type TrustFigures } from "./trust-values";

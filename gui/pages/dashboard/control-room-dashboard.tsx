@@ -9,7 +9,7 @@ import { clamp, DragHandle, type PanelTable } from "../../core/ui";
 import { ActionBanner } from "./action-banner";
 import { CentreColumn } from "./centre-column";
 import { DashboardPolls } from "./dashboard-polls";
-import { DashboardContext } from "../../core/dashboard/dashboard-context";
+import { DashboardContext } from "./dashboard-context";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { RightColumn } from "./right-column/right-column";
 import { useDashboardState } from "./use-dashboard-state";

@@ -3,7 +3,7 @@
 // given to it as children.
 
 import type { ReactNode } from "react";
-import { DashboardPolledContext } from "../../core/dashboard/dashboard-context";
+import { DashboardPolledContext } from "./dashboard-context";
 import { useDashboardPolledValues } from "./use-dashboard-state";
 
 export function DashboardPolls({ children }: { children: ReactNode }) {

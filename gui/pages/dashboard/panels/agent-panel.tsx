@@ -19,7 +19,7 @@ import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
 import { DriftDetectedPanel } from "../../../core/ulvek";
-import { useDashboardPolled, useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "../dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";
 import { agentSectionKey, deliverablesOf, qualityReceipts, workArtifactName, type AgentSection } from "./agent/agent-values";

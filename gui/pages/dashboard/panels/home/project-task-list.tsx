@@ -2,7 +2,7 @@
 
 import { count } from "../../../../core/operating/text";
 import { getTaskEta } from "../../../../core/tables/tasks";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { PersonaChip } from "../persona-chip";
 import { TaskLine } from "../task-display";
 import { SectionTitle } from "./section-title";

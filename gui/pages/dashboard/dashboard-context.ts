@@ -4,11 +4,11 @@
 // from the rest: a read that brings new figures draws again only the views that read them.
 
 import { createContext, useContext, type Dispatch, type SetStateAction } from "react";
-import type { BlockerCard } from "../operating/types";
-import type { Assumption, CenterPanel, Decision, LiveMessage, Persona, Skill, Task, TaskReceipt } from "../store/records";
-import type { ArtifactKind } from "../tables/feeds";
-import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../tables/types";
-import type { AgentTrustProfile } from "../tables/trust-profiles";
+import type { BlockerCard } from "../../core/operating/types";
+import type { Assumption, CenterPanel, Decision, LiveMessage, Persona, Skill, Task, TaskReceipt } from "../../core/store/records";
+import type { ArtifactKind } from "../../core/tables/feeds";
+import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
+import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 
 export interface TaskRow {
   task: Task;
