@@ -3,7 +3,7 @@
 import { findChiefOfStaff, firstByKey } from "../store/normalizers";
 import type { Persona, Task } from "../store/records";
 import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
-import type { AcpAgent, AcpStatus, AcpTask, AgentWait, RosterEntry } from "./protocol";
+import type { AcpAgent, AcpStatus, AcpTask, AgentWait, RosterEntry } from "../api/protocol";
 
 const LAYER_STATES = new Set(["bench", "retired", "quarantined"]);
 

@@ -1,7 +1,7 @@
 // The first full load: 17 reads at once, each with its fallback, drawn as soon as they are in;
 // then the per-role loaders, drawn in batches as they answer.
 
-import type { AcpStatus } from "../operating/protocol";
+import type { AcpStatus } from "../api/protocol";
 import { storeEnv } from "./environment";
 import { loadJdHistory, loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";

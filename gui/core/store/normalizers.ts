@@ -1,6 +1,6 @@
 // Pure functions that turn daemon replies into the store's records.
 
-import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
+import type { AcpAgent, AcpStatus, AcpTask } from "../api/protocol";
 import { isoAt } from "./defaults";
 import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, TodayBrief, Topology } from "./records";
 import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";

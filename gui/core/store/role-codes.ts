@@ -1,6 +1,6 @@
 // Role codes: a persona's short code in brackets, such as [COS] for the Chief of Staff.
 
-import type { AcpAgent } from "../operating/protocol";
+import type { AcpAgent } from "../api/protocol";
 
 /** Title keywords tested in this order; a plain substring test ("Director" holds "cto"). */
 export const ROLE_CODE_KEYWORDS: readonly (readonly [readonly string[], string])[] = [
