@@ -1,7 +1,8 @@
 // The Control Room's index page: action banner, then the centre column (overview strip,
 // centre panel and prompt bar) beside the inbox, live feed and progress column on the right.
 // What its panels and the trust views read comes from `useDashboardState`, handed down
-// through the dashboard context, and the 30-second reads' figures from `DashboardPolls`.
+// through the dashboard context (the views of other folders read their part as the panel
+// host), and the 30-second reads' figures from `DashboardPolls`.
 
 import { useState } from "react";
 import { controlRoomActions } from "../../core/store";
@@ -9,7 +10,7 @@ import { clamp, DragHandle, type PanelTable } from "../../core/ui";
 import { ActionBanner } from "./action-banner";
 import { CentreColumn } from "./centre-column";
 import { DashboardPolls } from "./dashboard-polls";
-import { DashboardContext } from "./dashboard-context";
+import { DashboardProvider } from "./dashboard-provider";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { RightColumn } from "./right-column/right-column";
 import { useDashboardState } from "./use-dashboard-state";
@@ -36,7 +37,7 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
   const { openPanel, openDecisions } = values;
 
   return (
-    <DashboardContext.Provider value={values}>
+    <DashboardProvider values={values}>
       <div className="flex h-full min-h-0 flex-col" data-testid="control-room-dashboard">
         <ActionBanner
           decisions={openDecisions}
@@ -70,6 +71,6 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
           <RightColumn width={rightWidth} />
         </div>
       </div>
-    </DashboardContext.Provider>
+    </DashboardProvider>
   );
 }

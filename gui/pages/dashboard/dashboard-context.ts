@@ -1,14 +1,15 @@
-// What the dashboard computes for its centre panels and the trust views, handed down once:
-// the governance views mounted in the dashboard's centre read it too, so it lives below them.
+// What the dashboard computes for its centre panels, handed down once. The views of other
+// folders it mounts read the part they need through the panel host (core/ui/panel-host.ts),
+// which these values fill.
 // The figures of the dashboard's 30-second reads, and what is built from them, come apart
 // from the rest: a read that brings new figures draws again only the views that read them.
 
 import { createContext, useContext, type Dispatch, type SetStateAction } from "react";
 import type { BlockerCard } from "../../core/operating/types";
-import type { Assumption, CenterPanel, Decision, LiveMessage, Persona, Skill, Task, TaskReceipt } from "../../core/store/records";
+import type { Assumption, Decision, LiveMessage, Persona, Skill, Task, TaskReceipt } from "../../core/store/records";
 import type { ArtifactKind } from "../../core/tables/feeds";
-import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
+import type { DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
+import type { PanelFigures, PanelHost } from "../../core/ui/panel-host";
 
 export interface TaskRow {
   task: Task;
@@ -46,9 +47,7 @@ export interface Deliverable {
 /** A deliverable's sweep: scanning, then safe or flagged. */
 export type SweepMark = "pending" | "safe" | "flagged";
 
-export interface DashboardValues {
-  /** Shows a centre panel (the store's `setCenterPanel`). */
-  openPanel: (panel: CenterPanel) => void;
+export interface DashboardValues extends PanelHost {
   ownerLabel: string;
   chiefOfStaffName: string;
   dashboardFeed: LiveMessage[];
@@ -59,8 +58,6 @@ export interface DashboardValues {
   pendingAssumptions: Assumption[];
   deliverableList: Deliverable[];
   skillsOfRole: (roleCode: string) => Skill[];
-  isSectionOpen: (key: string, fallback: boolean) => boolean;
-  toggleSectionOpen: (key: string, fallback: boolean) => void;
   /** Agent panel sections by "<roleCode>:<section>". */
   agentSections: Record<string, boolean>;
   setAgentSections: Dispatch<SetStateAction<Record<string, boolean>>>;
@@ -80,14 +77,9 @@ export interface DashboardValues {
 }
 
 /** The dashboard's 30-second reads (drift, receipts, model usage) and the trust profiles built from them. */
-export interface DashboardPolled {
-  agentIdByRoleCode: Record<string, string>;
+export interface DashboardPolled extends PanelFigures {
   sweepEntries: DriftSweepEntry[];
-  sweepByAgentId: Map<string, DriftSweepEntry>;
-  driftRecordsByAgent: Record<string, DriftRecords>;
   usageReport: ModelUsageReport | null;
-  trustProfiles: AgentTrustProfile[];
-  trustProfileByRoleCode: Map<string, AgentTrustProfile>;
 }
 
 export const DashboardContext = createContext<DashboardValues | null>(null);
