@@ -70,3 +70,11 @@ export function stripRoleCodeSuffix(title: string | undefined): string {
   const stripped = text.replace(TRAILING_CODE, "");
   return stripped === "" ? text : stripped;
 }
+
+/** Whether a persona (or anything with its code and title) is the Chief of Staff. */
+export const isChiefOfStaff = (p: { roleCode?: string; title?: string }) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title);
+
+/** The first Chief of Staff among them. */
+export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
+  return personas.find(isChiefOfStaff);
+}
