@@ -4,7 +4,7 @@
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
 import { Outlet, useLocation } from "react-router";
-import { clamp, cn, DragHandle, PageLoading, ViewBoundary } from "../core/ui";
+import { clamp, mergeClassNames, DragHandle, PageLoading, ViewBoundary } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
@@ -37,7 +37,7 @@ export function AppLayout() {
           <button type="button" aria-label="Close navigation" className="fixed inset-0 z-40 bg-black/60 md:hidden" onClick={closeDrawer} />
         )}
         <div
-          className={cn(
+          className={mergeClassNames(
             "fixed inset-y-0 left-0 z-50 w-[min(88vw,20rem)] transition-transform md:static md:z-auto md:w-auto md:translate-x-0",
             drawerOpen ? "translate-x-0" : "-translate-x-full",
           )}

@@ -49,13 +49,32 @@ describe("App", () => {
     expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
   });
 
-  it("says once under the top bar that the daemon is not answering when its reads cannot connect", async () => {
-    const down = rejection("Cannot connect to daemon: Connection refused");
-    h = startStore({ status: { initialized: true }, personas: down, tasks: down, decisions: down, "sessions/list": { projects: [] } });
+  it("while the daemon refuses connections keeps the splash, says so once, and shows no figure until it answers", async () => {
+    let up = false;
+    const team = [{ roleCode: "[COS]", name: "Mirel", title: "Chief of Staff", health: 61 }];
+    const late = (answer: unknown) => () => (up ? answer : rejection("Cannot connect to daemon: Connection refused"));
+    h = startStore({
+      status: { initialized: true },
+      personas: late(team),
+      tasks: late([]),
+      roles: late([]),
+      "sessions/list": { projects: [] },
+    });
     render(<App />);
     await act(settle);
-    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getByText("Starting ZELK...")).toBeInTheDocument();
     expect(screen.getAllByText(DAEMON_BANNER_TEXT)).toHaveLength(1);
+    expect(document.body.textContent).not.toMatch(/\d/);
+    expect(screen.queryByTestId("control-room-dashboard")).toBeNull();
+
+    up = true;
+    await act(async () => {
+      h.bridge.emit("zelk-update", { type: "update", daemonAnswered: true });
+      await settle();
+    });
+    expect(screen.getByTestId("control-room-dashboard")).toBeInTheDocument();
+    expect(screen.getByTestId("org-health").textContent).toBe("61");
+    expect(screen.queryByText(DAEMON_BANNER_TEXT)).toBeNull();
   });
 
   it("keeps the splash, and shows no figure, until the first state is in the store", async () => {

@@ -1,5 +1,5 @@
 import type { Persona } from "../core/store/records";
-import { Avatar, cn, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
+import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
 
 export interface PersonaRowProps {
   persona: Persona;
@@ -21,7 +21,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
         type="button"
         aria-label={`${persona.name}, ${persona.title ?? ""}`}
         title={`${persona.name} · ${persona.title ?? ""} · ${persona.harness ?? ""} · health ${health}`}
-        className={cn("relative mx-auto flex rounded-full p-1 hover:bg-secondary", active && "bg-secondary")}
+        className={mergeClassNames("relative mx-auto flex rounded-full p-1 hover:bg-secondary", active && "bg-secondary")}
         onClick={onSelect}
       >
         {avatar}
@@ -33,7 +33,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
     <button
       type="button"
       data-role-code={persona.roleCode}
-      className={cn(
+      className={mergeClassNames(
         "flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left hover:bg-secondary",
         depth === 1 && "pl-6",
         active ? "bg-secondary" : chief && "bg-primary/5",
@@ -42,7 +42,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
     >
       {avatar}
       <span className="min-w-0 flex-1">
-        <bdi className={cn("block truncate text-xs font-medium", chief && "text-primary")}>{persona.name}</bdi>
+        <bdi className={mergeClassNames("block truncate text-xs font-medium", chief && "text-primary")}>{persona.name}</bdi>
         <span className="block truncate text-[10px] text-muted-foreground">
           <bdi>{persona.title ?? ""}</bdi> · <bdi>{persona.harness ?? ""}</bdi>
         </span>

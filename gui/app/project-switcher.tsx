@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useRef, useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { Button, cn, FloatingLayer, useCloseOnEscape } from "../core/ui";
+import { Button, mergeClassNames, FloatingLayer, useCloseOnEscape } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -28,12 +28,20 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   // The list stands in the floating layer: the sidebar around it clips what runs out of it.
   const list = open && (
     <FloatingLayer anchor={anchor} placement={collapsed ? "right-start" : "bottom-start"} gap={4} matchWidth={!collapsed}>
-      <ul className={cn("max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg", collapsed && "w-64")}>
+      <ul
+        className={mergeClassNames(
+          "max-h-80 overflow-y-auto rounded-md border border-border bg-popover p-1 shadow-lg",
+          collapsed && "w-64",
+        )}
+      >
         {projects.map((p) => (
           <li key={p.id}>
             <button
               type="button"
-              className={cn("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === project.id && "bg-primary/10 text-primary")}
+              className={mergeClassNames(
+                "w-full rounded px-2 py-1.5 text-left hover:bg-secondary",
+                p.id === project.id && "bg-primary/10 text-primary",
+              )}
               onClick={() => {
                 controlRoomActions.switchProject(p.id);
                 setOpen(false);
@@ -94,7 +102,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
       >
         <span className="flex items-center gap-1">
           <bdi className="truncate text-sm font-medium">{name}</bdi>
-          <ChevronDown className={cn("h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
+          <ChevronDown className={mergeClassNames("h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
         </span>
         <span className="block truncate font-mono text-[10px] text-muted-foreground">{projectDisplayPath(project.name)}</span>
         <span className="block text-[10px] text-muted-foreground">{projectMetaLine(project)}</span>

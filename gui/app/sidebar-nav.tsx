@@ -3,7 +3,7 @@
 
 import { Globe, Mail, MessageCircle } from "lucide-react";
 import type { CenterPanelKind } from "../core/store/records";
-import { cn, Eyebrow } from "../core/ui";
+import { mergeClassNames, Eyebrow } from "../core/ui";
 import { NAV_GROUPS, type NavGroup } from "./nav-groups";
 
 export interface SidebarNavProps {
@@ -29,7 +29,7 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
             title={collapsed ? item.label : undefined}
             aria-label={collapsed ? item.label : undefined}
             aria-current={active ? "page" : undefined}
-            className={cn(
+            className={mergeClassNames(
               "relative flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-xs hover:bg-secondary",
               active && "bg-secondary text-primary",
               collapsed && "justify-center",
@@ -54,9 +54,9 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
             )}
             {item.healthBadge &&
               (collapsed ? (
-                <span className={cn("absolute right-1 top-0.5 font-mono text-[8px] tabular-nums", badgeClass)}>{health}</span>
+                <span className={mergeClassNames("absolute right-1 top-0.5 font-mono text-[8px] tabular-nums", badgeClass)}>{health}</span>
               ) : (
-                <span className={cn("font-mono text-[10px] tabular-nums", badgeClass)} data-testid={`badge-${item.kind}`}>
+                <span className={mergeClassNames("font-mono text-[10px] tabular-nums", badgeClass)} data-testid={`badge-${item.kind}`}>
                   {health}
                 </span>
               ))}

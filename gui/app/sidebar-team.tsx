@@ -3,7 +3,7 @@
 
 import { useMemo, type CSSProperties } from "react";
 import type { CenterPanel, Persona } from "../core/store/records";
-import { Avatar, cn, Eyebrow, RowsInView } from "../core/ui";
+import { Avatar, mergeClassNames, Eyebrow, RowsInView } from "../core/ui";
 import { PersonaRow } from "./persona-row";
 import { personaTree } from "./sidebar-values";
 
@@ -47,7 +47,7 @@ export function SidebarTeam({ collapsed, style, personas, centerPanel, owner, on
         )}
       </div>
       <RowsInView
-        className={cn("flex min-h-0 flex-1 flex-col gap-0.5 overflow-y-auto py-1", collapsed ? "px-1" : "px-2")}
+        className={mergeClassNames("flex min-h-0 flex-1 flex-col gap-0.5 overflow-y-auto py-1", collapsed ? "px-1" : "px-2")}
         count={rows.length}
         estimatedPitch={collapsed ? COLLAPSED_ROW_PITCH : ROW_PITCH}
         row={(i) => {

@@ -5,7 +5,7 @@ import { Shield } from "lucide-react";
 import { useState, type ReactNode } from "react";
 import { usePersonas, useSettings, useUlvek } from "../core/store";
 import type { CenterPanel, ControlRoomSettings } from "../core/store/records";
-import { BrandLockup, cn, InfoTooltip, StatusDot } from "../core/ui";
+import { BrandLockup, mergeClassNames, InfoTooltip, StatusDot } from "../core/ui";
 import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
 import { splitTip, topBarTip, type TipKey } from "./top-bar-tips";
 import { useOpenPanel } from "../core/ui/use-open-panel";
@@ -77,12 +77,15 @@ export function TopBar() {
       <div className="ml-2 flex items-center gap-1 overflow-x-auto" data-scrolls-sideways="">
         <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
           <span className="flex items-baseline gap-1">
-            <span className={cn("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])} data-testid="org-health">
+            <span
+              className={mergeClassNames("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])}
+              data-testid="org-health"
+            >
               {health}
             </span>
             <span className="text-[10px] text-muted-foreground">org health</span>
           </span>
-          <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{topBarHealthWord(health, settings)}</span>
+          <span className={mergeClassNames("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{topBarHealthWord(health, settings)}</span>
         </Figure>
         <Figure {...shared} tip="observed" tipCount={ulvek.observedPersonas} panel={{ kind: "ulvek", focus: "observed" }}>
           <span className="font-mono text-sm tabular-nums">{ulvek.observedPersonas}</span>

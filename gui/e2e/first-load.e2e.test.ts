@@ -18,6 +18,17 @@ afterAll(async () => {
   await run?.close();
 });
 
+/** Runs in the page: the daemon's socket refuses every call until the test sets
+ *  `window.__DAEMON_UP__` (the native side's own routes answer throughout). */
+function refuseUntilUp() {
+  const mock = (window as unknown as { __ZELK_MOCK__: { answer?: (call: { cmd: string; args?: { route?: string } }) => unknown } })
+    .__ZELK_MOCK__;
+  mock.answer = (call) =>
+    call.cmd === "api_call" && call.args?.route !== "sessions/list" && !(window as unknown as { __DAEMON_UP__?: boolean }).__DAEMON_UP__
+      ? { error: "Cannot connect to daemon: Connection refused" }
+      : undefined;
+}
+
 /** Runs in the page: the team's read is never answered, so the first state never arrives. */
 function holdTheTeam() {
   const mock = (window as unknown as { __ZELK_MOCK__: { answer?: (call: { cmd: string; args?: { route?: string } }) => unknown } })
@@ -45,6 +56,52 @@ describe("the first load", () => {
     await page.screenshot({ path: join(run.shots, `first-load${path.replace(/\W+/g, "-")}.png`) });
     await context.close();
     expect(formatFaults(faults)).toBe("");
+    expect(errors).toEqual([]);
+  });
+
+  it("with the daemon late, keeps the splash and its line until the daemon answers, then reads again what failed", async () => {
+    const routes = { ...sample, jd: { versions: [{ version: 2, isActive: true }] } };
+    const { context, page, errors } = await openPage(run, {
+      routes,
+      viewport: { width: 1280, height: 800 },
+      scripts: [`(${refuseUntilUp.toString()})();`],
+    });
+    type Mock = { calls: { cmd: string; args?: { route?: string } }[]; emit: (event: string, payload: unknown) => void };
+    const routesAsked = () =>
+      page.evaluate(() =>
+        (window as unknown as { __ZELK_MOCK__: Mock }).__ZELK_MOCK__.calls.filter((c) => c.cmd === "api_call").map((c) => c.args?.route),
+      );
+    await page.goto(`${run.server.url}/`);
+    await page.getByText("The agents' daemon is not answering — retrying").waitFor();
+    // Polls the daemon did not answer come and go; the splash stays, with no figure drawn.
+    for (let i = 0; i < 3; i++) {
+      await page.evaluate(() =>
+        (window as unknown as { __ZELK_MOCK__: Mock }).__ZELK_MOCK__.emit("zelk-update", { type: "update", daemonAnswered: false }),
+      );
+      await page.waitForTimeout(200);
+    }
+    expect(await page.getByText("Starting ZELK...").isVisible()).toBe(true);
+    const faults = await checkLayout(forPage(page), { checks: BEFORE_STATE_CHECKS, tooltips: false });
+    await page.screenshot({ path: join(run.shots, "first-load-late-daemon.png") });
+    expect(formatFaults(faults)).toBe("");
+    expect((await routesAsked()).filter((r) => r === "personas")).toHaveLength(1);
+
+    await page.evaluate(() => {
+      (window as unknown as { __DAEMON_UP__: boolean }).__DAEMON_UP__ = true;
+      (window as unknown as { __ZELK_MOCK__: Mock }).__ZELK_MOCK__.emit("zelk-update", { type: "update", daemonAnswered: true });
+    });
+    await page.getByTestId("control-room-dashboard").waitFor();
+    const health = Math.round(sample.personas.reduce((sum, p) => sum + p.health, 0) / sample.personas.length);
+    expect(await page.getByTestId("org-health").textContent()).toBe(String(health));
+    expect(await page.getByText("The agents' daemon is not answering — retrying").count()).toBe(0);
+    await page.waitForFunction(
+      (roles) => (window as unknown as { __ZELK_MOCK__: Mock }).__ZELK_MOCK__.calls.filter((c) => c.args?.route === "jd").length === roles,
+      sample.roles.length,
+    );
+    const asked = await routesAsked();
+    expect(asked.filter((r) => r === "personas")).toHaveLength(2);
+    expect(asked.filter((r) => r === "sessions/list")).toHaveLength(1);
+    await context.close();
     expect(errors).toEqual([]);
   });
 

@@ -39,3 +39,42 @@ describe("the first load in the real window", () => {
     expect(await w.errors()).toEqual([]);
   });
 });
+
+describe("the first load in the real window with the daemon's socket late", () => {
+  let w: RealWindow;
+  const BANNER = "The agents' daemon is not answering — retrying";
+
+  beforeAll(async () => {
+    // Late enough that the window is up and its first reads have failed well before.
+    w = await openRealWindow({ project: "harbor", env: { ZELK_STANDIN_SOCKET_DELAY_MS: "25000" } });
+  });
+
+  afterAll(async () => {
+    await w?.close();
+    await stopEveryWindow();
+  });
+
+  it("keeps the splash and its line, with no figure, until the daemon answers; then reads what had failed", async () => {
+    await w.waitForText(BANNER);
+    await w.waitForText("Starting ZELK...");
+    const faults = await w.checkLayout({ checks: BEFORE_STATE_CHECKS, tooltips: false });
+    await w.screenshot("first-load-late-daemon");
+    expect(formatFaults(faults)).toBe("");
+    expect(w.daemonRequests().filter((r) => r.method === "persona.list")).toEqual([]);
+
+    await w.waitFor("[data-testid='control-room-dashboard']", { timeoutMs: 90_000 });
+    await w.openByNavigation("Project Memory");
+    const memory = await w.session.waitUntil(
+      () => {
+        const found = /(\d+) entries across (\d+) agents/.exec(document.body.innerText);
+        return found && Number(found[1]) > 0 ? found[0] : null;
+      },
+      [],
+      { what: "memory entries" },
+    );
+    expect(memory).toMatch(/^[1-9]\d* entries across [1-9]\d* agents$/);
+    expect(w.daemonRequests().filter((r) => r.method === "jd.get").length).toBeGreaterThan(0);
+    expect(await w.session.execute(() => document.body.innerText.includes("The agents' daemon is not answering"))).toBe(false);
+    expect(await w.errors()).toEqual([]);
+  });
+});

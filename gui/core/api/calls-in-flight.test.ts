@@ -57,31 +57,4 @@ describe("mapInFlight", () => {
     await new Promise((r) => setTimeout(r, 20));
     expect(started).toEqual([0, 1]);
   });
-
-  it("tells each growth of the answered run of first items, never a gap", async () => {
-    const calls = pendingCalls();
-    const heard: number[][] = [];
-    const all = mapInFlight([0, 1, 2, 3], calls.run, 2, (answered) => heard.push(answered().map((a) => Number(a.split(" ")[1]))));
-    await calls.answer(1); // the first item is still out: nothing to tell
-    expect(heard).toEqual([]);
-    await calls.answer(0); // 0 and 1 now answered together
-    await calls.answer(3);
-    await calls.answer(2);
-    await all;
-    expect(heard).toEqual([
-      [0, 1],
-      [0, 1, 2, 3],
-    ]);
-  });
-
-  it("a growth read after later answers still gives the first items as they were then", async () => {
-    const calls = pendingCalls();
-    const reads: (() => readonly string[])[] = [];
-    const all = mapInFlight([0, 1, 2], calls.run, 3, (answered) => reads.push(answered));
-    await calls.answer(0);
-    await calls.answer(1);
-    await calls.answer(2);
-    await all;
-    expect(reads.map((read) => read())).toEqual([["answer 0"], ["answer 0", "answer 1"], ["answer 0", "answer 1", "answer 2"]]);
-  });
 });

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { installFetchStub } from "../../test/fetch-stub";
 import { installMockBridge, rejection, type MockBridge } from "../../test/fake-desktop.mjs";
 import { ApiError } from "./api-error";
-import { isDesktopShell, readAccessToken } from "./environment";
+import { isDesktopShell, readAccessToken } from "./desktop-or-browser";
 import { fetchRoute } from "./fetch-route";
 import { getRoute, postRoute, requestRoute } from "./request-route";
 

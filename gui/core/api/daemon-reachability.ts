@@ -5,6 +5,8 @@
 // or the next poll it answered, marks it reachable again. The routes the native side answers
 // itself say nothing either way (they succeed with the daemon down).
 
+import { errorMessageOf } from "./error-message";
+
 /** The start of the native daemon client's error when it cannot reach the socket. */
 export const DAEMON_CONNECTION_ERROR = "Cannot connect to daemon: ";
 
@@ -27,6 +29,22 @@ let unreachable = false;
 let failedPollsInARow = 0;
 let lastPoll: object | null = null;
 const listeners = new Set<() => void>();
+const answerListeners = new Set<() => void>();
+
+/** Whether a call of this route reaches the daemon (the native side answers the others itself). */
+export function reachesDaemon(route: string): boolean {
+  return !LOCAL_ROUTES.includes(route);
+}
+
+/** Whether a call failed because the daemon client could not reach the daemon's socket. */
+export function isDaemonConnectionFailure(error: unknown): boolean {
+  return errorMessageOf(error, "").includes(DAEMON_CONNECTION_ERROR);
+}
+
+function answered(): void {
+  set(false);
+  for (const listener of [...answerListeners]) listener();
+}
 
 function set(value: boolean): void {
   if (!value) failedPollsInARow = 0;
@@ -38,10 +56,10 @@ function set(value: boolean): void {
 /** Called by the clients for every desktop call of a route (after its leading slashes went). */
 export function noteRouteOutcome(route: string, outcome: CallOutcome): void {
   if (!outcome.ok) {
-    if (outcome.message.includes(DAEMON_CONNECTION_ERROR)) set(true);
+    if (isDaemonConnectionFailure(outcome.message)) set(true);
     return;
   }
-  if (!LOCAL_ROUTES.includes(route)) set(false);
+  if (reachesDaemon(route)) answered();
 }
 
 /**
@@ -52,10 +70,10 @@ export function noteRouteOutcome(route: string, outcome: CallOutcome): void {
  */
 export function notePollOutcome(update: unknown): boolean {
   if (!update || typeof update !== "object" || update === lastPoll) return false;
-  const answered = (update as { daemonAnswered?: unknown }).daemonAnswered;
-  if (typeof answered !== "boolean") return false;
+  const daemonAnswered = (update as { daemonAnswered?: unknown }).daemonAnswered;
+  if (typeof daemonAnswered !== "boolean") return false;
   lastPoll = update;
-  if (answered) set(false);
+  if (daemonAnswered) answered();
   else notePollFailed();
   return true;
 }
@@ -80,6 +98,13 @@ export function isDaemonUnreachable(): boolean {
 export function subscribeDaemonReachability(listener: () => void): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
+}
+
+/** `listener` hears every time the daemon is known to have answered: a call of a daemon route
+ *  that succeeded, or a poll's update it answered. */
+export function subscribeDaemonAnswered(listener: () => void): () => void {
+  answerListeners.add(listener);
+  return () => answerListeners.delete(listener);
 }
 
 /** Test seam: forget what the calls told. */

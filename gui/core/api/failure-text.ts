@@ -3,7 +3,7 @@
 // desktop window's native side rejects with texts that are not meant for the owner, so
 // there the screen's fixed text shows.
 
-import { isDesktopShell } from "./environment";
+import { isDesktopShell } from "./desktop-or-browser";
 
 export function failureText(error: unknown, fixed: string, desktop: boolean = isDesktopShell()): string {
   if (!desktop && error instanceof Error && error.message) return error.message;

@@ -3,7 +3,7 @@
 
 import { loadInvoke } from "./bridge-loader";
 import { noteRouteOutcome } from "./daemon-reachability";
-import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./environment";
+import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./desktop-or-browser";
 
 export interface FetchRouteOptions {
   method?: string;

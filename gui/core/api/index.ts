@@ -1,6 +1,6 @@
 export { ApiError } from "./api-error";
 export { CALLS_IN_FLIGHT, mapInFlight } from "./calls-in-flight";
-export { isDesktopShell, readAccessToken } from "./environment";
+export { isDesktopShell, readAccessToken } from "./desktop-or-browser";
 export { fetchRoute, type FetchRouteOptions } from "./fetch-route";
 export { getRoute, postRoute, requestRoute, type RouteMethod } from "./request-route";
 export { errorMessage, failureText } from "./failure-text";

@@ -5,7 +5,7 @@ import { ApiError } from "./api-error";
 import { errorMessageOf } from "./error-message";
 import { loadInvoke } from "./bridge-loader";
 import { noteRouteOutcome } from "./daemon-reachability";
-import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./environment";
+import { isDesktopShell, readAccessToken, stripLeadingSlashes } from "./desktop-or-browser";
 
 export type RouteMethod = "GET" | "POST";
 

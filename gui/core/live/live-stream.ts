@@ -3,7 +3,7 @@
 // event sequence numbers and reconnects with a back-off.
 
 import { loadListen, type ListenFn, type UnlistenFn } from "../api/bridge-loader";
-import { isDesktopShell, readAccessToken } from "../api/environment";
+import { isDesktopShell, readAccessToken } from "../api/desktop-or-browser";
 
 export const RECONNECT_DELAYS_MS = [500, 1000, 2000, 4000, 8000, 15000] as const;
 export const TOKEN_RETRY_MS = 100;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { FIXED_NOW } from "../../test/store-harness";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
-import { joinControlRoom, throttledWriter, type HydrationReads } from "./hydrate";
+import { joinControlRoom, type HydrationReads } from "./hydrate";
 import { createInitialState, type ControlRoomState } from "./state";
 
 const reads = (extra: Partial<HydrationReads> = {}): HydrationReads => ({
@@ -80,32 +80,5 @@ describe("joinControlRoom", () => {
     ["the health settings follow the configuration", { healthConfig: { alert_threshold: 0.5 } }, (s) => s.settings.alertThreshold, 50],
   ])("%s", (_why, extra, pick, expected) => {
     expect(pick(joinControlRoom(present(), reads(extra), roleReads, FIXED_NOW))).toEqual(expected);
-  });
-});
-
-describe("throttledWriter", () => {
-  it("writes the first offer, then at most once per interval, and always the final; reads only what it writes", () => {
-    let clock = 0;
-    const written: number[] = [];
-    const read: number[] = [];
-    const writer = throttledWriter(
-      (v: number) => written.push(v),
-      100,
-      () => clock,
-    );
-    for (const [at, value] of [
-      [0, 1],
-      [40, 2],
-      [99, 3],
-      [100, 4],
-      [150, 5],
-      [260, 6],
-    ]) {
-      clock = at;
-      writer.offer(() => (read.push(value), value));
-    }
-    writer.finish(7);
-    expect(written).toEqual([1, 4, 6, 7]);
-    expect(read).toEqual([1, 4, 6]);
   });
 });

@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { RouteAnswer } from "../../test/fake-desktop.mjs";
+import { rejection, type RouteAnswer } from "../../test/fake-desktop.mjs";
 import { FIXED_NOW, settle, startStore, type StoreHarness } from "../../test/store-harness";
 import { bootControlRoom } from "./boot";
 import { defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
-import { hydrateControlRoom } from "./hydrate";
+import { HYDRATION_READS, hydrateControlRoom } from "./hydrate";
 import { createInitialState } from "./state";
 import { getControlRoomState, setState } from "./store";
 
@@ -50,8 +50,33 @@ const goodRoutes = {
   "skills/assigned": [{ skillId: "s1", roleCode: "[COS]" }],
 };
 
+const FIRST_READS = [
+  "personas",
+  "tasks",
+  "decisions",
+  "channel",
+  "today",
+  "ulvek/band",
+  "audit/sentences",
+  "live/recent",
+  "live/agents_status",
+  "roles",
+  "session/meta",
+  "skills",
+  "health/config",
+  "bench",
+  "acp/assumptions",
+  "acp/status",
+  "sessions/list",
+];
+
 let h: StoreHarness;
-afterEach(() => h.done());
+afterEach(() => h?.done());
+
+it("the first load's table holds its 17 reads, in their order", () => {
+  expect(Object.values(HYDRATION_READS).map((r) => r.route)).toEqual(FIRST_READS);
+  expect(FIRST_READS).toHaveLength(17);
+});
 
 describe("hydrateControlRoom", () => {
   it("draws the 17 reads in one write, then the per-role answers, and ends with everything", async () => {
@@ -68,27 +93,7 @@ describe("hydrateControlRoom", () => {
     // The team is drawn before any per-role answer; the last write holds them all.
     expect(seen[0]).toEqual({ personas: 1, jdRoles: 0, assignments: 0 });
     expect(seen.at(-1)).toEqual({ personas: 1, jdRoles: 1, assignments: 1 });
-    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(
-      [
-        "personas",
-        "tasks",
-        "decisions",
-        "channel",
-        "today",
-        "ulvek/band",
-        "audit/sentences",
-        "live/recent",
-        "live/agents_status",
-        "roles",
-        "session/meta",
-        "skills",
-        "health/config",
-        "bench",
-        "acp/assumptions",
-        "acp/status",
-        "sessions/list",
-      ].map((route) => ({ route, body: null })),
-    );
+    expect(h.bridge.routeCalls().slice(0, 17)).toEqual(FIRST_READS.map((route) => ({ route, body: null })));
     expect(s.ownerName).toBe("Sam");
     expect(s.ownerTitle).toBe("Founder");
     expect(s.ownerAvatarSeed).toBe("Sam");
@@ -107,19 +112,26 @@ describe("hydrateControlRoom", () => {
     expect(h.bridge.routeCalls().some((c) => c.route === "live/naturalize")).toBe(true);
   });
 
-  it("draws each role's answers as they come, once the last write is old enough", async () => {
-    const roles = ["chief-of-staff", "cto", "cmo"].map((role_slug) => ({ role_slug, title: role_slug }));
+  it("writes each per-role loader's answers once, when that loader is done", async () => {
+    const roles = ["chief-of-staff", "cto", "cmo", "designer"].map((role_slug) => ({ role_slug, title: role_slug }));
     h = startStore({ ...goodRoutes, roles, jd: (body) => ({ versions: [{ version: (body as { role_slug: string }).role_slug.length }] }) });
-    // Every write is old enough by the time the next answer comes.
+    // However slowly the answers come, none is written before its loader is done.
     let clock = FIXED_NOW;
     const { storeEnv } = await import("./environment");
     storeEnv.now = () => (clock += 1_000);
     const { subscribeStore } = await import("./store");
-    const jdRoles: number[] = [];
-    const stop = subscribeStore(() => jdRoles.push(Object.keys(getControlRoomState().jdHistory).length));
+    const keys = ["jdHistory", "skillAssignments", "memory"] as const;
+    let last = getControlRoomState();
+    const writes: string[] = [];
+    const stop = subscribeStore(() => {
+      const now = getControlRoomState();
+      for (const key of keys) if (now[key] !== last[key]) writes.push(key);
+      last = now;
+    });
     await hydrateControlRoom();
     stop();
-    expect([...new Set(jdRoles)]).toEqual([0, 1, 2, 3]);
+    expect(writes.sort()).toEqual(["jdHistory", "memory", "skillAssignments"]);
+    expect(Object.keys(getControlRoomState().jdHistory)).toHaveLength(4);
   });
 
   const fallbacks: [string, (s: ReturnType<typeof getControlRoomState>) => unknown, unknown][] = [
@@ -202,6 +214,77 @@ describe("hydrateControlRoom", () => {
     setState((s) => ({ ...s, ownerName: "Sam", ownerAvatarSeed: "robot" }));
     await hydrateControlRoom();
     expect(getControlRoomState().ownerAvatarSeed).toBe("robot");
+  });
+});
+
+/** The routes of a daemon whose socket is not there yet: every daemon route is refused until
+ *  `start`; the native side's own routes answer throughout. */
+function lateDaemon(routes: Record<string, RouteAnswer>) {
+  let up = false;
+  const refused = rejection("Cannot connect to daemon: Connection refused");
+  const late = Object.fromEntries(
+    Object.entries(routes).map(([route, answer]) => [
+      route,
+      route === "sessions/list" || route === "status"
+        ? answer
+        : (body: unknown) => (up ? (typeof answer === "function" ? answer(body) : answer) : refused),
+    ]),
+  );
+  return { routes: late, start: () => (up = true) };
+}
+
+describe("a first load while the daemon refuses connections", () => {
+  const update = (daemonAnswered: boolean) => ({ type: "update", daemonAnswered, gate: {} });
+
+  it("writes nothing until the daemon has answered, then reads again what failed, the roles' reads after", async () => {
+    const daemon = lateDaemon(goodRoutes);
+    h = startStore(daemon.routes);
+    const initial = getControlRoomState();
+    let booted = false;
+    void bootControlRoom().then(() => (booted = true));
+    await settle();
+    expect(h.bridge.routeCalls().map((c) => c.route)).toEqual(FIRST_READS);
+    // A poll the daemon did not answer changes nothing; nor does the daemon coming up unseen.
+    h.bridge.emit("zelk-update", update(false));
+    daemon.start();
+    await settle();
+    expect(booted).toBe(false);
+    expect(getControlRoomState()).toBe(initial);
+
+    h.bridge.emit("zelk-update", update(true));
+    await settle();
+    expect(booted).toBe(true);
+    const routes = h.bridge.routeCalls().map((c) => c.route);
+    // Once more each read that failed, in the table's order, then the per-role reads.
+    expect(routes.slice(17, 33)).toEqual(FIRST_READS.filter((r) => r !== "sessions/list"));
+    expect(routes.slice(33)).toEqual(
+      expect.arrayContaining(["jd", "skills/assigned", "audit/query", "canon", "canon/journal", "canon/shared"]),
+    );
+    const s = getControlRoomState();
+    expect(s.personas.map((p) => p.name)).toEqual(["Ada"]);
+    expect(s.jdHistory["[COS]"].map((v) => v.version)).toEqual([3, 1]);
+    expect(s.settings).toMatchObject({ alertThreshold: 80, swapThreshold: 60 });
+    expect(s.ownerName).toBe("Sam");
+  });
+
+  it("reads again at once when another read of the load reached the daemon, and only once", async () => {
+    const refused = rejection("Cannot connect to daemon: Connection refused");
+    let rolesAsked = 0;
+    h = startStore({ ...goodRoutes, roles: () => (rolesAsked++, refused), "health/config": refused });
+    await hydrateControlRoom();
+    expect(rolesAsked).toBe(2);
+    expect(h.bridge.routeCalls().filter((c) => c.route === "health/config")).toHaveLength(2);
+    // The second failure stands: its fallback is drawn.
+    const s = getControlRoomState();
+    expect(s.jdHistory).toEqual({});
+    expect(s.settings).toEqual(defaultSettings());
+    expect(s.personas.map((p) => p.name)).toEqual(["Ada"]);
+  });
+
+  it("a failure that is not the daemon's absence is not read again", async () => {
+    h = startStore({ ...goodRoutes, roles: rejection("Request roles.list timed out") });
+    await hydrateControlRoom();
+    expect(h.bridge.routeCalls().filter((c) => c.route === "roles")).toHaveLength(1);
   });
 });
 

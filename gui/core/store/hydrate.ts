@@ -1,7 +1,8 @@
 // The first full load: 17 reads at once, each with its fallback, drawn as soon as they are in;
-// then the per-role loaders, drawn in batches as they answer.
+// then the per-role loaders, each drawn once when it is done. While the agents' daemon is not
+// there yet (its socket refuses connections), nothing is drawn of the fallbacks: the load
+// waits until the daemon answers and then reads again what failed.
 
-import type { AcpStatus } from "../api/protocol";
 import { storeEnv } from "./environment";
 import { loadJdHistory, loadSkillAssignments } from "./loaders";
 import { loadMemory } from "./memory";
@@ -9,7 +10,9 @@ import { requestNaturalization } from "./naturalize";
 import { mergeAcpIntoTeam, normalizePersonas, projectFromSessionMeta, settingsFromHealthConfig } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList } from "./projects";
 import { isRecord } from "../guards";
-import { getOr, getRead } from "./reads";
+import { getRoute } from "../api/request-route";
+import { isDaemonConnectionFailure, reachesDaemon } from "../api/daemon-reachability";
+import { whenDaemonAnswers } from "./daemon-answers";
 import {
   readAcpStatus,
   readAssumptions,
@@ -27,7 +30,7 @@ import {
   readTodayBrief,
   readUlvekBand,
 } from "./read-records";
-import type { Persona, Project, RoleRecord, SessionList, SessionMeta, Task } from "./records";
+import type { Project, SessionList, SessionMeta } from "./records";
 import type { ControlRoomState } from "./state";
 import { getControlRoomState, setState } from "./store";
 import { withOperatingModel } from "./with-operating-model";
@@ -47,88 +50,90 @@ export function ownerFromMeta(present: ControlRoomState, meta: SessionMeta, with
   return owner;
 }
 
+/** What a reader is handed: the reply, or undefined when the request failed. */
+type ReplyReader<T> = (raw: unknown, now: number) => T;
+
+const recordOrNull = <T>(raw: unknown): T | null => (isRecord(raw) ? (raw as T) : null);
+
+/** The 17 reads of the first load, in the order they are made: the state's name of each
+ *  reply, its route and its reader (which gives the fallback for a failed request). */
+export const HYDRATION_READS = {
+  personas: { route: "personas", read: readPersonas },
+  tasks: { route: "tasks", read: readTasks },
+  decisions: { route: "decisions", read: readDecisions },
+  channel: { route: "channel", read: readChannel },
+  today: { route: "today", read: readTodayBrief },
+  ulvek: { route: "ulvek/band", read: readUlvekBand },
+  audit: { route: "audit/sentences", read: readAudit },
+  liveMessages: { route: "live/recent", read: readLiveMessages },
+  liveAgentStatuses: { route: "live/agents_status", read: readLiveAgentStatuses },
+  roles: { route: "roles", read: readRoleRecords },
+  sessionMeta: { route: "session/meta", read: readSessionMeta },
+  skills: { route: "skills", read: readSkills },
+  healthConfig: { route: "health/config", read: (raw: unknown): unknown => raw ?? null },
+  bench: { route: "bench", read: readBench },
+  assumptions: { route: "acp/assumptions", read: readAssumptions },
+  acpStatus: { route: "acp/status", read: (raw: unknown) => readAcpStatus(raw) ?? null },
+  sessionList: { route: "sessions/list", read: recordOrNull<SessionList> },
+} satisfies Record<string, { route: string; read: ReplyReader<unknown> }>;
+
+type HydrationKey = keyof typeof HYDRATION_READS;
+const HYDRATION_KEYS = Object.keys(HYDRATION_READS) as HydrationKey[];
+
 /** The first load's replies, each read into its record types (a failed read gives its fallback). */
-export interface HydrationReads {
-  personas: Persona[];
-  tasks: Task[];
-  decisions: ControlRoomState["decisions"];
-  channel: ControlRoomState["channel"];
-  today: ControlRoomState["today"];
-  ulvek: ControlRoomState["ulvek"];
-  audit: ControlRoomState["audit"];
-  liveMessages: ControlRoomState["liveMessages"];
-  liveAgentStatuses: ControlRoomState["liveAgentStatuses"];
-  roles: RoleRecord[] | undefined;
-  sessionMeta: SessionMeta;
-  skills: ControlRoomState["skills"];
-  healthConfig: unknown;
-  bench: ControlRoomState["bench"];
-  assumptions: ControlRoomState["assumptions"];
-  acpStatus: AcpStatus | null;
-  sessionList: SessionList | null;
-}
+export type HydrationReads = { [K in HydrationKey]: ReturnType<(typeof HYDRATION_READS)[K]["read"]> };
 
 /** What the per-role reads give. */
 export type RoleReads = Pick<ControlRoomState, "jdHistory" | "memory" | "skillAssignments">;
 
-/** The 17 reads of the first load, all at once. */
-export async function readControlRoom(now: number): Promise<HydrationReads> {
-  const [
-    personas,
-    tasks,
-    decisions,
-    channel,
-    today,
-    ulvek,
-    audit,
-    liveMessages,
-    liveAgentStatuses,
-    roles,
-    sessionMeta,
-    skills,
-    healthConfig,
-    bench,
-    assumptions,
-    acpStatus,
-    sessionList,
-  ] = await Promise.all([
-    getRead("personas", readPersonas),
-    getRead("tasks", readTasks),
-    getRead("decisions", readDecisions),
-    getRead("channel", readChannel),
-    getRead("today", (raw) => readTodayBrief(raw, now)),
-    getRead("ulvek/band", readUlvekBand),
-    getRead("audit/sentences", readAudit),
-    getRead("live/recent", readLiveMessages),
-    getRead("live/agents_status", readLiveAgentStatuses),
-    getRead("roles", readRoleRecords),
-    getRead("session/meta", readSessionMeta),
-    getRead("skills", readSkills),
-    getOr<unknown>("health/config", null),
-    getRead("bench", readBench),
-    getRead("acp/assumptions", readAssumptions),
-    getRead("acp/status", (raw) => readAcpStatus(raw) ?? null),
-    getOr<SessionList | null>("sessions/list", null, isRecord),
-  ]);
-  return {
-    personas,
-    tasks,
-    decisions,
-    channel,
-    today,
-    ulvek,
-    audit,
-    liveMessages,
-    liveAgentStatuses,
-    roles,
-    sessionMeta,
-    skills,
-    healthConfig,
-    bench,
-    assumptions,
-    acpStatus,
-    sessionList,
-  };
+type Answer = { ok: true; raw: unknown } | { ok: false; error: unknown };
+
+async function ask(route: string): Promise<Answer> {
+  try {
+    return { ok: true, raw: await getRoute<unknown>(route) };
+  } catch (error) {
+    return { ok: false, error };
+  }
+}
+
+type Answers = Record<HydrationKey, Answer>;
+
+/** The reads of `keys`, all at once, in the table's order. */
+async function askAll(keys: readonly HydrationKey[]): Promise<Partial<Answers>> {
+  const answers = await Promise.all(keys.map((key) => ask(HYDRATION_READS[key].route)));
+  return Object.fromEntries(keys.map((key, i) => [key, answers[i]]));
+}
+
+/**
+ * The 17 reads of the first load, all at once. When some could not reach the daemon, the
+ * daemon was not there yet: the reads that failed are made again, once, when it answers
+ * (at once when another read of this load reached it), so no fallback stands for a reply
+ * the daemon would have given.
+ */
+export async function askControlRoom(daemonAnswers: () => Promise<void> = whenDaemonAnswers): Promise<Answers> {
+  const answers = (await askAll(HYDRATION_KEYS)) as Answers;
+  const failed = HYDRATION_KEYS.filter((key) => !answers[key].ok);
+  const unreached = failed.some((key) => {
+    const answer = answers[key];
+    return !answer.ok && isDaemonConnectionFailure(answer.error);
+  });
+  if (unreached) {
+    const reached = HYDRATION_KEYS.some((key) => answers[key].ok && reachesDaemon(HYDRATION_READS[key].route));
+    if (!reached) await daemonAnswers();
+    Object.assign(answers, await askAll(failed));
+  }
+  return answers;
+}
+
+/** Each answer read into its record types; a failed request gives the reader's fallback. */
+export function readAnswers(answers: Answers, now: number): HydrationReads {
+  const reads = Object.fromEntries(
+    HYDRATION_KEYS.map((key) => {
+      const answer = answers[key];
+      return [key, HYDRATION_READS[key].read(answer.ok ? answer.raw : undefined, now)];
+    }),
+  );
+  return reads as HydrationReads;
 }
 
 /** The state the first load makes of its reads and the per-role reads: a plain function. */
@@ -176,79 +181,38 @@ export function joinControlRoom(present: ControlRoomState, reads: HydrationReads
   return withOperatingModel(next, acpStatus, now);
 }
 
-/** How long the page waits at least between two writes of the per-role answers. */
-export const ROLE_WRITE_INTERVAL_MS = 100;
-
 /**
- * A writer of answers that keep arriving: `offer` writes at once when the last write is at
- * least `intervalMs` old by `now`, else drops the offer (a later one or the final follows);
- * `finish` writes the final. An offer is a function that reads the value, called only when
- * it is written.
- */
-export function throttledWriter<T>(write: (value: T) => void, intervalMs: number, now: () => number) {
-  let last = -Infinity;
-  return {
-    offer(read: () => T) {
-      const at = now();
-      if (at - last < intervalMs) return;
-      last = at;
-      write(read());
-    },
-    finish(value: T) {
-      write(value);
-    },
-  };
-}
-
-/** `read`, called at most once. */
-function once<T>(read: () => T): () => T {
-  let done = false;
-  let value: T;
-  return () => {
-    if (!done) [value, done] = [read(), true];
-    return value;
-  };
-}
-
-/**
- * The first full load: the 17 reads drawn at once, then the per-role reads (a few roles at a
- * time) drawn in batches as they answer, then their final answers. `onFirstState` hears when
- * the 17 reads are in the store, before any per-role read is made: the window can show the
- * project while the rest of a big team's reads come.
+ * The first full load: the 17 reads written at once, then the three per-role loaders, each
+ * written once when it is done. `onFirstState` hears when the 17 reads are in the store,
+ * before any per-role read is made: the window can show the project while the rest of a big
+ * team's reads come.
  */
 export async function hydrateControlRoom(onFirstState?: () => void): Promise<void> {
   try {
+    const answers = await askControlRoom();
+    // Taken once the replies are in: the daemon may have kept the load waiting.
     const now = storeEnv.now();
-    const reads = await readControlRoom(now);
-    const roleReadsOf = ({ jdHistory, memory, skillAssignments }: RoleReads): RoleReads => ({ jdHistory, memory, skillAssignments });
+    const reads = readAnswers(answers, now);
     // Until the per-role answers come, the ones already shown stay.
-    setState((present) => joinControlRoom(present, reads, roleReadsOf(present), now));
+    setState((present) =>
+      joinControlRoom(
+        present,
+        reads,
+        { jdHistory: present.jdHistory, memory: present.memory, skillAssignments: present.skillAssignments },
+        now,
+      ),
+    );
     onFirstState?.();
 
-    // Each loader's latest answers, read (joined) only for a write, and once.
-    const shown = roleReadsOf(getControlRoomState());
-    const partial: { [K in keyof RoleReads]: () => RoleReads[K] } = {
-      jdHistory: () => shown.jdHistory,
-      memory: () => shown.memory,
-      skillAssignments: () => shown.skillAssignments,
-    };
-    const writer = throttledWriter(
-      (perRole: RoleReads) => setState((present) => withOperatingModel({ ...present, ...perRole }, reads.acpStatus, now)),
-      ROLE_WRITE_INTERVAL_MS,
-      storeEnv.now,
-    );
-    const heard =
+    const written =
       <K extends keyof RoleReads>(key: K) =>
-      (read: () => RoleReads[K]) => {
-        partial[key] = once(read) as (typeof partial)[K];
-        writer.offer(() => ({ jdHistory: partial.jdHistory(), memory: partial.memory(), skillAssignments: partial.skillAssignments() }));
-      };
-    const [jdHistory, memory, skillAssignments] = await Promise.all([
-      loadJdHistory(reads.roles, heard("jdHistory")),
-      loadMemory(reads.roles, heard("memory")),
-      loadSkillAssignments(reads.roles, heard("skillAssignments")),
+      (value: RoleReads[K]) =>
+        setState((present) => withOperatingModel({ ...present, [key]: value }, reads.acpStatus, now));
+    await Promise.all([
+      loadJdHistory(reads.roles).then(written("jdHistory")),
+      loadMemory(reads.roles).then(written("memory")),
+      loadSkillAssignments(reads.roles).then(written("skillAssignments")),
     ]);
-    writer.finish({ jdHistory, memory, skillAssignments });
     requestNaturalization(getControlRoomState());
   } catch (error) {
     storeEnv.warn("[control-room] hydrate failed", error);

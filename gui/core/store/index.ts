@@ -18,4 +18,4 @@ export { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfSt
 export { projectsFromSessionList, currentProjectFrom, projectMetaLine } from "./projects";
 export { readOwnerAvatar, storeOwnerAvatar } from "./owner-avatar";
 export { newLocalId, randomJdHash } from "./ids";
-export { DAEMON_RETRY_MS, POLL_OVERDUE_MS, useDaemonUnreachable } from "./daemon-reachability";
+export { DAEMON_RETRY_MS, POLL_OVERDUE_MS, useDaemonUnreachable } from "./use-daemon-unreachable";

@@ -8,17 +8,6 @@ import { readJdVersion, readJdVersions, readSkillAssignments } from "./read-reco
 import type { JdVersion, RoleRecord, SkillAssignment } from "./records";
 import { codeRoles, readRoles } from "./role-slugs";
 
-/** Tells the first failure of a fan-out with its error: a daemon that cannot answer one role
- *  usually cannot answer any, and a team of hundreds would repeat the line for each. */
-function firstFailureTold(message: string): (error: unknown) => void {
-  let told = false;
-  return (error) => {
-    if (told) return;
-    told = true;
-    storeEnv.warn(message, error);
-  };
-}
-
 /** Each role code's versions, newest first; the first role of a code gives its list. */
 function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion[][]): Record<string, JdVersion[]> {
   const history: Record<string, JdVersion[]> = {};
@@ -28,59 +17,41 @@ function historyOf(coded: readonly { code: string }[], lists: readonly JdVersion
   return history;
 }
 
-/** `onPartial` hears each time more of the first roles have answered, with the function that
- *  reads their history. */
-export async function loadJdHistory(
-  roles?: RoleRecord[],
-  onPartial?: (history: () => Record<string, JdVersion[]>) => void,
-): Promise<Record<string, JdVersion[]>> {
+/** Each role's job-description versions, a few roles at a time; a role whose read fails has
+ *  none, with a warning. */
+export async function loadJdHistory(roles?: RoleRecord[]): Promise<Record<string, JdVersion[]>> {
   const list = roles ?? (await readRoles());
   if (!list) return {};
   const coded = codeRoles(list);
-  const failed = firstFailureTold("[control-room] jd/get failed");
-  const lists = await mapInFlight(
-    coded,
-    async ({ slug, code }) => {
-      try {
-        const raw = await postRoute<unknown>("jd", { role_slug: slug });
-        const reply = isRecord(raw) ? raw : {};
-        const listed = readJdVersions(reply.versions);
-        const active = readJdVersion(reply.active);
-        const versions = listed.length > 0 ? listed : active ? [active] : [];
-        return versions.map((v) => ({ ...v, roleCode: code })).sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
-      } catch (error) {
-        failed(error);
-        return [];
-      }
-    },
-    undefined,
-    onPartial && ((answered) => onPartial(() => historyOf(coded, answered()))),
-  );
+  const lists = await mapInFlight(coded, async ({ slug, code }) => {
+    try {
+      const raw = await postRoute<unknown>("jd", { role_slug: slug });
+      const reply = isRecord(raw) ? raw : {};
+      const listed = readJdVersions(reply.versions);
+      const active = readJdVersion(reply.active);
+      const versions = listed.length > 0 ? listed : active ? [active] : [];
+      return versions.map((v) => ({ ...v, roleCode: code })).sort((a, b) => (b.version ?? 0) - (a.version ?? 0));
+    } catch (error) {
+      storeEnv.warn("[control-room] jd/get failed", error);
+      return [];
+    }
+  });
   return historyOf(coded, lists);
 }
 
-/** `onPartial` hears each time more of the first roles have answered, with the function that
- *  reads their assignments. */
-export async function loadSkillAssignments(
-  roles?: RoleRecord[],
-  onPartial?: (assignments: () => SkillAssignment[]) => void,
-): Promise<SkillAssignment[]> {
+/** Each role's skill assignments in the roles' order, a few roles at a time; a role whose read
+ *  fails has none, with a warning. */
+export async function loadSkillAssignments(roles?: RoleRecord[]): Promise<SkillAssignment[]> {
   const list = roles ?? (await readRoles());
   if (!list) return [];
-  const failed = firstFailureTold("[control-room] skills/assigned failed");
-  const replies = await mapInFlight(
-    codeRoles(list),
-    async ({ slug }) => {
-      try {
-        const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
-        return readSkillAssignments(reply);
-      } catch (error) {
-        failed(error);
-        return [];
-      }
-    },
-    undefined,
-    onPartial && ((answered) => onPartial(() => answered().flat())),
-  );
+  const replies = await mapInFlight(codeRoles(list), async ({ slug }) => {
+    try {
+      const reply = await postRoute<unknown>("skills/assigned", { role_slug: slug });
+      return readSkillAssignments(reply);
+    } catch (error) {
+      storeEnv.warn("[control-room] skills/assigned failed", error);
+      return [];
+    }
+  });
   return replies.flat();
 }

@@ -130,13 +130,18 @@ describe("per-role loaders and slugs", () => {
     ]);
   });
 
-  it("a daemon that answers no role is told once per loader, not once per role", async () => {
+  it("every role whose read fails is warned about, each time", async () => {
     h = startStore({ roles, jd: rejection("Unknown route: jd"), "skills/assigned": rejection("Unknown route: skills/assigned") });
     expect(await loadJdHistory()).toEqual({ "[COS]": [], "[D02]": [] });
     expect(await loadSkillAssignments()).toEqual([]);
-    expect(h.warnings).toEqual(["[control-room] jd/get failed", "[control-room] skills/assigned failed"]);
+    expect(h.warnings).toEqual([
+      "[control-room] jd/get failed",
+      "[control-room] jd/get failed",
+      "[control-room] skills/assigned failed",
+      "[control-room] skills/assigned failed",
+    ]);
     expect(await loadJdHistory()).toEqual({ "[COS]": [], "[D02]": [] });
-    expect(h.warnings).toHaveLength(3);
+    expect(h.warnings).toHaveLength(6);
   });
 
   it("resolveRoleSlug: cached after a loader, looked up, or made from the code", async () => {

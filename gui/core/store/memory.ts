@@ -110,31 +110,25 @@ function timeOf(value: string | undefined): number {
 export interface MemorySources {
   roles: { slug: string; code: string }[];
   audit: AuditRecord[];
-  /** In the roles' order; roles past the answered ones are missing. */
+  /** In the roles' order. */
   perRole: { canon: CanonEntry[]; journal: JournalEntry[] }[];
   shared: SharedEntry[];
 }
 
 /**
  * The reads memory needs, in the order the page makes them: the signed records, each role's
- * canon and journal (a few roles at a time), then the shared canon. `onPartial` hears each
- * time more of the first roles have answered, with the function that reads the sources so far.
+ * canon and journal (a few roles at a time), then the shared canon.
  */
-export async function readMemorySources(roles?: RoleRecord[], onPartial?: (sources: () => MemorySources) => void): Promise<MemorySources> {
+export async function readMemorySources(roles?: RoleRecord[]): Promise<MemorySources> {
   const list = roles ?? (await readRoles()) ?? [];
   const coded = codeRoles(list);
   const audit = (await listOr(postRoute("audit/query", { action: "canon.written", limit: 1000 }), readAuditRecord)).filter(
     (r) => r && typeof r.signature === "string" && r.signature !== "",
   );
-  const perRole = await mapInFlight(
-    coded,
-    async ({ slug }) => ({
-      canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
-      journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
-    }),
-    undefined,
-    onPartial && ((answered) => onPartial(() => ({ roles: coded, audit, perRole: [...answered()], shared: [] }))),
-  );
+  const perRole = await mapInFlight(coded, async ({ slug }) => ({
+    canon: await listOr(postRoute("canon", { role_slug: slug }), readCanonEntry),
+    journal: await listOr(postRoute("canon/journal", { role_slug: slug }), readJournalEntry),
+  }));
   const shared = await listOr(getRoute("canon/shared"), readSharedEntry);
   return { roles: coded, audit, perRole, shared };
 }
@@ -234,8 +228,7 @@ export function joinMemory({ roles, audit, perRole, shared: sharedEntries }: Mem
     .map((x) => x.entry);
 }
 
-/** Memory as the page shows it; `onPartial` hears each time more of the first roles have
- *  answered, with the function that joins their entries. */
-export async function loadMemory(roles?: RoleRecord[], onPartial?: (entries: () => MemoryEntry[]) => void): Promise<MemoryEntry[]> {
-  return joinMemory(await readMemorySources(roles, onPartial && ((sources) => onPartial(() => joinMemory(sources())))));
+/** Memory as the page shows it. */
+export async function loadMemory(roles?: RoleRecord[]): Promise<MemoryEntry[]> {
+  return joinMemory(await readMemorySources(roles));
 }

@@ -47,6 +47,17 @@ describe("roleCodeFor", () => {
   });
 });
 
+describe("roleCodeFor with an unlisted position", () => {
+  const roles = [{ role_slug: "chief-of-staff" }, { role_slug: "research" }];
+  it.each([
+    ["listed: its position", "research", 1, "[R02]"],
+    ["unlisted: the given position", "market-research", 0, "[MR00]"],
+    ["unlisted, counted as first", "market-research", 1, "[MR01]"],
+  ])("%s", (_why, slug, unlisted, code) => {
+    expect(roleCodeFor(slug, "Analyst", roles, unlisted)).toBe(code);
+  });
+});
+
 describe("roleCodeForAgent and titles", () => {
   it.each([
     [{ title: "Backend Engineer [BE01]", role_slug: "backend" }, 0, "[BE01]"],

@@ -20,11 +20,17 @@ export function titleNamesChiefOfStaff(title: string | undefined | null): boolea
   return CHIEF_OF_STAFF.test(title ?? "");
 }
 
-/** Code of a role from its slug and title; `roles` gives the slug's position for the fallback. */
+/**
+ * Code of a role from its slug and title: a keyword of the title, else the slug's last part
+ * when it is short, else the slug's initials and its 1-based position in `roles`. A slug the
+ * list lacks takes `unlistedPosition` (the store's loaders count it as the first; the drift
+ * poll writes 00).
+ */
 export function roleCodeFor(
   roleSlug: string | undefined,
   title: string | undefined,
   roles: readonly { role_slug?: string }[] = [],
+  unlistedPosition: number = 1,
 ): string {
   const lowered = (title ?? "").toLowerCase();
   for (const [words, code] of ROLE_CODE_KEYWORDS) {
@@ -39,7 +45,8 @@ export function roleCodeFor(
     .join("")
     .toUpperCase()
     .slice(0, 2);
-  const position = Math.max(1, roles.findIndex((role) => role.role_slug === slug) + 1);
+  const found = roles.findIndex((role) => role.role_slug === slug);
+  const position = found >= 0 ? found + 1 : unlistedPosition;
   return `[${letters}${String(position).padStart(2, "0")}]`;
 }
 

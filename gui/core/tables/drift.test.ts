@@ -7,7 +7,6 @@ import {
   buildSignalBars,
   FACTOR_TEXTS,
   FACTOR_WEIGHTS,
-  roleCodeForRole,
   severityOfSignal,
 } from "./drift";
 
@@ -112,21 +111,5 @@ describe("drift causes", () => {
     const causes = buildDriftCauses({ ulvekScore: { signals: {} }, recentReports: [{ severity: 0.4 }] });
     expect(causes).toEqual([expect.objectContaining({ label: "Peer Reports", severity: "high", contribution: 100 })]);
     expect(buildDriftCauses({})).toEqual([]);
-  });
-});
-
-describe("roleCodeForRole", () => {
-  const roles = [
-    { role_slug: "chief-of-staff", title: "Chief of Staff" },
-    { role_slug: "growth-marketing-lead", title: "Growth Lead" },
-    { role_slug: "research", title: "Researcher" },
-  ];
-  it.each([
-    ["keyword", roles[0], "[COS]"],
-    ["last part of the slug", roles[1], "[LEAD]"],
-    ["initials and position", roles[2], "[R03]"],
-    ["slug not in the list", { role_slug: "market-research", title: "Analyst" }, "[MR00]"],
-  ])("%s", (_why, role, code) => {
-    expect(roleCodeForRole(role, roles)).toBe(code);
   });
 });

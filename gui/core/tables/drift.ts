@@ -2,8 +2,6 @@
 // sweep entry: signal bars, bands and the causes shown for a drifting agent.
 
 import { isNumber } from "../guards";
-import { ROLE_CODE_KEYWORDS } from "../store/role-codes";
-import type { RoleRecord } from "../store/records";
 import type { DriftSweepEntry, PeerReport, UlvekScore } from "./types";
 
 export type FactorKey =
@@ -156,23 +154,4 @@ export function buildDriftCauses(entry: DriftSweepEntry | null | undefined): Dri
 
 export function reporterIdOf(report: PeerReport): string | undefined {
   return report.reporter_id ?? report.reporterId;
-}
-
-/** The role code of a `roles` entry; a slug missing from the list gets the position 00. */
-export function roleCodeForRole(role: RoleRecord, roles: readonly RoleRecord[]): string {
-  const title = (role.title ?? "").toLowerCase();
-  for (const [words, code] of ROLE_CODE_KEYWORDS) {
-    if (words.some((word) => title.includes(word))) return code;
-  }
-  const slug = role.role_slug ?? "";
-  const parts = slug.split("-").filter(Boolean);
-  const last = (parts.at(-1) ?? "").toUpperCase();
-  if (/^[A-Z]{2,4}$/.test(last)) return `[${last}]`;
-  const letters = parts
-    .map((part) => part[0])
-    .join("")
-    .toUpperCase()
-    .slice(0, 2);
-  const position = roles.findIndex((r) => r.role_slug === slug) + 1;
-  return `[${letters}${String(position).padStart(2, "0")}]`;
 }

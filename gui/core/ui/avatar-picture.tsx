@@ -5,7 +5,7 @@
 import { memo, useEffect, useId, useMemo, useState } from "react";
 import { buildAvatarUrl } from "./avatar";
 import { AVATAR_SIZE, drawAvatar, type AvatarShape } from "./avatar-drawing";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export interface AvatarProps {
   seed: string;
@@ -54,7 +54,7 @@ export const DrawnAvatar = memo(function DrawnAvatar({ seed, style = "pixel-art"
       viewBox={`0 0 ${AVATAR_SIZE} ${AVATAR_SIZE}`}
       width={size}
       height={size}
-      className={cn("shrink-0 rounded-full", className)}
+      className={mergeClassNames("shrink-0 rounded-full", className)}
       role={alt ? "img" : undefined}
       aria-label={alt || undefined}
       aria-hidden={alt ? undefined : true}
@@ -101,6 +101,13 @@ export function Avatar(props: AvatarProps) {
   const loaded = usePictureLoaded(src);
   if (!loaded || failed === src) return <DrawnAvatar {...props} style={style} />;
   return (
-    <img src={src} alt={alt} width={size} height={size} className={cn("shrink-0 rounded-full", className)} onError={() => setFailed(src)} />
+    <img
+      src={src}
+      alt={alt}
+      width={size}
+      height={size}
+      className={mergeClassNames("shrink-0 rounded-full", className)}
+      onError={() => setFailed(src)}
+    />
   );
 }

@@ -3,7 +3,7 @@
 
 import { Blocks } from "lucide-react";
 import type { ComponentType, SVGProps } from "react";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export type BrandIconType = ComponentType<SVGProps<SVGSVGElement> & { size?: string | number; className?: string }>;
 
@@ -15,5 +15,5 @@ export interface BrandIconProps {
 
 export function BrandIcon({ icon: Icon, size = 16, className }: BrandIconProps) {
   if (Icon) return <Icon size={size} className={className} aria-hidden="true" />;
-  return <Blocks size={size} className={cn("opacity-70", className)} aria-hidden="true" data-brand-glyph="" />;
+  return <Blocks size={size} className={mergeClassNames("opacity-70", className)} aria-hidden="true" data-brand-glyph="" />;
 }

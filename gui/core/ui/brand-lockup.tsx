@@ -1,4 +1,4 @@
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export type BrandSize = "sm" | "md" | "lg" | "xl";
 
@@ -32,7 +32,7 @@ function MarkArt({ className, style }: { className?: string; style?: React.CSSPr
 
 export function BrandMark({ className, size = 24 }: { className?: string; size?: number }) {
   return (
-    <span className={cn("brand-lockup inline-flex", className)} aria-hidden="true" style={{ width: size, height: size }}>
+    <span className={mergeClassNames("brand-lockup inline-flex", className)} aria-hidden="true" style={{ width: size, height: size }}>
       <MarkArt style={{ width: size, height: size }} />
     </span>
   );
@@ -60,9 +60,9 @@ export function BrandLockup({
   const inner = markOnly ? (
     <BrandMark size={MARK_SIZE[size]} />
   ) : (
-    <span className={cn("brand-lockup-stack flex flex-col gap-[6px]", align === "center" ? "items-center" : "items-start")}>
+    <span className={mergeClassNames("brand-lockup-stack flex flex-col gap-[6px]", align === "center" ? "items-center" : "items-start")}>
       <span
-        className={cn("font-sans font-semibold tracking-[-0.025em] text-foreground leading-none", WORD_SIZE[size])}
+        className={mergeClassNames("font-sans font-semibold tracking-[-0.025em] text-foreground leading-none", WORD_SIZE[size])}
         role="img"
         aria-label="ZELK"
       >
@@ -74,7 +74,7 @@ export function BrandLockup({
       </span>
       {showTagline && (
         <span
-          className={cn(
+          className={mergeClassNames(
             "brand-lockup-taglines flex flex-col gap-[2px] font-mono uppercase",
             TAGLINE_SIZE[size],
             align === "center" && "items-center",
@@ -88,10 +88,14 @@ export function BrandLockup({
   );
   if (asLink) {
     return (
-      <a href="/" aria-label="ZELK — Agentic Operating System, home" className={cn("brand-lockup group inline-flex", className)}>
+      <a
+        href="/"
+        aria-label="ZELK — Agentic Operating System, home"
+        className={mergeClassNames("brand-lockup group inline-flex", className)}
+      >
         {inner}
       </a>
     );
   }
-  return <span className={cn("brand-lockup inline-flex", className)}>{inner}</span>;
+  return <span className={mergeClassNames("brand-lockup inline-flex", className)}>{inner}</span>;
 }

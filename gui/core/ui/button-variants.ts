@@ -1,7 +1,7 @@
 // The page's buttons as data: a look (`variant`), a size and how a disabled button shows,
 // each a line of classes. A caller's own classes come last and win over a conflicting one.
 
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export const buttonVariants = {
   variant: {
@@ -55,5 +55,5 @@ export function buttonClass({
   disabledLook = "unchanged",
   className,
 }: ButtonVariantProps = {}): string {
-  return cn(buttonVariants.variant[variant], buttonVariants.size[size], buttonVariants.disabled[disabledLook], className);
+  return mergeClassNames(buttonVariants.variant[variant], buttonVariants.size[size], buttonVariants.disabled[disabledLook], className);
 }

@@ -1,4 +1,4 @@
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 import { startDrag, type DragOptions } from "./drag";
 
 export interface DragHandleProps {
@@ -18,7 +18,7 @@ export function DragHandle({ orientation, label, onStart, className, disabled }:
       role="separator"
       aria-orientation={orientation}
       aria-label={label}
-      className={cn(
+      className={mergeClassNames(
         "group relative shrink-0 bg-transparent",
         vertical ? "w-1 cursor-col-resize" : "h-1 cursor-row-resize",
         disabled && "pointer-events-none",
@@ -30,7 +30,7 @@ export function DragHandle({ orientation, label, onStart, className, disabled }:
       }}
     >
       <span
-        className={cn(
+        className={mergeClassNames(
           "absolute bg-border/60 transition-colors group-hover:bg-primary/50",
           vertical ? "inset-y-0 left-1/2 w-px" : "inset-x-0 top-1/2 h-px",
         )}

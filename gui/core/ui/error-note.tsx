@@ -1,4 +1,4 @@
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 /** A screen's one error line; the text is daemon or native text, so it stays plain text. */
 export function ErrorNote({ text, className }: { text: string | null | undefined; className?: string }) {
@@ -6,7 +6,7 @@ export function ErrorNote({ text, className }: { text: string | null | undefined
   return (
     <p
       role="alert"
-      className={cn(
+      className={mergeClassNames(
         "rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs text-destructive [overflow-wrap:anywhere]",
         className,
       )}

@@ -4,7 +4,7 @@
 
 import { useLayoutEffect, useRef, useState, type HTMLAttributes, type ReactNode } from "react";
 import { createPortal } from "react-dom";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 import { placeFloating, type FloatingPlacement } from "./floating-position";
 
 export interface FloatingLayerProps extends HTMLAttributes<HTMLDivElement> {
@@ -66,7 +66,7 @@ export function FloatingLayer({
     <div
       ref={box}
       data-floating-layer=""
-      className={cn("fixed z-50", className)}
+      className={mergeClassNames("fixed z-50", className)}
       style={{ ...style, left: at?.left ?? 0, top: at?.top ?? 0, width: at?.width, visibility: at ? undefined : "hidden" }}
       {...rest}
     >

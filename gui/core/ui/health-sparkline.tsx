@@ -1,4 +1,4 @@
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 import { formatPoints, sparklinePoints } from "./sparkline";
 
 export interface HealthSparklineProps {
@@ -31,7 +31,7 @@ export function HealthSparkline({
       viewBox={`0 0 ${width} ${height}`}
       width={width}
       height={height}
-      className={cn("overflow-visible", className)}
+      className={mergeClassNames("overflow-visible", className)}
     >
       <polyline
         points={formatPoints(points)}
@@ -46,7 +46,7 @@ export function HealthSparkline({
         strokeDashoffset={0}
         style={{ animation: "sparkline-draw 600ms ease-out" }}
       />
-      <circle cx={tip.x} cy={tip.y} r={2.5} fill={colour} className={cn(drifting && "sparkline-tip-drifting")} />
+      <circle cx={tip.x} cy={tip.y} r={2.5} fill={colour} className={mergeClassNames(drifting && "sparkline-tip-drifting")} />
     </svg>
   );
 }

@@ -1,4 +1,4 @@
-export { cn, mergeClassNames } from "./cn";
+export { mergeClassNames } from "./merge-class-names";
 export { StatusDot, type StatusDotProps } from "./status-dot";
 export { BrandLockup, BrandMark, PUBLIC_NAME, type BrandLockupProps, type BrandSize } from "./brand-lockup";
 export { InfoTooltip, type InfoTooltipProps } from "./info-tooltip";

@@ -4,7 +4,7 @@
 // The owner of the dialog unmounts it when `onClose` is called.
 
 import { useLayoutEffect, useRef, useState, type DialogHTMLAttributes, type ReactNode, type RefObject } from "react";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export interface ModalDialogProps extends Omit<DialogHTMLAttributes<HTMLDialogElement>, "open" | "onClose" | "onCancel"> {
   onClose(): void;
@@ -43,7 +43,7 @@ export function ModalDialog({ onClose, returnFocusTo, className, children, onKey
   return (
     <dialog
       ref={dialog}
-      className={cn("m-auto border-0 bg-transparent p-0 text-foreground backdrop:bg-background/70", className)}
+      className={mergeClassNames("m-auto border-0 bg-transparent p-0 text-foreground backdrop:bg-background/70", className)}
       // Escape closes the engine's dialog by itself; the owner hears of it here.
       onClose={() => latest.current()}
       onKeyDown={(event) => {

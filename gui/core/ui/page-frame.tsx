@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 import { Eyebrow } from "./eyebrow";
 import { StatusDot } from "./status-dot";
 
@@ -16,7 +16,7 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
   return (
     // The scroll padding keeps what is scrolled into view (a focused field, a found control)
     // clear of the sticky header.
-    <div className={cn("h-full overflow-y-auto scroll-pt-32", className)}>
+    <div className={mergeClassNames("h-full overflow-y-auto scroll-pt-32", className)}>
       <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-[min(100%,28rem)] flex-1">
           <Eyebrow>{eyebrow}</Eyebrow>

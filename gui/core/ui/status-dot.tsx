@@ -1,4 +1,4 @@
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 import type { StatusTone } from "./status";
 
 export interface StatusDotProps {
@@ -19,7 +19,7 @@ export function StatusDot({ tone = "primary", pulse = false, className, size = 6
   const colour = TONE_BG[tone];
   return (
     <span
-      className={cn(
+      className={mergeClassNames(
         // Its size is its own and its layout stays inside: a pulse then lays out and draws
         // the dot again, not the panel around it (which, in a web view drawing without the
         // GPU, is drawn again whole).
@@ -32,13 +32,19 @@ export function StatusDot({ tone = "primary", pulse = false, className, size = 6
       {...(label ? { role: "img", "aria-label": label } : { "aria-hidden": true })}
     >
       <span
-        className={cn(
+        className={mergeClassNames(
           "absolute inline-flex h-full w-full rounded-full",
           colour,
           pulse && tone !== "destructive" && "status-ping opacity-60",
         )}
       />
-      <span className={cn("relative inline-flex h-full w-full rounded-full", colour, pulse && tone === "primary" && "glow-mint-soft")} />
+      <span
+        className={mergeClassNames(
+          "relative inline-flex h-full w-full rounded-full",
+          colour,
+          pulse && tone === "primary" && "glow-mint-soft",
+        )}
+      />
     </span>
   );
 }

@@ -4,7 +4,7 @@
 
 import type { ReactNode } from "react";
 import { ErrorBoundary, type FallbackProps } from "react-error-boundary";
-import { cn } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 export const VIEW_FAILED_TEXT = "This view could not be shown.";
 
@@ -13,7 +13,7 @@ export function ViewFailed({ resetErrorBoundary, className }: Pick<FallbackProps
   return (
     <div
       role="alert"
-      className={cn(
+      className={mergeClassNames(
         "m-3 flex flex-wrap items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs",
         className,
       )}

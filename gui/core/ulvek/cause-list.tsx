@@ -3,8 +3,8 @@
 
 import { useState } from "react";
 import type { DriftCause } from "../tables/drift";
-import { cn } from "../ui";
-import { severityChipClass } from "./display";
+import { mergeClassNames } from "../ui";
+import { causeSeverityChipClass } from "./display";
 
 export interface CauseListProps {
   causes: readonly DriftCause[];
@@ -27,9 +27,9 @@ export function CauseList({ causes, bar }: CauseListProps) {
               onClick={() => setOpen(isOpen ? null : i)}
             >
               <span
-                className={cn(
+                className={mergeClassNames(
                   "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
-                  severityChipClass(cause.severity),
+                  causeSeverityChipClass(cause.severity),
                 )}
               >
                 {cause.severity}
@@ -37,7 +37,7 @@ export function CauseList({ causes, bar }: CauseListProps) {
               <span className="min-w-0 flex-1 truncate text-xs font-medium">{cause.label}</span>
               <span className="h-1.5 w-24 shrink-0 overflow-hidden rounded-full bg-muted">
                 <span
-                  className={cn("block h-full rounded-full", bar === "orange" ? "bg-orange-400" : "bg-destructive")}
+                  className={mergeClassNames("block h-full rounded-full", bar === "orange" ? "bg-orange-400" : "bg-destructive")}
                   style={{ width: `${Math.min(100, Math.max(0, cause.contribution))}%` }}
                 />
               </span>

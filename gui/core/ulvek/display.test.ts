@@ -6,7 +6,7 @@ import {
   healthTrendChange,
   observationWindow,
   scoreTextClass,
-  severityChipClass,
+  causeSeverityChipClass,
   ULVEK_CATEGORY_COLORS,
 } from "./display";
 
@@ -65,7 +65,7 @@ describe("figures", () => {
   });
 
   it("chips: critical red, high orange, anything else yellow", () => {
-    expect(["critical", "high", "medium", "other"].map(severityChipClass)).toEqual([
+    expect(["critical", "high", "medium", "other"].map(causeSeverityChipClass)).toEqual([
       "bg-destructive/15 text-destructive",
       "bg-orange-400/15 text-orange-400",
       "bg-yellow-400/15 text-yellow-400",

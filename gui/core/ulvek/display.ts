@@ -44,7 +44,8 @@ export function categoryLabel(category: string): string {
   return CATEGORY_LEGEND.find((c) => c.category === category)?.label ?? category;
 }
 
-export function severityChipClass(severity: string): string {
+/** The chip of a cause's severity in the cause lists: critical red, high orange, else yellow. */
+export function causeSeverityChipClass(severity: string): string {
   if (severity === "critical") return "bg-destructive/15 text-destructive";
   if (severity === "high") return "bg-orange-400/15 text-orange-400";
   return "bg-yellow-400/15 text-yellow-400";

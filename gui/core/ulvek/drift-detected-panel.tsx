@@ -5,7 +5,7 @@ import { AlertTriangle } from "lucide-react";
 import type { ControlRoomSettings, Persona } from "../store/records";
 import type { DriftCause } from "../tables/drift";
 import { formatMetric, pickMetricTextClass } from "../tables/metrics";
-import { Avatar, cn } from "../ui";
+import { Avatar, mergeClassNames } from "../ui";
 import { CategoryLegend } from "./category-legend";
 import { CauseList } from "./cause-list";
 import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "./display";
@@ -64,12 +64,12 @@ export function DriftDetectedPanel({ agent, ctxPct, profile, settings, observati
             </span>
           </Cell>
           <Cell label="Context window">
-            <span className={cn("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">
+            <span className={mergeClassNames("font-mono", contextWindowClass(ctxPct))} data-testid="context-window">
               {formatMetric(ctxPct, "%")}
             </span>
           </Cell>
           <Cell label="JD alignment">
-            <span className={cn("font-mono", pickMetricTextClass(scope, "text-destructive"))}>{formatMetric(scope, "%")}</span>
+            <span className={mergeClassNames("font-mono", pickMetricTextClass(scope, "text-destructive"))}>{formatMetric(scope, "%")}</span>
           </Cell>
           <Cell label="ULVEK status">{settings.pauseAutoSwap ? "Manual action needed" : "Auto-swap armed"}</Cell>
         </div>

@@ -2,7 +2,7 @@
 // each numbered by its place in the whole list.
 
 import { useState } from "react";
-import { Button, cn } from "../ui";
+import { Button, mergeClassNames } from "../ui";
 import {
   categoryLabel,
   deltaTintClass,
@@ -46,12 +46,14 @@ export function ObservationTable({ observations, categoryColors, observationHead
           </thead>
           <tbody>
             {shown.map(({ row, number }) => (
-              <tr key={`${row.id}-${number}`} className={cn("border-t border-border/30", deltaTintClass(row.delta))}>
+              <tr key={`${row.id}-${number}`} className={mergeClassNames("border-t border-border/30", deltaTintClass(row.delta))}>
                 <td className="px-2 py-1 font-mono whitespace-nowrap text-muted-foreground">{number}</td>
                 <td className="px-2 py-1 font-mono whitespace-nowrap">{formatLocaleTime(row.at)}</td>
-                <td className={cn("px-2 py-1 font-mono", scoreTextClass(row.healthScore))}>{row.healthScore}</td>
+                <td className={mergeClassNames("px-2 py-1 font-mono", scoreTextClass(row.healthScore))}>{row.healthScore}</td>
                 <td className="px-2 py-1 font-mono whitespace-nowrap">{formatDelta(row.delta, zeroDelta)}</td>
-                <td className={cn("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>{categoryLabel(row.category)}</td>
+                <td className={mergeClassNames("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>
+                  {categoryLabel(row.category)}
+                </td>
                 <td className="min-w-[6rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
                   <bdi>{row.note}</bdi>
                 </td>

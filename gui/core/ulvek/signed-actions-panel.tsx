@@ -4,7 +4,7 @@
 import { ChevronDown } from "lucide-react";
 import { useState } from "react";
 import type { AuditEntry } from "../store/records";
-import { cn, rowKey } from "../ui";
+import { mergeClassNames, rowKey } from "../ui";
 import { AuditEntryLine } from "./audit-entry-line";
 import { formatLocaleTime } from "./display";
 
@@ -28,13 +28,13 @@ export const SIGNED_LOG_LIMIT = 20;
 function Tile({ value, label, tone, onClick }: { value: number; label: string; tone?: string; onClick?: () => void }) {
   const body = (
     <>
-      <span className={cn("block font-mono text-xl", tone)}>{value.toLocaleString()}</span>
+      <span className={mergeClassNames("block font-mono text-xl", tone)}>{value.toLocaleString()}</span>
       <span className="block text-[11px] text-muted-foreground">{label}</span>
     </>
   );
   const frame = "rounded-md border border-border/50 bg-card/40 p-3 text-left";
   return onClick ? (
-    <button type="button" className={cn(frame, "hover:border-primary/40")} onClick={onClick}>
+    <button type="button" className={mergeClassNames(frame, "hover:border-primary/40")} onClick={onClick}>
       {body}
     </button>
   ) : (
@@ -93,7 +93,10 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
         >
           <span className="text-sm font-medium">Signed Action Log</span>
           <span className="font-mono text-[10px] text-muted-foreground">{auditEntries.length} entries</span>
-          <ChevronDown className={cn("ml-auto h-3.5 w-3.5 transition-transform", !logOpen && "-rotate-90")} aria-hidden="true" />
+          <ChevronDown
+            className={mergeClassNames("ml-auto h-3.5 w-3.5 transition-transform", !logOpen && "-rotate-90")}
+            aria-hidden="true"
+          />
         </button>
         {logOpen && (
           <ul className="flex flex-col gap-1 border-t border-border/40 px-3 py-2" aria-label="Signed action log">

@@ -1,6 +1,6 @@
 // The disc with an agent id's first two characters, tinted by its drift bucket.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import type { BucketStyle } from "./drift-values";
 import { discText } from "./drift-values";
 
@@ -8,7 +8,7 @@ export function AgentDisc({ agentId, bucket, size = "sm" }: { agentId: string | 
   return (
     <span
       aria-hidden="true"
-      className={cn(
+      className={mergeClassNames(
         "flex shrink-0 items-center justify-center rounded-full font-mono font-semibold",
         bucket.fill,
         bucket.text,

@@ -3,10 +3,10 @@
 
 import { AlertTriangle } from "lucide-react";
 import type { DriftSweepEntry } from "../../core/tables/types";
-import { cn, HealthSparkline, StatusDot } from "../../core/ui";
+import { mergeClassNames, HealthSparkline, StatusDot } from "../../core/ui";
 import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDisc } from "./agent-disc";
-import { bucketOf, formatSlope, peerReportLabel, scoreOf, severityChipClass } from "./drift-values";
+import { bucketOf, formatSlope, peerReportLabel, scoreOf, scoreSeverityChipClass } from "./drift-values";
 import { RateDirectionIcon } from "./rate-direction";
 import { useAgentDrift } from "./use-agent-drift";
 
@@ -27,7 +27,7 @@ export function AgentDriftCard({ entry, onClick, fetcher }: AgentDriftCardProps)
       type="button"
       onClick={onClick}
       data-testid="drift-card"
-      className={cn(
+      className={mergeClassNames(
         "flex min-w-0 flex-col gap-2.5 rounded-lg border border-border/50 bg-card/40 p-3 text-left transition-colors hover:border-primary/40",
         entry.shouldTransition && "border-l-4 border-l-destructive",
       )}
@@ -37,11 +37,11 @@ export function AgentDriftCard({ entry, onClick, fetcher }: AgentDriftCardProps)
         <span className="min-w-0 flex-1 truncate font-mono text-xs">
           <bdi>{entry.agentId}</bdi>
         </span>
-        <span className={cn("font-mono text-sm", bucket.text)}>{score.toFixed(2)}</span>
+        <span className={mergeClassNames("font-mono text-sm", bucket.text)}>{score.toFixed(2)}</span>
         <StatusDot tone={bucket.dot} label={bucket.word} />
       </div>
       <div className="flex items-center gap-2">
-        <span className={cn("min-w-0 flex-1", bucket.text)}>
+        <span className={mergeClassNames("min-w-0 flex-1", bucket.text)}>
           <HealthSparkline values={trend} width={140} height={20} className="max-w-full" />
         </span>
         {rate && (
@@ -54,7 +54,9 @@ export function AgentDriftCard({ entry, onClick, fetcher }: AgentDriftCardProps)
       <div className="flex flex-wrap items-center gap-2 font-mono text-[10px] text-muted-foreground">
         <span>{peerReportLabel(reports)}</span>
         {entry.ulvekScore && (
-          <span className={cn("rounded px-1.5 py-0.5 uppercase tracking-wider", severityChipClass(entry.ulvekScore.severity))}>
+          <span
+            className={mergeClassNames("rounded px-1.5 py-0.5 uppercase tracking-wider", scoreSeverityChipClass(entry.ulvekScore.severity))}
+          >
             {entry.ulvekScore.severity ?? "unknown"}
           </span>
         )}

@@ -3,7 +3,7 @@
 
 import { ArrowLeft } from "lucide-react";
 import type { DriftSweepEntry } from "../../core/tables/types";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDisc } from "./agent-disc";
 import { DriftHistoryChart } from "./drift-history-chart";
@@ -50,7 +50,7 @@ export function AgentDriftDetail({ entry, onClose, fetcher }: AgentDriftDetailPr
         <h2 className="min-w-0 font-mono text-sm break-words [overflow-wrap:anywhere]">
           <bdi>{entry.agentId}</bdi>
         </h2>
-        <span className={cn("font-mono text-sm", bucket.text)}>drift score {score.toFixed(2)}</span>
+        <span className={mergeClassNames("font-mono text-sm", bucket.text)}>drift score {score.toFixed(2)}</span>
         {entry.shouldTransition && (
           <span className="rounded bg-destructive/15 px-1.5 py-0.5 font-mono text-[10px] text-destructive">transition recommended</span>
         )}

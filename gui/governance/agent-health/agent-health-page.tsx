@@ -2,7 +2,7 @@
 // 30 seconds while the page is open; the counts, one card per agent and one agent's detail.
 
 import { useEffect, useMemo, useState } from "react";
-import { cn, formatClockTime, PageFrame } from "../../core/ui";
+import { mergeClassNames, formatClockTime, PageFrame } from "../../core/ui";
 import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDriftCard } from "./agent-drift-card";
 import { AgentDriftDetail } from "./agent-drift-detail";
@@ -42,7 +42,7 @@ export function AgentHealthPage({ fetcher = routeFetcher }: AgentHealthPageProps
       <div className="mx-auto flex max-w-5xl flex-col gap-4" data-testid="agent-health">
         {selected && <AgentDriftDetail key={selected.agentId} entry={selected} onClose={() => setSelectedId(null)} fetcher={fetcher} />}
         {/* The overview stays mounted under the detail: its cards keep what they asked for. */}
-        <div hidden={!!selected} className={cn("flex flex-col gap-4", selected && "hidden")}>
+        <div hidden={!!selected} className={mergeClassNames("flex flex-col gap-4", selected && "hidden")}>
           <DriftTiles counts={bucketCounts(entries)} />
           {sorted.length === 0 ? (
             <p className="font-mono text-[11px] text-muted-foreground">no agents reporting drift data</p>

@@ -1,7 +1,7 @@
 // The score history as an inline drawing: the three bands, the score and time labels, the
 // line and one dot per sample in its band's colour.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import type { DriftSample } from "../../core/tables/types";
 import { BUCKET_STYLE } from "./drift-values";
 import { CHART, CHART_BANDS, DASHED_LINES, drawHistory, SCORE_LABELS } from "./history-chart";
@@ -53,7 +53,7 @@ export function DriftHistoryChart({ samples }: { samples: readonly DriftSample[]
       ))}
       <polyline points={drawing.line} fill="none" className="stroke-foreground/70" strokeWidth={1.5} strokeLinejoin="round" />
       {drawing.points.map((p, i) => (
-        <circle key={i} cx={p.x} cy={p.y} r={2} className={cn(BUCKET_STYLE[p.band].svgFill)} />
+        <circle key={i} cx={p.x} cy={p.y} r={2} className={mergeClassNames(BUCKET_STYLE[p.band].svgFill)} />
       ))}
     </svg>
   );

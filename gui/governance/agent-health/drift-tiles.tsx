@@ -1,6 +1,6 @@
 // The four counts of the sweep: observed, healthy, elevated and critical.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import type { BucketCounts } from "./drift-values";
 
 export function DriftTiles({ counts }: { counts: BucketCounts }) {
@@ -14,7 +14,7 @@ export function DriftTiles({ counts }: { counts: BucketCounts }) {
     <div className="grid grid-cols-2 gap-2 sm:grid-cols-4" role="list" aria-label="Drift counts">
       {tiles.map((t) => (
         <div key={t.label} role="listitem" className="rounded-md border border-border/50 bg-card/40 p-3">
-          <div className={cn("font-mono text-2xl", t.tone)}>{t.value}</div>
+          <div className={mergeClassNames("font-mono text-2xl", t.tone)}>{t.value}</div>
           <div className="text-[11px] text-muted-foreground">{t.label}</div>
         </div>
       ))}

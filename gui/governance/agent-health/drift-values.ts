@@ -74,7 +74,9 @@ export function peerReportLabel(count: number): string {
   return `${count} peer report${count === 1 ? "" : "s"}`;
 }
 
-export function severityChipClass(severity: string | undefined): string {
+/** The chip of a drift score's severity on the health cards: critical red, high yellow,
+ *  medium lighter yellow, else neutral. */
+export function scoreSeverityChipClass(severity: string | undefined): string {
   switch (severity) {
     case "critical":
       return "bg-destructive/15 text-destructive";

@@ -3,7 +3,7 @@
 
 import { ChevronDown, ChevronUp, Send } from "lucide-react";
 import { useEffect, useLayoutEffect, useRef, useState, type FormEvent, type RefObject } from "react";
-import { clamp, cn, DragHandle } from "../../core/ui";
+import { clamp, mergeClassNames, DragHandle } from "../../core/ui";
 import type { AdvisorMessage } from "./records";
 import { ADVISOR_TEXTS } from "./texts";
 
@@ -109,9 +109,12 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
             data-testid="advisor-conversation"
           >
             {messages.map((message, i) => (
-              <div key={`${message.id}-${i}`} className={cn("flex", message.from === "owner" ? "justify-end" : "justify-start")}>
+              <div
+                key={`${message.id}-${i}`}
+                className={mergeClassNames("flex", message.from === "owner" ? "justify-end" : "justify-start")}
+              >
                 <p
-                  className={cn(
+                  className={mergeClassNames(
                     "max-w-[80%] rounded-lg px-3 py-2 text-xs leading-relaxed break-words [overflow-wrap:anywhere] whitespace-pre-line",
                     message.from === "owner" ? "bg-primary/15" : "bg-muted/60",
                   )}

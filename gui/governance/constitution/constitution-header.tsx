@@ -1,4 +1,4 @@
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { complianceBadge, complianceState, formatMinutesAgo } from "./derive";
 import type { ComplianceSummary, ConstitutionMeta } from "./records";
 
@@ -34,7 +34,10 @@ export function ConstitutionHeader({ projectName, meta, compliance, boundCount, 
       </div>
       <span
         data-testid="compliance-badge"
-        className={cn("shrink-0 rounded-full border px-2.5 py-0.5 font-mono text-[11px]", BADGE_TONE[complianceState(compliance)])}
+        className={mergeClassNames(
+          "shrink-0 rounded-full border px-2.5 py-0.5 font-mono text-[11px]",
+          BADGE_TONE[complianceState(compliance)],
+        )}
       >
         {complianceBadge(compliance)}
       </span>

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, cn } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import { formatMinutesAgo, shortenHash } from "./derive";
 import type { AmendmentRecord } from "./records";
 import { SectionCard } from "./section-card";
@@ -25,7 +25,7 @@ export function HistoryCard({
         {shown.map((record, i) => (
           <li key={`${record.version}-${i}`} className="flex min-w-0 items-start gap-3 text-xs">
             <span
-              className={cn(
+              className={mergeClassNames(
                 "shrink-0 rounded-md border px-1.5 py-0.5 font-mono text-[10px]",
                 record.version === currentVersion
                   ? "border-primary/60 bg-primary/10 text-primary"

@@ -3,7 +3,7 @@
 
 import { Check, Pencil, X } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { numberDefinition, proposeNumber, proposeSwitch, switchDefinition } from "./amendments";
 import type { ConstitutionRules, PendingAmendment, RuleField } from "./records";
 import { shownValue } from "./rule-definitions";
@@ -91,9 +91,11 @@ export function SwitchRule({ field, rules, onPropose }: RuleRowProps) {
         aria-checked={on}
         aria-label={definition.label}
         onClick={() => onPropose(proposeSwitch(rules, field))}
-        className={cn("relative inline-flex h-4 w-7 shrink-0 rounded-full transition-colors", on ? "bg-primary" : "bg-muted")}
+        className={mergeClassNames("relative inline-flex h-4 w-7 shrink-0 rounded-full transition-colors", on ? "bg-primary" : "bg-muted")}
       >
-        <span className={cn("absolute top-0.5 size-3 rounded-full bg-background transition-all", on ? "left-3.5" : "left-0.5")} />
+        <span
+          className={mergeClassNames("absolute top-0.5 size-3 rounded-full bg-background transition-all", on ? "left-3.5" : "left-0.5")}
+        />
       </button>
     </FieldRow>
   );

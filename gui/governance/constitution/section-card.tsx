@@ -2,7 +2,7 @@
 
 import { Lock } from "lucide-react";
 import type { ReactNode } from "react";
-import { Button, cn } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 
 export interface LockedReason {
   text: string;
@@ -21,7 +21,7 @@ export interface SectionCardProps {
 
 export function SectionCard({ title, description, locked, className, children }: SectionCardProps) {
   return (
-    <section aria-label={title} className={cn("min-w-0 rounded-xl border border-border/60 bg-card/40 p-4", className)}>
+    <section aria-label={title} className={mergeClassNames("min-w-0 rounded-xl border border-border/60 bg-card/40 p-4", className)}>
       <header className="flex items-center justify-between gap-3">
         <h2 className="text-sm font-medium">{title}</h2>
         {locked && (

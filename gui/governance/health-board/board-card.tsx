@@ -5,7 +5,7 @@ import { useMemoryFor } from "../../core/store";
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand } from "../../core/tables/health";
 import { contextTone, HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, thresholdHealthTone } from "../../core/tables/team-health";
-import { Avatar, cn, HealthSparkline, StatusDot } from "../../core/ui";
+import { Avatar, mergeClassNames, HealthSparkline, StatusDot } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { healthTrend, personaState, statusText, TREND_LABEL, ulvekDotTone } from "./board-values";
 
@@ -39,7 +39,7 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
       type="button"
       onClick={onOpen}
       data-testid="board-card"
-      className={cn(
+      className={mergeClassNames(
         "flex min-w-0 flex-col gap-3 rounded-lg border p-4 text-left transition-colors hover:border-primary/40",
         critical ? "border-destructive/50 bg-destructive/5" : "border-border/50 bg-card/40",
       )}
@@ -60,14 +60,19 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
         </div>
         <div className="flex shrink-0 flex-col items-end gap-1">
           <span
-            className={cn(
+            className={mergeClassNames(
               "font-mono text-xl",
               health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[thresholdHealthTone(health, settings)],
             )}
           >
             {health ?? "—"}
           </span>
-          <span className={cn("rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", pickSeverityBadgeClass(state))}>
+          <span
+            className={mergeClassNames(
+              "rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
+              pickSeverityBadgeClass(state),
+            )}
+          >
             {toHealthBand(state)}
           </span>
         </div>
@@ -93,11 +98,11 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
               <span className="flex items-center gap-1.5">
                 <span className="h-1.5 w-10 overflow-hidden rounded-full bg-muted" aria-hidden="true">
                   <span
-                    className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])}
+                    className={mergeClassNames("block h-full rounded-full", HEALTH_BAR_CLASS[contextTone(ctx)])}
                     style={{ width: `${Math.min(100, Math.max(0, ctx))}%` }}
                   />
                 </span>
-                <span className={cn("font-mono", HEALTH_TEXT_CLASS[contextTone(ctx)])}>{ctx}%</span>
+                <span className={mergeClassNames("font-mono", HEALTH_TEXT_CLASS[contextTone(ctx)])}>{ctx}%</span>
               </span>
             ) : (
               <span className="text-muted-foreground">pending</span>

@@ -2,7 +2,7 @@
 
 import type { ControlRoomSettings } from "../../core/store/records";
 import { HEALTH_TEXT_CLASS, HEALTH_TONE_WORD, healthTone } from "../../core/tables/team-health";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { orgHealthTooltip, statusCountLabels, type StatusCounts } from "./board-values";
 
 export interface BoardHeaderProps {
@@ -24,13 +24,16 @@ export function BoardHeader({ health, agents, counts, settings }: BoardHeaderPro
         <span className="text-sm text-muted-foreground">Team Performance</span>
       </div>
       <div className="flex items-baseline gap-1.5" title={orgHealthTooltip(health, agents, settings)} data-testid="board-org-health">
-        <span className={cn("font-mono text-xl font-semibold", HEALTH_TEXT_CLASS[tone])}>{health}</span>
+        <span className={mergeClassNames("font-mono text-xl font-semibold", HEALTH_TEXT_CLASS[tone])}>{health}</span>
         <span className="text-[10px] text-muted-foreground">org health</span>
-        <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{HEALTH_TONE_WORD[tone]}</span>
+        <span className={mergeClassNames("text-[10px]", HEALTH_TEXT_CLASS[tone])}>{HEALTH_TONE_WORD[tone]}</span>
       </div>
       <div className="flex flex-wrap gap-x-3 font-mono text-[11px] text-muted-foreground" data-testid="board-counts">
         {statusCountLabels(counts).map((label) => (
-          <span key={label} className={cn(label.endsWith("critical") && "text-destructive", label.endsWith("alert") && "text-orange-400")}>
+          <span
+            key={label}
+            className={mergeClassNames(label.endsWith("critical") && "text-destructive", label.endsWith("alert") && "text-orange-400")}
+          >
             {label}
           </span>
         ))}

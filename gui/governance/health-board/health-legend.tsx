@@ -1,7 +1,7 @@
 // What the health bands mean, with the team's own thresholds.
 
 import type { ControlRoomSettings } from "../../core/store/records";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { healthBandRows } from "./board-values";
 
 const DOTS = ["bg-primary", "bg-orange-400", "bg-destructive"];
@@ -13,7 +13,7 @@ export function HealthLegend({ settings }: { settings: Pick<ControlRoomSettings,
       <ul className="mt-2 flex flex-col gap-2">
         {healthBandRows(settings).map((row, i) => (
           <li key={row.range} className="flex gap-2 text-xs">
-            <span className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", DOTS[i])} aria-hidden="true" />
+            <span className={mergeClassNames("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", DOTS[i])} aria-hidden="true" />
             <span>
               <span className="font-medium">{row.range}</span>
               <span className="text-muted-foreground"> {row.text}</span>

@@ -1,7 +1,7 @@
 import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSkillAssignments, useSkills } from "../../core/store";
-import { cn, rowKey } from "../../core/ui";
+import { mergeClassNames, rowKey } from "../../core/ui";
 import { LibraryRow } from "./library-row";
 import { ALL_SOURCES, filterLibrary, sourceChips, type SourceFilter } from "./skills";
 import { SKILLS_TEXTS } from "./texts";
@@ -12,7 +12,7 @@ function Chip({ active, onClick, children }: { active: boolean; onClick(): void;
       type="button"
       aria-pressed={active}
       onClick={onClick}
-      className={cn(
+      className={mergeClassNames(
         "max-w-full rounded-full border px-2.5 py-1 text-xs break-words [overflow-wrap:anywhere]",
         active ? "border-primary/60 bg-primary/10 text-primary" : "border-border/60 text-muted-foreground hover:text-foreground",
       )}

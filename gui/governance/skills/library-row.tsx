@@ -1,6 +1,6 @@
 import { Wrench } from "lucide-react";
 import type { AvatarStyle, Persona, Skill, SkillAssignment } from "../../core/store";
-import { Avatar, cn } from "../../core/ui";
+import { Avatar, mergeClassNames } from "../../core/ui";
 import { formatShortDate, harnessBadgeStyle } from "./skills";
 import { SourceBadge } from "./source-badge";
 import { SKILLS_TEXTS } from "./texts";
@@ -28,7 +28,7 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
         onClick={onToggle}
         className="flex w-full min-w-0 items-start gap-3 px-3 py-2.5 text-left"
       >
-        <Wrench className={cn("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
+        <Wrench className={mergeClassNames("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
         <span className="min-w-0 flex-1">
           <span className="flex flex-wrap items-center gap-2">
             <bdi className="text-sm break-words [overflow-wrap:anywhere]">{skill.name ?? skill.id}</bdi>

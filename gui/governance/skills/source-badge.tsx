@@ -1,4 +1,4 @@
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { harnessBadgeStyle, SOURCE_TONE_CLASS } from "./skills";
 
 /** A source's badge; `text` replaces its label (a skill's name coloured by its source). */
@@ -6,7 +6,7 @@ export function SourceBadge({ source, text, className }: { source: string | unde
   const style = harnessBadgeStyle(source);
   return (
     <span
-      className={cn(
+      className={mergeClassNames(
         "inline-block max-w-full rounded-md border px-1.5 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]",
         SOURCE_TONE_CLASS[style.tone],
         className,

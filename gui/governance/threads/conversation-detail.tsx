@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { Persona } from "../../core/store";
-import { cn, formatClockTime } from "../../core/ui";
+import { mergeClassNames, formatClockTime } from "../../core/ui";
 import { ThreadMessage } from "./thread-message";
 import { messagesInOrder, type StewardConversation } from "./threads";
 
@@ -8,7 +8,7 @@ function Fact({ label, children, danger }: { label: string; children: ReactNode;
   return (
     <div className="min-w-0">
       <dt className="font-mono text-[9px] uppercase tracking-wider text-muted-foreground">{label}</dt>
-      <dd className={cn("mt-0.5 text-xs break-words [overflow-wrap:anywhere]", danger && "text-destructive")}>{children}</dd>
+      <dd className={mergeClassNames("mt-0.5 text-xs break-words [overflow-wrap:anywhere]", danger && "text-destructive")}>{children}</dd>
     </div>
   );
 }

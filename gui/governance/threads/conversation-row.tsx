@@ -1,7 +1,7 @@
 import { ChevronDown, ChevronRight, CircleCheck, CircleDashed, TriangleAlert } from "lucide-react";
 import { Fragment } from "react";
 import type { Persona } from "../../core/store";
-import { cn, formatTimeAgo } from "../../core/ui";
+import { mergeClassNames, formatTimeAgo } from "../../core/ui";
 import { ConversationDetail } from "./conversation-detail";
 import { HarnessName } from "./harness-name";
 import { edgeOf, heldCount, roundsText, statusTone, type StewardConversation } from "./threads";
@@ -27,7 +27,7 @@ export function ConversationRow({ conversation: c, personas, expanded, now, onTo
   const held = heldCount(c);
   const participants = c.participants ?? [];
   return (
-    <li className={cn("min-w-0 rounded-lg border border-l-2 border-border/50 bg-card/30", EDGE[edgeOf(c)])}>
+    <li className={mergeClassNames("min-w-0 rounded-lg border border-l-2 border-border/50 bg-card/30", EDGE[edgeOf(c)])}>
       <button
         type="button"
         aria-expanded={expanded}
@@ -47,7 +47,7 @@ export function ConversationRow({ conversation: c, personas, expanded, now, onTo
                 <HarnessName name={name} personas={personas} />
               </Fragment>
             ))}
-            <span className={cn("font-mono text-[11px]", STATUS_TEXT[statusTone(c.status)])}>{c.status}</span>
+            <span className={mergeClassNames("font-mono text-[11px]", STATUS_TEXT[statusTone(c.status)])}>{c.status}</span>
           </span>
           <span className="mt-1 block font-mono text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
             {c.intent} · {roundsText(c.round_count)} · {c.started_at ? formatTimeAgo(c.started_at, now) : "0s ago"}

@@ -1,6 +1,6 @@
 import { ArrowUpRight, CirclePause } from "lucide-react";
 import type { Persona } from "../../core/store";
-import { cn, formatClockTime } from "../../core/ui";
+import { mergeClassNames, formatClockTime } from "../../core/ui";
 import { HarnessName } from "./harness-name";
 import { actionBadge, type StewardMessage } from "./threads";
 
@@ -15,14 +15,14 @@ export function ThreadMessage({ message, personas }: { message: StewardMessage; 
   const badge = actionBadge(message.steward_action);
   const time = message.timestamp && Number.isFinite(Date.parse(message.timestamp)) ? formatClockTime(message.timestamp) : "--:--";
   return (
-    <li className={cn("min-w-0 rounded-lg border bg-background/50 px-3 py-2", badge ? FRAME[badge] : "border-border/40")}>
+    <li className={mergeClassNames("min-w-0 rounded-lg border bg-background/50 px-3 py-2", badge ? FRAME[badge] : "border-border/40")}>
       <div className="flex flex-wrap items-center gap-x-2 gap-y-1 text-[11px]">
         <HarnessName name={message.from} personas={personas} />
         <span className="inline-flex items-baseline gap-1 text-muted-foreground">
           → <HarnessName name={message.to} personas={personas} />
         </span>
         {badge && (
-          <span className={cn("inline-flex items-center gap-1 rounded px-1.5 py-0.5 font-mono text-[10px]", BADGE[badge])}>
+          <span className={mergeClassNames("inline-flex items-center gap-1 rounded px-1.5 py-0.5 font-mono text-[10px]", BADGE[badge])}>
             {badge === "held" && <CirclePause className="size-3" aria-hidden />}
             {badge === "escalated" && <ArrowUpRight className="size-3" aria-hidden />}
             {badge}

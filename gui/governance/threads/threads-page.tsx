@@ -1,7 +1,7 @@
 // The agent-to-agent conversations the steward routes, holds or escalates, by filter.
 
 import { storeSelectors, usePersonas, useStore } from "../../core/store";
-import { cn, PageFrame, rowKey } from "../../core/ui";
+import { mergeClassNames, PageFrame, rowKey } from "../../core/ui";
 import { ConversationRow } from "./conversation-row";
 import { conversationsIn, THREAD_FILTERS } from "./threads";
 import { useThreads } from "./use-threads";
@@ -19,7 +19,7 @@ export function ThreadsPage() {
           type="button"
           aria-pressed={filter === f.id}
           onClick={() => setFilter(f.id)}
-          className={cn(
+          className={mergeClassNames(
             "rounded-full border px-2.5 py-1 text-xs",
             filter === f.id
               ? "border-primary/60 bg-primary/10 text-primary"

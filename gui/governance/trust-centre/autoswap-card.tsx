@@ -6,7 +6,7 @@ import type { AutoSwapEntry } from "../../core/store/records";
 import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { healthTone, HEALTH_TEXT_CLASS } from "../../core/tables/team-health";
-import { Avatar, cn, formatTimeAgo } from "../../core/ui";
+import { Avatar, mergeClassNames, formatTimeAgo } from "../../core/ui";
 import { SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
 import type { TrustData } from "./use-trust-data";
 
@@ -66,7 +66,9 @@ export function AutoswapCard({ data, entry, nowMs }: { data: TrustData; entry: A
           <p className="mt-1 leading-relaxed break-words">
             The <bdi>{persona.name}</bdi> you see on your team now is the replacement running on <bdi>{persona.harness}</bdi>. Available
             Vault entries and work history were inherited. Current health:{" "}
-            <span className={cn("font-mono", health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[healthTone(health)])}>
+            <span
+              className={mergeClassNames("font-mono", health === null ? "text-muted-foreground" : HEALTH_TEXT_CLASS[healthTone(health)])}
+            >
               {health ?? "pending"}
             </span>
             .

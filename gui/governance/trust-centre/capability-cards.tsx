@@ -1,7 +1,7 @@
 // The layer's four capabilities as the band reports them, with a fixed text where it has none.
 
 import { Activity, Fingerprint, Radar, ScanEye, type LucideIcon } from "lucide-react";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { CAPABILITY_CARDS } from "./trust-texts";
 import type { TrustData } from "./use-trust-data";
 
@@ -28,7 +28,7 @@ export function CapabilityCards({ data }: { data: TrustData }) {
               {card.label}
             </div>
             <p className="flex-1 text-[11px] leading-relaxed break-words text-muted-foreground">{found?.detail || card.fallback}</p>
-            <div className={cn("font-mono text-[10px]", active ? "text-primary" : "text-muted-foreground")}>
+            <div className={mergeClassNames("font-mono text-[10px]", active ? "text-primary" : "text-muted-foreground")}>
               {active ? "Active" : "Waiting for receipts"}
               {count}
             </div>

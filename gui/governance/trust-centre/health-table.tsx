@@ -3,7 +3,7 @@
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, healthTone } from "../../core/tables/team-health";
-import { Avatar, cn, rowKey } from "../../core/ui";
+import { Avatar, mergeClassNames, rowKey } from "../../core/ui";
 import { formatThousands, metricAveragesOf, metricTone } from "./trust-values";
 import type { TrustData } from "./use-trust-data";
 
@@ -15,11 +15,11 @@ function HealthBar({ health }: { health: number }) {
     <span className="flex items-center gap-2">
       <span className="h-1.5 w-16 overflow-hidden rounded-full bg-muted @max-2xl:hidden" aria-hidden="true">
         <span
-          className={cn("block h-full rounded-full", HEALTH_BAR_CLASS[tone])}
+          className={mergeClassNames("block h-full rounded-full", HEALTH_BAR_CLASS[tone])}
           style={{ width: `${Math.min(100, Math.max(0, health))}%` }}
         />
       </span>
-      <span className={cn("font-mono", HEALTH_TEXT_CLASS[tone])}>{health}</span>
+      <span className={mergeClassNames("font-mono", HEALTH_TEXT_CLASS[tone])}>{health}</span>
     </span>
   );
 }
@@ -29,14 +29,14 @@ export function HealthTable({ data }: { data: TrustData }) {
   // In a narrow column (a small window beside the inbox) the bars and avatars give way and the
   // names shorten, so every column stays in view.
   const pad = "px-2 py-1.5 @max-2xl:px-1";
-  const cell = cn(pad, "whitespace-nowrap");
+  const cell = mergeClassNames(pad, "whitespace-nowrap");
   return (
     <div className="@container overflow-x-auto rounded-md border border-border/50">
       <table className="w-full border-collapse text-left text-xs">
         <thead className="font-mono text-[9px] uppercase tracking-wider text-muted-foreground">
           <tr>
             {COLUMNS.map((c) => (
-              <th key={c} scope="col" className={cn(pad, "font-normal")}>
+              <th key={c} scope="col" className={mergeClassNames(pad, "font-normal")}>
                 {c}
               </th>
             ))}
@@ -52,7 +52,7 @@ export function HealthTable({ data }: { data: TrustData }) {
               <tr
                 key={rowKey(all, i, "roleCode")}
                 onClick={() => data.openAgent(persona.roleCode)}
-                className={cn(
+                className={mergeClassNames(
                   "cursor-pointer border-t border-border/30 hover:bg-secondary/50",
                   profile.status === "critical" && "bg-destructive/5",
                 )}
@@ -82,19 +82,19 @@ export function HealthTable({ data }: { data: TrustData }) {
                 <td className={cell}>
                   <HealthBar health={health} />
                 </td>
-                <td className={cn(cell, "font-mono", metricTone("baseline", profile.behavioralBaseline))}>
+                <td className={mergeClassNames(cell, "font-mono", metricTone("baseline", profile.behavioralBaseline))}>
                   {formatMetric(profile.behavioralBaseline)}
                 </td>
-                <td className={cn(cell, "font-mono", metricTone("scope", profile.scopeAdherence))}>
+                <td className={mergeClassNames(cell, "font-mono", metricTone("scope", profile.scopeAdherence))}>
                   {formatMetric(profile.scopeAdherence, "%")}
                 </td>
-                <td className={cn(cell, "font-mono", metricTone("context", profile.contextWindowPct))}>
+                <td className={mergeClassNames(cell, "font-mono", metricTone("context", profile.contextWindowPct))}>
                   {formatMetric(profile.contextWindowPct, "%")}
                 </td>
-                <td className={cn(cell, "font-mono")}>{formatThousands(profile.totalObservations)}</td>
+                <td className={mergeClassNames(cell, "font-mono")}>{formatThousands(profile.totalObservations)}</td>
                 <td className={cell}>
                   <span
-                    className={cn(
+                    className={mergeClassNames(
                       "inline-block whitespace-nowrap rounded px-1.5 py-0.5 font-mono text-[9px] uppercase",
                       pickSeverityBadgeClass(state),
                     )}
@@ -110,10 +110,14 @@ export function HealthTable({ data }: { data: TrustData }) {
             <td className={cell}>
               <HealthBar health={data.orgHealth} />
             </td>
-            <td className={cn(cell, "font-mono", metricTone("baseline", averages.baseline))}>{formatMetric(averages.baseline)}</td>
-            <td className={cn(cell, "font-mono", metricTone("scope", averages.scope))}>{formatMetric(averages.scope, "%")}</td>
-            <td className={cn(cell, "font-mono", metricTone("context", averages.context))}>{formatMetric(averages.context, "%")}</td>
-            <td className={cn(cell, "font-mono")}>{formatThousands(data.totalObservations)}</td>
+            <td className={mergeClassNames(cell, "font-mono", metricTone("baseline", averages.baseline))}>
+              {formatMetric(averages.baseline)}
+            </td>
+            <td className={mergeClassNames(cell, "font-mono", metricTone("scope", averages.scope))}>{formatMetric(averages.scope, "%")}</td>
+            <td className={mergeClassNames(cell, "font-mono", metricTone("context", averages.context))}>
+              {formatMetric(averages.context, "%")}
+            </td>
+            <td className={mergeClassNames(cell, "font-mono")}>{formatThousands(data.totalObservations)}</td>
             <td className={cell} />
           </tr>
         </tbody>

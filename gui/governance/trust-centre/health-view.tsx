@@ -2,7 +2,7 @@
 // figures in one table.
 
 import { HEALTH_TEXT_CLASS, HEALTH_TONE_WORD } from "../../core/tables/team-health";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { FocusHeader } from "./focus-header";
 import { HealthTable } from "./health-table";
 import { HEALTH_CLOSING, healthNote } from "./trust-texts";
@@ -27,12 +27,12 @@ export function HealthView({ data }: { data: TrustData }) {
       <TrustNote question="How is the health score calculated?">{healthNote(data.settings)}</TrustNote>
       <div className="flex flex-wrap items-end gap-6">
         <div>
-          <div className={cn("font-mono text-5xl font-semibold", HEALTH_TEXT_CLASS[data.orgTone])}>{data.orgHealth}</div>
-          <div className={cn("text-xs", HEALTH_TEXT_CLASS[data.orgTone])}>{HEALTH_TONE_WORD[data.orgTone]}</div>
+          <div className={mergeClassNames("font-mono text-5xl font-semibold", HEALTH_TEXT_CLASS[data.orgTone])}>{data.orgHealth}</div>
+          <div className={mergeClassNames("text-xs", HEALTH_TEXT_CLASS[data.orgTone])}>{HEALTH_TONE_WORD[data.orgTone]}</div>
         </div>
         {counts.map(([label, n, tone]) => (
           <div key={label}>
-            <div className={cn("font-mono text-xl", tone)}>{n}</div>
+            <div className={mergeClassNames("font-mono text-xl", tone)}>{n}</div>
             <div className="text-[11px] text-muted-foreground">{label}</div>
           </div>
         ))}

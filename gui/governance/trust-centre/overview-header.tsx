@@ -3,7 +3,7 @@
 
 import { ShieldCheck } from "lucide-react";
 import { HEALTH_TEXT_CLASS, HEALTH_TONE_WORD } from "../../core/tables/team-health";
-import { cn, StatusDot } from "../../core/ui";
+import { mergeClassNames, StatusDot } from "../../core/ui";
 import type { TrustData } from "./use-trust-data";
 
 export function OverviewHeader({ data }: { data: TrustData }) {
@@ -25,11 +25,11 @@ export function OverviewHeader({ data }: { data: TrustData }) {
         className="flex items-baseline gap-1.5 rounded-md border border-border/60 px-2 py-1 hover:bg-secondary"
         onClick={() => data.openFocus("health")}
       >
-        <span className={cn("font-mono text-lg font-semibold", HEALTH_TEXT_CLASS[orgTone])} data-testid="trust-org-health">
+        <span className={mergeClassNames("font-mono text-lg font-semibold", HEALTH_TEXT_CLASS[orgTone])} data-testid="trust-org-health">
           {orgHealth}
         </span>
         <span className="text-[10px] text-muted-foreground">org health</span>
-        <span className={cn("text-[10px]", HEALTH_TEXT_CLASS[orgTone])}>{HEALTH_TONE_WORD[orgTone]}</span>
+        <span className={mergeClassNames("text-[10px]", HEALTH_TEXT_CLASS[orgTone])}>{HEALTH_TONE_WORD[orgTone]}</span>
       </button>
       <div className="flex flex-wrap gap-x-3 font-mono text-[11px] text-muted-foreground">
         <span>{data.profiles.length.toLocaleString()} agents</span>

@@ -1,6 +1,6 @@
 // The overview's six figures, each a way into the view that explains it.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { OVERVIEW_TILES, type TileFigure, type TileTarget } from "./trust-texts";
 import type { TrustData } from "./use-trust-data";
 
@@ -36,13 +36,15 @@ export function OverviewTiles({ data }: { data: TrustData }) {
             type="button"
             title={value === 0 && tile.tipWhenZero ? tile.tipWhenZero : tile.tip}
             onClick={() => go(tile.target)}
-            className={cn(
+            className={mergeClassNames(
               "rounded-md border p-3 text-left transition-colors hover:border-primary/40",
               accented ? "border-destructive/50 bg-destructive/10" : "border-border/50 bg-card/40",
             )}
           >
-            <span className={cn("block font-mono text-xl", accented && "text-destructive")}>{value.toLocaleString()}</span>
-            <span className={cn("block text-[11px] text-muted-foreground", accented && "text-destructive underline")}>{tile.label}</span>
+            <span className={mergeClassNames("block font-mono text-xl", accented && "text-destructive")}>{value.toLocaleString()}</span>
+            <span className={mergeClassNames("block text-[11px] text-muted-foreground", accented && "text-destructive underline")}>
+              {tile.label}
+            </span>
           </button>
         );
       })}

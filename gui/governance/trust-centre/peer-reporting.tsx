@@ -1,6 +1,6 @@
 // Peer reports filed and received, per agent.
 
-import { cn, rowKey } from "../../core/ui";
+import { mergeClassNames, rowKey } from "../../core/ui";
 import { CollapsibleSection } from "./collapsible-section";
 import { PEER_REPORTING_NOTE } from "./trust-texts";
 import { peerReportTotal } from "./trust-values";
@@ -27,7 +27,7 @@ export function PeerReporting({ data }: { data: TrustData }) {
                 <bdi>{data.personaOf(profile.roleCode)?.name ?? profile.roleCode}</bdi>
               </span>
               <span className="font-mono text-[10px] text-muted-foreground">Filed {profile.peerReportsFiled ?? 0}</span>
-              <span className={cn("font-mono text-[10px]", received > 0 ? "text-destructive" : "text-muted-foreground")}>
+              <span className={mergeClassNames("font-mono text-[10px]", received > 0 ? "text-destructive" : "text-muted-foreground")}>
                 Received {received}
               </span>
             </li>

@@ -4,7 +4,7 @@
 import type { Persona } from "../../core/store/records";
 import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
-import { Avatar, cn, HealthSparkline } from "../../core/ui";
+import { Avatar, mergeClassNames, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { baselineCaption, contextCaption, metricTone, scopeCaption } from "./trust-values";
 
@@ -19,7 +19,7 @@ function Metric({ label, value, caption, tone }: { label: string; value: string;
   return (
     <div className="min-w-0">
       <div className="font-mono text-[9px] uppercase tracking-[0.14em] text-muted-foreground">{label}</div>
-      <div className={cn("font-mono text-sm", tone)}>{value}</div>
+      <div className={mergeClassNames("font-mono text-sm", tone)}>{value}</div>
       <div className="truncate text-[10px] text-muted-foreground">{caption}</div>
     </div>
   );
@@ -34,7 +34,7 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
       type="button"
       onClick={onOpen}
       data-testid="profile-card"
-      className={cn(
+      className={mergeClassNames(
         "flex min-w-0 flex-col gap-3 rounded-lg border p-3 text-left transition-colors hover:border-primary/40",
         critical ? "border-destructive/50 bg-destructive/5" : "border-border/50 bg-card/40",
       )}
@@ -50,7 +50,12 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
             {persona.harness ? ` · ${persona.harness}` : ""}
           </div>
         </div>
-        <span className={cn("shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", pickSeverityBadgeClass(state))}>
+        <span
+          className={mergeClassNames(
+            "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
+            pickSeverityBadgeClass(state),
+          )}
+        >
           {toHealthBand(state)}
         </span>
       </div>

@@ -1,6 +1,6 @@
 // The signed audit entries as the scope log: flagged ones red, the first ten when open.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { formatLocaleTime } from "../../core/ulvek/display";
 import { CollapsibleSection } from "./collapsible-section";
 import { scopeLogCount, actorName } from "./trust-values";
@@ -29,7 +29,7 @@ export function ScopeLog({ data }: { data: TrustData }) {
             return (
               <li key={entry.id} className="flex gap-2 text-xs">
                 <span
-                  className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", flagged ? "bg-destructive" : "bg-primary")}
+                  className={mergeClassNames("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", flagged ? "bg-destructive" : "bg-primary")}
                   aria-hidden="true"
                 />
                 <div className="min-w-0 flex-1">
@@ -38,7 +38,7 @@ export function ScopeLog({ data }: { data: TrustData }) {
                       <bdi>{entry.sentence}</bdi>
                     </span>
                     <span
-                      className={cn(
+                      className={mergeClassNames(
                         "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase",
                         flagged ? "bg-destructive/15 text-destructive" : "bg-primary/15 text-primary",
                       )}

@@ -1,7 +1,7 @@
 // A profile's six behavioural signals: label, a bar of value × 100 %, the value and its band,
 // coloured by band, each with its hint.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS } from "../../core/tables/team-health";
 import { SIGNAL_HINTS } from "./trust-texts";
 import { SIGNAL_TONE, signalRowsOf } from "./trust-values";
@@ -23,12 +23,14 @@ export function SignalRows({ signals, hints }: SignalRowsProps) {
           <li key={row.label} className="text-xs">
             <div className="flex items-baseline gap-2">
               <span className="min-w-0 flex-1 truncate font-medium">{row.label}</span>
-              <span className={cn("font-mono", HEALTH_TEXT_CLASS[tone])}>{row.value.toFixed(2)}</span>
-              <span className={cn("w-14 text-right font-mono text-[10px] uppercase", HEALTH_TEXT_CLASS[tone])}>{row.status}</span>
+              <span className={mergeClassNames("font-mono", HEALTH_TEXT_CLASS[tone])}>{row.value.toFixed(2)}</span>
+              <span className={mergeClassNames("w-14 text-right font-mono text-[10px] uppercase", HEALTH_TEXT_CLASS[tone])}>
+                {row.status}
+              </span>
             </div>
             <div className="mt-1 h-1.5 overflow-hidden rounded-full bg-muted" aria-hidden="true">
               <div
-                className={cn("h-full rounded-full", HEALTH_BAR_CLASS[tone])}
+                className={mergeClassNames("h-full rounded-full", HEALTH_BAR_CLASS[tone])}
                 style={{ width: `${Math.min(100, Math.max(0, row.value * 100))}%` }}
               />
             </div>

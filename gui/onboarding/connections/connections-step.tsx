@@ -3,7 +3,7 @@ import { DEVELOPER_POSTURES } from "../steps/catalogue";
 import { ModelStrip } from "../steps/model-strip";
 import { StepFrame, type StepNav } from "../steps/step-frame";
 import { TextField } from "../steps/text-field";
-import { cn } from "../wizard/kit";
+import { mergeClassNames } from "../wizard/kit";
 import type { WizardAction } from "../wizard/reducer";
 import type { WizardState } from "../wizard/state";
 import { connectedLabel, type ConnectionsAction, type ConnectionsStepState } from "./connections";
@@ -128,7 +128,7 @@ function DeveloperLane(props: ConnectionsStepProps) {
             type="button"
             role="radio"
             aria-checked={posture === p.id}
-            className={cn("wz-dev-persona-card", posture === p.id && "selected")}
+            className={mergeClassNames("wz-dev-persona-card", posture === p.id && "selected")}
             onClick={() => dispatch({ type: "setStyle", style: p.id })}
           >
             <span className="wz-dev-persona-radio" aria-hidden="true" />
@@ -188,7 +188,7 @@ function OptionalImport(props: ConnectionsStepProps) {
       </div>
       <button
         type="button"
-        className={cn("wz-btn wz-btn-secondary", step.startedOpen && "selected")}
+        className={mergeClassNames("wz-btn wz-btn-secondary", step.startedOpen && "selected")}
         aria-expanded={step.startedOpen}
         onClick={() => stepDispatch({ type: "toggleStarted" })}
       >

@@ -1,5 +1,5 @@
 import { PROVIDER_CATEGORIES, providerById, providersIn } from "../steps/providers";
-import { BrandIcon, cn } from "../wizard/kit";
+import { BrandIcon, mergeClassNames } from "../wizard/kit";
 import type { ConnectionsAction, ConnectionsStepState } from "./connections";
 
 export interface ProviderCatalogueProps {
@@ -47,7 +47,7 @@ export function ProviderCatalogue({ state, dispatch }: ProviderCatalogueProps) {
                   key={entry.id}
                   type="button"
                   aria-pressed={selected}
-                  className={cn("wz-harness-item wz-harness-chip", selected && "selected")}
+                  className={mergeClassNames("wz-harness-item wz-harness-chip", selected && "selected")}
                   onClick={() => dispatch({ type: "toggle", id: entry.id })}
                 >
                   <BrandIcon icon={entry.icon} className="icon" />

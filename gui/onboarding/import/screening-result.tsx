@@ -1,7 +1,7 @@
 // The screened session: each check, ZELK's recommendation, and the owner's verdict.
 
 import { AlertTriangle, Check, X } from "lucide-react";
-import { cn, ErrorNote } from "../../core/ui";
+import { mergeClassNames, ErrorNote } from "../../core/ui";
 import { recommendationText, VERDICTS, verdictHeading, verdictText, type ScreenView, type ViewCheck } from "./screening";
 import type { ImportScreenState } from "./use-import-screen";
 
@@ -14,7 +14,7 @@ function CheckRow({ check }: { check: ViewCheck }) {
       data-finding={check.finding}
       data-outcome={check.outcome}
     >
-      <Icon className={cn("mt-0.5 h-4 w-4 shrink-0", colour)} aria-label={check.outcome} />
+      <Icon className={mergeClassNames("mt-0.5 h-4 w-4 shrink-0", colour)} aria-label={check.outcome} />
       <span className="min-w-0 text-sm [overflow-wrap:anywhere]">
         <bdi>{check.detail}</bdi>
         {check.metric !== undefined && (
@@ -54,7 +54,7 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
             type="button"
             aria-pressed={screen.verdict === v.verdict}
             disabled={screen.filing || screen.filed}
-            className={cn(
+            className={mergeClassNames(
               "rounded-md border px-3 py-1.5 text-xs",
               v.verdict === "override" ? "border-destructive/50 text-destructive" : "border-border",
               screen.verdict === v.verdict && "bg-secondary",
@@ -67,14 +67,14 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
       </div>
       {chosen && (
         <div
-          className={cn(
+          className={mergeClassNames(
             "flex flex-col gap-2 rounded-md border px-3 py-3",
             chosen.verdict === "override" ? "border-destructive/50" : "border-border",
           )}
           data-testid="verdict-panel"
         >
           <div
-            className={cn(
+            className={mergeClassNames(
               "font-mono text-[10px] uppercase tracking-[0.16em]",
               chosen.verdict === "override" ? "text-destructive" : "text-primary",
             )}

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, type KeyboardEvent, type PointerEvent } from "react";
-import { Avatar, cn } from "../wizard/kit";
+import { Avatar, mergeClassNames } from "../wizard/kit";
 import {
   clampTeaserWidth,
   previewAvatarSeed,
@@ -53,7 +53,7 @@ export function PreviewPanel(props: PreviewPanelProps) {
   const copy = previewCopy(props);
   const developer = props.intent === "developer";
   return (
-    <aside ref={panel} className={cn("wz-teaser", developer && "developer")} aria-label="ZELK Live preview">
+    <aside ref={panel} className={mergeClassNames("wz-teaser", developer && "developer")} aria-label="ZELK Live preview">
       <div
         className="wz-teaser-resizer"
         role="separator"

@@ -1,4 +1,4 @@
-import { Avatar, cn } from "../wizard/kit";
+import { Avatar, mergeClassNames } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { AVATAR_STYLES, avatarOptions, chosenAvatarSuffix } from "./catalogue";
 
@@ -24,7 +24,7 @@ export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps
             type="button"
             role="tab"
             aria-selected={s.id === style}
-            className={cn("wz-avatar-style-tab", s.id === style && "selected")}
+            className={mergeClassNames("wz-avatar-style-tab", s.id === style && "selected")}
             onClick={() => onChoose(chosenSeed, s.id)}
           >
             {s.label}
@@ -37,7 +37,7 @@ export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps
             key={o.suffix}
             type="button"
             aria-label={`Choose ${word} avatar ${o.label}`}
-            className={cn("wz-owner-avatar-choice", o.suffix === chosen && "selected")}
+            className={mergeClassNames("wz-owner-avatar-choice", o.suffix === chosen && "selected")}
             onClick={() => onChoose(o.seed, style)}
           >
             <Avatar seed={o.seed} style={style} className="h-full w-full" />

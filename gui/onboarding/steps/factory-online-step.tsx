@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useState } from "react";
 import type { PlannedAgent } from "../../core/planning/records";
-import { cn } from "../wizard/kit";
+import { mergeClassNames } from "../wizard/kit";
 import { buildFactoryLog, factorySchedule, RUNNING_STRIP, sessionFolderNote } from "./factory-timeline";
 
 export interface FactoryOnlineProps {
@@ -47,7 +47,7 @@ export function FactoryOnlineStep({ team, projectName, onDone }: FactoryOnlinePr
           {log.slice(0, shown).map((line, i) => {
             const running = i === shown - 1 && line.open;
             return (
-              <div key={i} className={cn("wz-log-line", running && "active")}>
+              <div key={i} className={mergeClassNames("wz-log-line", running && "active")}>
                 <span className="ts">{line.time}</span>
                 <span className="icon">{running ? "..." : "ok"}</span>
                 <span className="msg">

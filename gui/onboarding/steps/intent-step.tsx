@@ -1,5 +1,5 @@
 import { needsBeginnerGuide } from "../../core/planning/planner";
-import { cn } from "../wizard/kit";
+import { mergeClassNames } from "../wizard/kit";
 import { GRID_INTENT_COUNT, INTENTS } from "./catalogue";
 import { StepFrame } from "./step-frame";
 import type { StepProps } from "./step-props";
@@ -25,7 +25,7 @@ export function IntentStep({ state, dispatch, nav }: StepProps) {
               key={intent.id}
               type="button"
               aria-pressed={selected}
-              className={cn("wz-category", selected && "selected")}
+              className={mergeClassNames("wz-category", selected && "selected")}
               onClick={() => dispatch({ type: "chooseIntent", intent: intent.id })}
             >
               <span className="wz-cat-icon">
@@ -37,7 +37,7 @@ export function IntentStep({ state, dispatch, nav }: StepProps) {
           );
         })}
       </div>
-      <div className={cn("wz-freeform-intent", state.intent === "other" && "selected")}>
+      <div className={mergeClassNames("wz-freeform-intent", state.intent === "other" && "selected")}>
         <div className="wz-freeform-intent-head">
           <span className="wz-freeform-intent-title">Not sure?</span>
           <span className="wz-freeform-intent-copy">
@@ -53,7 +53,11 @@ export function IntentStep({ state, dispatch, nav }: StepProps) {
           onChange={(e) => dispatch({ type: "setFreeText", text: e.target.value })}
         />
       </div>
-      <button type="button" className={cn("wz-dev-lane", compact && "compact")} onClick={() => dispatch({ type: "developerLane" })}>
+      <button
+        type="button"
+        className={mergeClassNames("wz-dev-lane", compact && "compact")}
+        onClick={() => dispatch({ type: "developerLane" })}
+      >
         <span className="wz-dev-lane-kicker">Developer fast lane</span>
         <span className="wz-dev-lane-title">
           {compact ? "Building with code or bringing repos?" : "Bring your tools, models, keys, skills, and active agent work."}

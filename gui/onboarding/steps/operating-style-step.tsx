@@ -1,5 +1,5 @@
 import { isPetCareBeginner } from "../../core/planning/planner";
-import { cn } from "../wizard/kit";
+import { mergeClassNames } from "../wizard/kit";
 import { OPERATING_STYLES } from "./catalogue";
 import { StepFrame } from "./step-frame";
 import type { StepProps } from "./step-props";
@@ -52,20 +52,20 @@ export function OperatingStyleStep({ state, dispatch, nav }: StepProps) {
               type="button"
               role="radio"
               aria-checked={selected}
-              className={cn("wz-style-option", selected && "selected")}
+              className={mergeClassNames("wz-style-option", selected && "selected")}
               onClick={() => dispatch({ type: "setStyle", style: s.id })}
             >
               <span className="wz-style-radio" aria-hidden="true" />
               <span className="wz-style-info">
                 <span className="wz-style-name-row">
                   <span className="wz-style-name">{s.name}</span>
-                  <span className={cn("wz-style-tag", s.recommended && "recommended")}>{s.tag}</span>
+                  <span className={mergeClassNames("wz-style-tag", s.recommended && "recommended")}>{s.tag}</span>
                 </span>
                 <span className="wz-style-desc">{s.description}</span>
               </span>
               <span className="wz-style-vis" aria-hidden="true">
                 {[1, 2, 3, 4, 5].map((n) => (
-                  <span key={n} className={cn("wz-bar-segment", n <= s.meter && "on")} />
+                  <span key={n} className={mergeClassNames("wz-bar-segment", n <= s.meter && "on")} />
                 ))}
               </span>
             </button>

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import type { PlannedAgent } from "../../core/planning/records";
-import { Avatar, cn } from "../wizard/kit";
+import { Avatar, mergeClassNames } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { StepFrame, type StepNav } from "./step-frame";
 import { harnessFamily, jdSection, revealSchedule, teamSummary } from "./team-reveal";
@@ -41,7 +41,7 @@ function AgentCard({ agent, avatarStyle, developer }: { agent: PlannedAgent; ava
   const summary = jdSection(agent.jd, "Role summary") ?? agent.jd;
   const context = jdSection(agent.jd, "Project context");
   return (
-    <div className={cn("wz-agent-card rise", agent.isCoS && "cos")}>
+    <div className={mergeClassNames("wz-agent-card rise", agent.isCoS && "cos")}>
       <Avatar className="wz-agent-avatar" seed={agent.name} style={avatarStyle} />
       <div className="wz-agent-info">
         <div className="wz-agent-name-row">
@@ -53,7 +53,7 @@ function AgentCard({ agent, avatarStyle, developer }: { agent: PlannedAgent; ava
         <p className="wz-agent-jd">{summary}</p>
         {context ? <p className="wz-agent-context">Context: {context}</p> : null}
         <div className="wz-agent-meta-row">
-          <span className={cn("wz-harness-tag", harnessFamily(agent.harness))}>{agent.harness}</span>
+          <span className={mergeClassNames("wz-harness-tag", harnessFamily(agent.harness))}>{agent.harness}</span>
           {developer ? (
             <>
               <button

@@ -1,4 +1,4 @@
-import { cn } from "../wizard/kit";
+import { mergeClassNames } from "../wizard/kit";
 import { TITLE_CHOICES } from "./catalogue";
 import { StepFrame } from "./step-frame";
 import { TextField } from "./text-field";
@@ -30,7 +30,7 @@ export function YourRoleStep({ state, dispatch, nav }: StepProps) {
               key={title}
               type="button"
               aria-pressed={state.userTitle === title}
-              className={cn("wz-harness-chip", state.userTitle === title && "selected")}
+              className={mergeClassNames("wz-harness-chip", state.userTitle === title && "selected")}
               onClick={() => dispatch({ type: "setUserTitle", text: title })}
             >
               {title}

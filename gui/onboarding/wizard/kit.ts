@@ -1,2 +1,2 @@
 // The UI-kit pieces the wizard uses, in one place.
-export { Avatar, BrandIcon, BrandLockup, cn } from "../../core/ui";
+export { Avatar, BrandIcon, BrandLockup, mergeClassNames } from "../../core/ui";

@@ -1,4 +1,4 @@
-import { BrandLockup, cn } from "./kit";
+import { BrandLockup, mergeClassNames } from "./kit";
 import type { WizardAction } from "./reducer";
 import { buildRail } from "./steps";
 
@@ -39,14 +39,14 @@ export function WizardRail({ intent, stepIndex, savedNotice, dispatch }: WizardR
         <div className="wz-sidebar-progress-label">{rail.progressLabel}</div>
       </div>
       {rail.phases.map((phase) => (
-        <div key={phase.phase} className={cn("wz-phase", phase.current && "current", phase.done && "done")}>
+        <div key={phase.phase} className={mergeClassNames("wz-phase", phase.current && "current", phase.done && "done")}>
           <div className="wz-phase-title">{phase.phase}</div>
           <ol className="wz-step-list">
             {phase.steps.map((s) => (
               <li key={s.id}>
                 <button
                   type="button"
-                  className={cn("wz-step", s.current && "current", s.done && "done clickable")}
+                  className={mergeClassNames("wz-step", s.current && "current", s.done && "done clickable")}
                   aria-current={s.current ? "step" : undefined}
                   disabled={!s.done}
                   onClick={() => s.done && dispatch({ type: "goTo", step: s.id })}

@@ -1,7 +1,7 @@
 // Health & drift: the rolling health, the thresholds, and whether ULVEK is watching closely.
 
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
-import { cn, Eyebrow, HealthSparkline, labelPersonaStatus, pickStatusTone } from "../../core/ui";
+import { mergeClassNames, Eyebrow, HealthSparkline, labelPersonaStatus, pickStatusTone } from "../../core/ui";
 
 export function AgentHealthTab({ persona, settings }: { persona: Persona; settings: ControlRoomSettings }) {
   const destructive = pickStatusTone(persona.status) === "destructive";
@@ -11,7 +11,9 @@ export function AgentHealthTab({ persona, settings }: { persona: Persona; settin
       <section aria-label="Health" className="rounded-lg border border-border/60 bg-card/40 p-4">
         <Eyebrow>rolling 60-minute health</Eyebrow>
         <div className="mt-2 flex items-center gap-4">
-          <span className={cn("text-3xl font-medium tabular-nums", destructive && "text-destructive")}>{persona.health ?? ""}</span>
+          <span className={mergeClassNames("text-3xl font-medium tabular-nums", destructive && "text-destructive")}>
+            {persona.health ?? ""}
+          </span>
           <span className={destructive ? "text-destructive" : "text-primary"}>
             <HealthSparkline values={persona.healthSparkline ?? []} width={220} height={48} drifting={destructive} />
           </span>

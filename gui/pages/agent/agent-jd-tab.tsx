@@ -2,7 +2,7 @@
 
 import { Printer } from "lucide-react";
 import type { JdVersion } from "../../core/store/records";
-import { Button, cn } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import { Card } from "./card";
 import { JdBodyView } from "./jd-body-view";
 
@@ -41,7 +41,7 @@ export function AgentJdTab({ activeJd, history, print = () => window.print() }: 
               </span>
               <span className="min-w-0 flex-1 truncate">{version.changeNote || (version.isActive ? "active" : "previous")}</span>
               {version.isActive && (
-                <span className={cn("shrink-0 rounded-full bg-primary/15 px-2 py-0.5 text-[10px] text-primary")}>active</span>
+                <span className={mergeClassNames("shrink-0 rounded-full bg-primary/15 px-2 py-0.5 text-[10px] text-primary")}>active</span>
               )}
             </li>
           ))}

@@ -1,7 +1,7 @@
 // Overview: skills, context window, memory, and the latest source activity, activity and memory.
 
 import type { AuditEntry, MemoryEntry, Persona, Skill } from "../../core/store/records";
-import { cn, rowKey } from "../../core/ui";
+import { mergeClassNames, rowKey } from "../../core/ui";
 import { Card } from "./card";
 import { RecentActivity, RecentMemory, SourceActivity } from "./overview-activity";
 
@@ -48,7 +48,7 @@ function MemoryCard({ memory }: { memory: readonly MemoryEntry[] }) {
           {memory.slice(0, 3).map((entry, i, all) => (
             <li key={rowKey(all, i, "id")} className="flex min-w-0 items-center gap-2 text-xs">
               <span
-                className={cn("h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")}
+                className={mergeClassNames("h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")}
                 aria-hidden="true"
               />
               <span className="min-w-0 flex-1 truncate">{entry.title}</span>

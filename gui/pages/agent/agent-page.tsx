@@ -12,7 +12,7 @@ import {
   useSkillsForHarness,
   useSkillsForPersona,
 } from "../../core/store";
-import { cn, PageFrame, rowKey } from "../../core/ui";
+import { mergeClassNames, PageFrame, rowKey } from "../../core/ui";
 import { AgentAuditTab } from "./agent-audit-tab";
 import { AgentHealthTab } from "./agent-health-tab";
 import { AgentJdTab } from "./agent-jd-tab";
@@ -56,7 +56,7 @@ export function AgentPage({ roleCode }: { roleCode: string }) {
               type="button"
               role="tab"
               aria-selected={tab === entry.id}
-              className={cn(
+              className={mergeClassNames(
                 "-mb-px border-b-2 px-3 py-2 text-xs",
                 tab === entry.id ? "border-primary text-foreground" : "border-transparent text-muted-foreground hover:text-foreground",
               )}

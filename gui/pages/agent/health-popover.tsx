@@ -2,7 +2,7 @@
 // A press anywhere outside the panel, or Escape, closes it.
 
 import { useEffect, useRef, useState } from "react";
-import { cn, HealthSparkline, useCloseOnEscape } from "../../core/ui";
+import { mergeClassNames, HealthSparkline, useCloseOnEscape } from "../../core/ui";
 import { healthObservations } from "./health-observations";
 
 export function HealthPopover({ samples, health }: { samples: readonly number[]; health?: number }) {
@@ -56,7 +56,9 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
               {rows.map((row) => (
                 <tr key={row.key} className="border-t border-border/40">
                   <td className="py-0.5 text-muted-foreground">{row.time}</td>
-                  <td className={cn("py-0.5 text-right font-mono tabular-nums", row.low && "text-destructive")}>{row.score}</td>
+                  <td className={mergeClassNames("py-0.5 text-right font-mono tabular-nums", row.low && "text-destructive")}>
+                    {row.score}
+                  </td>
                   <td className="py-0.5 text-right font-mono tabular-nums text-muted-foreground">{row.change}</td>
                   <td className="py-0.5 pl-2 text-muted-foreground">{row.note}</td>
                 </tr>

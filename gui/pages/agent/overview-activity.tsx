@@ -2,7 +2,7 @@
 
 import type { ReactNode } from "react";
 import type { AuditEntry, MemoryEntry } from "../../core/store/records";
-import { cn, formatClockTime, rowKey } from "../../core/ui";
+import { mergeClassNames, formatClockTime, rowKey } from "../../core/ui";
 import { auditMetaLine } from "./agent-texts";
 import { Card } from "./card";
 
@@ -23,7 +23,7 @@ function LatestList<T extends { id: string }>(props: {
       ) : (
         <ul className="flex flex-col gap-1.5">
           {props.entries.slice(0, SHOWN).map((entry, i, all) => (
-            <li key={rowKey(all, i, "id")} className={cn("text-xs", props.rowClass)}>
+            <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", props.rowClass)}>
               {props.row(entry)}
             </li>
           ))}
@@ -43,11 +43,11 @@ export function SourceActivity({ audit, harness }: { audit: readonly AuditEntry[
       row={(entry) => (
         <>
           <span
-            className={cn("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")}
+            className={mergeClassNames("mt-1 h-2 w-2 shrink-0 rounded-full border border-primary", entry.signature && "bg-primary")}
             aria-hidden="true"
           />
           <span className="min-w-0 flex-1">
-            <span className={cn("text-[11px] text-muted-foreground", WRAP)}>{harness} </span>
+            <span className={mergeClassNames("text-[11px] text-muted-foreground", WRAP)}>{harness} </span>
             <span className={WRAP}>{entry.sentence}</span>
             {entry.signature && <span className="block font-mono text-[10px] text-muted-foreground">sig {entry.signature}</span>}
           </span>
@@ -84,8 +84,8 @@ export function RecentMemory({ memory }: { memory: readonly MemoryEntry[] }) {
       empty="Nothing in the Vault yet."
       row={(entry) => (
         <>
-          <div className={cn("font-medium", WRAP)}>{entry.title}</div>
-          {entry.excerpt && <div className={cn("text-muted-foreground", WRAP)}>{entry.excerpt}</div>}
+          <div className={mergeClassNames("font-medium", WRAP)}>{entry.title}</div>
+          {entry.excerpt && <div className={mergeClassNames("text-muted-foreground", WRAP)}>{entry.excerpt}</div>}
           <div className="text-[11px] text-muted-foreground">
             {entry.kind}
             {entry.inherited && " · inherited"}

@@ -2,7 +2,7 @@
 
 import type { ReactNode } from "react";
 import type { AvatarStyle, JdVersion, MemoryEntry, Persona } from "../../core/store/records";
-import { Avatar, cn, labelPersonaStatus, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, mergeClassNames, labelPersonaStatus, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { activeJdLabel, memoryCellLines } from "./agent-texts";
 import { HealthPopover } from "./health-popover";
 
@@ -40,7 +40,7 @@ export function SummaryStrip({ persona, avatarStyle, memory, activeJd }: Summary
       <Cell label="status">
         <Avatar seed={persona.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
         <StatusDot tone={tone} />
-        <span className={cn("truncate rounded-full px-2 py-0.5 text-[11px]", PILL[tone])}>
+        <span className={mergeClassNames("truncate rounded-full px-2 py-0.5 text-[11px]", PILL[tone])}>
           {labelPersonaStatus(persona.status) ?? persona.status}
         </span>
       </Cell>

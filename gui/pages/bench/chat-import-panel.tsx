@@ -2,7 +2,7 @@
 
 import { Loader2 } from "lucide-react";
 import { storeSelectors, useStore } from "../../core/store";
-import { cn, ErrorNote, formatTimeAgo } from "../../core/ui";
+import { mergeClassNames, ErrorNote, formatTimeAgo } from "../../core/ui";
 import type { OpenProjectCalls } from "../../core/planning/open-project";
 import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import { candidateMetaLine, MAX_SELECTED, noticeText, scanHeader, type ChatCandidate } from "./chat-import";
@@ -32,7 +32,12 @@ export function ChatImportPanel({ effects }: { effects?: Pick<OpenProjectCalls, 
       )}
       <ErrorNote text={chat.error} />
       <div className="flex flex-wrap items-center gap-2">
-        <button type="button" className={cn(PRIMARY_BUTTON, "flex items-center gap-1.5")} disabled={chat.scanning} onClick={chat.scanFirst}>
+        <button
+          type="button"
+          className={mergeClassNames(PRIMARY_BUTTON, "flex items-center gap-1.5")}
+          disabled={chat.scanning}
+          onClick={chat.scanFirst}
+        >
           {chat.scanning && <Loader2 className="h-3 w-3 animate-spin" aria-hidden="true" />}
           {chat.path.trim() === "" ? "Find Past Chats" : "Scan Path"}
         </button>
@@ -125,14 +130,14 @@ function CandidateRow({ candidate: c, picked, disabled, nowMs, onToggle }: Candi
         aria-pressed={picked}
         disabled={disabled}
         data-candidate={c.id}
-        className={cn(
+        className={mergeClassNames(
           "flex w-full min-w-0 items-start gap-3 rounded-md border px-3 py-2 text-left disabled:opacity-50",
           picked ? "border-primary/60 bg-primary/10" : "border-border hover:bg-secondary",
         )}
         onClick={onToggle}
       >
         <span
-          className={cn(
+          className={mergeClassNames(
             "flex h-7 w-7 shrink-0 items-center justify-center rounded-full font-mono text-[10px]",
             picked ? "bg-primary text-primary-foreground" : "bg-secondary text-foreground",
           )}

@@ -1,6 +1,6 @@
 // "Connect a harness": pick a provider and save its key for future work.
 
-import { Button, cn } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import { CONNECT_PROVIDERS, type ConnectProvider } from "./connect-providers";
 import type { WorkImport } from "./use-work-import";
@@ -46,7 +46,7 @@ export function ConnectHarness({ work }: { work: WorkImport }) {
             type="button"
             role="radio"
             aria-checked={p.id === work.provider}
-            className={cn(
+            className={mergeClassNames(
               "flex flex-col items-start rounded-md border px-3 py-2 text-left",
               p.id === work.provider ? "border-primary/60 bg-primary/10" : "border-border hover:bg-secondary",
             )}
@@ -67,7 +67,7 @@ export function ConnectHarness({ work }: { work: WorkImport }) {
         type="password"
         autoComplete="off"
         aria-label="API key"
-        className={cn(FIELD, "font-mono")}
+        className={mergeClassNames(FIELD, "font-mono")}
         placeholder={choice?.keyPlaceholder ?? "API key"}
         value={work.key}
         onChange={(e) => work.setKey(e.target.value)}

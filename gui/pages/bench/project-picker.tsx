@@ -1,5 +1,5 @@
 import { projectMetaLine, useProject, useProjects } from "../../core/store";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 
 /** Every project, the current one marked; picking one hands its id back. */
 export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
@@ -14,7 +14,7 @@ export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
         <li key={p.id}>
           <button
             type="button"
-            className={cn("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === current.id && "bg-primary/10")}
+            className={mergeClassNames("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === current.id && "bg-primary/10")}
             onClick={() => onPick(p.id)}
           >
             <span className="flex items-baseline justify-between gap-2">

@@ -3,7 +3,7 @@
 
 import { mapInFlight } from "../../core/api";
 import type { RouteFetcher } from "../../core/api/polls";
-import { roleCodeForRole } from "../../core/tables/drift";
+import { roleCodeFor } from "../../core/store/role-codes";
 import { readDriftHistory, readDriftSweep, readReceiptHistory, readUsageReport } from "../../core/tables/read-replies";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
 import { readRoleRecords } from "../../core/store/read-records";
@@ -31,7 +31,8 @@ export async function runDriftPoll(fetchRoute: RouteFetcher): Promise<DriftPollR
   const agentIdByRoleCode: Record<string, string> = {};
   for (const role of roles) {
     if (role.current_agent_id) {
-      agentIdByRoleCode[roleCodeForRole(role, roles)] = role.current_agent_id;
+      // A slug the list lacks is written with the position 00 here.
+      agentIdByRoleCode[roleCodeFor(role.role_slug, role.title, roles, 0)] = role.current_agent_id;
     }
   }
   const agentIds = [...new Set(Object.values(agentIdByRoleCode))];

@@ -4,7 +4,7 @@ import type { OperatingLane, OperatingModel } from "../../core/operating/types";
 import type { CenterPanel } from "../../core/store/records";
 import { renderLaneIcon } from "../../core/tables/lane-icons";
 import { pickCardToneClass } from "../../core/tables/tasks";
-import { cn, Eyebrow } from "../../core/ui";
+import { mergeClassNames, Eyebrow } from "../../core/ui";
 import { operatingLanePanel, proofSignalPanel } from "./panel-links";
 
 function LaneCard({ lane, withIcon = false, onOpen }: { lane: OperatingLane; withIcon?: boolean; onOpen: () => void }) {
@@ -12,7 +12,7 @@ function LaneCard({ lane, withIcon = false, onOpen }: { lane: OperatingLane; wit
     <button
       type="button"
       title={`${lane.detail} ${lane.evidence}`}
-      className={cn("rounded-md border p-2 text-left", pickCardToneClass(lane.tone))}
+      className={mergeClassNames("rounded-md border p-2 text-left", pickCardToneClass(lane.tone))}
       onClick={onOpen}
     >
       <span className="flex items-center gap-1 text-[11px] text-muted-foreground">

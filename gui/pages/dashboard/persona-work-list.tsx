@@ -4,7 +4,7 @@
 import { Check, Minus } from "lucide-react";
 import { memo, useMemo } from "react";
 import type { CenterPanel, Persona, TodayBrief } from "../../core/store/records";
-import { cn, Eyebrow, formatTimeAgo, pickStatusTone, RowsInView, StatusDot } from "../../core/ui";
+import { mergeClassNames, Eyebrow, formatTimeAgo, pickStatusTone, RowsInView, StatusDot } from "../../core/ui";
 
 /** A row with the gap after it, in px (a big team is drawn as its rows come into view). */
 const ROW_PITCH = 26;
@@ -91,7 +91,7 @@ const PersonaWorkRow = memo(function PersonaWorkRow({
     <li>
       <button
         type="button"
-        className={cn(
+        className={mergeClassNames(
           "flex w-full items-center gap-2 rounded px-2 py-1 text-left text-xs hover:bg-secondary",
           drifting && "bg-destructive/10",
         )}

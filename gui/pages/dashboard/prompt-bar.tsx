@@ -3,7 +3,7 @@
 import { Send } from "lucide-react";
 import { useState } from "react";
 import type { Persona } from "../../core/store/records";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { AttachButtons } from "./attach-buttons";
 import { AttachmentList } from "./attachment-list";
 import { canSend, chooseRecipient, composeMessage, placeholderOf, TEAM_TARGET, targetLabelOf, type Recipient } from "./prompt";
@@ -65,7 +65,10 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
           type="button"
           aria-label="Send"
           disabled={!sendable}
-          className={cn("rounded-md p-1.5", sendable ? "bg-primary text-primary-foreground" : "text-muted-foreground opacity-50")}
+          className={mergeClassNames(
+            "rounded-md p-1.5",
+            sendable ? "bg-primary text-primary-foreground" : "text-muted-foreground opacity-50",
+          )}
           onClick={send}
         >
           <Send className="h-4 w-4" />

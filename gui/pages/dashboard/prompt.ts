@@ -46,7 +46,7 @@ export function composeMessage(prompt: string, attachments: readonly Attachment[
 export type Recipient = { kind: "team" } | { kind: "persona"; roleCode: string };
 
 /** The persona whose full name or first name is this name (any case). */
-export function personaByName(personas: readonly Persona[], name: string): Persona | undefined {
+export function personaByFirstOrFullNameAnyCase(personas: readonly Persona[], name: string): Persona | undefined {
   const wanted = name.trim().toLowerCase();
   if (!wanted) return undefined;
   return personas.find((p) => {
@@ -64,7 +64,7 @@ export function chooseRecipient(options: {
 }): Recipient {
   const { artifactOpen, artifactCreator, target, personas } = options;
   if (!artifactOpen && target === TEAM_TARGET) return { kind: "team" };
-  const creator = artifactOpen && artifactCreator ? personaByName(personas, artifactCreator) : undefined;
+  const creator = artifactOpen && artifactCreator ? personaByFirstOrFullNameAnyCase(personas, artifactCreator) : undefined;
   if (creator) return { kind: "persona", roleCode: creator.roleCode };
   if (artifactOpen || target === TEAM_TARGET || target === HELP_TARGET) return { kind: "persona", roleCode: "[COS]" };
   return { kind: "persona", roleCode: target };

@@ -1,7 +1,7 @@
 // One message of the work log; an escalation carries an accent bar and stronger text.
 
 import type { AvatarStyle, ChannelMessage, Persona } from "../../core/store/records";
-import { Avatar, cn, formatClockTime } from "../../core/ui";
+import { Avatar, mergeClassNames, formatClockTime } from "../../core/ui";
 
 export interface ChannelRowProps {
   message: ChannelMessage;
@@ -14,7 +14,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
   const name = message.fromName ?? sender?.name ?? "";
   return (
     <li
-      className={cn(
+      className={mergeClassNames(
         "relative flex gap-3 rounded-md border border-border/40 bg-card/30 px-3 py-2.5",
         escalation && "border-l-2 border-l-primary bg-primary/5",
       )}
@@ -29,7 +29,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
           <span className="ml-auto text-[11px] text-muted-foreground">{message.at ? formatClockTime(message.at) : ""}</span>
         </div>
         <p
-          className={cn(
+          className={mergeClassNames(
             "mt-1 text-sm leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:plaintext]",
             escalation ? "font-medium text-foreground" : "text-foreground/85",
           )}

@@ -1,6 +1,6 @@
 // A row of pill-shaped filter chips; the chosen one is highlighted.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 
 export interface FilterChipsProps<Id extends string> {
   label: string;
@@ -17,7 +17,7 @@ export function FilterChips<Id extends string>({ label, entries, chosen, onChoos
           key={entry.id}
           type="button"
           aria-pressed={entry.id === chosen}
-          className={cn(
+          className={mergeClassNames(
             "rounded-full border px-3 py-1 text-xs transition-colors",
             entry.id === chosen
               ? "border-primary/60 bg-primary/15 text-primary"

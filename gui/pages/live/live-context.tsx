@@ -3,7 +3,7 @@
 
 import type { ContextNarrative, OperatingLane } from "../../core/operating/types";
 import { pickCardToneClass } from "../../core/tables/tasks";
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { readableUpdatesLabel } from "./live-feed";
 
 export interface LiveContextProps {
@@ -29,7 +29,7 @@ export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps)
             <li
               key={lane.id}
               title={`${lane.detail} ${lane.evidence}`}
-              className={cn("min-w-0 rounded-lg border px-3 py-2", pickCardToneClass(lane.tone))}
+              className={mergeClassNames("min-w-0 rounded-lg border px-3 py-2", pickCardToneClass(lane.tone))}
             >
               <div className="truncate font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">{lane.label}</div>
               <div className="mt-0.5 truncate text-sm font-medium">{lane.value}</div>

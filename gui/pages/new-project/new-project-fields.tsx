@@ -1,7 +1,7 @@
 // The New Project form's fields: the project's name, its intent, a description and the
 // operating style.
 
-import { cn } from "../../core/ui";
+import { mergeClassNames } from "../../core/ui";
 import { INTENT_PROMPT, OPERATING_STYLES, PROJECT_INTENTS } from "./choices";
 import type { NewProjectForm as FormValues } from "./new-project-body";
 
@@ -47,7 +47,7 @@ export function NewProjectFields({ form, onChange: set }: NewProjectFieldsProps)
         </span>
         <textarea
           rows={2}
-          className={cn(FIELD, "resize-y")}
+          className={mergeClassNames(FIELD, "resize-y")}
           value={form.description}
           placeholder="A short description so your team knows the mission"
           onChange={(e) => set({ description: e.target.value })}

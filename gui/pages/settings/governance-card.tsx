@@ -2,7 +2,7 @@
 
 import { controlRoomActions, useSettings } from "../../core/store";
 import { useState } from "react";
-import { clamp, cn, ErrorNote } from "../../core/ui";
+import { clamp, mergeClassNames, ErrorNote } from "../../core/ui";
 import { SettingsRow, SettingsSection, ToggleSwitch } from "./settings-kit";
 import { alertBounds } from "./settings-values";
 import { useKillSwitch } from "./use-kill-switch";
@@ -70,7 +70,7 @@ export function GovernanceCard() {
         <button
           type="button"
           disabled={kill.disabled}
-          className={cn(
+          className={mergeClassNames(
             "self-start rounded-md border px-3 py-1.5 text-xs font-medium",
             kill.stage === "armed"
               ? "border-destructive bg-destructive text-destructive-foreground"

@@ -1,7 +1,7 @@
 // One harness: its state, and the owner's own key for it.
 
 import { useEffect, useRef, type KeyboardEvent } from "react";
-import { Button, cn } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import { keyFieldHint, type HarnessEntry } from "./harness-catalogue";
 import type { HarnessState } from "./harness-values";
 
@@ -59,7 +59,10 @@ export function HarnessCard({
           <span className="shrink-0 font-mono text-[10px] uppercase text-muted-foreground">Local</span>
         )}
       </div>
-      <div className={cn("text-xs", state.kind === "unused" ? "text-muted-foreground" : "text-foreground")} data-testid="harness-state">
+      <div
+        className={mergeClassNames("text-xs", state.kind === "unused" ? "text-muted-foreground" : "text-foreground")}
+        data-testid="harness-state"
+      >
         {state.kind === "pool" && "via ZELK"}
         {state.kind === "unused" && "Not in use"}
         {state.kind === "own" && (

@@ -3,7 +3,7 @@
 import { ChevronDown } from "lucide-react";
 import { useMemo, useState } from "react";
 import { usePersonas } from "../../core/store";
-import { Button, cn, ErrorNote } from "../../core/ui";
+import { Button, mergeClassNames, ErrorNote } from "../../core/ui";
 import { HarnessCard } from "./harness-card";
 import type { HarnessEntry } from "./harness-catalogue";
 import { activeEntries, activeHarnessIds, availableCount, harnessState, harnessSummary, moreSources } from "./harness-values";
@@ -73,7 +73,7 @@ export function HarnessesCard({ keys, error, onOpenBench, onOpenHelp }: Harnesse
         <span>Connect more sources</span>
         <span className="flex items-center gap-1 text-xs text-muted-foreground">
           {availableCount(active)} available
-          <ChevronDown className={cn("h-3.5 w-3.5 transition-transform", moreOpen && "rotate-180")} aria-hidden="true" />
+          <ChevronDown className={mergeClassNames("h-3.5 w-3.5 transition-transform", moreOpen && "rotate-180")} aria-hidden="true" />
         </span>
       </button>
       {moreOpen && (

@@ -2,13 +2,13 @@
 // that has no action yet.
 
 import type { ReactNode } from "react";
-import { cn, Eyebrow } from "../../core/ui";
+import { mergeClassNames, Eyebrow } from "../../core/ui";
 
 export const NOT_AVAILABLE_TIP = "Not available in this version";
 
 export function SettingsSection({ title, children, className }: { title: string; children: ReactNode; className?: string }) {
   return (
-    <section aria-label={title} className={cn("min-w-0 rounded-lg border border-border bg-card/40 p-4", className)}>
+    <section aria-label={title} className={mergeClassNames("min-w-0 rounded-lg border border-border bg-card/40 p-4", className)}>
       <Eyebrow as="h2" className="mb-3">
         {title}
       </Eyebrow>
@@ -33,10 +33,12 @@ export function ToggleSwitch({ label, on, onChange }: { label: string; on: boole
       role="switch"
       aria-checked={on}
       aria-label={label}
-      className={cn("relative inline-flex h-5 w-9 shrink-0 rounded-full transition-colors", on ? "bg-primary" : "bg-muted")}
+      className={mergeClassNames("relative inline-flex h-5 w-9 shrink-0 rounded-full transition-colors", on ? "bg-primary" : "bg-muted")}
       onClick={() => onChange(!on)}
     >
-      <span className={cn("absolute top-0.5 h-4 w-4 rounded-full bg-background transition-all", on ? "left-[18px]" : "left-0.5")} />
+      <span
+        className={mergeClassNames("absolute top-0.5 h-4 w-4 rounded-full bg-background transition-all", on ? "left-[18px]" : "left-0.5")}
+      />
     </button>
   );
 }
@@ -49,7 +51,7 @@ export function UnavailableButton({ children, className }: { children: ReactNode
         type="button"
         disabled
         aria-description={NOT_AVAILABLE_TIP}
-        className={cn("rounded-md border border-border px-3 py-1.5 text-xs text-muted-foreground opacity-60", className)}
+        className={mergeClassNames("rounded-md border border-border px-3 py-1.5 text-xs text-muted-foreground opacity-60", className)}
       >
         {children}
       </button>

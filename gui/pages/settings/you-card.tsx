@@ -2,7 +2,7 @@
 
 import { useEffect, useState } from "react";
 import { controlRoomActions, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas } from "../../core/store";
-import { Avatar, cn } from "../../core/ui";
+import { Avatar, mergeClassNames } from "../../core/ui";
 import { SettingsRow, SettingsSection } from "./settings-kit";
 import { AVATAR_PREVIEW_STYLES, ownerSeedChoices, ownerTitleLabel, previewAvatars, type PreviewStyle } from "./settings-values";
 
@@ -32,7 +32,7 @@ export function YouCard() {
               type="button"
               role="radio"
               aria-checked={preview === s.id}
-              className={cn(
+              className={mergeClassNames(
                 "rounded-md border px-2.5 py-1 text-xs",
                 preview === s.id ? "border-primary/60 bg-primary/10 text-primary" : "border-border hover:bg-secondary",
               )}
@@ -65,7 +65,7 @@ export function YouCard() {
                 type="button"
                 aria-label={`Use avatar ${seed}`}
                 aria-pressed={seed === storedSeed}
-                className={cn(
+                className={mergeClassNames(
                   "h-10 w-10 shrink-0 rounded-full p-0.5 ring-offset-background",
                   seed === storedSeed ? "ring-2 ring-primary" : "hover:ring-1 hover:ring-border",
                 )}

@@ -7,7 +7,7 @@ import { Link } from "react-router";
 import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
-import { Avatar, cn, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { agentPagePath, BENCH_REASON, identityLine, isChiefOfStaff, joinedLine, statusLineOf } from "./team-chart";
 
 const TONE_TEXT: Record<StatusTone, string> = {
@@ -44,22 +44,27 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
   };
 
   return (
-    <li className={cn("group", indent && "ml-8")} data-testid="team-member-row" data-role-code={persona.roleCode}>
+    <li className={mergeClassNames("group", indent && "ml-8")} data-testid="team-member-row" data-role-code={persona.roleCode}>
       {/* In a narrow column (the window at its smallest) the trend line gives its room to the name. */}
       <div className="@container flex items-center gap-2 rounded-lg border border-border/50 bg-card/40 pr-2 hover:bg-secondary/50">
         <button type="button" className="flex min-w-0 flex-1 items-center gap-3 px-3 py-2.5 text-left" onClick={onClick}>
           <Avatar
             seed={persona.name}
             style={avatarStyle}
-            className={cn("h-9 w-9 shrink-0 rounded-full bg-secondary", status.drifting && "bg-destructive/30 ring-2 ring-destructive/60")}
+            className={mergeClassNames(
+              "h-9 w-9 shrink-0 rounded-full bg-secondary",
+              status.drifting && "bg-destructive/30 ring-2 ring-destructive/60",
+            )}
           />
           <span className="min-w-0 flex-1">
             <bdi className="block truncate text-sm font-medium">{persona.name}</bdi>
             <span className="block truncate text-[11px] text-muted-foreground">{identityLine(persona)}</span>
-            <span className={cn("block truncate text-xs", status.drifting ? "text-destructive" : "text-foreground/85")}>{status.text}</span>
+            <span className={mergeClassNames("block truncate text-xs", status.drifting ? "text-destructive" : "text-foreground/85")}>
+              {status.text}
+            </span>
             <span className="block truncate text-[11px] text-muted-foreground">{joinedLine(persona, nowMs)}</span>
           </span>
-          <span className={cn("flex shrink-0 items-center gap-2", TONE_TEXT[tone])}>
+          <span className={mergeClassNames("flex shrink-0 items-center gap-2", TONE_TEXT[tone])}>
             <span className="hidden @xs:contents">
               <HealthSparkline values={persona.healthSparkline ?? []} width={56} height={16} drifting={status.drifting} />
             </span>

@@ -5,7 +5,7 @@ import { Info } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
-import { Avatar, cn, rowKey } from "../../core/ui";
+import { Avatar, mergeClassNames, rowKey } from "../../core/ui";
 import { buildInboxAction } from "../../core/operating/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
@@ -34,7 +34,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
 
   return (
     <li
-      className={cn("rounded-lg border border-border/60 bg-card/50 p-4 transition-opacity", chosen !== null && "opacity-60")}
+      className={mergeClassNames("rounded-lg border border-border/60 bg-card/50 p-4 transition-opacity", chosen !== null && "opacity-60")}
       data-testid="decision-card"
     >
       <div className="flex items-start gap-3">
@@ -63,7 +63,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
             <button
               key={rowKey(all, index, "id")}
               type="button"
-              className={cn(
+              className={mergeClassNames(
                 "max-w-full rounded-md px-3 py-1.5 text-xs font-medium [overflow-wrap:anywhere]",
                 index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
               )}

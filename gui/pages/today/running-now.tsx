@@ -2,7 +2,7 @@
 
 import { rowKey } from "../../core/ui";
 import type { Persona, TodayBrief } from "../../core/store/records";
-import { personaByName } from "./today-brief";
+import { personaByFirstOrFullName } from "./today-brief";
 import { SectionHeading } from "./section-heading";
 
 type Running = TodayBrief["runningNow"][number];
@@ -21,7 +21,7 @@ export function RunningNow({
       <SectionHeading title="What's running now" count={entries.length} />
       <ul className="flex flex-col gap-1.5">
         {entries.map((entry, i, all) => {
-          const persona = personaByName(personas, entry.byName);
+          const persona = personaByFirstOrFullName(personas, entry.byName);
           return (
             <li key={rowKey(all, i, "taskId")}>
               <button

@@ -2,7 +2,7 @@
 
 import { ArrowRight, Check, ShieldAlert, ShieldCheck } from "lucide-react";
 import type { TodayBrief } from "../../core/store/records";
-import { cn, formatClockTime } from "../../core/ui";
+import { mergeClassNames, formatClockTime } from "../../core/ui";
 import { needsReview, receiptMarkOf, type ReceiptTone } from "./today-brief";
 import { SectionHeading } from "./section-heading";
 
@@ -16,7 +16,7 @@ const TONE_TEXT: Record<ReceiptTone, string> = {
 
 function RowIcon({ status }: { status?: string }) {
   if (status === "failed" || status === "partial") {
-    return <ShieldAlert className={cn("h-4 w-4 shrink-0", TONE_TEXT[status])} aria-hidden="true" />;
+    return <ShieldAlert className={mergeClassNames("h-4 w-4 shrink-0", TONE_TEXT[status])} aria-hidden="true" />;
   }
   return <Check className="h-4 w-4 shrink-0 text-primary" aria-hidden="true" />;
 }
@@ -26,7 +26,7 @@ function ReceiptMark({ status }: { status?: string }) {
   if (!mark) return null;
   const Icon = mark.tone === "verified" ? ShieldCheck : ShieldAlert;
   return (
-    <span title={mark.tooltip} className={cn("inline-flex", TONE_TEXT[mark.tone])}>
+    <span title={mark.tooltip} className={mergeClassNames("inline-flex", TONE_TEXT[mark.tone])}>
       <Icon className="h-3.5 w-3.5" aria-label={mark.tooltip} />
     </span>
   );

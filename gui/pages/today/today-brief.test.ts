@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { chiefOfStaffNameOf } from "../../core/store";
 import { defaultTodayBrief } from "../../core/store/defaults";
 import type { Persona, TodayBrief } from "../../core/store/records";
-import { isAllClear, needsReview, personaByName, receiptMarkOf, RECEIPT_MARKS, todayTexts } from "./today-brief";
+import { isAllClear, needsReview, personaByFirstOrFullName, receiptMarkOf, RECEIPT_MARKS, todayTexts } from "./today-brief";
 
 const NOW = Date.parse("2026-02-01T10:00:00Z");
 
@@ -70,7 +70,7 @@ describe("receipt marks", () => {
   });
 });
 
-describe("personaByName", () => {
+describe("personaByFirstOrFullName", () => {
   const personas: Persona[] = [
     { roleCode: "[COS]", name: "Mirel Okafor" },
     { roleCode: "[CTO]", name: "Cy Vance" },
@@ -84,6 +84,6 @@ describe("personaByName", () => {
     ["nobody", "Zed", undefined],
     ["no name", "", undefined],
   ])("%s", (_why, byName, roleCode) => {
-    expect(personaByName(personas, byName)?.roleCode).toBe(roleCode);
+    expect(personaByFirstOrFullName(personas, byName)?.roleCode).toBe(roleCode);
   });
 });

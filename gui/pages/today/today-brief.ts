@@ -51,7 +51,7 @@ export function needsReview(status: string | undefined): boolean {
 }
 
 /** The first persona whose name, or the first word of it, is exactly `byName`. */
-export function personaByName(personas: readonly Persona[], byName: string | undefined): Persona | undefined {
+export function personaByFirstOrFullName(personas: readonly Persona[], byName: string | undefined): Persona | undefined {
   if (!byName) return undefined;
   return personas.find((p) => p.name === byName || p.name.trim().split(/\s+/)[0] === byName);
 }

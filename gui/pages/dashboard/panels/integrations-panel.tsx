@@ -3,7 +3,7 @@
 
 import { Plug } from "lucide-react";
 import { useEffect } from "react";
-import { cn, type PanelViewProps } from "../../../core/ui";
+import { mergeClassNames, type PanelViewProps } from "../../../core/ui";
 import { ComingSoonConnect } from "./catalogue/connect-button";
 import { findScrollTarget, groupElementId, INTEGRATION_GROUPS } from "./catalogue/integration-groups";
 import { ServiceIconFor } from "./catalogue/service-icon";
@@ -43,7 +43,10 @@ export function IntegrationsPanel({ panel }: PanelViewProps) {
             id={groupElementId(group.label)}
             aria-label={group.label}
             data-highlighted={highlighted || undefined}
-            className={cn("scroll-mt-4 rounded-lg border p-3", highlighted ? "border-primary bg-primary/5" : "border-border/50 bg-card/30")}
+            className={mergeClassNames(
+              "scroll-mt-4 rounded-lg border p-3",
+              highlighted ? "border-primary bg-primary/5" : "border-border/50 bg-card/30",
+            )}
           >
             <h3 className="text-sm font-medium">{group.label}</h3>
             <p className="mb-2 text-xs text-muted-foreground">{group.desc}</p>
@@ -54,7 +57,7 @@ export function IntegrationsPanel({ panel }: PanelViewProps) {
                   <li
                     key={item.name}
                     data-highlighted={itemHighlighted || undefined}
-                    className={cn(
+                    className={mergeClassNames(
                       "flex items-start gap-3 rounded border px-2.5 py-2",
                       itemHighlighted ? "border-primary bg-primary/10" : "border-border/40",
                     )}

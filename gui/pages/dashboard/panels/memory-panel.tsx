@@ -2,7 +2,7 @@
 
 import { Brain } from "lucide-react";
 import { useAllMemory, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import { Avatar, cn, type PanelViewProps, rowKey } from "../../../core/ui";
+import { Avatar, mergeClassNames, type PanelViewProps, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { groupMemory, memoryLine, plural } from "./reading/memory-values";
@@ -73,7 +73,10 @@ export function MemoryPanel(_props: PanelViewProps) {
                   {group.entries.map((entry, i, all) => (
                     <li key={rowKey(all, i, "id")} className="flex gap-2">
                       <span
-                        className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", entry.inherited ? "bg-orange-400" : "bg-primary")}
+                        className={mergeClassNames(
+                          "mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full",
+                          entry.inherited ? "bg-orange-400" : "bg-primary",
+                        )}
                         aria-hidden="true"
                       />
                       <span className="min-w-0 flex-1">

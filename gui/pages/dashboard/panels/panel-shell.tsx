@@ -2,7 +2,7 @@
 // line under it and the panel's buttons on the right.
 
 import type { ReactNode } from "react";
-import { cn } from "../../../core/ui";
+import { mergeClassNames } from "../../../core/ui";
 
 export interface PanelShellProps {
   testId: string;
@@ -19,7 +19,7 @@ export interface PanelShellProps {
 export function PanelShell({ testId, title, subtitle, icon, actions, className, children }: PanelShellProps) {
   return (
     <div className="h-full overflow-y-auto" data-testid={testId}>
-      <div className={cn("mx-auto flex max-w-4xl flex-col gap-4 p-6", className)}>
+      <div className={mergeClassNames("mx-auto flex max-w-4xl flex-col gap-4 p-6", className)}>
         <header className="flex flex-wrap items-start gap-3">
           {icon && <span className="mt-0.5 shrink-0 text-primary">{icon}</span>}
           <div className="min-w-0 flex-1">

@@ -3,7 +3,7 @@
 
 import { Smartphone } from "lucide-react";
 import type { CenterPanel } from "../../../core/store/records";
-import { Button, cn, type PanelViewProps, StatusDot } from "../../../core/ui";
+import { Button, mergeClassNames, type PanelViewProps, StatusDot } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { REMOTE_GROUP, REMOTE_PLATFORMS } from "./catalogue/remote-platforms";
 import { ServiceIconFor } from "./catalogue/service-icon";
@@ -43,7 +43,7 @@ export function RemotePanel(_props: PanelViewProps) {
         <section key={platform.name} aria-label={platform.name} className="rounded-lg border border-border/50 bg-card/30 p-4">
           <div className="flex flex-wrap items-start gap-3">
             <span
-              className={cn(
+              className={mergeClassNames(
                 "rounded-lg border p-2",
                 platform.connected ? "border-primary/40 bg-primary/10 text-primary" : "border-border text-muted-foreground",
               )}

@@ -3,12 +3,17 @@
 
 import { AlertTriangle, Check, Circle } from "lucide-react";
 import { cleanTaskTitle, labelTaskState, pickTaskStateTextClass } from "../../../core/tables/tasks";
-import { cn, StatusDot } from "../../../core/ui";
+import { mergeClassNames, StatusDot } from "../../../core/ui";
 
 export function TaskStateIcon({ state }: { state: string }) {
   if (state === "shipped") return <Check className="h-3.5 w-3.5 shrink-0 text-primary" aria-label="Done" />;
   if (state === "blocked" || state === "abandoned") {
-    return <AlertTriangle className={cn("h-3.5 w-3.5 shrink-0", pickTaskStateTextClass(state))} aria-label={labelTaskState(state)} />;
+    return (
+      <AlertTriangle
+        className={mergeClassNames("h-3.5 w-3.5 shrink-0", pickTaskStateTextClass(state))}
+        aria-label={labelTaskState(state)}
+      />
+    );
   }
   if (state === "in_flight") return <StatusDot pulse size={7} className="mx-[3.5px] shrink-0" label="Working" />;
   return <Circle className="h-3.5 w-3.5 shrink-0 text-muted-foreground" aria-label="Queued" />;

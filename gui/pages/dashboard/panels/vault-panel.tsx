@@ -2,7 +2,7 @@
 
 import { Archive, FileText } from "lucide-react";
 import { useProject } from "../../../core/store";
-import { cn, type PanelViewProps, rowKey } from "../../../core/ui";
+import { mergeClassNames, type PanelViewProps, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { receiptBadge, vaultSummary, type BadgeTone } from "./reading/vault-values";
@@ -55,7 +55,9 @@ export function VaultPanel(_props: PanelViewProps) {
                       <bdi>{d.by}</bdi> · {d.time} · v1
                     </span>
                   </span>
-                  <span className={cn("shrink-0 rounded-full border px-2 py-0.5 text-[10px]", BADGE[badge.tone])}>{badge.label}</span>
+                  <span className={mergeClassNames("shrink-0 rounded-full border px-2 py-0.5 text-[10px]", BADGE[badge.tone])}>
+                    {badge.label}
+                  </span>
                 </button>
               </li>
             );

@@ -1,7 +1,7 @@
 // "Deliverables": the count and, when open, the first five shipped items.
 
 import { ChevronDown } from "lucide-react";
-import { cn, rowKey } from "../../../core/ui";
+import { mergeClassNames, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -22,7 +22,7 @@ export function DeliverablesCard() {
         <CardTitle>
           Deliverables <span className="text-primary">{deliverables.length}</span>
         </CardTitle>
-        <ChevronDown className={cn("ml-auto h-3 w-3 transition-transform", !open && "-rotate-90")} />
+        <ChevronDown className={mergeClassNames("ml-auto h-3 w-3 transition-transform", !open && "-rotate-90")} />
       </button>
       {open &&
         (deliverables.length === 0 ? (

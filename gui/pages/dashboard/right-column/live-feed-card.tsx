@@ -4,7 +4,7 @@
 import { useEffect, useRef } from "react";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
-import { cn, formatTimeAgo, rowKey } from "../../../core/ui";
+import { mergeClassNames, formatTimeAgo, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { startAutoScroll } from "../feed-scroll";
 import { splitMentions } from "../prompt";
@@ -30,7 +30,7 @@ export function LiveFeedCard({ height }: { height: number }) {
         ) : (
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i, all) => (
-              <li key={rowKey(all, i, "id")} className={cn("text-xs", i === 0 && "animate-message-arrive")}>
+              <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
                 <bdi className="font-medium">{item.fromName}</bdi>
                 <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
                 <p dir="auto" className="text-foreground/90 wrap-anywhere">

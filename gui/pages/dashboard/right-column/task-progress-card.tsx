@@ -5,7 +5,7 @@ import { ChevronDown } from "lucide-react";
 import { memo } from "react";
 import { usePersonas, type CenterPanel, type Persona, type Task } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
-import { Button, clamp, cn, rowKey } from "../../../core/ui";
+import { Button, clamp, mergeClassNames, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -60,7 +60,7 @@ export function TaskProgressCard() {
         <CardTitle>
           Task progress <span className="text-primary">{progress.percent}%</span>
         </CardTitle>
-        <ChevronDown className={cn("ml-auto h-3 w-3 transition-transform", !open && "-rotate-90")} />
+        <ChevronDown className={mergeClassNames("ml-auto h-3 w-3 transition-transform", !open && "-rotate-90")} />
       </button>
       {open && (
         <div className="mt-1">
@@ -77,7 +77,7 @@ export function TaskProgressCard() {
             </span>
             <span className="mt-1 block h-1 overflow-hidden rounded-full bg-muted">
               <span
-                className={cn("block h-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))}
+                className={mergeClassNames("block h-full", pickProgressBarClass(progress.percent, progress.blockedRows.length))}
                 style={{ width: `${clamp(progress.percent, 0, 100)}%` }}
               />
             </span>

@@ -3,7 +3,7 @@
 import { useRef, useState } from "react";
 import { controlRoomActions, storeSelectors, useStore } from "../../../../core/store";
 import type { Persona } from "../../../../core/store/records";
-import { Avatar, cn, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
+import { Avatar, mergeClassNames, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
 import { contextBarClass, contextLabel, contextTextClass } from "./agent-values";
 import { RenameDialog } from "./rename-dialog";
 
@@ -29,7 +29,10 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
       <Avatar
         seed={persona.name}
         style={avatarStyle}
-        className={cn("h-14 w-14 shrink-0 rounded-full border-2 bg-secondary", drifting ? "border-destructive" : "border-border")}
+        className={mergeClassNames(
+          "h-14 w-14 shrink-0 rounded-full border-2 bg-secondary",
+          drifting ? "border-destructive" : "border-border",
+        )}
       />
       <div className="min-w-0 flex-1">
         <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">
@@ -56,10 +59,13 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
           <span className="flex items-center gap-1.5">
             {typeof ctxPct === "number" && (
               <span className="block h-1 w-10 overflow-hidden rounded-full bg-muted">
-                <span className={cn("block h-full", contextBarClass(ctxPct))} style={{ width: `${Math.min(100, Math.max(0, ctxPct))}%` }} />
+                <span
+                  className={mergeClassNames("block h-full", contextBarClass(ctxPct))}
+                  style={{ width: `${Math.min(100, Math.max(0, ctxPct))}%` }}
+                />
               </span>
             )}
-            <span className={cn("font-mono", contextTextClass(ctxPct))} data-testid="agent-ctx">
+            <span className={mergeClassNames("font-mono", contextTextClass(ctxPct))} data-testid="agent-ctx">
               {contextLabel(ctxPct)}
             </span>
           </span>
@@ -74,7 +80,7 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
           <button
             type="button"
             disabled={!agentId}
-            className={cn(
+            className={mergeClassNames(
               button,
               drifting ? "animate-pulse border-destructive bg-destructive/15 text-destructive" : "border-border hover:bg-secondary",
             )}
@@ -86,12 +92,12 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         <button
           ref={renameButton}
           type="button"
-          className={cn(button, "border-border hover:bg-secondary")}
+          className={mergeClassNames(button, "border-border hover:bg-secondary")}
           onClick={() => setRenaming(true)}
         >
           Rename
         </button>
-        <button type="button" className={cn(button, "border-border hover:bg-secondary")} onClick={onBack}>
+        <button type="button" className={mergeClassNames(button, "border-border hover:bg-secondary")} onClick={onBack}>
           ← Back
         </button>
       </div>

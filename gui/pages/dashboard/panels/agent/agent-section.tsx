@@ -3,7 +3,7 @@
 
 import { ChevronDown } from "lucide-react";
 import type { ReactNode } from "react";
-import { cn, Eyebrow } from "../../../../core/ui";
+import { mergeClassNames, Eyebrow } from "../../../../core/ui";
 
 export interface AgentSectionProps {
   title: string;
@@ -22,7 +22,7 @@ export function AgentSection({ title, value, open, onToggle, children, tone }: A
       {value !== undefined && <span className="ml-auto min-w-0 truncate text-right text-[11px] text-muted-foreground">{value}</span>}
       {onToggle && (
         <ChevronDown
-          className={cn("h-3.5 w-3.5 shrink-0 text-muted-foreground transition-transform", !open && "-rotate-90")}
+          className={mergeClassNames("h-3.5 w-3.5 shrink-0 text-muted-foreground transition-transform", !open && "-rotate-90")}
           aria-hidden="true"
         />
       )}
@@ -31,7 +31,7 @@ export function AgentSection({ title, value, open, onToggle, children, tone }: A
   return (
     <section
       aria-label={title}
-      className={cn("rounded-lg border bg-card/30", tone === "danger" ? "border-destructive/40" : "border-border/50")}
+      className={mergeClassNames("rounded-lg border bg-card/30", tone === "danger" ? "border-destructive/40" : "border-border/50")}
     >
       {onToggle ? (
         <button type="button" aria-expanded={open} className="flex w-full items-center gap-2 px-3 py-2 text-left" onClick={onToggle}>

@@ -1,7 +1,7 @@
 // "Continuity Guard": whether ZELK may replace this teammate on its own, and a switch for it.
 
 import { controlRoomActions } from "../../../../core/store";
-import { cn } from "../../../../core/ui";
+import { mergeClassNames } from "../../../../core/ui";
 import { AgentSection } from "./agent-section";
 import { guardLines } from "./agent-values";
 
@@ -24,7 +24,7 @@ export function ContinuityGuard({ name, paused, drifting, open, onToggle }: Cont
       <div className="flex items-start gap-3">
         <div className="min-w-0 flex-1 text-xs leading-relaxed">
           {guardLines(name, paused, drifting).map((line, i) => (
-            <p key={i} className={cn("break-words", i > 0 && "mt-1 text-destructive")}>
+            <p key={i} className={mergeClassNames("break-words", i > 0 && "mt-1 text-destructive")}>
               <bdi>{line}</bdi>
             </p>
           ))}
@@ -34,10 +34,15 @@ export function ContinuityGuard({ name, paused, drifting, open, onToggle }: Cont
           role="switch"
           aria-checked={!paused}
           aria-label="Continuity guard"
-          className={cn("relative h-5 w-9 shrink-0 rounded-full transition-colors", paused ? "bg-muted" : "bg-primary")}
+          className={mergeClassNames("relative h-5 w-9 shrink-0 rounded-full transition-colors", paused ? "bg-muted" : "bg-primary")}
           onClick={() => controlRoomActions.updateSettings({ pauseAutoSwap: !paused })}
         >
-          <span className={cn("absolute top-0.5 h-4 w-4 rounded-full bg-background transition-all", paused ? "left-0.5" : "left-[18px]")} />
+          <span
+            className={mergeClassNames(
+              "absolute top-0.5 h-4 w-4 rounded-full bg-background transition-all",
+              paused ? "left-0.5" : "left-[18px]",
+            )}
+          />
         </button>
       </div>
     </AgentSection>

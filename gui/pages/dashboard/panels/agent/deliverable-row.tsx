@@ -2,7 +2,7 @@
 // expanded what the sweep found.
 
 import { ChevronDown } from "lucide-react";
-import { cn } from "../../../../core/ui";
+import { mergeClassNames } from "../../../../core/ui";
 import type { Deliverable } from "../../computed";
 import type { SweepMark } from "../../dashboard-context";
 
@@ -27,7 +27,7 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
       <div className="flex items-center gap-2 px-2 py-1.5">
         <button type="button" aria-expanded={expanded} className="flex min-w-0 flex-1 items-center gap-2 text-left" onClick={onToggle}>
           <ChevronDown
-            className={cn("h-3 w-3 shrink-0 text-muted-foreground transition-transform", !expanded && "-rotate-90")}
+            className={mergeClassNames("h-3 w-3 shrink-0 text-muted-foreground transition-transform", !expanded && "-rotate-90")}
             aria-hidden="true"
           />
           <span className="min-w-0 flex-1">
@@ -41,7 +41,10 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
         </button>
         {mark ? (
           <span
-            className={cn("shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider", MARKS[mark].className)}
+            className={mergeClassNames(
+              "shrink-0 rounded border px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
+              MARKS[mark].className,
+            )}
           >
             {MARKS[mark].label}
           </span>

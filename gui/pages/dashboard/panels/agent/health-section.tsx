@@ -2,7 +2,7 @@
 
 import type { MemoryEntry } from "../../../../core/store/records";
 import { count } from "../../../../core/operating/text";
-import { cn } from "../../../../core/ui";
+import { mergeClassNames } from "../../../../core/ui";
 import { AgentSection } from "./agent-section";
 import { contextWindowOf } from "./agent-tables";
 import { contextBarClass, contextCaption, contextTokens } from "./agent-values";
@@ -42,7 +42,9 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
     >
       <div className="grid gap-2 md:grid-cols-3">
         <Card title="ULVEK Trust">
-          <p className={cn("text-sm font-medium", drifting ? "text-destructive" : "text-primary")}>{drifting ? "Review" : "Active"}</p>
+          <p className={mergeClassNames("text-sm font-medium", drifting ? "text-destructive" : "text-primary")}>
+            {drifting ? "Review" : "Active"}
+          </p>
           <p className="mt-1 text-[11px] text-muted-foreground">
             The trust layer watches this teammate's behavior, proof, scope, and health signals without reading private work.
           </p>
@@ -51,10 +53,13 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
         <Card title="Model Health">
           {known ? (
             <>
-              <p className={cn("text-sm font-medium", ctxPct > 80 && "text-destructive")}>{ctxPct}%</p>
+              <p className={mergeClassNames("text-sm font-medium", ctxPct > 80 && "text-destructive")}>{ctxPct}%</p>
               <p className="font-mono text-[10px] text-muted-foreground">{contextTokens(ctxPct, window)}</p>
               <span className="mt-1 block h-1 overflow-hidden rounded-full bg-muted">
-                <span className={cn("block h-full", contextBarClass(ctxPct))} style={{ width: `${Math.min(100, Math.max(0, ctxPct))}%` }} />
+                <span
+                  className={mergeClassNames("block h-full", contextBarClass(ctxPct))}
+                  style={{ width: `${Math.min(100, Math.max(0, ctxPct))}%` }}
+                />
               </span>
               <p className="mt-1 text-[11px] text-muted-foreground">{contextCaption(ctxPct)}</p>
             </>
@@ -74,7 +79,10 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
               {memory.slice(0, MEMORY_PREVIEW).map((m) => (
                 <li key={m.id} className="flex items-center gap-1.5 text-[11px]">
                   <span
-                    className={cn("h-1.5 w-1.5 shrink-0 rounded-full", m.inherited ? "bg-orange-400" : "bg-muted-foreground/40")}
+                    className={mergeClassNames(
+                      "h-1.5 w-1.5 shrink-0 rounded-full",
+                      m.inherited ? "bg-orange-400" : "bg-muted-foreground/40",
+                    )}
                     {...(m.inherited ? { role: "img", "aria-label": "inherited" } : { "aria-hidden": true })}
                   />
                   <span className="min-w-0 flex-1 truncate">

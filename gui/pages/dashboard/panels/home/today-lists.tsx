@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import type { Persona, TodayBrief } from "../../../../core/store/records";
 import { storeSelectors, useStore } from "../../../../core/store";
 import { Avatar, formatTimeAgo, rowKey } from "../../../../core/ui";
-import { personaByName } from "../../prompt";
+import { personaByFirstOrFullNameAnyCase } from "../../prompt";
 import { ReceiptMark } from "../receipt-mark";
 import { SectionTitle } from "./section-title";
 
@@ -16,7 +16,7 @@ interface ListProps<T> {
 
 function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: readonly Persona[]; avatarStyle: string }) {
   const name = byName ?? "";
-  const title = personaByName(personas, name)?.title;
+  const title = personaByFirstOrFullNameAnyCase(personas, name)?.title;
   return (
     <>
       <Avatar seed={name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />

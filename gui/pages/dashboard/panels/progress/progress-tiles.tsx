@@ -1,13 +1,13 @@
 // Four tiles: done, outstanding, waiting and what needs the owner.
 
-import { cn } from "../../../../core/ui";
+import { mergeClassNames } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 import { ownerQueueCount } from "../progress-lines";
 
 function Tile({ label, value, tone }: { label: string; value: number; tone?: string }) {
   return (
     <div className="rounded-lg border border-border/50 bg-card/40 p-3">
-      <div className={cn("font-mono text-2xl", tone)}>{value}</div>
+      <div className={mergeClassNames("font-mono text-2xl", tone)}>{value}</div>
       <div className="mt-0.5 text-[11px] text-muted-foreground break-words">
         <bdi>{label}</bdi>
       </div>

@@ -1,6 +1,6 @@
 // "Recent model receipts": the latest records with their source, tokens and status.
 
-import { cn } from "../../../../core/ui";
+import { mergeClassNames } from "../../../../core/ui";
 import type { ReceiptRow } from "./usage-values";
 import { EmptyLine, UsageBlock } from "./usage-block";
 import { USAGE_TEXTS } from "./usage-values";
@@ -15,7 +15,7 @@ export function ModelReceipts({ count, rows }: { count: number; rows: ReceiptRow
           {rows.map((row) => (
             <li key={row.id} className="flex items-start gap-2 text-xs" data-testid="usage-receipt">
               <span
-                className={cn("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", row.failed ? "bg-destructive" : "bg-primary")}
+                className={mergeClassNames("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", row.failed ? "bg-destructive" : "bg-primary")}
                 aria-hidden="true"
               />
               <span className="min-w-0 flex-1">
@@ -32,7 +32,7 @@ export function ModelReceipts({ count, rows }: { count: number; rows: ReceiptRow
               </span>
               <span className="shrink-0 text-right text-[10px] text-muted-foreground">
                 <span className="block">{row.accessPath}</span>
-                <span className={cn("block", row.failed && "text-destructive")}>
+                <span className={mergeClassNames("block", row.failed && "text-destructive")}>
                   <bdi>{row.status}</bdi>
                 </span>
               </span>

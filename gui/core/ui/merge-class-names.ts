@@ -5,5 +5,3 @@ import { twMerge } from "tailwind-merge";
 export function mergeClassNames(...inputs: ClassValue[]): string {
   return twMerge(clsx(inputs));
 }
-
-export const cn = mergeClassNames;

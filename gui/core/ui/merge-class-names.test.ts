@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { mergeClassNames } from "./cn";
+import { mergeClassNames } from "./merge-class-names";
 
 describe("mergeClassNames", () => {
   it.each([
