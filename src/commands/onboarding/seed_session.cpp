@@ -1,7 +1,7 @@
 #include "commands/onboarding/seed_session.hpp"
 
-#include "commands/credential_store.hpp"
 #include "commands/common/disk_writer.hpp"
+#include "commands/credential_store.hpp"
 #include "commands/onboarding/channel.hpp"
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"
