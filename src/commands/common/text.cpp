@@ -1,18 +1,13 @@
 #include "commands/common/text.hpp"
 
-#include <openssl/evp.h>
+#include "commands/common/ids.hpp"
 
 #include <locale.h>
 #include <clocale>
-#include <cstdio>
 #include <cwctype>
 
 namespace zelk::files {
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
-
-bool is_leap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 // One decoded code point and its length in bytes; length 0 means an invalid sequence.
 struct CodePoint {
@@ -73,62 +68,7 @@ bool is_white_space(char32_t c) {
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::string uuid_hex(Uuid bytes) {
-  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-  std::string out;
-  out.reserve(32);
-  for (auto b : bytes) {
-    out += kHex[b >> 4];
-    out += kHex[b & 0x0F];
-  }
-  return out;
-}
-
 }  // namespace
-
-std::string utc_timestamp(std::int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  std::int64_t day_seconds = seconds % 86400;
-  std::int64_t days = seconds / 86400;
-  std::int64_t year = 1970;
-  while (days >= (is_leap(year) ? 366 : 365)) {
-    days -= is_leap(year) ? 366 : 365;
-    ++year;
-  }
-  const int lengths[] = {31, is_leap(year) ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int month = 0;
-  while (month < 11 && days >= lengths[month]) days -= lengths[month++];
-  char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(year), month + 1,
-                static_cast<long long>(days + 1), static_cast<long long>(day_seconds / 3600),
-                static_cast<long long>(day_seconds % 3600 / 60), static_cast<long long>(day_seconds % 60));
-  return text;
-}
-
-std::string now_text(const Seams& seams) { return utc_timestamp(seams.clock()); }
-
-std::string sha256_hex(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-  std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 0x0F];
-  }
-  return out;
-}
-
-std::string uuid_simple(const Seams& seams) { return uuid_hex(seams.random()); }
-
-std::string new_id(const Seams& seams, std::string_view prefix) {
-  std::string id(prefix);
-  id += '_';
-  id += uuid_simple(seams).substr(0, 16);
-  return id;
-}
 
 std::string yaml_quote(std::string_view text) {
   std::string out = "\"";
@@ -283,38 +223,6 @@ std::string to_valid_utf8(std::string_view text) {
   }
   return out;
 }
-
-std::string pretty_json(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
-
-namespace {
-
-std::size_t pretty_size_at(const Json& value, std::size_t depth) {
-  const bool object = value.is_object();
-  if (!(object || value.is_array())) return compact_json(value).size();
-  if (value.empty()) return 2;
-  // "[\n", then each element on its own line indented one level deeper with a comma after
-  // all but the last, then the closing bracket at this level's indentation.
-  std::size_t size = 2 + 2 * depth + 1 + (value.size() - 1);
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    size += 2 * (depth + 1) + 1 + pretty_size_at(*it, depth + 1);
-    if (object) size += compact_json(Json(it.key())).size() + 2;
-  }
-  return size;
-}
-
-}  // namespace
-
-std::size_t pretty_json_size(const Json& value) { return pretty_size_at(value, 0); }
-
-std::string compact_json(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-Json json_string_array(const std::vector<std::string>& texts) {
-  Json array = Json::array();
-  for (const auto& text : texts) array.push_back(text);
-  return array;
-}
-
-Json json_optional_string(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 std::string join_lines(const std::vector<std::string>& lines) {
   std::string out;

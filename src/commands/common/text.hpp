@@ -1,32 +1,13 @@
 #pragma once
-// Small text and identifier helpers every seeded file depends on. All pure, apart from
-// the random source passed in.
+// The text helpers the seeded files use: YAML quoting, Unicode lower-casing and trimming, role
+// slugs, valid UTF-8, joined lines. All pure, apart from the random source passed in.
 #include "commands/common/seams.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelk::files {
-
-using Json = nlohmann::json;
-
-// `YYYY-MM-DDTHH:MM:SSZ` for whole seconds since the epoch; before the epoch counts as 0.
-std::string utc_timestamp(std::int64_t seconds);
-// The clock's current time in that form.
-std::string now_text(const Seams& seams);
-
-// 64 lower-case hex digits of the SHA-256 digest of the bytes.
-std::string sha256_hex(std::string_view text);
-
-// A version-4 UUID from the random source, as its 32 lower-case hex digits.
-std::string uuid_simple(const Seams& seams);
-// `<prefix>_` and the first 16 hex digits of a fresh UUID.
-std::string new_id(const Seams& seams, std::string_view prefix);
 
 // A double-quoted YAML scalar. Backslash, double quote and line feed keep their escapes;
 // every other control character (and the Unicode line separators) is escaped as well, so
@@ -47,16 +28,6 @@ std::string_view trim_text(std::string_view text);
 
 // Invalid byte sequences replaced by U+FFFD.
 std::string to_valid_utf8(std::string_view text);
-
-// Two-space pretty JSON without a final line feed, members in byte order of their names.
-std::string pretty_json(const Json& value);
-// The length of pretty_json(value), counted without writing it (the indentation of a deep
-// value grows with the square of its depth).
-std::size_t pretty_json_size(const Json& value);
-// The same without any white space between tokens.
-std::string compact_json(const Json& value);
-Json json_string_array(const std::vector<std::string>& texts);
-Json json_optional_string(const std::optional<std::string>& text);
 
 // Lines joined by line feeds, with no line feed after the last.
 std::string join_lines(const std::vector<std::string>& lines);

@@ -1,6 +1,9 @@
 #include "commands/onboarding/channel.hpp"
 
 #include "commands/common/disk_writer.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/timestamps.hpp"
 
 namespace zelk::onboarding {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The project's `.zelk/session-meta.json`: written at onboarding, read by the project list
 // and the credential store.
+#include "commands/common/json_print.hpp"
 #include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 

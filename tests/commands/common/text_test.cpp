@@ -1,4 +1,7 @@
 #include "commands/common/text.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/timestamps.hpp"
 
 #include "commands/common/fixture.hpp"
 
