@@ -1,7 +1,7 @@
 // Why an agent is drifting: the causes the trust layer correlated with its health decline.
 
-import type { DriftCause } from "../tables/drift";
-import { CauseList } from "./cause-list";
+import type { DriftCause } from "../../core/tables/drift";
+import { CauseList } from "../../core/ulvek/cause-list";
 
 export interface DriftCausesPanelProps {
   agentName: string;

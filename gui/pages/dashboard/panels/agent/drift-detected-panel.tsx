@@ -2,14 +2,14 @@
 // observation log behind its health score.
 
 import { AlertTriangle } from "lucide-react";
-import type { ControlRoomSettings, Persona } from "../store/records";
-import type { DriftCause } from "../tables/drift";
-import { formatMetric, pickMetricTextClass } from "../tables/metrics";
-import { Avatar, mergeClassNames } from "../ui";
-import { CategoryLegend } from "./category-legend";
-import { CauseList } from "./cause-list";
-import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "./display";
-import { ObservationTable } from "./observation-table";
+import type { ControlRoomSettings, Persona } from "../../../../core/store/records";
+import type { DriftCause } from "../../../../core/tables/drift";
+import { formatMetric, pickMetricTextClass } from "../../../../core/tables/metrics";
+import { Avatar, mergeClassNames } from "../../../../core/ui";
+import { CategoryLegend } from "../../../../core/ulvek/category-legend";
+import { CauseList } from "../../../../core/ulvek/cause-list";
+import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "../../../../core/ulvek/display";
+import { ObservationTable } from "../../../../core/ulvek/observation-table";
 
 /** The figures of a trust profile this panel shows. */
 export interface TrustFigures {

@@ -1,8 +1,8 @@
 // Every observation behind an agent's health score.
 
-import { CategoryLegend } from "./category-legend";
-import type { CategoryColors, ObservationInput } from "./display";
-import { ObservationTable } from "./observation-table";
+import { CategoryLegend } from "../../core/ulvek/category-legend";
+import type { CategoryColors, ObservationInput } from "../../core/ulvek/display";
+import { ObservationTable } from "../../core/ulvek/observation-table";
 
 export interface ObservationLogPanelProps {
   agentName: string;

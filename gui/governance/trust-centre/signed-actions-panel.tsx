@@ -3,10 +3,10 @@
 
 import { ChevronDown } from "lucide-react";
 import { useState } from "react";
-import type { AuditEntry } from "../store/records";
-import { mergeClassNames, rowKey } from "../ui";
+import type { AuditEntry } from "../../core/store/records";
+import { mergeClassNames, rowKey } from "../../core/ui";
 import { AuditEntryLine } from "./audit-entry-line";
-import { formatLocaleTime } from "./display";
+import { formatLocaleTime } from "../../core/ulvek/display";
 
 export interface ScopeViolation {
   agent: string;

@@ -1,8 +1,8 @@
 // One entry of a signed action log: its sentence, then its time to the second, JD hash and
 // signature where it has them.
 
-import type { AuditEntry } from "../store/records";
-import { formatLocaleTime } from "./display";
+import type { AuditEntry } from "../../core/store/records";
+import { formatLocaleTime } from "../../core/ulvek/display";
 
 export function AuditEntryLine({ entry }: { entry: AuditEntry }) {
   return (

@@ -1,10 +1,10 @@
 // The evidence behind an automatic swap: the contributing factors and the full observation log.
 
-import type { DriftCause } from "../tables/drift";
-import { CategoryLegend } from "./category-legend";
-import { CauseList } from "./cause-list";
-import type { CategoryColors, ObservationInput } from "./display";
-import { ObservationTable } from "./observation-table";
+import type { DriftCause } from "../../core/tables/drift";
+import { CategoryLegend } from "../../core/ulvek/category-legend";
+import { CauseList } from "../../core/ulvek/cause-list";
+import type { CategoryColors, ObservationInput } from "../../core/ulvek/display";
+import { ObservationTable } from "../../core/ulvek/observation-table";
 
 export interface SwapEvidencePanelProps {
   agentName: string;
