@@ -1,9 +1,9 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import type { AuditEntry } from "../store/records";
-import type { DriftCause } from "../tables/drift";
-import type { ObservationInput } from "./display";
-import { DriftDetectedPanel, ObservationLogPanel, SignedActionsPanel, SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "./index";
+import type { AuditEntry } from "../../core/store/records";
+import type { DriftCause } from "../../core/tables/drift";
+import type { ObservationInput } from "../../core/ulvek/display";
+import { DriftDetectedPanel, ObservationLogPanel, SignedActionsPanel, SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek/index";
 
 afterEach(cleanup);
 
