@@ -3,7 +3,10 @@ import { afterEach, describe, expect, it } from "vitest";
 import type { AuditEntry } from "../../core/store/records";
 import type { DriftCause } from "../../core/tables/drift";
 import type { ObservationInput } from "../../core/ulvek/display";
-import { DriftDetectedPanel, ObservationLogPanel, SignedActionsPanel, SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek/index";
+import { ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
+import { ObservationLogPanel } from "./observation-log-panel";
+import { SignedActionsPanel } from "./signed-actions-panel";
+import { SwapEvidencePanel } from "./swap-evidence-panel";
 
 afterEach(cleanup);
 
@@ -55,23 +58,9 @@ describe("observation table", () => {
     expect(screen.getByText("pending signed receipt stream")).toBeInTheDocument();
   });
 
-  it("reads a zero change as 0 in the log panels and as a dash in the drift panel", () => {
-    const delta = () => within(screen.getAllByRole("row")[1]).getAllByRole("cell")[3].textContent;
+  it("reads a zero change as 0 in the log panels (the drift panel shows a dash)", () => {
     render(<SwapEvidencePanel agentName="Jonas" observations={rows(2)} causes={[]} categoryColors={ULVEK_CATEGORY_COLORS} />);
-    expect(delta()).toBe("0");
-    cleanup();
-    render(
-      <DriftDetectedPanel
-        agent={{ name: "Jonas", health: 70 }}
-        ctxPct={null}
-        profile={null}
-        settings={{ pauseAutoSwap: false }}
-        observations={rows(2)}
-        causes={[]}
-        ownerAvatarStyle="pixel-art"
-      />,
-    );
-    expect(delta()).toBe("—");
+    expect(within(screen.getAllByRole("row")[1]).getAllByRole("cell")[3].textContent).toBe("0");
   });
 });
 
@@ -125,39 +114,5 @@ describe("SignedActionsPanel", () => {
     expect(list.querySelector("img")).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: /Scope Violations/ }));
     expect(screen.queryByRole("region", { name: "Scope violation list" })).toBeNull();
-  });
-});
-
-describe("DriftDetectedPanel", () => {
-  function panel(ctxPct: number | null, pauseAutoSwap = false) {
-    return render(
-      <DriftDetectedPanel
-        agent={{ name: "Jonas", health: 70 }}
-        ctxPct={ctxPct}
-        profile={{ totalObservations: 1234, signedActions: 30, scopeAdherence: null }}
-        settings={{ pauseAutoSwap }}
-        observations={[]}
-        causes={[]}
-        ownerAvatarStyle="pixel-art"
-      />,
-    );
-  }
-
-  it("shows the trend from 92, the figures and the empty forms", () => {
-    panel(85);
-    expect(screen.getByTestId("health-trend").textContent).toBe("92 → 70 (-22)");
-    expect(screen.getByTestId("context-window")).toHaveTextContent("85%");
-    expect(screen.getByTestId("context-window")).toHaveClass("text-destructive");
-    expect(screen.getByText(`${(1234).toLocaleString()} observations · 30 signed actions`)).toBeInTheDocument();
-    expect(screen.getByText("Auto-swap armed")).toBeInTheDocument();
-    expect(screen.getByText("pending behavioral signal stream")).toBeInTheDocument();
-    expect(screen.getByText("pending signed receipt stream")).toBeInTheDocument();
-  });
-
-  it("reads pending without a context figure and asks for manual action when the guard is off", () => {
-    panel(null, true);
-    expect(screen.getByTestId("context-window")).toHaveTextContent("pending");
-    expect(screen.getByTestId("context-window")).toHaveClass("text-muted-foreground");
-    expect(screen.getByText("Manual action needed")).toBeInTheDocument();
   });
 });

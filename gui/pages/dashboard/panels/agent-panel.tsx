@@ -18,7 +18,7 @@ import type { Task } from "../../../core/store/records";
 import { buildDriftCauses } from "../../../core/tables/drift";
 import { buildObservationLog } from "../../../core/tables/health";
 import type { PanelViewProps } from "../../../core/ui";
-import { DriftDetectedPanel } from "../../../core/ulvek";
+import { DriftDetectedPanel } from "./agent/drift-detected-panel";
 import { useDashboardPolled, useDashboardValues } from "../dashboard-context";
 import { AgentHeader } from "./agent/agent-header";
 import { roleProfileFor } from "./agent/agent-tables";

@@ -8,7 +8,13 @@ import { formatMetric, pickMetricTextClass } from "../../../../core/tables/metri
 import { Avatar, mergeClassNames } from "../../../../core/ui";
 import { CategoryLegend } from "../../../../core/ulvek/category-legend";
 import { CauseList } from "../../../../core/ulvek/cause-list";
-import { contextWindowClass, HEALTH_BASELINE, healthTrendChange, ULVEK_CATEGORY_COLORS, type ObservationInput } from "../../../../core/ulvek/display";
+import {
+  contextWindowClass,
+  HEALTH_BASELINE,
+  healthTrendChange,
+  ULVEK_CATEGORY_COLORS,
+  type ObservationInput,
+} from "../../../../core/ulvek/display";
 import { ObservationTable } from "../../../../core/ulvek/observation-table";
 
 /** The figures of a trust profile this panel shows. */
