@@ -14,7 +14,7 @@ import {
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { formatTimeAgo } from "../../core/ui/time";
-import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "../../core/dashboard/dashboard-context";
+import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "./dashboard-context";
 
 export type { Deliverable, ProgressRow, TaskProgress, TaskRow };
 
