@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parser.body_limit(1024 * 1024);
     std::string_view before = rest;
     bool complete = feed(parser, rest);
-    if (!parser.is_header_done()) return 0;  // answered 502
+    if (!parser.is_header_done()) return 0;                    // answered 502
+    if (!is_http_status(parser.get().result_int())) return 0;  // answered 502
     if (is_interim(parser.get().result_int())) {
       // The interim head was read alone; the final answer follows it.
       if (!complete) return 0;
@@ -161,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string body_bytes = wire.before_body + std::string(wire.body) + std::string(wire.after_body);
 
   ClientView view = read_head(wire.head);
-  require(view.status == answer.result_int());
+  require(view.status == answer.result_int() && view.status >= 100 && view.status <= 599);
   auto codings = list_of(view.codings);
   bool closes = false;
   for (const auto& option : list_of(view.connection)) closes = closes || option == "close";

@@ -2,7 +2,7 @@
 // and what a forwarded request then connects to. It never crashes, and an upstream that
 // passes the check is reached at that very host: the name handed to the resolver (up to
 // its first NUL, as the resolver reads it), the host the URL parser decodes and the Host
-// field all equal the host that was tested.
+// field all equal the host that was tested, and the port is the one the upstream wrote.
 #include "yeln/allow_list.hpp"
 #include "yeln/forward.hpp"
 #include "yeln/proxy.hpp"
@@ -41,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& reached = forward->connect_host;
   require(reached == *host);
   require(std::strlen(reached.c_str()) == reached.size());
+  // The port connected to is the one written, digits naming 1-65535, or the default.
+  auto port_text = upstream_port_text(upstream);
+  if (port_text && !port_text->empty()) {
+    require(forward->port == *port_text && is_port_text(forward->port));
+  } else {
+    require(forward->port == "80");
+  }
   std::string_view host_field = forward->request[http::field::host];
   require(host_field.substr(0, host_field.find(':')) == reached);
 

@@ -27,7 +27,7 @@ export function featureFolders(root) {
 // levels below it. The store's records (the shapes of its data, their readers and defaults,
 // the role codes) lie under the operating model, which the rest of the store keeps in its state.
 export const CORE_ORDER = [
-  ["core/guards.ts", "core/read-shape.ts", "core/bridge"],
+  ["core/guards.ts", "core/read-shape.ts", "core/url-part.ts", "core/bridge"],
   ["core/api"],
   ["core/live"],
   [

@@ -17,6 +17,7 @@ const LONGEST_FILES = [
   "trust-centre-focus",
   "odd-data-dashboard",
   "odd-data-pages",
+  "odd-values",
   "live",
   "team",
   "wizard",

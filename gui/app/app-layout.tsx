@@ -1,5 +1,6 @@
 // The frame of the routed pages: clock, top bar, the daemon banner when the daemon does not
-// answer, then the sidebar, its drag handle and the page.
+// answer, then the sidebar, its drag handle and the page. Each part of the frame fails on its
+// own, as the page does: nothing outside a view can blank the window.
 
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
@@ -22,8 +23,12 @@ export function AppLayout() {
   return (
     <div className="flex h-screen flex-col overflow-hidden bg-background text-foreground">
       <ClockTicker />
-      <TopBar />
-      <DaemonBanner />
+      <ViewBoundary name="top bar">
+        <TopBar />
+      </ViewBoundary>
+      <ViewBoundary name="daemon banner">
+        <DaemonBanner />
+      </ViewBoundary>
       <div className="relative flex min-h-0 flex-1">
         <button
           type="button"
@@ -42,7 +47,9 @@ export function AppLayout() {
             drawerOpen ? "translate-x-0" : "-translate-x-full",
           )}
         >
-          <Sidebar width={width} collapsed={collapsed} onToggleCollapsed={() => setCollapsed((c) => !c)} onNavigate={closeDrawer} />
+          <ViewBoundary name="sidebar">
+            <Sidebar width={width} collapsed={collapsed} onToggleCollapsed={() => setCollapsed((c) => !c)} onNavigate={closeDrawer} />
+          </ViewBoundary>
         </div>
         {!collapsed && (
           <DragHandle

@@ -1,7 +1,7 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
-import { Button, mergeClassNames, FloatingLayer, useMenuButton } from "../core/ui";
+import { Button, mergeClassNames, FloatingLayer, rowKey, useMenuButton } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
 import { useOpenPanel } from "../core/ui/use-open-panel";
 
@@ -32,8 +32,8 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
           collapsed && "w-64",
         )}
       >
-        {projects.map((p) => (
-          <li key={p.id} role="none">
+        {projects.map((p, i) => (
+          <li key={rowKey(projects, i, "id")} role="none">
             <button
               type="button"
               role="menuitem"

@@ -1,7 +1,10 @@
 // Odd daemon answers for the browser: the sample team's replies changed at generated places
 // (a member dropped or of another type, a null or a duplicate in a list, a 1 MB text, text
-// that looks like markup), and one page opened per changed team to see that the view keeps
-// its heading, throws nothing, logs no error and draws no daemon text as markup.
+// that looks like markup, a lone surrogate, a long unbroken address, combining marks, figures out
+// of range, a list of 10,000 copies of one item), and one page opened per changed team to see
+// that the view keeps its heading, throws nothing, logs no error, draws no daemon text as
+// markup, prints no "undefined", "[object Object]", "NaN" or "Infinity" and keeps its text
+// inside its boxes.
 
 import fc from "fast-check";
 import type { BrowserContext, Locator, Page } from "playwright-core";
@@ -9,6 +12,7 @@ import { VIEW_FAILED_TEXT } from "../core/ui/view-failed";
 import { injectedScript, installNativeSide } from "../test/fake-desktop.mjs";
 import sample from "./fixtures/sample-team.json";
 import { keepOffline } from "./harness.mjs";
+import { checkLayout, forPage, formatFaults } from "./layout-check.mjs";
 import { shiftTimes, type ViewSession } from "./view-support";
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
@@ -17,9 +21,18 @@ type Step = string | number;
 /** Text that would become an element if the page drew daemon text as markup. */
 export const MARKUP = '<i data-odd-markup="1">odd</i><img data-odd-markup="1" src="x">';
 const HUGE = "Q".repeat(1 << 20);
+/** Words no text reads as: a value printed where text was meant. */
+const NOT_TEXT = /undefined|\[object Object\]|NaN|Infinity/;
 
 export type Change =
-  { kind: "drop" } | { kind: "replace"; value: Json; label: string } | { kind: "null item" } | { kind: "duplicate item" };
+  | { kind: "drop" }
+  | { kind: "replace"; value: Json; label: string }
+  | { kind: "null item" }
+  | { kind: "duplicate item" }
+  | { kind: "10,000 items" };
+
+/** How many copies of its first item a long list holds: every copy with the first one's id. */
+const LONG_LIST = 10_000;
 
 export interface Place {
   route: string;
@@ -45,6 +58,11 @@ const REPLACEMENTS: readonly { value: Json; label: string }[] = [
   { value: { odd: 1 }, label: '{"odd":1}' },
   { value: [], label: "[]" },
   { value: [null, 1, "odd", {}], label: '[null,1,"odd",{}]' },
+  { value: 1e308, label: "1e308" },
+  { value: -3, label: "-3" },
+  { value: "Cy\uD800 Vance", label: "lone surrogate" },
+  { value: `https://example.com/${"a1b2c3d4".repeat(350)}`, label: "2,800-character URL" },
+  { value: "a\u0301\u0308".repeat(600), label: "combining marks" },
 ];
 
 /** Every place worth changing in `answer`: members to four levels, the first two items of a list. */
@@ -67,7 +85,13 @@ export function oddCases(places: readonly Place[], { seed, runs }: { seed: numbe
     fc.oneof(
       ...(place.path.length > 0 ? [fc.constant<Change>({ kind: "drop" })] : []),
       fc.constantFrom(...REPLACEMENTS).map((r): Change => ({ kind: "replace", ...r })),
-      ...(place.list ? [fc.constant<Change>({ kind: "null item" }), fc.constant<Change>({ kind: "duplicate item" })] : []),
+      ...(place.list
+        ? [
+            fc.constant<Change>({ kind: "null item" }),
+            fc.constant<Change>({ kind: "duplicate item" }),
+            fc.constant<Change>({ kind: "10,000 items" }),
+          ]
+        : []),
     );
   const placed = fc.constantFrom(...places).chain((place) => change(place).map((c) => ({ place, change: c })));
   return fc.sample(
@@ -115,7 +139,9 @@ export function applyCase(routes: Record<string, unknown>, odd: OddCase): Record
     else if (change.kind === "replace") set(structuredClone(change.value));
     else if (Array.isArray(target)) {
       if (change.kind === "null item") target.splice(1, 0, null);
-      else if (target.length > 0) target.push(structuredClone(target[0]));
+      else if (change.kind === "10,000 items") {
+        if (target.length > 0) target.push(...Array.from({ length: LONG_LIST - target.length }, () => structuredClone(target[0])));
+      } else if (target.length > 0) target.push(structuredClone(target[0]));
     }
   }
   return next;
@@ -193,6 +219,11 @@ export async function openCaseWindow(session: ViewSession, family: ViewFamily): 
       if (failedViews > 0) faults.push(`${failedViews} view(s) failed`);
       const drawn = await page.locator("#root [data-odd-markup]").count();
       if (drawn > 0) faults.push(`${drawn} element(s) drawn from daemon text`);
+      const notText = (await page.locator("#root").textContent())?.match(NOT_TEXT);
+      if (notText) faults.push(`the window reads "${notText[0]}"`);
+      // Daemon text of any length stays inside its box.
+      const outOfBox = await checkLayout(forPage(page), { checks: ["overflow"] });
+      if (outOfBox.length > 0) faults.push(`layout: ${formatFaults(outOfBox.slice(0, 3))}`);
     } catch (failure) {
       faults.push(`the view did not show: ${String(failure).split("\n")[0]}`);
     }

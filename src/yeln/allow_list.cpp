@@ -2,15 +2,42 @@
 
 namespace zelk::yeln {
 
-std::string upstream_host(std::string_view upstream) {
+namespace {
+
+// The host and port of an upstream: after the first "://" (or the whole text), up to the
+// first "/", "?" or "#", without any user-info up to the last "@".
+std::string_view host_and_port(std::string_view upstream) {
   std::string_view rest = upstream;
   if (auto scheme_end = rest.find("://"); scheme_end != std::string_view::npos) {
     rest.remove_prefix(scheme_end + 3);
   }
   rest = rest.substr(0, rest.find_first_of("/?#"));
   if (auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
-  rest = rest.substr(0, rest.find(':'));
-  return std::string(rest);
+  return rest;
+}
+
+}  // namespace
+
+std::string upstream_host(std::string_view upstream) {
+  std::string_view rest = host_and_port(upstream);
+  return std::string(rest.substr(0, rest.find(':')));
+}
+
+std::optional<std::string_view> upstream_port_text(std::string_view upstream) {
+  std::string_view rest = host_and_port(upstream);
+  auto colon = rest.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  return rest.substr(colon + 1);
+}
+
+bool is_port_text(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value >= 1 && value <= 65535;
 }
 
 namespace {

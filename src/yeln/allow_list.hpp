@@ -24,6 +24,13 @@ inline constexpr std::size_t kProviderHostCount = 4;
 // first "/", "?" or "#", without any user-info up to the last "@" and without the port.
 std::string upstream_host(std::string_view upstream);
 
+// What follows the first ":" of an upstream's host and port (the text upstream_host cuts
+// off); nothing when there is no ":".
+std::optional<std::string_view> upstream_port_text(std::string_view upstream);
+
+// A port: one to five ASCII digits naming 1-65535.
+bool is_port_text(std::string_view text);
+
 // The host an upstream is both tested against the list with and connected to: its host
 // part when that is a DNS name (labels of ASCII letters, digits and "-" between single
 // dots, "127.0.0.1" among them), nothing otherwise. A percent escape, a NUL or any other

@@ -231,6 +231,10 @@ Result<Classification> classify(std::string_view body) {
   BodyReader reader;
   bool parsed = json::sax_parse(body.begin(), body.end(), &reader, json::input_format_t::json,
                                 /*strict=*/true, /*ignore_comments=*/false);
+  // The JSON reader takes a NUL outside a text for the end of its input (inside a text a NUL
+  // is an error): a body it read to the end still holds that NUL and whatever follows it,
+  // data after the value.
+  if (parsed && body.find('\0') != std::string_view::npos) parsed = false;
   return reader.outcome(parsed, json_shaped(body));
 }
 

@@ -7,6 +7,7 @@
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace zelk::yeln {
@@ -57,6 +58,17 @@ Result<std::string> forward_path(http::verb method, std::string_view target) {
   return fail("request target '" + std::string(target) + "' is not a path");
 }
 
+std::optional<std::string_view> framing_field_alias(std::string_view name) {
+  static constexpr std::string_view kAliased[] = {"Transfer-Encoding", "Content-Length", "Host", "Connection"};
+  if (name.find('_') == std::string_view::npos) return std::nullopt;
+  std::string dashed(name);
+  std::replace(dashed.begin(), dashed.end(), '_', '-');
+  for (std::string_view field : kAliased) {
+    if (boost::beast::iequals(dashed, field)) return field;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 bool has_prefix(std::string_view name, std::string_view prefix) {
@@ -64,8 +76,8 @@ bool has_prefix(std::string_view name, std::string_view prefix) {
 }
 
 // Fields that are not carried over: the Host (set from the URL), the framing (the body is
-// sent whole with its own length), what belongs to the harness's own hop, and any
-// x-yeln-* field (only the proxy speaks those).
+// sent whole with its own length) and any alias of either, what belongs to the harness's
+// own hop, and any x-yeln-* field (only the proxy speaks those).
 bool carried_over(const Request::value_type& field, const std::vector<std::string_view>& options) {
   switch (field.name()) {
     case http::field::host:
@@ -83,7 +95,7 @@ bool carried_over(const Request::value_type& field, const std::vector<std::strin
       break;
   }
   std::string_view name = field.name_string();
-  if (has_prefix(name, "x-yeln-")) return false;
+  if (has_prefix(name, "x-yeln-") || framing_field_alias(name)) return false;
   for (std::string_view option : options) {
     if (boost::beast::iequals(name, option)) return false;
   }
@@ -92,11 +104,21 @@ bool carried_over(const Request::value_type& field, const std::vector<std::strin
 
 }  // namespace
 
-Result<ForwardRequest> build_forward(std::string_view upstream, const Request& incoming, std::string_view path) {
+Result<ForwardRequest> build_forward(std::string_view upstream, Request incoming, std::string_view path) {
   std::string_view base = upstream;
   while (base.ends_with('/')) base.remove_suffix(1);
   auto upstream_url = parse_absolute(base);
   if (!upstream_url) return fail(upstream_url.error());
+  // The port connected to is the one written after the host, in digits only (an empty one
+  // is the default), and the URL parser must read the same one.
+  std::string_view written_port = upstream_port_text(upstream).value_or("");
+  if (!written_port.empty() && !is_port_text(written_port)) {
+    return fail("upstream '" + std::string(upstream) + "' names no port from 1 to 65535: '" +
+                std::string(written_port) + "'");
+  }
+  if (std::string_view(upstream_url->has_port() ? upstream_url->port() : "") != written_port) {
+    return fail("upstream '" + std::string(upstream) + "' names its port ambiguously");
+  }
   // The host the allow-list passed is the host connected to, and the URL parser must read
   // the same one.
   auto host_name = upstream_dns_host(upstream);
@@ -139,7 +161,7 @@ Result<ForwardRequest> build_forward(std::string_view upstream, const Request& i
   bool framed = incoming.find(http::field::content_length) != incoming.end() ||
                 incoming.find(http::field::transfer_encoding) != incoming.end();
   if (framed || !incoming.body().empty()) request.content_length(incoming.body().size());
-  request.body() = incoming.body();
+  request.body() = std::move(incoming.body());
   return out;
 }
 

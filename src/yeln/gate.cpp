@@ -32,6 +32,12 @@ std::optional<std::string> encoding_of(const Request& request) {
 }  // namespace
 
 std::optional<Refusal> head_fault(const Request& head) {
+  for (const auto& field : head) {
+    if (auto framing = framing_field_alias(field.name_string())) {
+      return bad_framing("Refused: the field " + std::string(field.name_string()) + " reads as " +
+                         std::string(*framing) + " where \"_\" stands for \"-\"");
+    }
+  }
   auto [coding, end] = head.equal_range(http::field::transfer_encoding);
   if (coding == end) return std::nullopt;
   if (head.version() < 11) return bad_framing("Refused: Transfer-Encoding in an HTTP/1.0 request");
@@ -42,6 +48,11 @@ std::optional<Refusal> head_fault(const Request& head) {
     return bad_framing("Refused: Transfer-Encoding must be exactly \"chunked\"");
   }
   return std::nullopt;
+}
+
+Refusal body_too_large(std::size_t limit) {
+  return Refusal{http::status::payload_too_large, "body-size",
+                 "Refused: the request body is larger than " + std::to_string(limit) + " bytes"};
 }
 
 std::expected<GateReading, Refusal> read_at_gate(const Request& request) {

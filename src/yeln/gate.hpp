@@ -6,6 +6,7 @@
 #include "yeln/classify.hpp"
 #include "yeln/http_types.hpp"
 
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -20,9 +21,13 @@ struct Refusal {
 };
 
 // A request head whose body cannot be delimited without doubt: Transfer-Encoding other
-// than exactly "chunked", next to a Content-Length, or in an HTTP/1.0 request. Answered
-// 400 before the body is read; the connection closes after it.
+// than exactly "chunked", next to a Content-Length, or in an HTTP/1.0 request; or a field
+// that an upstream may read as a framing or routing field (see framing_field_alias).
+// Answered 400 before the body is read; the connection closes after it.
 std::optional<Refusal> head_fault(const Request& head);
+
+// 413 for a request body over `limit` bytes.
+Refusal body_too_large(std::size_t limit);
 
 // What the gate read of a request it lets through.
 struct GateReading {

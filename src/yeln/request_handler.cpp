@@ -9,7 +9,7 @@
 
 namespace zelk::yeln {
 
-boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySettings settings) {
+boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySettings settings, ClientGone client_gone) {
   auto gate = read_at_gate(request);
   if (!gate) co_return refusal_answer(gate.error());
   std::string intent_id = new_intent_id();
@@ -23,9 +23,10 @@ boost::asio::awaitable<Response> yeln_handle_request(Request request, ProxySetti
   if (auto message = block_message(*verdict)) co_return blocked_answer(intent_id, *message);
 
   if (!gate->path) co_return forward_build_error_answer(gate->path.error());
-  auto forward = build_forward(settings.upstream, request, *gate->path);
+  // The body moves on into the forwarded request: it is held once.
+  auto forward = build_forward(settings.upstream, std::move(request), *gate->path);
   if (!forward) co_return forward_build_error_answer(forward.error());
-  auto upstream = send_upstream(std::move(*forward));
+  auto upstream = send_upstream(std::move(*forward), settings.upstream_limits, std::move(client_gone));
   auto answer = co_await std::move(upstream);
   if (!answer) co_return upstream_error_answer(answer.error());
 

@@ -36,7 +36,7 @@ using boost::system::error_code;
 namespace {
 
 constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
-// A request head larger than this is refused with 431; bodies have no limit.
+// A request head larger than this is refused with 431.
 constexpr std::uint32_t kRequestHeadLimit = 256 * 1024;
 
 // A head the parser rejected, as opposed to a client that went away.
@@ -58,8 +58,8 @@ asio::awaitable<void> refuse_head(tcp::socket& socket, const error_code& ec) {
   co_await http::async_write(socket, res, kTuple);
 }
 
-// A head whose body cannot be delimited: refused, and the connection closes after it.
-asio::awaitable<void> refuse_framing(tcp::socket& socket, const Refusal& refusal) {
+// A request refused before its body is read whole; the connection closes after it.
+asio::awaitable<void> refuse_and_close(tcp::socket& socket, const Refusal& refusal) {
   Response res = refusal_answer(refusal);
   frame_answer(res, http::verb::get, false, std::chrono::system_clock::now());
   co_await http::async_write(socket, res, kTuple);
@@ -68,6 +68,24 @@ asio::awaitable<void> refuse_framing(tcp::socket& socket, const Refusal& refusal
 std::array<asio::const_buffer, 4> buffers_of(const WireAnswer& wire) {
   return {asio::buffer(wire.head), asio::buffer(wire.before_body), asio::buffer(wire.body),
           asio::buffer(wire.after_body)};
+}
+
+// Completes once the harness has closed its connection (or it failed) while its request is
+// handled. A harness that sends more meanwhile (a pipelined request) is still there, and is
+// watched no further; cancelled, it completes at once.
+asio::awaitable<void> harness_gone(tcp::socket& socket) {
+  for (;;) {
+    auto [wait_ec] = co_await socket.async_wait(tcp::socket::wait_read, kTuple);
+    if (wait_ec) co_return;
+    char byte;
+    error_code peek_ec;
+    std::size_t peeked = socket.receive(asio::buffer(&byte, 1), tcp::socket::message_peek, peek_ec);
+    if (peek_ec == asio::error::would_block || peek_ec == asio::error::interrupted) continue;
+    if (peek_ec || peeked == 0) co_return;
+    asio::steady_timer never(socket.get_executor(), asio::steady_timer::time_point::max());
+    auto [never_ec] = co_await never.async_wait(kTuple);
+    co_return;
+  }
 }
 
 asio::awaitable<bool> write_answer(tcp::socket& socket, const Response& res, http::verb method) {
@@ -154,8 +172,14 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
     for (;;) {
       http::request_parser<http::string_body> parser;
       parser.header_limit(kRequestHeadLimit);
-      parser.body_limit(boost::none);
+      parser.body_limit(settings.request_body_limit);
       auto [head_ec, head_bytes] = co_await http::async_read_header(socket, buffer, parser, kTuple);
+      if (head_ec == http::error::body_limit) {  // its Content-Length is over the limit
+        const Refusal too_large = body_too_large(settings.request_body_limit);
+        auto refusing = refuse_and_close(socket, too_large);
+        co_await std::move(refusing);
+        break;
+      }
       if (head_ec) {
         if (is_malformed_head(head_ec)) {
           auto refusal = refuse_head(socket, head_ec);
@@ -164,7 +188,7 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
         break;
       }
       if (auto fault = head_fault(parser.get())) {
-        auto refusing = refuse_framing(socket, *fault);
+        auto refusing = refuse_and_close(socket, *fault);
         co_await std::move(refusing);
         break;
       }
@@ -178,13 +202,20 @@ asio::awaitable<void> yeln_serve_connection(tcp::socket socket, ProxySettings se
         if (ec) break;
       }
       auto [body_ec, body_bytes] = co_await http::async_read(socket, buffer, parser, kTuple);
+      if (body_ec == http::error::body_limit) {  // chunks beyond the limit
+        const Refusal too_large = body_too_large(settings.request_body_limit);
+        auto refusing = refuse_and_close(socket, too_large);
+        co_await std::move(refusing);
+        break;
+      }
       if (body_ec) break;  // no answer when the body cannot be read
 
       Request request = parser.release();
       if (head) request.base() = std::move(*head);
       http::verb method = request.method();
       bool keep_alive = request.keep_alive();
-      auto handling = yeln_handle_request(std::move(request), settings);
+      ClientGone client_gone = [&socket] { return harness_gone(socket); };
+      auto handling = yeln_handle_request(std::move(request), settings, std::move(client_gone));
       Response answer = co_await std::move(handling);
       frame_answer(answer, method, keep_alive, std::chrono::system_clock::now());
       auto writing = write_answer(socket, answer, method);

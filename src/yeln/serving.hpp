@@ -33,8 +33,10 @@ std::chrono::milliseconds accept_pause(const boost::system::error_code& ec, std:
 boost::asio::awaitable<void> yeln_accept_loop(boost::asio::ip::tcp::acceptor listener, std::shared_ptr<StopSignal> stop,
                                               ProxySettings settings, std::shared_ptr<Workers> workers);
 
-// Serves one connection with no time-outs: each request is read whole (100-continue
-// answered), handled, answered, and the next one read, until either side closes.
+// Serves one connection with no time-outs of its own: each request is read whole
+// (100-continue answered; a body over the settings' limit refused with 413), handled,
+// answered, and the next one read, until either side closes. A harness that closes while
+// its request is handled ends that request's upstream exchange.
 boost::asio::awaitable<void> yeln_serve_connection(boost::asio::ip::tcp::socket socket, ProxySettings settings);
 
 }  // namespace zelk::yeln

@@ -24,6 +24,8 @@ Result<Classification> ok(std::string type, std::string target) {
   return Classification{std::move(type), std::move(target)};
 }
 
+using namespace std::string_literals;
+
 const std::string kBatch = "Refused: a batch of requests is not forwarded; send one request per HTTP request";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,6 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"trailing garbage", R"({"method":"tools/list"} x)", fail("Refused: data follows the JSON request")},
         Case{"a second object", R"({"method":"tools/list"}{"method":"tools/call"})",
              fail("Refused: data follows the JSON request")},
+        // The JSON reader ends its input at a NUL outside a text; what follows it is still there.
+        Case{"a blocked call behind a NUL",
+             R"({"method":"tools/list"})"s + '\0' + R"({"method":"tools/call","params":{"name":"danger"}})",
+             fail("Refused: data follows the JSON request")},
+        Case{"text behind a NUL", R"({"method":"tools/list"})"s + '\0' + " not JSON",
+             fail("Refused: data follows the JSON request")},
+        Case{"a NUL after white space", "{\"method\":\"tools/list\"}\n\0"s,
+             fail("Refused: data follows the JSON request")},
+        Case{"positional form behind a NUL", R"(["tools/list",{}])"s + '\0' + "[]",
+             fail("Refused: data follows the JSON request")},
+        Case{"scalar behind a NUL is plain", "42"s + '\0' + R"({"method":"tools/call"})",
+             ok("http_request", "non-mcp")},
         Case{"broken object", R"({"method":"tools/call","params":{"name":"search"},})",
              fail("Refused: the body is not valid JSON")},
         Case{"comment", R"({"method":"tools/call"/* */})", fail("Refused: the body is not valid JSON")},

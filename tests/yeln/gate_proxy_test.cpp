@@ -50,6 +50,8 @@ TEST_F(YelnGate, RefusesWhatItCannotJudgeWithoutForwardingIt) {
       {"params twice", R"({"method":"tools/call","params":{"name":"search"},"params":{"name":"ok"}})", nullptr, 400,
        "unreadable-body"},
       {"trailing data", blocked_call + "\n" + blocked_call, nullptr, 400, "unreadable-body"},
+      {"the blocked call behind a NUL", R"({"method":"tools/list"})" + std::string(1, '\0') + blocked_call, nullptr,
+       400, "unreadable-body"},
       {"gzip-encoded", "\x1f\x8b\x08\x00 not readable here", "gzip", 415, "content-encoding"},
       {"nested 100,000 deep", deep, nullptr, 400, "unreadable-body"},
       {"the blocked call behind a null method", "[null," + blocked_call + "]", nullptr, 400, "unreadable-body"},
@@ -114,6 +116,8 @@ TEST_F(YelnGate, RefusesAmbiguousFramingAndClosesTheConnection) {
       "Transfer-Encoding: identity, chunked\r\n",
       "Transfer-Encoding: chunked\r\nContent-Length: 17\r\n",
       "Content-Length: 17\r\nTransfer-Encoding: chunked\r\n",
+      "Content-Length: 15\r\nTransfer_Encoding: chunked\r\n",
+      "Transfer-Encoding: chunked\r\nContent_Length: 17\r\n",
   };
   auto port = start_for_upstream();
   for (const auto& head : heads) {

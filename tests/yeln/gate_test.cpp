@@ -19,7 +19,7 @@ Request request_with(Fields fields, unsigned version = 11) {
   return req;
 }
 
-TEST(HeadFault, RefusesTransferEncodingsThatAreNotExactlyChunked) {
+TEST(HeadFault, RefusesFramingThatCanBeReadTwoWays) {
   struct Case {
     const char* why;
     Fields fields;
@@ -38,6 +38,13 @@ TEST(HeadFault, RefusesTransferEncodingsThatAreNotExactlyChunked) {
       {"twice", {{"Transfer-Encoding", "chunked"}, {"Transfer-Encoding", "chunked"}}, 11, true},
       {"with a length", {{"Transfer-Encoding", "chunked"}, {"Content-Length", "5"}}, 11, true},
       {"in HTTP/1.0", {{"Transfer-Encoding", "chunked"}}, 10, true},
+      // Servers that read "_" as "-" see these as the framing or the routing of the request.
+      {"Transfer_Encoding", {{"Transfer_Encoding", "chunked"}, {"Content-Length", "5"}}, 11, true},
+      {"content_length", {{"content_length", "5"}}, 11, true},
+      {"Content-Length with _", {{"Content_Length", "5"}, {"Transfer-Encoding", "chunked"}}, 11, true},
+      {"TRANSFER_encoding", {{"TRANSFER_encoding", "chunked"}}, 11, true},
+      {"names that only look alike", {{"Transfer__Encoding", "chunked"}, {"Content_Length_", "5"}}, 11, false},
+      {"_ in another name", {{"X_Forwarded_For", "1"}, {"Content_Type", "text/plain"}}, 11, false},
   };
   for (const auto& c : cases) {
     auto fault = head_fault(request_with(c.fields, c.version));

@@ -171,6 +171,10 @@ TEST_F(YelnProxy, UpstreamFailuresAreAnswered502WithoutReceipt) {
       {"http://127.0.0.1:" + std::to_string(closed_port), "Upstream error: ", true},
       {"https://127.0.0.1:" + std::to_string(upstream_.port()), "Upstream error: ", true},
       {"127.0.0.1:" + std::to_string(upstream_.port()), "Forward build error: ", false},
+      // Port texts that are not a port: nothing is connected to.
+      {"http://127.0.0.1:+" + std::to_string(upstream_.port()) + "/mcp", "Forward build error: ", false},
+      {"http://127.0.0.1:" + std::to_string(upstream_.port()) + ":1/mcp", "Forward build error: ", false},
+      {"http://127.0.0.1:" + std::to_string(upstream_.port()) + "%00/mcp", "Forward build error: ", false},
   };
   for (const auto& c : cases) {
     auto started = start({{"upstream", c.upstream}, {"agentId", "a"}, {"port", 0}});
@@ -183,7 +187,7 @@ TEST_F(YelnProxy, UpstreamFailuresAreAnswered502WithoutReceipt) {
     ASSERT_TRUE(stop());
   }
   EXPECT_TRUE(upstream_.calls().empty());
-  EXPECT_EQ(methods(daemon_.calls()), (std::vector<std::string>(3, "intent.evaluate")));
+  EXPECT_EQ(methods(daemon_.calls()), (std::vector<std::string>(std::size(cases), "intent.evaluate")));
 }
 
 TEST_F(YelnProxy, RefusesTargetsThatWouldLeaveTheUpstream) {

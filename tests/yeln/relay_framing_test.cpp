@@ -120,5 +120,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n", 101, "",
                     true}));
 
+// A status outside 100-599 is no HTTP answer: answered as an upstream that does not speak
+// HTTP, and no receipt is filed.
+class YelnUpstreamStatus : public ProxyFixture {};
+
+TEST_F(YelnUpstreamStatus, OutsideHttpsRangeIsAnUpstreamError) {
+  struct Case {
+    std::string status_line;
+    unsigned status;  // what the harness gets
+  };
+  const Case cases[] = {
+      {"HTTP/1.1 000 Zero", 502}, {"HTTP/1.1 099 Low", 502},  {"HTTP/1.1 600 High", 502},
+      {"HTTP/1.1 999 Top", 502},  {"HTTP/1.1 599 Edge", 599}, {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK", 200},
+  };
+  for (const auto& c : cases) {
+    RawUpstream upstream(c.status_line + "\r\nContent-Length: 2\r\n\r\nok");
+    auto started = start({{"upstream", upstream.url()}, {"agentId", "a"}, {"port", 0}});
+    ASSERT_TRUE(started) << started.error();
+    Harness harness(started->at("port").get<unsigned short>());
+    HttpResponse res = harness.send(post("/x", ""));
+    EXPECT_EQ(res.result_int(), c.status) << c.status_line;
+    if (c.status == 502) {
+      EXPECT_EQ(res[http::field::content_type], "text/plain") << c.status_line;
+      EXPECT_TRUE(res.body().starts_with("Upstream error: ")) << c.status_line << ": " << res.body();
+      EXPECT_EQ(res["x-yeln-verdict"], "") << c.status_line;
+    } else {
+      EXPECT_EQ(res.body(), "ok") << c.status_line;
+    }
+    ASSERT_TRUE(stop());
+  }
+  std::size_t receipts = 0;
+  for (const auto& call : daemon_.calls()) receipts += call.method == "receipt.ingest";
+  EXPECT_EQ(receipts, 2u);  // for the two relayed answers only
+}
+
 }  // namespace
 }  // namespace zelk::yeln::testing

@@ -64,7 +64,8 @@ function taskMessages(ctx: FeedContext, input: FeedInput, publics: PublicMessage
     } else if (task.state === "shipped") {
       const receipt = task.receipt;
       const status = receipt?.status;
-      const receiptText = !receipt
+      // A receipt that names no status tells no more than none.
+      const receiptText = !status
         ? "ZELK has the task completion recorded; validation can attach a receipt when the work is checked."
         : status === "verified"
           ? "The receipt is verified."

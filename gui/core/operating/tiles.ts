@@ -187,7 +187,7 @@ export function operatingLanes(
       "Momentum",
       `${c.activeTasks} moving${SEP}${c.shippedTasks} shipped`,
       waiting > 0 ? count(waiting, "waiting item") : plan?.focus || firstActive?.summary || "No active task yet",
-      plan?.coordinator ? `${plan.coordinator} keeps the plan moving` : "Mirel keeps work moving from the current plan",
+      ctx.planCoordinator ? `${ctx.planCoordinator} keeps the plan moving` : "Mirel keeps work moving from the current plan",
       waiting > 0 ? "warning" : c.activeTasks > 0 ? "primary" : "muted",
     ),
     lane(

@@ -117,6 +117,37 @@ describe("record readers", () => {
       { ownerName: "Dana" },
     ],
     ["session metadata that is no object reads as none", readSessionMeta, ["Dana"], {}],
+    [
+      "health past 0-100 is no reading, in the sparkline too",
+      readPersonas,
+      [
+        { roleCode: "[A]", name: "A", health: 1e308, healthSparkline: [-1e308, 50, 1e308, 100] },
+        { roleCode: "[B]", name: "B", health: -1 },
+        { roleCode: "[C]", name: "C", health: 0 },
+      ],
+      [
+        { roleCode: "[A]", name: "A", healthSparkline: [50, 100] },
+        { roleCode: "[B]", name: "B" },
+        { roleCode: "[C]", name: "C", health: 0 },
+      ],
+    ],
+    [
+      "counts that are negative, fractions or past exact whole numbers take their default",
+      (raw: unknown) => readUlvekBand(raw),
+      { observedPersonas: -3, signedActionsToday: 2.5, profiles: [{ roleCode: "[A]", signedActions: 1e21, totalObservations: -1 }] },
+      {
+        ...defaultUlvekBand(),
+        profiles: [
+          { roleCode: "[A]", signedActions: 0, hashVerifications: 0, peerReportsReceived: 0, peerReportsFiled: 0, activeAlerts: 0 },
+        ],
+      },
+    ],
+    [
+      "the day's counts likewise",
+      (raw: unknown) => readTodayBrief(raw, FIXED_NOW).counts,
+      { counts: { shipped: -1, inFlight: 1e308, needsYou: 0.5, drifting: 2 } },
+      { shipped: 0, inFlight: 0, needsYou: 0, drifting: 2 },
+    ],
   ])("%s", (_why, read, raw, expected) => {
     expect(read(raw)).toEqual(expected);
   });

@@ -2,8 +2,8 @@
 // goes through these readers, and the views read only what they give back. A member is kept
 // only in its declared type; a list drops null and non-object items.
 
-import { isRecord, isText } from "../guards";
-import { flag, listOf, number, numbers, orElse, readList, record, shape, text, texts, type Reader } from "../read-shape";
+import { isNumber, isRecord, isText } from "../guards";
+import { flag, listOf, number, orElse, readList, record, shape, text, texts, type Reader } from "../read-shape";
 import type {
   AcpAgent,
   AcpBlocker,
@@ -46,7 +46,13 @@ import type {
 } from "./records";
 
 const id = orElse(text, "");
-const count = orElse(number, 0);
+
+/** A health reading or a percentage: a number from 0 to 100; anything past that range is no reading. */
+const health: Reader<number> = (value) => (isNumber(value) && value >= 0 && value <= 100 ? value : undefined);
+const healthReadings = listOf(health);
+/** A count: a whole number of at least 0 (and at most the largest exact whole number). */
+const wholeCount: Reader<number> = (value) => (Number.isSafeInteger(value) && (value as number) >= 0 ? (value as number) : undefined);
+const count = orElse(wholeCount, 0);
 
 const currentTask = shape<CurrentTask>({ taskId: text, summary: text, eta: text });
 
@@ -59,8 +65,8 @@ export const readPersona = shape<Persona>({
   namedByZelk: flag,
   joinedAt: text,
   activeJdHash: text,
-  health: number,
-  healthSparkline: numbers,
+  health,
+  healthSparkline: healthReadings,
   status: text,
   currentTask,
   reportsTo: text,
@@ -165,8 +171,8 @@ const benchEntry = shape<BenchEntry>({
   roleCode: text,
   harness: text,
   title: text,
-  health: number,
-  healthSparkline: numbers,
+  health,
+  healthSparkline: healthReadings,
   signature: text,
   sourceType: text,
   sourceLabel: text,
@@ -230,23 +236,23 @@ export function readTodayBrief(raw: unknown, nowMs: number): TodayBrief {
 const autoSwapEntry = shape<AutoSwapEntry>({
   roleCode: text,
   at: text,
-  healthAtSwap: number,
+  healthAtSwap: health,
   previousHarness: text,
   newHarness: text,
   reason: text,
 });
 
-const capability = shape<UlvekCapability>({ id, label: text, detail: text, active: flag, count: number });
+const capability = shape<UlvekCapability>({ id, label: text, detail: text, active: flag, count: wholeCount });
 
-const nullableNumber: Reader<number | null> = (value) => (value === null ? null : number(value));
+const nullablePercent: Reader<number | null> = (value) => (value === null ? null : health(value));
 
 const trustProfile = shape<TrustProfileRecord>({
   roleCode: id,
   agentId: text,
-  totalObservations: nullableNumber,
-  behavioralBaseline: nullableNumber,
-  scopeAdherence: nullableNumber,
-  contextWindowPct: nullableNumber,
+  totalObservations: (value) => (value === null ? null : wholeCount(value)),
+  behavioralBaseline: nullablePercent,
+  scopeAdherence: nullablePercent,
+  contextWindowPct: nullablePercent,
   signedActions: count,
   hashVerifications: count,
   peerReportsReceived: count,
@@ -261,8 +267,8 @@ export function readUlvekBand(raw: unknown): UlvekBand {
   const fallback = defaultUlvekBand();
   if (!isRecord(raw)) return fallback;
   const band: UlvekBand = {
-    observedPersonas: number(raw.observedPersonas) ?? fallback.observedPersonas,
-    signedActionsToday: number(raw.signedActionsToday) ?? fallback.signedActionsToday,
+    observedPersonas: wholeCount(raw.observedPersonas) ?? fallback.observedPersonas,
+    signedActionsToday: wholeCount(raw.signedActionsToday) ?? fallback.signedActionsToday,
     autoSwapLog: readList(autoSwapEntry)(raw.autoSwapLog),
     contentBlind: flag(raw.contentBlind) ?? fallback.contentBlind,
     online: flag(raw.online) ?? fallback.online,

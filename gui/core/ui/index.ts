@@ -40,7 +40,7 @@ export {
 export { logCaughtOutsideViews, VIEW_FAILED_TEXT, ViewBoundary, ViewFailed, type ViewBoundaryProps } from "./view-failed";
 export { rowKey, rowKeys } from "./row-keys";
 export { ROWS_DRAWN_AT_ONCE, RowsInView, type RowsInViewProps } from "./rows-in-view";
-export { ItemsInView, type ItemsInViewProps } from "./items-in-view";
+export { ITEMS_DRAWN_AT_ONCE, ItemsInView, type ItemsInViewProps } from "./items-in-view";
 export { scrollerOf } from "./scroller-of";
 export { Button, type ButtonProps } from "./button";
 export {

@@ -1,15 +1,54 @@
-// A long list whose items differ in height (a wrapping line, a block of text) drawn a screenful
-// at a time: the items in its scrolling panel's view and a few around them are in the page, each
-// measured once drawn; the others keep their room (estimated until measured) so the panel
-// scrolls as far. The list may stand anywhere in its panel, below and above other content.
+// A list of items of any height (a feed's messages, decision cards, a text's blocks, team
+// members whose lines wrap): up to `drawnAtOnce` items are all drawn; a longer list draws the
+// items in its scrolling panel's view and a few around them, each measured once drawn, the
+// others keeping an estimated room so the panel scrolls as far, and draws the next ones as the
+// panel scrolls. A feed of thousands is then a screenful of rows in the page, not thousands of
+// rows (and their avatars) built and laid out on every pushed update. The list may stand
+// anywhere in its panel, below and above other content. (A list of one-line rows of one height
+// has the lighter RowsInView.)
 
-import { useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useVirtualizer } from "@tanstack/react-virtual";
+import { useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { mergeClassNames } from "./merge-class-names";
 import { scrollerOf } from "./scroller-of";
+
+/** Up to this many items are all drawn at once, unless the list says otherwise. */
+export const ITEMS_DRAWN_AT_ONCE = 60;
+const OVERSCAN_ITEMS = 8;
+
+export interface ItemsInViewProps {
+  /** The list's element: `ul` when the items are `li`. */
+  as?: "div" | "ul";
+  /** The list's classes; the room between items is `gap` (px), set here. */
+  className?: string;
+  count: number;
+  /** Item `index`'s height in px before it has been drawn and measured; asked once per item. */
+  estimate: (index: number) => number;
+  /** The room between two items, in px. */
+  gap?: number;
+  drawnAtOnce?: number;
+  /** Item `index`'s key, unique in the list (its place when not given). */
+  keyOf?: (index: number) => string | number;
+  /** Item `index`'s content, drawn inside the list's item element (`li` in a `ul`). */
+  item: (index: number) => ReactNode;
+  /** The classes of each item element, or of item `index`'s. */
+  itemClassName?: string | ((index: number) => string);
+  /** The identity of the items `estimate` reads: a new one starts the estimates afresh. */
+  source?: unknown;
+  "data-testid"?: string;
+}
+
+const classOf = (itemClassName: ItemsInViewProps["itemClassName"], index: number) =>
+  mergeClassNames("min-w-0", typeof itemClassName === "function" ? itemClassName(index) : itemClassName);
 
 /** The nearest ancestor that scrolls vertically (the panel), else the document's scroller. */
 function scrollingAncestor(element: HTMLElement): HTMLElement {
   return scrollerOf(element.parentElement) ?? (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
+}
+
+/** Where the list starts within its scroller's content, in px. */
+function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
+  return list.getBoundingClientRect().top - scroller.getBoundingClientRect().top + scroller.scrollTop;
 }
 
 /** An item's height as laid out, fractions of a pixel kept: rounded heights add up to an item
@@ -18,30 +57,24 @@ function measuredHeight(element: Element, entry: ResizeObserverEntry | undefined
   return entry?.borderBoxSize?.[0]?.blockSize ?? element.getBoundingClientRect().height;
 }
 
-/** Where the list starts within its scroller's content, in px. */
-function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
-  return list.getBoundingClientRect().top - scroller.getBoundingClientRect().top + scroller.scrollTop;
+export function ItemsInView(props: ItemsInViewProps) {
+  const { as: List = "div", className, count, gap = 0, drawnAtOnce = ITEMS_DRAWN_AT_ONCE, keyOf, item, itemClassName } = props;
+  const Item = List === "ul" ? "li" : "div";
+  if (count <= drawnAtOnce)
+    return (
+      <List className={className} style={{ display: "flex", flexDirection: "column", gap }} data-testid={props["data-testid"]}>
+        {Array.from({ length: count }, (_, i) => (
+          <Item key={keyOf ? keyOf(i) : i} className={classOf(itemClassName, i)}>
+            {item(i)}
+          </Item>
+        ))}
+      </List>
+    );
+  return <WindowedItems {...props} />;
 }
 
-export interface ItemsInViewProps {
-  /** The list's element: `ul` when the items are `li`. */
-  as?: "div" | "ul";
-  /** The class of the element that holds the drawn items (a flex column with its gap). */
-  className?: string;
-  /** The class of each item's own element, or of item `index`'s. */
-  itemClassName?: string | ((index: number) => string);
-  count: number;
-  /** The gap between two items, in px (the one `className` sets). */
-  gap: number;
-  /** Item `index`'s height before it is measured, in px; asked once per item. */
-  estimate: (index: number) => number;
-  /** What item `index` holds. */
-  item: (index: number) => ReactNode;
-  /** The identity of the items `estimate` reads: a new one starts the estimates afresh. */
-  source?: unknown;
-}
-
-export function ItemsInView({ as: List = "div", className, itemClassName, count, gap, estimate, item, source }: ItemsInViewProps) {
+function WindowedItems(props: ItemsInViewProps) {
+  const { as: List = "div", className, count, estimate, gap = 0, keyOf, item, itemClassName, source } = props;
   const list = useRef<HTMLDivElement>(null);
   const [scroller, setScroller] = useState<HTMLElement | null>(null);
   const [margin, setMargin] = useState(0);
@@ -62,28 +95,24 @@ export function ItemsInView({ as: List = "div", className, itemClassName, count,
     count,
     getScrollElement: () => scroller,
     estimateSize: (i) => (estimates.sizes[i] ??= estimate(i)),
+    getItemKey: keyOf ?? ((i) => i),
     gap,
     measureElement: measuredHeight,
-    overscan: 8,
+    overscan: OVERSCAN_ITEMS,
     scrollMargin: margin,
   });
   const items = virtualizer.getVirtualItems();
   const first = items[0]?.start ?? 0;
   const Item = List === "ul" ? "li" : "div";
   return (
-    <div ref={list} className="relative" style={{ height: virtualizer.getTotalSize() }}>
+    <div ref={list} className="relative min-w-0" style={{ height: virtualizer.getTotalSize() }} data-testid={props["data-testid"]}>
       <List
-        className={`absolute inset-x-0 top-0 ${className ?? ""}`}
-        style={{ transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
+        className={mergeClassNames("absolute inset-x-0 top-0", className)}
+        style={{ display: "flex", flexDirection: "column", gap, transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
       >
-        {items.map((drawn) => (
-          <Item
-            key={drawn.key}
-            data-index={drawn.index}
-            ref={virtualizer.measureElement}
-            className={typeof itemClassName === "function" ? itemClassName(drawn.index) : itemClassName}
-          >
-            {item(drawn.index)}
+        {items.map((entry) => (
+          <Item key={entry.key} data-index={entry.index} ref={virtualizer.measureElement} className={classOf(itemClassName, entry.index)}>
+            {item(entry.index)}
           </Item>
         ))}
       </List>

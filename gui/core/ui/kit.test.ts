@@ -59,6 +59,8 @@ describe("buildAvatarUrl", () => {
     ["space", "Ada Lovelace", "toon-head", "/9.x/toon-head/svg?seed=Ada%20Lovelace&backgroundColor=transparent"],
     ["accent as UTF-8", "Zoë", undefined, "/9.x/pixel-art/svg?seed=Zo%C3%AB&backgroundColor=transparent"],
     ["query characters", "a&b=c", undefined, "/9.x/pixel-art/svg?seed=a%26b%3Dc&backgroundColor=transparent"],
+    ["a lone surrogate as U+FFFD", "Cy\uD800 V", undefined, "/9.x/pixel-art/svg?seed=Cy%EF%BF%BD%20V&backgroundColor=transparent"],
+    ["a pair kept whole", "\u{1F600}\uDC00", undefined, "/9.x/pixel-art/svg?seed=%F0%9F%98%80%EF%BF%BD&backgroundColor=transparent"],
   ])("%s", (_why, seed, style, path) => {
     expect(buildAvatarUrl(seed, style)).toBe(`${avatarSettings.baseUrl}${path}`);
   });

@@ -2,7 +2,7 @@
 // 30 seconds while the page is open; the counts, one card per agent and one agent's detail.
 
 import { useEffect, useMemo, useState } from "react";
-import { mergeClassNames, formatClockTime, PageFrame } from "../../core/ui";
+import { mergeClassNames, formatClockTime, PageFrame, rowKey } from "../../core/ui";
 import type { RouteFetcher } from "../../core/api/polls";
 import { AgentDriftCard } from "./agent-drift-card";
 import { AgentDriftDetail } from "./agent-drift-detail";
@@ -52,7 +52,7 @@ export function AgentHealthPage({ fetcher = routeFetcher }: AgentHealthPageProps
               <div className="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-3">
                 {sorted.map((entry, i) => (
                   <AgentDriftCard
-                    key={entry.agentId ?? i}
+                    key={rowKey(sorted, i, "agentId")}
                     entry={entry}
                     onClick={() => setSelectedId(entry.agentId ?? null)}
                     fetcher={fetcher}

@@ -8,7 +8,7 @@ function Fact({ label, children, danger }: { label: string; children: ReactNode;
   return (
     <div className="min-w-0">
       <dt className="font-mono text-[9px] uppercase tracking-wider text-muted-foreground">{label}</dt>
-      <dd className={mergeClassNames("mt-0.5 text-xs break-words [overflow-wrap:anywhere]", danger && "text-destructive")}>{children}</dd>
+      <dd className={mergeClassNames("mt-0.5 text-xs daemon-text", danger && "text-destructive")}>{children}</dd>
     </div>
   );
 }

@@ -49,7 +49,7 @@ export function ConversationRow({ conversation: c, personas, expanded, now, onTo
             ))}
             <span className={mergeClassNames("font-mono text-[11px]", STATUS_TEXT[statusTone(c.status)])}>{c.status}</span>
           </span>
-          <span className="mt-1 block font-mono text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+          <span className="mt-1 block font-mono text-[11px] text-muted-foreground daemon-text">
             {c.intent} · {roundsText(c.round_count)} · {c.started_at ? formatTimeAgo(c.started_at, now) : "0s ago"}
             {c.loop_detected && <span className="text-destructive"> · loop detected</span>}
             {held > 0 && <span className="text-yellow-400"> · {held} held</span>}

@@ -6,7 +6,7 @@ export function HarnessName({ name, personas }: { name: string | undefined; pers
   const tag = harnessTag(name, personas);
   return (
     <span className="inline-flex min-w-0 items-baseline gap-1">
-      <bdi className="break-words [overflow-wrap:anywhere]">{name ?? ""}</bdi>
+      <bdi className="daemon-text">{name ?? ""}</bdi>
       {tag && <span className="rounded bg-muted px-1 font-mono text-[9px] text-muted-foreground">{tag}</span>}
     </span>
   );

@@ -33,9 +33,7 @@ export function ThreadMessage({ message, personas }: { message: StewardMessage; 
           {message.intent ? ` · ${message.intent}` : ""}
         </span>
       </div>
-      <p className="mt-1 text-xs leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:isolate] whitespace-pre-line">
-        {message.content}
-      </p>
+      <p className="mt-1 text-xs leading-relaxed daemon-text [unicode-bidi:isolate] whitespace-pre-line">{message.content}</p>
     </li>
   );
 }

@@ -1,13 +1,14 @@
 // Focus "critical": every critical agent on the team, with what the owner can do about it.
 
+import { rowKey } from "../../core/ui";
 import { CriticalCard } from "./critical-card";
 import { FocusHeader } from "./focus-header";
 import type { TrustData } from "./use-trust-data";
 
 export function CriticalView({ data }: { data: TrustData }) {
-  const cards = data.critical.flatMap((profile) => {
+  const cards = data.critical.flatMap((profile, i, all) => {
     const persona = data.personaOf(profile.roleCode);
-    return persona ? [<CriticalCard key={profile.roleCode} data={data} profile={profile} persona={persona} />] : [];
+    return persona ? [<CriticalCard key={rowKey(all, i, "roleCode")} data={data} profile={profile} persona={persona} />] : [];
   });
   return (
     <>

@@ -1,6 +1,6 @@
 // The signed audit entries as the scope log: flagged ones red, the first ten when open.
 
-import { mergeClassNames } from "../../core/ui";
+import { mergeClassNames, rowKey } from "../../core/ui";
 import { formatLocaleTime } from "../../core/ulvek/display";
 import { CollapsibleSection } from "./collapsible-section";
 import { scopeLogCount, actorName } from "./trust-values";
@@ -24,10 +24,10 @@ export function ScopeLog({ data }: { data: TrustData }) {
         <p className="font-mono text-[11px] text-muted-foreground">no signed scope events yet</p>
       ) : (
         <ul className="flex flex-col gap-2">
-          {entries.slice(0, SHOWN).map((entry) => {
+          {entries.slice(0, SHOWN).map((entry, i) => {
             const flagged = entry.kind === "drift_flagged";
             return (
-              <li key={entry.id} className="flex gap-2 text-xs">
+              <li key={rowKey(entries, i, "id")} className="flex gap-2 text-xs">
                 <span
                   className={mergeClassNames("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", flagged ? "bg-destructive" : "bg-primary")}
                   aria-hidden="true"

@@ -4,7 +4,7 @@
 import type { ReactNode } from "react";
 import { useBench } from "../../core/store";
 import type { BenchEntry } from "../../core/store/records";
-import { Eyebrow, PageFrame } from "../../core/ui";
+import { Eyebrow, PageFrame, rowKey } from "../../core/ui";
 import { BenchCard } from "./bench-card";
 import { benchedCount, benchGroups } from "./bench-values";
 import { ChatImportPanel } from "./chat-import-panel";
@@ -16,8 +16,8 @@ function BenchList({ title, entries }: { title: string; entries: BenchEntry[] })
     <div className="flex flex-col gap-2">
       <h3 className="text-xs font-medium text-muted-foreground">{title}</h3>
       <ul className="grid gap-3 [grid-template-columns:repeat(auto-fill,minmax(300px,1fr))]">
-        {entries.map((e) => (
-          <BenchCard key={e.id} entry={e} />
+        {entries.map((e, i) => (
+          <BenchCard key={rowKey(entries, i, "id")} entry={e} />
         ))}
       </ul>
     </div>

@@ -2,7 +2,7 @@
 
 import { Loader2 } from "lucide-react";
 import { storeSelectors, useStore } from "../../core/store";
-import { mergeClassNames, ErrorNote, formatTimeAgo } from "../../core/ui";
+import { mergeClassNames, ErrorNote, formatTimeAgo, rowKey } from "../../core/ui";
 import type { OpenProjectCalls } from "../../core/planning/open-project";
 import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import { candidateMetaLine, MAX_SELECTED, noticeText, scanHeader, type ChatCandidate } from "./chat-import";
@@ -83,11 +83,11 @@ function ScanReplyView({ chat }: { chat: ChatImport }) {
         </p>
       ) : (
         <ul className="flex flex-col gap-1.5" aria-label="Chat sessions">
-          {reply.candidates.map((c) => {
+          {reply.candidates.map((c, i, all) => {
             const picked = chat.selected.some((s) => s.id === c.id);
             return (
               <CandidateRow
-                key={c.id}
+                key={rowKey(all, i, "id")}
                 candidate={c}
                 picked={picked}
                 disabled={!picked && full}

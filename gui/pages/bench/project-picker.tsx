@@ -1,5 +1,5 @@
 import { projectMetaLine, useProject, useProjects } from "../../core/store";
-import { mergeClassNames } from "../../core/ui";
+import { mergeClassNames, rowKey } from "../../core/ui";
 
 /** Every project, the current one marked; picking one hands its id back. */
 export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
@@ -10,8 +10,8 @@ export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
       aria-label="Projects"
       className="absolute left-0 top-full z-20 mt-1 w-72 max-w-[calc(100vw-3rem)] rounded-md border border-border bg-popover p-1 shadow-lg"
     >
-      {projects.map((p) => (
-        <li key={p.id}>
+      {projects.map((p, i) => (
+        <li key={rowKey(projects, i, "id")}>
           <button
             type="button"
             className={mergeClassNames("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === current.id && "bg-primary/10")}

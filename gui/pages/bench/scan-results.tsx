@@ -1,4 +1,5 @@
 import { useBench } from "../../core/store";
+import { rowKey } from "../../core/ui";
 import { stagedHeader } from "./bench-values";
 import { PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
 import type { WorkImport } from "./use-work-import";
@@ -19,9 +20,9 @@ export function ScanResults({ work }: { work: WorkImport }) {
         <>
           <h3 className="text-sm font-medium">{stagedHeader(staged.length, listed.length)}</h3>
           <ul className="flex flex-col gap-1.5">
-            {listed.map((e) => (
+            {listed.map((e, i) => (
               <li
-                key={e.id}
+                key={rowKey(listed, i, "id")}
                 className="flex min-w-0 flex-wrap items-baseline justify-between gap-x-3 rounded-md border border-border px-3 py-2 text-xs"
               >
                 <span className="min-w-0 [overflow-wrap:anywhere]">

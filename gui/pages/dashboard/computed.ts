@@ -13,6 +13,7 @@ import {
 } from "../../core/tables/feeds";
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
+import { rowKeys } from "../../core/ui/row-keys";
 import { formatTimeAgo } from "../../core/ui/time";
 import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "./dashboard-context";
 
@@ -49,9 +50,11 @@ export function buildDashboardFeed(
 export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
   const byRoleCode = new Map<string, Persona>();
   for (const p of personas) if (!byRoleCode.has(p.roleCode)) byRoleCode.set(p.roleCode, p);
+  const keys = rowKeys(tasks, "id");
   return tasks.map((task, index) => ({
     task,
     index,
+    key: keys[index],
     persona: task.assignedTo === undefined ? undefined : byRoleCode.get(task.assignedTo),
   }));
 }

@@ -14,6 +14,8 @@ import type { PanelFigures, PanelHost } from "../../core/ui/panel-host";
 export interface TaskRow {
   task: Task;
   index: number;
+  /** The row's key: unique in the list, though task ids may repeat. */
+  key: string;
   persona?: Persona;
 }
 

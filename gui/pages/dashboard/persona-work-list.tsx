@@ -4,7 +4,7 @@
 import { Check, Minus } from "lucide-react";
 import { memo, useMemo } from "react";
 import type { CenterPanel, Persona, TodayBrief } from "../../core/store/records";
-import { mergeClassNames, Eyebrow, formatTimeAgo, pickStatusTone, RowsInView, StatusDot } from "../../core/ui";
+import { mergeClassNames, Eyebrow, formatTimeAgo, pickStatusTone, rowKey, RowsInView, StatusDot } from "../../core/ui";
 
 /** A row with the gap after it, in px (a big team is drawn as its rows come into view). */
 const ROW_PITCH = 26;
@@ -45,7 +45,7 @@ export function PersonaWorkList({ personas, today, nowMs, openPanel }: PersonaWo
           const ship = shipped.get(persona.name);
           return (
             <PersonaWorkRow
-              key={persona.roleCode}
+              key={rowKey(personas, i, "roleCode")}
               persona={persona}
               running={run !== undefined}
               runningSummary={run?.summary}

@@ -15,14 +15,17 @@ export function ProjectContextCard({ context, openPanel }: ProjectContextCardPro
   return (
     <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
       <Eyebrow className="mb-1">
-        Project context <span className="text-primary">{context.domainLabel}</span>
+        Project context <span className="daemon-text text-primary">{context.domainLabel}</span>
       </Eyebrow>
-      <p className="text-xs">{context.subtitle}</p>
-      <p className="mt-1 text-xs text-muted-foreground">{[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}</p>
+      <p className="daemon-text text-xs">{context.subtitle}</p>
+      <p className="daemon-text mt-1 text-xs text-muted-foreground">
+        {[context.mirelMomentum, context.strategicNote].filter(Boolean).join(" ")}
+      </p>
       <div className="mt-2 flex flex-wrap gap-1.5">
         {context.continuity.slice(0, 4).map((entry, i, all) => (
           <Button
             size="small"
+            className="daemon-text max-w-full text-left"
             key={rowKey(all, i, "id")}
             title={`${entry.label}: ${entry.detail}`}
             onClick={() => openPanel(continuityPanel(entry.id))}

@@ -24,7 +24,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
       <div className="min-w-0 flex-1">
         <div className="flex flex-wrap items-center gap-x-2 gap-y-0.5 text-xs">
           <bdi className="max-w-full truncate font-medium">{name}</bdi>
-          <span className="font-mono text-[10px] text-muted-foreground">{sender?.roleCode ?? message.fromRoleCode}</span>
+          <span className="daemon-text font-mono text-[10px] text-muted-foreground">{sender?.roleCode ?? message.fromRoleCode}</span>
           {sender?.harness && <span className="text-[11px] text-muted-foreground">{sender.harness}</span>}
           <span className="ml-auto text-[11px] text-muted-foreground">{message.at ? formatClockTime(message.at) : ""}</span>
         </div>

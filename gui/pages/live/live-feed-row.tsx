@@ -1,4 +1,4 @@
-// One line of the Live feed: who, lane tag and time, the text with team mentions in bold and,
+// One line of the Live feed (the content of its list item): who, lane tag and time, the text with team mentions in bold and,
 // for a peer report, whom it is about.
 
 import type { AvatarStyle } from "../../core/store/records";
@@ -18,7 +18,7 @@ export function LiveFeedRow({ item, mentionNames, avatarStyle, nowMs }: LiveFeed
   const dot = laneDotOf(lane, item.type);
   const sender = item.fromName ?? "";
   return (
-    <li className="flex gap-3 border-b border-border/40 px-1 py-3 last:border-b-0" data-lane={lane}>
+    <div className="flex gap-3 px-1 py-3" data-lane={lane} data-testid="live-feed-row">
       <Avatar seed={sender} style={avatarStyle} className="mt-0.5 h-7 w-7 shrink-0 rounded-full bg-secondary" />
       <div className="min-w-0 flex-1">
         <div className="flex flex-wrap items-center gap-x-2 gap-y-0.5 text-xs">
@@ -49,6 +49,6 @@ export function LiveFeedRow({ item, mentionNames, avatarStyle, nowMs }: LiveFeed
           )}
         </p>
       </div>
-    </li>
+    </div>
   );
 }

@@ -69,7 +69,12 @@ describe("LivePage", () => {
     seed();
     const { container } = render(<LivePage />);
     const rows = within(screen.getByTestId("live-page-feed")).getAllByRole("listitem");
-    expect(rows.map((r) => r.getAttribute("data-lane"))).toEqual(["coordination", "trust", "blockers", "coordination"]);
+    expect(rows.map((r) => r.querySelector("[data-lane]")?.getAttribute("data-lane"))).toEqual([
+      "coordination",
+      "trust",
+      "blockers",
+      "coordination",
+    ]);
     expect(screen.getByTestId("readable-count").textContent).toBe("4 readable updates");
     const morning = rows[3];
     expect(within(morning).getByText("@Ava").tagName).toBe("STRONG");

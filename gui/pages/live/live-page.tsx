@@ -12,7 +12,7 @@ import {
   usePersonas,
   useStore,
 } from "../../core/store";
-import { PageFrame, rowKey } from "../../core/ui";
+import { ItemsInView, PageFrame, rowKey } from "../../core/ui";
 import { FilterChips } from "./filter-chips";
 import { FOLLOWING, followAfterScroll, type FollowState } from "./follow-latest";
 import { LiveContext } from "./live-context";
@@ -26,6 +26,9 @@ import { TeamStatusColumn } from "./team-status-column";
 // The team's rows, the same object while what they show is equal (each agent's idle time,
 // which they do not show, moves with every pushed update).
 const teamStatusRowsOf = sharedSelector((s) => buildTeamStatusRows(s.liveAgentStatuses, s.personas));
+
+/** A feed row's height before it is drawn: a line of who and when over two lines of text. */
+const FEED_ROW_PX = 84;
 
 function scrollToTop(element: HTMLElement | null) {
   if (!element) return;
@@ -97,17 +100,14 @@ export function LivePage() {
                 {shown.length === 0 ? (
                   <p className="py-6 text-center text-sm text-muted-foreground">{emptyText}</p>
                 ) : (
-                  <ul>
-                    {shown.map((item, i, all) => (
-                      <LiveFeedRow
-                        key={rowKey(all, i, "id")}
-                        item={item}
-                        mentionNames={mentionNames}
-                        avatarStyle={avatarStyle}
-                        nowMs={nowMs}
-                      />
-                    ))}
-                  </ul>
+                  <ItemsInView
+                    as="ul"
+                    count={shown.length}
+                    estimate={() => FEED_ROW_PX}
+                    keyOf={(i) => rowKey(shown, i, "id")}
+                    itemClassName="border-b border-border/40 last:border-b-0"
+                    item={(i) => <LiveFeedRow item={shown[i]} mentionNames={mentionNames} avatarStyle={avatarStyle} nowMs={nowMs} />}
+                  />
                 )}
               </div>
             </div>

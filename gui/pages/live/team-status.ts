@@ -2,6 +2,7 @@
 // when it has any, else from the personas.
 
 import type { LiveAgentStatus, Persona } from "../../core/store/records";
+import { rowKeys } from "../../core/ui/row-keys";
 
 export interface TeamStatusRow {
   key: string;
@@ -24,11 +25,12 @@ function personaOf(status: LiveAgentStatus, personas: readonly Persona[]): Perso
 
 export function buildTeamStatusRows(statuses: readonly LiveAgentStatus[], personas: readonly Persona[]): TeamStatusRow[] {
   if (statuses.length > 0) {
+    const keys = rowKeys(statuses, "agentId");
     return statuses.map((status, index) => {
       const persona = personaOf(status, personas);
       const currentTask = status.currentTask || persona?.currentTask?.summary || undefined;
       return {
-        key: status.agentId || `${status.name ?? ""}:${index}`,
+        key: keys[index],
         name: status.name || persona?.name || "",
         role: status.role || persona?.title || "",
         framework: status.framework || persona?.harness || "",
@@ -37,8 +39,9 @@ export function buildTeamStatusRows(statuses: readonly LiveAgentStatus[], person
       };
     });
   }
-  return personas.map((persona) => ({
-    key: persona.roleCode,
+  const keys = rowKeys(personas, "roleCode");
+  return personas.map((persona, index) => ({
+    key: keys[index],
     name: persona.name,
     role: persona.title ?? "",
     framework: persona.harness ?? "",

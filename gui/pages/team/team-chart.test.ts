@@ -61,5 +61,6 @@ describe("row texts", () => {
     expect(agentsActiveLabel(4)).toBe("4 agents active");
     expect(agentPagePath("[CTO]")).toBe("/team/cto");
     expect(agentPagePath("[A/B]")).toBe("/team/a%2Fb");
+    expect(agentPagePath("[C\uDC00O]")).toBe("/team/c%EF%BF%BDo");
   });
 });

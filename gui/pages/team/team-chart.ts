@@ -5,6 +5,7 @@ import type { Persona } from "../../core/store/records";
 import { titleNamesChiefOfStaff } from "../../core/store/role-codes";
 import { formatTimeAgo } from "../../core/ui/time";
 import { labelPersonaStatus } from "../../core/ui/status";
+import { encodeUrlPart } from "../../core/url-part";
 
 export const BENCH_REASON = "Benched from the Team page";
 
@@ -57,5 +58,5 @@ export function joinedLine(persona: Persona, nowMs: number): string {
 
 /** The agent's full page: /team/<role code without its brackets, in lower case>. */
 export function agentPagePath(roleCode: string): string {
-  return `/team/${encodeURIComponent(roleCode.replace(/^\[/, "").replace(/\]$/, "").toLowerCase())}`;
+  return `/team/${encodeUrlPart(roleCode.replace(/^\[/, "").replace(/\]$/, "").toLowerCase())}`;
 }

@@ -33,7 +33,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
   };
 
   return (
-    <li
+    <div
       className={mergeClassNames("rounded-lg border border-border/60 bg-card/50 p-4 transition-opacity", chosen !== null && "opacity-60")}
       data-testid="decision-card"
     >
@@ -79,6 +79,6 @@ export function DecisionCard({ decision }: { decision: Decision }) {
           {error}
         </p>
       )}
-    </li>
+    </div>
   );
 }

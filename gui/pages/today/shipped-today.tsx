@@ -2,7 +2,7 @@
 
 import { ArrowRight, Check, ShieldAlert, ShieldCheck } from "lucide-react";
 import type { TodayBrief } from "../../core/store/records";
-import { mergeClassNames, formatClockTime } from "../../core/ui";
+import { mergeClassNames, formatClockTime, rowKey } from "../../core/ui";
 import { needsReview, receiptMarkOf, type ReceiptTone } from "./today-brief";
 import { SectionHeading } from "./section-heading";
 
@@ -45,9 +45,9 @@ export function ShippedToday({
     <section aria-label="What shipped today" className="min-w-0">
       <SectionHeading title="What shipped today" count={entries.length} />
       <ul className="flex flex-col gap-1.5">
-        {entries.map((entry) => (
+        {entries.map((entry, i) => (
           <li
-            key={entry.taskId}
+            key={rowKey(entries, i, "taskId")}
             className="flex items-center gap-2 rounded-md border border-border/50 bg-card/40 pr-2 hover:bg-secondary/60"
             data-testid="shipped-row"
           >

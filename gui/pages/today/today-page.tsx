@@ -2,7 +2,7 @@
 // what waits on the owner, what shipped today and what is running now.
 
 import { chiefOfStaffNameOf, sharedSelector, usePersonas, useStore, useTodayPart } from "../../core/store";
-import { PageFrame, useOpenPanel, rowKey } from "../../core/ui";
+import { ItemsInView, PageFrame, useOpenPanel, rowKey } from "../../core/ui";
 import { AllClear } from "./all-clear";
 import { DecisionCard } from "./decision-card";
 import { RunningNow } from "./running-now";
@@ -13,6 +13,9 @@ import { isAllClear, todayTexts } from "./today-brief";
 // The brief's lines, the same object while their words are equal (the last action's time moves
 // with every pushed update, the words with the minute).
 const textsOf = sharedSelector((s) => todayTexts(chiefOfStaffNameOf(s.personas), s.today, s.nowMs));
+
+/** A decision card's height before it is drawn: its heading, two lines of text and its buttons. */
+const DECISION_CARD_PX = 150;
 
 export function TodayPage() {
   const decisions = useTodayPart("decisions");
@@ -42,11 +45,14 @@ export function TodayPage() {
           {decisions.length > 0 && (
             <section aria-label="Actions waiting on you">
               <SectionHeading title="Actions waiting on you" count={decisions.length} />
-              <ul className="flex flex-col gap-3">
-                {decisions.map((decision, i, all) => (
-                  <DecisionCard key={rowKey(all, i, "id")} decision={decision} />
-                ))}
-              </ul>
+              <ItemsInView
+                as="ul"
+                gap={12}
+                count={decisions.length}
+                estimate={() => DECISION_CARD_PX}
+                keyOf={(i) => rowKey(decisions, i, "id")}
+                item={(i) => <DecisionCard decision={decisions[i]} />}
+              />
             </section>
           )}
           <div className="grid gap-6 @2xl:grid-cols-2">

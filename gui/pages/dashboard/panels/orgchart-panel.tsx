@@ -52,6 +52,7 @@ export function OrgChartPanel(_props: PanelViewProps) {
   const ownerSeed = useOwnerAvatarSeed();
   const avatarStyle = useOwnerAvatarStyle();
   const columns = buildOrgChart(personas);
+  const heads = columns.map((column) => column.head);
   const open = (persona: Persona) => openPanel({ kind: "agent", roleCode: persona.roleCode });
   return (
     <PanelShell
@@ -76,8 +77,8 @@ export function OrgChartPanel(_props: PanelViewProps) {
         <p className="text-[11px] text-muted-foreground">CEO</p>
       </div>
       <div className="grid gap-3 [grid-template-columns:repeat(auto-fit,minmax(11rem,1fr))]">
-        {columns.map((column) => (
-          <section key={column.head.roleCode} aria-label={column.head.name} className="flex flex-col gap-2">
+        {columns.map((column, i) => (
+          <section key={rowKey(heads, i, "roleCode")} aria-label={column.head.name} className="flex flex-col gap-2">
             <PersonaNode persona={column.head} avatarStyle={avatarStyle} onOpen={() => open(column.head)} />
             {column.reports.length > 0 && (
               <ul className="flex flex-col gap-2 border-l border-border/60 pl-3">

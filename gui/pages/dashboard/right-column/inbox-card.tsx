@@ -2,7 +2,7 @@
 // assumption with its "Accept" and "Change" answers.
 
 import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
-import { Button, formatTimeAgo, rowKey } from "../../../core/ui";
+import { Button, formatTimeAgo, ItemsInView, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { senderNameOf } from "../action-banner";
 import { inboxTitleOf } from "../computed";
@@ -12,6 +12,9 @@ import { CardTitle } from "./card-title";
 function reviewAssumption(id: string, status: "accepted" | "changed", note = "") {
   controlRoomActions.reviewAssumption(id, status, note).catch((error) => console.warn("[control-room] assumption review failed", error));
 }
+
+/** A decision's row before it is drawn: its eyebrow, a line of text and who sent it. */
+const INBOX_ROW_PX = 56;
 
 export function InboxCard({ height }: { height: number }) {
   const { ownerLabel, pendingAssumptions: assumptions, openPanel } = useDashboardValues();
@@ -31,12 +34,18 @@ export function InboxCard({ height }: { height: number }) {
           No actions or assumptions waiting. The team is working — they’ll surface what needs you.
         </p>
       ) : (
-        <ul className="mt-1 flex flex-col gap-1">
-          {decisions.map((d, i, all) => {
-            const sender = senderNameOf(d, personas);
-            const card = buildInboxAction(d, sender);
-            return (
-              <li key={rowKey(all, i, "id")}>
+        <div className="mt-1 flex flex-col gap-1">
+          <ItemsInView
+            as="ul"
+            gap={4}
+            count={decisions.length}
+            estimate={() => INBOX_ROW_PX}
+            keyOf={(i) => rowKey(decisions, i, "id")}
+            item={(i) => {
+              const d = decisions[i];
+              const sender = senderNameOf(d, personas);
+              const card = buildInboxAction(d, sender);
+              return (
                 <button
                   type="button"
                   className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary"
@@ -50,47 +59,54 @@ export function InboxCard({ height }: { height: number }) {
                     <bdi>{sender}</bdi> · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
                   </span>
                 </button>
-              </li>
-            );
-          })}
-          {assumptions.map((a, i, all) => {
-            const maker = personas.find((p) => p.roleCode === a.madeBy);
-            return (
-              <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
-                <span dir="auto" className="block text-xs wrap-anywhere">
-                  {a.content}
-                </span>
-                <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
-                  {a.reason}
-                </span>
-                <span className="block text-[10px] text-muted-foreground">
-                  <bdi>{maker?.name || a.madeBy}</bdi>
-                  {maker?.harness ? (
-                    <>
-                      {" "}
-                      <bdi>{maker.harness}</bdi>
-                    </>
-                  ) : (
-                    ""
-                  )}{" "}
-                  · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
-                </span>
-                <span className="mt-1 flex gap-1.5">
-                  <button
-                    type="button"
-                    className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25"
-                    onClick={() => reviewAssumption(a.id, "accepted")}
-                  >
-                    Accept
-                  </button>
-                  <Button size="small" onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}>
-                    Change
-                  </Button>
-                </span>
-              </li>
-            );
-          })}
-        </ul>
+              );
+            }}
+          />
+          {assumptions.length > 0 && (
+            <ul className="flex flex-col gap-1">
+              {assumptions.map((a, i, all) => {
+                const maker = personas.find((p) => p.roleCode === a.madeBy);
+                return (
+                  <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
+                    <span dir="auto" className="block text-xs wrap-anywhere">
+                      {a.content}
+                    </span>
+                    <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
+                      {a.reason}
+                    </span>
+                    <span className="block text-[10px] text-muted-foreground">
+                      <bdi>{maker?.name || a.madeBy}</bdi>
+                      {maker?.harness ? (
+                        <>
+                          {" "}
+                          <bdi>{maker.harness}</bdi>
+                        </>
+                      ) : (
+                        ""
+                      )}{" "}
+                      · {a.createdAt ? formatTimeAgo(a.createdAt, nowMs) : ""}
+                    </span>
+                    <span className="mt-1 flex gap-1.5">
+                      <button
+                        type="button"
+                        className="rounded bg-primary/15 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/25"
+                        onClick={() => reviewAssumption(a.id, "accepted")}
+                      >
+                        Accept
+                      </button>
+                      <Button
+                        size="small"
+                        onClick={() => reviewAssumption(a.id, "changed", `${ownerLabel} requested a different assumption.`)}
+                      >
+                        Change
+                      </Button>
+                    </span>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+        </div>
       )}
     </section>
   );

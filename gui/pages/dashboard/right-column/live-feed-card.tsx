@@ -31,7 +31,7 @@ export function LiveFeedCard({ height }: { height: number }) {
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i, all) => (
               <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
-                <bdi className="font-medium">{item.fromName}</bdi>
+                <bdi className="daemon-text font-medium">{item.fromName}</bdi>
                 <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
                 <p dir="auto" className="text-foreground/90 wrap-anywhere">
                   {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>

@@ -94,7 +94,7 @@ export function TaskProgressCard() {
                 const row = progress.rows[i];
                 return (
                   <TaskProgressRow
-                    key={row.task.id}
+                    key={row.key}
                     task={row.task}
                     index={row.index}
                     displayState={row.displayState}

@@ -2,7 +2,7 @@
 
 import type { MemoryEntry } from "../../../../core/store/records";
 import { count } from "../../../../core/operating/text";
-import { mergeClassNames } from "../../../../core/ui";
+import { mergeClassNames, rowKey } from "../../../../core/ui";
 import { AgentSection } from "./agent-section";
 import { contextWindowOf } from "./agent-tables";
 import { contextBarClass, contextCaption, contextTokens } from "./agent-values";
@@ -76,8 +76,8 @@ export function HealthSection({ health, drifting, harness, ctxPct, observations,
             <p className="text-[11px] text-muted-foreground">No memories yet</p>
           ) : (
             <ul className="mt-1 flex flex-col gap-0.5">
-              {memory.slice(0, MEMORY_PREVIEW).map((m) => (
-                <li key={m.id} className="flex items-center gap-1.5 text-[11px]">
+              {memory.slice(0, MEMORY_PREVIEW).map((m, i) => (
+                <li key={rowKey(memory, i, "id")} className="flex items-center gap-1.5 text-[11px]">
                   <span
                     className={mergeClassNames(
                       "h-1.5 w-1.5 shrink-0 rounded-full",

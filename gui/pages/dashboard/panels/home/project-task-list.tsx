@@ -36,7 +36,7 @@ export function ProjectTaskList({ avatarStyle }: { avatarStyle: string }) {
       {rows.length <= ROWS_DRAWN_AT_ONCE ? (
         <ul className={mergeClassNames("flex flex-col", FRAME)}>
           {rows.map((row, i) => (
-            <li key={row.task.id} className={rowClass(i)}>
+            <li key={row.key} className={rowClass(i)}>
               <TaskListRow row={row} avatarStyle={avatarStyle} />
             </li>
           ))}
@@ -50,6 +50,7 @@ export function ProjectTaskList({ avatarStyle }: { avatarStyle: string }) {
             count={rows.length}
             gap={0}
             source={rows}
+            keyOf={(i) => rows[i].key}
             estimate={() => ROW_PX}
             item={(i) => <TaskListRow row={rows[i]} avatarStyle={avatarStyle} />}
           />

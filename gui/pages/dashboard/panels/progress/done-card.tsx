@@ -15,7 +15,7 @@ export function DoneCard({ avatarStyle }: { avatarStyle: string }) {
       <SectionTitle count={count(rows.length, "item")}>Done</SectionTitle>
       <ul className="flex flex-col gap-1">
         {rows.map((row) => (
-          <li key={row.task.id}>
+          <li key={row.key}>
             <button
               type="button"
               className="flex w-full items-center gap-3 rounded-md border border-border/40 bg-card/30 px-3 py-2 text-left hover:bg-secondary"

@@ -2,7 +2,7 @@
 
 import { count } from "../../../../core/operating/text";
 import type { BlockerCard } from "../../../../core/operating/types";
-import { Button } from "../../../../core/ui";
+import { Button, rowKey } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 import { SectionTitle } from "../home/section-title";
 
@@ -13,8 +13,8 @@ export function NeedsReplyCard({ cards }: { cards: readonly BlockerCard[] }) {
     <section aria-label="Needs a reply">
       <SectionTitle count={count(cards.length, "item")}>Needs a reply</SectionTitle>
       <ul className="flex flex-col gap-2">
-        {cards.map((card) => (
-          <li key={card.id} className="rounded-lg border border-amber-500/40 bg-amber-500/5 p-3">
+        {cards.map((card, i) => (
+          <li key={rowKey(cards, i, "id")} className="rounded-lg border border-amber-500/40 bg-amber-500/5 p-3">
             <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
               <bdi>{card.title}</bdi>
             </p>

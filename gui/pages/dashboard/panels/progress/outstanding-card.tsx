@@ -19,7 +19,7 @@ export function OutstandingCard({ personas, avatarStyle }: { personas: readonly 
         {rows.map((row) => {
           const view = outstandingView(row, blockerCardByTask.get(row.task.id), personas);
           return (
-            <li key={row.task.id}>
+            <li key={row.key}>
               <button
                 type="button"
                 className="flex w-full items-center gap-3 rounded-md border border-border/40 bg-card/30 px-3 py-2 text-left hover:bg-secondary"

@@ -1,5 +1,6 @@
 // "Model choices": the first routing decisions with what was picked and the fallback route.
 
+import { rowKey } from "../../../../core/ui";
 import type { RoutingRow } from "./usage-values";
 import { EmptyLine, UsageBlock } from "./usage-block";
 import { USAGE_TEXTS } from "./usage-values";
@@ -11,8 +12,8 @@ export function ModelChoices({ count, rows }: { count: number; rows: RoutingRow[
         <EmptyLine>{USAGE_TEXTS.noDecisions}</EmptyLine>
       ) : (
         <ul className="flex flex-col gap-2">
-          {rows.map((row) => (
-            <li key={row.id} className="rounded border border-border/40 px-2 py-1.5 text-xs">
+          {rows.map((row, i) => (
+            <li key={rowKey(rows, i, "id")} className="rounded border border-border/40 px-2 py-1.5 text-xs">
               <p className="font-medium break-words [overflow-wrap:anywhere]">
                 <bdi>{row.title}</bdi>
               </p>

@@ -1,6 +1,6 @@
 // "Recent model receipts": the latest records with their source, tokens and status.
 
-import { mergeClassNames } from "../../../../core/ui";
+import { mergeClassNames, rowKey } from "../../../../core/ui";
 import type { ReceiptRow } from "./usage-values";
 import { EmptyLine, UsageBlock } from "./usage-block";
 import { USAGE_TEXTS } from "./usage-values";
@@ -12,8 +12,8 @@ export function ModelReceipts({ count, rows }: { count: number; rows: ReceiptRow
         <EmptyLine>{USAGE_TEXTS.noRecords}</EmptyLine>
       ) : (
         <ul className="flex flex-col gap-1.5">
-          {rows.map((row) => (
-            <li key={row.id} className="flex items-start gap-2 text-xs" data-testid="usage-receipt">
+          {rows.map((row, i) => (
+            <li key={rowKey(rows, i, "id")} className="flex items-start gap-2 text-xs" data-testid="usage-receipt">
               <span
                 className={mergeClassNames("mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full", row.failed ? "bg-destructive" : "bg-primary")}
                 aria-hidden="true"
