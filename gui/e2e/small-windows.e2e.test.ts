@@ -148,18 +148,22 @@ describe("small windows in the browser", () => {
       const scrolled = await page.evaluate(() => (document.querySelector("main")?.scrollTop ?? 0) > 0 || scrollY > 0);
       return { name, bottom: Math.round(box.y + box.height), scrolled };
     };
-    const seen = [await inView("Start building ->")];
+    // Each step is read once it has settled: right after a click the step before may still be
+    // drawn, with the scroll that the click gave it.
+    const inViewOnceSettled = (name: string) =>
+      expect
+        .poll(() => inView(name), { timeout: 5_000 })
+        .toEqual({ name, bottom: expect.toSatisfy((y: number) => y > 0 && y <= 600), scrolled: false });
+    await inViewOnceSettled("Start building ->");
     await page.screenshot({ path: join(views.current.shots, "wizard-welcome-900x600.png") });
     await page.getByRole("main").getByRole("button", { name: "Start building ->" }).click();
-    seen.push(await inView("Continue"));
+    await inViewOnceSettled("Continue");
     await page
       .getByRole("main")
       .getByRole("button", { name: /Build an app, site, or game/ })
       .click();
     await page.getByRole("main").getByRole("button", { name: "Continue", exact: true }).click();
-    seen.push(await inView("Continue"));
-    for (const step of seen)
-      expect(step).toEqual({ name: step.name, bottom: expect.toSatisfy((y: number) => y > 0 && y <= 600), scrolled: false });
+    await inViewOnceSettled("Continue");
     expect(errors).toEqual([]);
     await context.close();
   });
