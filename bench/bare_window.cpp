@@ -11,7 +11,7 @@
 // a missing or empty file pushes nothing. The window's title is "BARE".
 #include "bench/support/blank_view.hpp"
 #include "config/app_config.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>

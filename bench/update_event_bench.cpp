@@ -24,7 +24,7 @@
 #include "ipc/daemon_client.hpp"
 #include "lib/json_read.hpp"
 #include "lib/timings.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 #include "tests/commands/command_harness.hpp"
 
 #include <gtk/gtk.h>

@@ -25,7 +25,7 @@ add_custom_command(
   VERBATIM)
 
 # --- The asset store: compressed page files as generated C++. --------------------------
-add_executable(embed_assets tools/embed_assets/embed_assets.cpp src/shell/policy/csp.cpp)
+add_executable(embed_assets tools/embed_assets/embed_assets.cpp src/shell/logic/csp.cpp)
 target_include_directories(embed_assets PRIVATE src ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(embed_assets PRIVATE OpenSSL::Crypto PkgConfig::BROTLI)
 

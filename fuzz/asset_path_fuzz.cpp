@@ -1,7 +1,7 @@
 // A request path from the web view as the asset store resolves it: it answers with one of the
 // embedded files or "asset not found", and the decoded path is always valid UTF-8.
 #include "lib/utf8.hpp"
-#include "shell/policy/asset_store.hpp"
+#include "shell/logic/asset_store.hpp"
 
 #include <brotli/encode.h>
 

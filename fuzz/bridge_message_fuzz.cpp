@@ -1,6 +1,6 @@
 // A message posted by the page over the bridge: refused, or a call whose arguments are read
 // whole or answered with the refusal of the one that could not be read.
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <cstdint>
 #include <cstdlib>

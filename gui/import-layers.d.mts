@@ -3,10 +3,14 @@
 import type { ESLint, Linter } from "eslint";
 
 export interface ImportZone {
-  target: string;
-  from: string[];
+  target: string | string[];
+  from: string | string[];
+  except?: string[];
   message: string;
 }
+
+export const CORE_ORDER: string[][];
+export function coreOrderZones(order?: string[][]): ImportZone[];
 
 export function featureFolders(root: string): string[];
 export function importDirectionZones(root: string): ImportZone[];

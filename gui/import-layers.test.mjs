@@ -10,9 +10,10 @@ import importPlugin from "eslint-plugin-import";
 import tseslint from "typescript-eslint";
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { importDirectionConfig, importDirectionZones } from "./import-layers.mjs";
+import { coreOrderZones, importDirectionConfig, importDirectionZones } from "./import-layers.mjs";
 
 const RULE = "import/no-restricted-paths";
+const CYCLE = "import/no-cycle";
 
 // Each planted file: what it imports (on its second line), and whether the check must report it.
 /** @type {[file: string, imports: string, reported: boolean][]} */
@@ -29,8 +30,25 @@ const PLANTED = [
   ["onboarding/step.ts", "../governance/x/view", true],
   ["app/routes.ts", "../pages/a/view", false],
   ["app/also.ts", "../onboarding/step", false],
+  // core's own order: api and live under the store's records, the operating model, the tables,
+  // the store, ui; the store's records under the operating model that the store holds.
+  ["core/api/reads-store.ts", "../store/hooks", true],
+  ["core/live/reads-model.ts", "../operating/model", true],
+  ["core/store/state.ts", "../operating/model", false],
+  ["core/operating/model.ts", "../store/records", false],
+  ["core/operating/reads-state.ts", "../store/hooks", true],
+  ["core/store/defaults.ts", "./hooks", true],
+  ["core/tables/reads-model.ts", "../operating/model", false],
+  ["core/operating/reads-tables.ts", "../tables/reads-model", true],
+  ["core/store/hooks.ts", "../ui/kit", true],
+  ["core/ui/uses-store.ts", "../store/hooks", false],
 ];
-const LEAVES = ["pages/b/view.ts", "governance/y/view.ts", "app/shell.ts"];
+const LEAVES = ["pages/b/view.ts", "governance/y/view.ts", "app/shell.ts", "core/store/records.ts", "core/ui/kit.ts"];
+// Two files that import each other, each reported by the cycle check.
+const RING = [
+  ["core/ui/ring-a.ts", "./ring-b"],
+  ["core/ui/ring-b.ts", "./ring-a"],
+];
 
 let root;
 let reports;
@@ -44,6 +62,8 @@ before(async () => {
   put("tsconfig.json", JSON.stringify({ compilerOptions: { module: "ESNext", moduleResolution: "bundler" } }));
   for (const file of LEAVES) put(file, "export const leaf = 1;\n");
   for (const [file, imports] of PLANTED) put(file, `// planted\nimport { leaf } from "${imports}";\nexport const uses = leaf;\n`);
+  for (const [file, imports] of RING)
+    put(file, `// planted\nimport { ring } from "${imports}";\nexport const ring = 1;\nexport const uses = ring;\n`);
   const eslint = new ESLint({
     cwd: root,
     overrideConfigFile: true,
@@ -77,9 +97,21 @@ describe("the import direction", () => {
     });
   }
 
+  it("reports a ring of imports inside core on each of its files", () => {
+    for (const [file, imports] of RING) {
+      const found = (reports.get(file) ?? []).filter((m) => m.ruleId === CYCLE);
+      assert.equal(found.length, 1, file);
+      assert.equal(found[0].line, 2);
+      assert.equal(found[0].severity, 2);
+      assert.ok(found[0].message.includes("cycle"), `${file} importing ${imports}: ${found[0].message}`);
+    }
+  });
+
   it("makes every page and governance folder its own zone", () => {
     assert.deepEqual(
-      importDirectionZones(root).map((zone) => zone.target),
+      importDirectionZones(root)
+        .slice(coreOrderZones().length)
+        .map((zone) => zone.target),
       ["./core", "./pages/a", "./pages/b", "./governance/x", "./governance/y", "./onboarding"],
     );
   });
@@ -93,5 +125,7 @@ describe("the import direction", () => {
     assert.deepEqual(await check("core/planted.ts", 'export {};\nimport "../pages/today";\n'), [2]);
     assert.deepEqual(await check("pages/today/planted.ts", 'export {};\nimport "../live";\n'), [2]);
     assert.deepEqual(await check("pages/today/planted.ts", 'export {};\nimport "../../core/guards";\n'), []);
+    assert.deepEqual(await check("core/operating/planted.ts", 'export {};\nimport "../store/hooks";\n'), [2]);
+    assert.deepEqual(await check("core/operating/planted.ts", 'export {};\nimport "../store/records";\n'), []);
   });
 });

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/engine.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <webkit2/webkit2.h>
 

@@ -7,7 +7,7 @@ import { HEALTH_BOARD_PANELS } from "../governance/health-board/panels";
 import { SKILLS_PANELS } from "../governance/skills/panels";
 import { THREADS_PANELS } from "../governance/threads/panels";
 import { TRUST_CENTRE_PANELS } from "../governance/trust-centre/panels";
-import { BENCH_PANELS } from "../onboarding/bench/panels";
+import { BENCH_PANELS } from "../pages/bench/panels";
 import { DASHBOARD_PANELS } from "../pages/dashboard/panels";
 import { LIVE_PANELS } from "../pages/live/panels";
 import { NEW_PROJECT_PANELS } from "../pages/new-project/panels";

@@ -18,7 +18,7 @@ import { fileURLToPath } from "node:url";
 
 export const TEST_TOKEN = "00112233445566778899aabbccddeeff";
 
-const BRIDGE_SOURCE = resolve(dirname(fileURLToPath(import.meta.url)), "../../src/shell/policy/bridge_protocol.cpp");
+const BRIDGE_SOURCE = resolve(dirname(fileURLToPath(import.meta.url)), "../../src/shell/logic/bridge_protocol.cpp");
 
 /**
  * The start-up script of the window, with this run's token. `restorable` defines the bridge

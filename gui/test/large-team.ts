@@ -1,7 +1,7 @@
 // A large synthetic project for benchmarks: personas, tasks, live and channel messages,
 // and an update payload whose protocol status covers the same team.
 
-import type { AcpStatus } from "../core/operating/protocol";
+import type { AcpStatus } from "../core/api/protocol";
 import { createInitialState, type ControlRoomState } from "../core/store/state";
 
 export interface TeamSize {

@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/command_body.hpp"
-#include "commands/files/seams.hpp"
+#include "commands/common/seams.hpp"
 
 #include <cstddef>
 #include <string>

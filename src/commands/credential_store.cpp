@@ -1,6 +1,7 @@
 #include "commands/credential_store.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/json_print.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/file_read.hpp"
 #include "lib/json_read.hpp"

@@ -1,9 +1,10 @@
 #pragma once
 // The provider keys on this machine: a global and a per-session `KEY=value` file, and the
 // two lists of provider ids whose keys were saved. No value leaves toward the page unmasked.
-#include "commands/files/disk.hpp"
-#include "commands/files/seams.hpp"
-#include "commands/files/text.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/seams.hpp"
+#include "commands/common/text.hpp"
 #include "lib/result.hpp"
 
 #include <map>

@@ -1,6 +1,8 @@
 #include "commands/project_list.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/timestamps.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"
 #include "lib/path_exists.hpp"

@@ -1,8 +1,9 @@
 #pragma once
 // The projects on this machine, rebuilt from the register and the project folders on
 // every call; nothing is written.
-#include "commands/files/seams.hpp"
-#include "commands/files/text.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/seams.hpp"
+#include "commands/common/text.hpp"
 #include "lib/result.hpp"
 
 #include <string>

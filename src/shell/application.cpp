@@ -7,9 +7,9 @@
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
 #include "shell/engine.hpp"
+#include "shell/logic/window_controls.hpp"
 #include "shell/main_thread.hpp"
 #include "shell/navigation.hpp"
-#include "shell/policy/window_controls.hpp"
 #include "shell/scheme.hpp"
 #include "shell/window.hpp"
 

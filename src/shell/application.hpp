@@ -4,7 +4,7 @@
 #include "lib/command_reply.hpp"
 #include "lib/event_sink.hpp"
 #include "lib/result.hpp"
-#include "shell/policy/app_context.hpp"
+#include "shell/logic/app_context.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/automation.hpp"
 
-#include "shell/policy/automation.hpp"
+#include "shell/logic/automation.hpp"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Driving the main window with WebKitGTK's WebDriver, for tests only: when the run asked for
-// it (policy/automation.hpp), the web context allows one automation session, the window's
+// it (logic/automation.hpp), the web context allows one automation session, the window's
 // view is the one the session drives, and closing the session closes the window.
 #include "config/app_config.hpp"
 

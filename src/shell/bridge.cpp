@@ -1,9 +1,9 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/bridge.hpp"
 
+#include "shell/logic/bridge_protocol.hpp"
+#include "shell/logic/csp.hpp"
 #include "shell/main_thread.hpp"
-#include "shell/policy/bridge_protocol.hpp"
-#include "shell/policy/csp.hpp"
 
 namespace zelk::shell {
 

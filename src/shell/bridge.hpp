@@ -5,8 +5,8 @@
 // messages from every frame without naming the sender, so a message counts only when the
 // web view's document is on our origin and the message carries this run's token, which
 // lives inside the script injected into the top frame alone.
-#include "shell/policy/app_context.hpp"
-#include "shell/policy/bridge_calls.hpp"
+#include "shell/logic/app_context.hpp"
+#include "shell/logic/bridge_calls.hpp"
 
 #include <webkit2/webkit2.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The compiled-in context with the page embedded at build time.
-#include "shell/policy/app_context.hpp"
+#include "shell/logic/app_context.hpp"
 
 namespace zelk::shell {
 

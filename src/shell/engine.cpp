@@ -1,7 +1,7 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/engine.hpp"
 
-#include "shell/policy/acceleration.hpp"
+#include "shell/logic/acceleration.hpp"
 
 #include <cstdlib>
 #include <optional>

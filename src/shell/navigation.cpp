@@ -1,7 +1,7 @@
 #define G_LOG_DOMAIN "zelk-shell"
 #include "shell/navigation.hpp"
 
-#include "shell/policy/navigation_policy.hpp"
+#include "shell/logic/navigation_policy.hpp"
 
 #include <gtk/gtk.h>
 

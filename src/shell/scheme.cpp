@@ -2,7 +2,7 @@
 #include "shell/scheme.hpp"
 
 #include "config/app_config.hpp"
-#include "shell/policy/bridge_protocol.hpp"
+#include "shell/logic/bridge_protocol.hpp"
 
 #include <libsoup/soup.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The application's own origin: the custom URI scheme that serves the embedded page.
-#include "shell/policy/asset_store.hpp"
+#include "shell/logic/asset_store.hpp"
 
 #include <webkit2/webkit2.h>
 

@@ -1,6 +1,6 @@
 #include "shell/window.hpp"
 
-#include "shell/policy/window_controls.hpp"
+#include "shell/logic/window_controls.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: size, minimum size, title, icon and title bar around the web view.
 #include "config/app_config.hpp"
-#include "shell/policy/window_buttons.hpp"
+#include "shell/logic/window_buttons.hpp"
 
 #include <gtk/gtk.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "commands/artifact_reader.hpp"
 #include "commands/command_harness.hpp"
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "commands/credential_store.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>

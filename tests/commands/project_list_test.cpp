@@ -1,6 +1,7 @@
 #include "commands/project_list.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
+#include "commands/common/ids.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "commands/project_list.hpp"
 #include "commands/status.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 #include "onboarding/golden.hpp"
 #include "support/stuck_reader.hpp"
 

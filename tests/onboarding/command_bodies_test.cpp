@@ -2,8 +2,8 @@
 #include "commands/onboard.hpp"
 #include "commands/session_list.hpp"
 
+#include "commands/common/fixture.hpp"
 #include "commands/onboarding/config.hpp"
-#include "files/fixture.hpp"
 #include "support/recording_event_sink.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-tree snapshots compared with checked-in expected trees: a manifest of every path
 // with its type and mode, and every file's bytes. ZELK_REGENERATE_GOLDEN=1 rewrites them.
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A first start end to end: `onboard` through the headless command driver seeds ~/.zelk,
 // the set-up step sees zelk.yaml appear and starts the stand-in daemon on the new tree,
 // whose first update carries the seeded team; `check_status` then reports it initialized.
+#include "commands/common/fixture.hpp"
 #include "commands/credential_store.hpp"
-#include "files/fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 
-#include "files/fixture.hpp"
+#include "commands/common/fixture.hpp"
 #include "onboarding/golden.hpp"
 
 #include <gtest/gtest.h>

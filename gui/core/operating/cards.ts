@@ -1,6 +1,6 @@
 // A card for every piece of work that waits on someone's reply.
 
-import { namesOf, type AcpBlocker, type AcpStatus } from "./protocol";
+import { namesOf, type AcpBlocker, type AcpStatus } from "../api/protocol";
 import { nameOfAgent, roleCodeOfAgent, type OperatingContext } from "./roster";
 import { mention, taskPhrase } from "./text";
 import type { BlockerCard } from "./types";

@@ -4,7 +4,7 @@
 import { isoAt } from "../store/defaults";
 import type { LiveMessage, Persona } from "../store/records";
 import { narrateEvent } from "./narrate";
-import { namesOf, type AcpEvent, type PublicMessage } from "./protocol";
+import { namesOf, type AcpEvent, type PublicMessage } from "../api/protocol";
 import type { FeedContext } from "./roster";
 import { isFillerLine, mentionNames, plainText, taskPhrase } from "./text";
 import type { OperatingInput } from "./types";

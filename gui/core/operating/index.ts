@@ -3,4 +3,4 @@ export { narrateEvent, PROTOCOL_EVENT_KINDS } from "./narrate";
 export * from "./text";
 export type * from "./types";
 export { emptyOperatingModel } from "./types";
-export type * from "./protocol";
+export type * from "../api/protocol";

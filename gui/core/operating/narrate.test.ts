@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Persona, Task } from "../store/records";
 import { readAcpStatus } from "../store/read-records";
 import { narrateEvent, narrateEventText, PROTOCOL_EVENT_KINDS } from "./narrate";
-import type { AcpEvent, AcpStatus } from "./protocol";
+import type { AcpEvent, AcpStatus } from "../api/protocol";
 import { buildContext } from "./roster";
 
 const acp: AcpStatus = {

@@ -1,7 +1,7 @@
 // One protocol event told in the voice of the agent (or of Mirel) who made it.
 
 import type { LiveMessage } from "../store/records";
-import type { AcpEvent } from "./protocol";
+import type { AcpEvent } from "../api/protocol";
 import { nameOfAgent, type FeedContext } from "./roster";
 import { afterLeadingName, doneLine, eventBody, firstPersonSummary, isFillerLine, mention, plainText, taskPhrase } from "./text";
 

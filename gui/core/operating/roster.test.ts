@@ -3,7 +3,7 @@ import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { readAcpStatus } from "../store/read-records";
 import type { Task } from "../store/records";
-import type { AcpTask } from "./protocol";
+import type { AcpTask } from "../api/protocol";
 import { buildContext } from "./roster";
 
 const agents = [

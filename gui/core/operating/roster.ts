@@ -1,9 +1,9 @@
 // The merged roster and the lookups the feed, the cards and the tiles share.
 
-import { findChiefOfStaff, firstByKey } from "../store/normalizers";
+import { firstByKey } from "../store/first-by-key";
 import type { Persona, Task } from "../store/records";
-import { bracketedCodeIn, titleNamesChiefOfStaff } from "../store/role-codes";
-import type { AcpAgent, AcpStatus, AcpTask, AgentWait, RosterEntry } from "./protocol";
+import { bracketedCodeIn, findChiefOfStaff, titleNamesChiefOfStaff } from "../store/role-codes";
+import type { AcpAgent, AcpStatus, AcpTask, AgentWait, RosterEntry } from "../api/protocol";
 
 const LAYER_STATES = new Set(["bench", "retired", "quarantined"]);
 

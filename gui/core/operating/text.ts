@@ -1,7 +1,7 @@
 // Text functions that turn the protocol's machine wording into plain first-person lines.
 // Pattern tests ignore case; names never enter a pattern, they are compared as text.
 
-import type { AcpEvent } from "./protocol";
+import type { AcpEvent } from "../api/protocol";
 
 export function escapeRegExp(text: string): string {
   return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");

@@ -1,7 +1,7 @@
 // The two rows of six status tiles: proof signals and operating lanes.
 
 import type { Persona, Task } from "../store/records";
-import type { AcpEvent, LivenessEntry } from "./protocol";
+import type { AcpEvent, LivenessEntry } from "../api/protocol";
 import type { OperatingContext } from "./roster";
 import { count } from "./text";
 import type { BlockerCard, LaneTone, OperatingInput, OperatingLane } from "./types";

@@ -1,4 +1,4 @@
-import type { AcpEvent, AcpStatus, LivenessEntry, RosterEntry } from "./protocol";
+import type { AcpEvent, AcpStatus, LivenessEntry, RosterEntry } from "../api/protocol";
 import type {
   Assumption,
   BenchEntry,

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import type { AcpStatus } from "../operating/protocol";
+import type { AcpStatus } from "../api/protocol";
 import { createInitialState } from "./state";
 import {
   harnessFromFramework,

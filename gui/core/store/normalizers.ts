@@ -1,9 +1,10 @@
 // Pure functions that turn daemon replies into the store's records.
 
-import type { AcpAgent, AcpStatus, AcpTask } from "../operating/protocol";
+import type { AcpAgent, AcpStatus, AcpTask } from "../api/protocol";
 import { isoAt } from "./defaults";
 import type { ControlRoomSettings, Persona, PersonaStatus, Project, SessionMeta, Task, TaskState, TodayBrief, Topology } from "./records";
-import { roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
+import { firstByKey } from "./first-by-key";
+import { isChiefOfStaff, roleCodeForAgent, stripRoleCodeSuffix, titleNamesChiefOfStaff } from "./role-codes";
 import type { ControlRoomState } from "./state";
 
 const HARNESS_RULES: readonly [(text: string) => boolean, string][] = [
@@ -68,16 +69,6 @@ interface AgentFacts {
   taskById: ReadonlyMap<string, AcpTask>;
   chiefCode: string | undefined;
   chiefIndex: number;
-}
-
-/** The first item of each key, found in one pass (a search per item is quadratic); an empty key finds nothing. */
-export function firstByKey<T>(items: readonly T[], key: (item: T) => string | undefined): Map<string, T> {
-  const out = new Map<string, T>();
-  for (const item of items) {
-    const k = key(item);
-    if (k && !out.has(k)) out.set(k, item);
-  }
-  return out;
 }
 
 const firstTaskById = (tasks: readonly AcpTask[]) => firstByKey(tasks, (task) => task.task_id);
@@ -222,16 +213,10 @@ export function mergeAcpIntoTeam(
 
 const HEALTH_OVERRIDE_STATUSES = new Set(["quarantined", "drifting", "derelict"]);
 
-export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
-  return personas.find(isChiefOfStaff);
-}
-
 /** The name the Chief of Staff goes by: the [COS] persona's, else "Mirel". */
 export function chiefOfStaffNameOf(personas: readonly Pick<Persona, "roleCode" | "name">[]): string {
   return personas.find((p) => p.roleCode === "[COS]")?.name || "Mirel";
 }
-
-const isChiefOfStaff = (p: { roleCode?: string; title?: string }) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title);
 
 /**
  * The team as shown: a healthy persona the trust layer had set aside is working (or available)

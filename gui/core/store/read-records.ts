@@ -18,7 +18,7 @@ import type {
   NameList,
   PublicMessage,
   RosterEntry,
-} from "../operating/protocol";
+} from "../api/protocol";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import type {
   Assumption,

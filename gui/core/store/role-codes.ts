@@ -1,6 +1,6 @@
 // Role codes: a persona's short code in brackets, such as [COS] for the Chief of Staff.
 
-import type { AcpAgent } from "../operating/protocol";
+import type { AcpAgent } from "../api/protocol";
 
 /** Title keywords tested in this order; a plain substring test ("Director" holds "cto"). */
 export const ROLE_CODE_KEYWORDS: readonly (readonly [readonly string[], string])[] = [
@@ -76,4 +76,12 @@ export function stripRoleCodeSuffix(title: string | undefined): string {
   const text = title ?? "";
   const stripped = text.replace(TRAILING_CODE, "");
   return stripped === "" ? text : stripped;
+}
+
+/** Whether a persona (or anything with its code and title) is the Chief of Staff. */
+export const isChiefOfStaff = (p: { roleCode?: string; title?: string }) => p.roleCode === "[COS]" || titleNamesChiefOfStaff(p.title);
+
+/** The first Chief of Staff among them. */
+export function findChiefOfStaff<T extends { roleCode?: string; title?: string }>(personas: readonly T[]): T | undefined {
+  return personas.find(isChiefOfStaff);
 }

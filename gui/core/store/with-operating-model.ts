@@ -1,5 +1,5 @@
 import { buildOperatingModel } from "../operating/model";
-import type { AcpStatus } from "../operating/protocol";
+import type { AcpStatus } from "../api/protocol";
 import type { ControlRoomState } from "./state";
 
 /**

@@ -20,6 +20,7 @@ export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { afterFirstFrame, lazyView, preloadViews, type LazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
 export type { PanelTable, PanelView, PanelViewProps } from "./panel-table";
+export { PanelFiguresContext, PanelHostContext, usePanelFigures, usePanelHost, type PanelFigures, type PanelHost } from "./panel-host";
 export { ErrorNote } from "./error-note";
 export { useOpenPanel } from "./use-open-panel";
 export {

@@ -4,8 +4,7 @@
 import { useMemo } from "react";
 import { useOwnerAvatarStyle, usePersonas, useSettings } from "../../core/store";
 import { orgHealth } from "../../core/tables/team-health";
-import { rowKey, ViewBoundary, type PanelViewProps } from "../../core/ui";
-import { useDashboardPolled, useDashboardValues } from "../../core/dashboard/dashboard-context";
+import { rowKey, usePanelFigures, usePanelHost, ViewBoundary, type PanelViewProps } from "../../core/ui";
 import { BoardCard } from "./board-card";
 import { BoardHeader } from "./board-header";
 import { sortByHealth, statusCounts } from "./board-values";
@@ -15,8 +14,8 @@ export function HealthBoard(_props: PanelViewProps) {
   const personas = usePersonas();
   const settings = useSettings();
   const avatarStyle = useOwnerAvatarStyle();
-  const { openPanel } = useDashboardValues();
-  const { trustProfiles, trustProfileByRoleCode } = useDashboardPolled();
+  const { openPanel } = usePanelHost();
+  const { trustProfiles, trustProfileByRoleCode } = usePanelFigures();
   const sorted = useMemo(() => sortByHealth(personas), [personas]);
   return (
     <div className="h-full overflow-y-auto" data-testid="health-board">

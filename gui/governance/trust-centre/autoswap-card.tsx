@@ -7,7 +7,8 @@ import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { healthTone, HEALTH_TEXT_CLASS } from "../../core/tables/team-health";
 import { Avatar, mergeClassNames, formatTimeAgo } from "../../core/ui";
-import { SwapEvidencePanel, ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
+import { ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
+import { SwapEvidencePanel } from "./swap-evidence-panel";
 import type { TrustData } from "./use-trust-data";
 
 function Field({ label, value }: { label: string; value: React.ReactNode }) {

@@ -1,7 +1,7 @@
 // Every audit entry, signed or not: the first fifteen when open.
 
 import { rowKey } from "../../core/ui";
-import { AuditEntryLine } from "../../core/ulvek";
+import { AuditEntryLine } from "./audit-entry-line";
 import { CollapsibleSection } from "./collapsible-section";
 import { SIGNED_LOG_NOTE } from "./trust-texts";
 import { TrustNote } from "./trust-note";

@@ -1,6 +1,6 @@
 // Focus "signed": what signing means, then the signed-actions panel over the whole audit list.
 
-import { SignedActionsPanel } from "../../core/ulvek";
+import { SignedActionsPanel } from "./signed-actions-panel";
 import { FocusHeader } from "./focus-header";
 import { SIGNED_NOTE } from "./trust-texts";
 import { TrustNote } from "./trust-note";

@@ -6,7 +6,7 @@ import type { AuditEntry, ControlRoomSettings, Persona, UlvekBand } from "../../
 import { bandOfDriftScore, type DriftBand } from "../../core/tables/drift";
 import type { HealthState } from "../../core/tables/health";
 import { healthTone, orgHealth, type HealthTone } from "../../core/tables/team-health";
-import type { ScopeViolation } from "../../core/ulvek";
+import type { ScopeViolation } from "./signed-actions-panel";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 
 const countOf = (value: unknown): number => (isNumber(value) ? value : 0);

@@ -5,10 +5,10 @@ import type { PlannedAgent } from "../../core/planning/records";
 import { wizardReducer } from "../wizard/reducer";
 import { initialWizardState } from "../wizard/state";
 import { initialConnectionsState } from "../connections/connections";
-import { ProviderCatalogue } from "../connections/ProviderCatalogue";
-import { IntentStep } from "./IntentStep";
+import { ProviderCatalogue } from "../connections/provider-catalogue";
+import { IntentStep } from "./intent-step";
 import { PROVIDERS } from "./providers";
-import { TeamProposalStep, type TeamProposalProps } from "./TeamProposalStep";
+import { TeamProposalStep, type TeamProposalProps } from "./team-proposal-step";
 
 const nav = { back: vi.fn(), save: vi.fn(), next: vi.fn() };
 

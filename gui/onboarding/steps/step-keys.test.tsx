@@ -1,6 +1,6 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { StepFrame } from "./StepFrame";
+import { StepFrame } from "./step-frame";
 import { focusStepStart } from "./step-keys";
 
 afterEach(cleanup);

@@ -1,6 +1,6 @@
 import type { WizardAction } from "../wizard/reducer";
 import type { WizardState } from "../wizard/state";
-import type { StepNav } from "./StepFrame";
+import type { StepNav } from "./step-frame";
 
 /** What the controller hands every step screen. */
 export interface StepProps {

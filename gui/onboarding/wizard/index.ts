@@ -1,3 +1,3 @@
 // The onboarding wizard and its controller.
-export { OnboardingWizard } from "./OnboardingWizard";
+export { OnboardingWizard } from "./onboarding-wizard";
 export { WizardController, type WizardDeps } from "./controller";

@@ -15,7 +15,7 @@ import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
 import { rowKeys } from "../../core/ui/row-keys";
 import { formatTimeAgo } from "../../core/ui/time";
-import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "../../core/dashboard/dashboard-context";
+import type { Deliverable, ProgressRow, TaskProgress, TaskRow } from "./dashboard-context";
 
 export type { Deliverable, ProgressRow, TaskProgress, TaskRow };
 

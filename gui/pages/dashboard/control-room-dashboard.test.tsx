@@ -6,7 +6,7 @@ import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import type { PanelTable } from "../../core/ui";
 import { ControlRoomDashboard } from "./control-room-dashboard";
-import { useDashboardPolled, useDashboardValues } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled, useDashboardValues } from "./dashboard-context";
 
 let h: StoreHarness;
 beforeEach(async () => {

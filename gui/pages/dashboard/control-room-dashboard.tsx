@@ -1,7 +1,8 @@
 // The Control Room's index page: action banner, then the centre column (overview strip,
 // centre panel and prompt bar) beside the inbox, live feed and progress column on the right.
 // What its panels and the trust views read comes from `useDashboardState`, handed down
-// through the dashboard context, and the 30-second reads' figures from `DashboardPolls`.
+// through the dashboard context (the views of other folders read their part as the panel
+// host), and the 30-second reads' figures from `DashboardPolls`.
 
 import { useState } from "react";
 import { controlRoomActions } from "../../core/store";
@@ -10,7 +11,7 @@ import { ActionBanner } from "./action-banner";
 import { CentreColumn } from "./centre-column";
 import { fitRightColumn } from "./column-widths";
 import { DashboardPolls } from "./dashboard-polls";
-import { DashboardContext } from "../../core/dashboard/dashboard-context";
+import { DashboardProvider } from "./dashboard-provider";
 import { DASHBOARD_SIZES } from "./panel-links";
 import { RightColumn } from "./right-column/right-column";
 import { useDashboardState } from "./use-dashboard-state";
@@ -41,7 +42,7 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
   const { openPanel, openDecisions } = values;
 
   return (
-    <DashboardContext.Provider value={values}>
+    <DashboardProvider values={values}>
       <div className="flex h-full min-h-0 flex-col" data-testid="control-room-dashboard">
         <ActionBanner
           decisions={openDecisions}
@@ -77,6 +78,6 @@ function DashboardLayout({ panels }: { panels: PanelTable }) {
           <RightColumn width={right.width} />
         </div>
       </div>
-    </DashboardContext.Provider>
+    </DashboardProvider>
   );
 }

@@ -7,7 +7,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
 import operating from "../../test/fixtures/operating-input.json";
 import { POLL_INTERVAL_MS } from "../../core/api/polls";
-import { useDashboardPolled } from "../../core/dashboard/dashboard-context";
+import { useDashboardPolled } from "./dashboard-context";
 import { controlRoomActions, getControlRoomState, hydrateControlRoom, subscribeLiveUpdates } from "../../core/store";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";

@@ -6,7 +6,8 @@ import { useEffect, useState } from "react";
 import { fetchRoute } from "../../core/api";
 import { shareUnchanged } from "../../core/store/share-unchanged";
 import type { DriftRecords, DriftSweepEntry, ModelUsageReport } from "../../core/tables/types";
-import { runDriftPoll, runUsagePoll, startPolling, type RouteFetcher } from "../../core/api/polls";
+import { startPolling, type RouteFetcher } from "../../core/api/polls";
+import { runDriftPoll, runUsagePoll } from "./dashboard-reads";
 
 export interface DashboardPolls {
   agentIdByRoleCode: Record<string, string>;

@@ -38,7 +38,7 @@ import {
   skillsOfRole,
   sweepByAgent,
 } from "./computed";
-import type { DashboardPolled, DashboardValues, SweepMark } from "../../core/dashboard/dashboard-context";
+import type { DashboardPolled, DashboardValues, SweepMark } from "./dashboard-context";
 import { buildTrustProfiles, byRoleCode } from "../../core/tables/trust-profiles";
 import { useDashboardPolls } from "./use-dashboard-polls";
 

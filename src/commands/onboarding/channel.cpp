@@ -1,6 +1,9 @@
 #include "commands/onboarding/channel.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/timestamps.hpp"
 #include "lib/json_write.hpp"
 
 namespace zelk::onboarding {

@@ -1,6 +1,8 @@
 #include "commands/onboarding/personas.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/json_print.hpp"
 
 #include <cstdio>
 

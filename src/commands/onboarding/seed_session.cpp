@@ -1,7 +1,9 @@
 #include "commands/onboarding/seed_session.hpp"
 
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/timestamps.hpp"
 #include "commands/credential_store.hpp"
-#include "commands/files/disk.hpp"
 #include "commands/onboarding/channel.hpp"
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"

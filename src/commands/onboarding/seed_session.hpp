@@ -1,8 +1,9 @@
 #pragma once
 // The body of `onboard`: writes a project's whole session tree into the session directory,
 // stores the wizard's provider keys, registers the project and answers with the counts.
-#include "commands/files/seams.hpp"
-#include "commands/files/text.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/seams.hpp"
+#include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 #include "lib/result.hpp"
 

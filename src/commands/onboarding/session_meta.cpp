@@ -1,6 +1,8 @@
 #include "commands/onboarding/session_meta.hpp"
 
-#include "commands/files/disk.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/timestamps.hpp"
 #include "lib/json_read.hpp"
 
 namespace zelk::onboarding {

@@ -1,7 +1,8 @@
 #pragma once
 // The project's `.zelk/session-meta.json`: written at onboarding, read by the project list
 // and the credential store.
-#include "commands/files/text.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 
 #include <optional>

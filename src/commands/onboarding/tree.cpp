@@ -1,4 +1,5 @@
 #include "commands/onboarding/tree.hpp"
+#include "commands/common/json_print.hpp"
 
 #include "lib/json_write.hpp"
 

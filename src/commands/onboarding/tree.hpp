@@ -1,9 +1,12 @@
 #pragma once
 // What every seeding step shares: the session directory, the seams, the role-code index,
 // and the best-effort writers for files inside the tree.
-#include "commands/files/disk.hpp"
-#include "commands/files/seams.hpp"
-#include "commands/files/text.hpp"
+#include "commands/common/disk_writer.hpp"
+#include "commands/common/ids.hpp"
+#include "commands/common/json_print.hpp"
+#include "commands/common/seams.hpp"
+#include "commands/common/text.hpp"
+#include "commands/common/timestamps.hpp"
 
 #include <cstddef>
 #include <map>

@@ -7,7 +7,7 @@ import type { PanelTable } from "../../../core/ui";
 import type { RouteAnswer } from "../../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../../test/store-harness";
 import { ControlRoomDashboard } from "../control-room-dashboard";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { DASHBOARD_PANELS } from "./index";
 
 let h: StoreHarness;

@@ -6,7 +6,7 @@ import { FileText } from "lucide-react";
 import { fetchRoute } from "../../../core/api";
 import { controlRoomActions, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
 import { Button, type PanelViewProps } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { actionsFor } from "./artifact/artifact-actions";
 import { useArtifactLoad, type ArtifactFetcher } from "./artifact/artifact-load";
 import { CreatorCard } from "./artifact/creator-card";

@@ -2,7 +2,7 @@
 
 import { HelpCircle } from "lucide-react";
 import type { PanelViewProps } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { helpItems } from "./reading/help-items";
 

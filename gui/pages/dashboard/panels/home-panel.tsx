@@ -2,7 +2,7 @@
 // or, before anything runs or ships, the first-run block.
 
 import { useOwnerAvatarStyle, usePersonas, useProject, useTodayPart } from "../../../core/store";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { FirstRunBlock } from "./home/first-run-block";
 import { JobProgressButton } from "./home/job-progress-button";
 import { ProjectTaskList } from "./home/project-task-list";

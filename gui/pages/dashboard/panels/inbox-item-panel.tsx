@@ -4,7 +4,7 @@
 import { controlRoomActions, storeSelectors, useDecisions, useOwnerAvatarStyle, usePersonas, useStore } from "../../../core/store";
 import { Avatar, Button, formatTimeAgo, type PanelViewProps, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../core/operating/inbox-action";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 
 const PRIMARY_VERBS = new Set(["approve", "delegate"]);

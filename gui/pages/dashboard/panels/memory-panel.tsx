@@ -3,7 +3,7 @@
 import { Brain } from "lucide-react";
 import { useAllMemory, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
 import { Avatar, mergeClassNames, type PanelViewProps, rowKey } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { groupMemory, memoryLine, plural } from "./reading/memory-values";
 

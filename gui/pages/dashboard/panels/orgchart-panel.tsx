@@ -4,7 +4,7 @@ import { Printer } from "lucide-react";
 import { useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, usePersonas, useProject } from "../../../core/store";
 import type { Persona } from "../../../core/store/records";
 import { Avatar, Button, type PanelViewProps, pickStatusTone, rowKey, StatusDot } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { buildOrgChart } from "./reading/org-chart";
 

@@ -1,7 +1,7 @@
 // Job progress: the whole task plan, what waits on whom, what waits on the owner and what is done.
 
 import { useOperatingPart, useOwnerAvatarStyle, usePersonas } from "../../../core/store";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { ActionQueueCard } from "./progress/action-queue-card";
 import { DoneCard } from "./progress/done-card";
 import { NeedsReplyCard } from "./progress/needs-reply-card";

@@ -4,7 +4,7 @@
 import { Smartphone } from "lucide-react";
 import type { CenterPanel } from "../../../core/store/records";
 import { Button, mergeClassNames, type PanelViewProps, StatusDot } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { REMOTE_GROUP, REMOTE_PLATFORMS } from "./catalogue/remote-platforms";
 import { ServiceIconFor } from "./catalogue/service-icon";
 import { PanelShell } from "./panel-shell";

@@ -4,7 +4,7 @@
 import { Coins } from "lucide-react";
 import { storeSelectors, useProject, useStore } from "../../../core/store";
 import type { PanelViewProps } from "../../../core/ui";
-import { useDashboardPolled } from "../../../core/dashboard/dashboard-context";
+import { useDashboardPolled } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { BucketList } from "./usage/bucket-list";
 import { ModelChoices } from "./usage/model-choices";

@@ -3,7 +3,7 @@
 import { Archive, FileText } from "lucide-react";
 import { useProject } from "../../../core/store";
 import { mergeClassNames, type PanelViewProps, rowKey } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { PanelShell } from "./panel-shell";
 import { receiptBadge, vaultSummary, type BadgeTone } from "./reading/vault-values";
 

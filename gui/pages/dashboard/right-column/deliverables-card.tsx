@@ -2,7 +2,7 @@
 
 import { ChevronDown } from "lucide-react";
 import { mergeClassNames, rowKey } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
 export const DELIVERABLES_KEY = "right-deliverables";

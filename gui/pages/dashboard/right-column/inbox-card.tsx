@@ -6,7 +6,7 @@ import { Button, formatTimeAgo, ItemsInView, rowKey } from "../../../core/ui";
 import { buildInboxAction } from "../../../core/operating/inbox-action";
 import { senderNameOf } from "../action-banner";
 import { inboxTitleOf } from "../computed";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
 function reviewAssumption(id: string, status: "accepted" | "changed", note = "") {

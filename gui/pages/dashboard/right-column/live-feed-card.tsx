@@ -5,7 +5,7 @@ import { useEffect, useRef } from "react";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
 import { mergeClassNames, formatTimeAgo, rowKey } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { startAutoScroll } from "../feed-scroll";
 import { splitMentions } from "../prompt";
 import { CardTitle } from "./card-title";

@@ -6,7 +6,7 @@ import { memo } from "react";
 import { usePersonas, type CenterPanel, type Persona, type Task } from "../../../core/store";
 import { cleanTaskTitle, getTaskEta, labelTaskState, pickProgressBarClass, pickTaskStateTextClass } from "../../../core/tables/tasks";
 import { Button, clamp, mergeClassNames, rowKey, RowsInView } from "../../../core/ui";
-import { useDashboardValues } from "../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
 export const TASK_PROGRESS_KEY = "right-task-progress";

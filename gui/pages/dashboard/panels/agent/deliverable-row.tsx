@@ -4,7 +4,7 @@
 import { ChevronDown } from "lucide-react";
 import { mergeClassNames } from "../../../../core/ui";
 import type { Deliverable } from "../../computed";
-import type { SweepMark } from "../../../../core/dashboard/dashboard-context";
+import type { SweepMark } from "../../dashboard-context";
 
 const MARKS: Readonly<Record<SweepMark, { label: string; className: string }>> = {
   safe: { label: "Verified", className: "border-primary/40 text-primary" },

@@ -5,7 +5,7 @@ import { rowKey } from "../../../../core/ui";
 import { count } from "../../../../core/operating/text";
 import { controlRoomActions } from "../../../../core/store";
 import type { Deliverable } from "../../computed";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { AgentSection } from "./agent-section";
 import { SWEEP_DELAY_MS, sweepVerdict } from "./agent-values";
 import { DeliverableRow } from "./deliverable-row";

@@ -4,7 +4,7 @@ import { SendHorizontal } from "lucide-react";
 import { useState } from "react";
 import type { Persona } from "../../../../core/store/records";
 import { Avatar, rowKey } from "../../../../core/ui";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 
 export interface CreatorCardProps {
   creator: Persona | undefined;

@@ -4,7 +4,7 @@ import { Check } from "lucide-react";
 import { count } from "../../../../core/operating/text";
 import type { Persona, Project } from "../../../../core/store/records";
 import { Avatar, ItemsInView, ROWS_DRAWN_AT_ONCE, rowKey } from "../../../../core/ui";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { workingOnLine } from "../progress-lines";
 import { SectionTitle } from "./section-title";
 

@@ -1,6 +1,6 @@
 // The way into job progress: the percent, the bar and what is done, outstanding and waiting.
 
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { homeProgressLine, ownerQueueCount } from "../progress-lines";
 

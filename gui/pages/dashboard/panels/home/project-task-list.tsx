@@ -3,7 +3,7 @@
 
 import { count } from "../../../../core/operating/text";
 import { getTaskEta } from "../../../../core/tables/tasks";
-import { useDashboardValues, type ProgressRow } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues, type ProgressRow } from "../../dashboard-context";
 import { mergeClassNames, ItemsInView, ROWS_DRAWN_AT_ONCE } from "../../../../core/ui";
 import { PersonaChip } from "../persona-chip";
 import { TaskLine } from "../task-display";

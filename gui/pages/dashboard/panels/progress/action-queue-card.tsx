@@ -4,7 +4,7 @@ import { ItemsInView, rowKey } from "../../../../core/ui";
 import type { Persona } from "../../../../core/store/records";
 import { buildInboxAction } from "../../../../core/operating/inbox-action";
 import { senderNameOf } from "../../action-banner";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { SectionTitle } from "../home/section-title";
 import { ownerQueueCount } from "../progress-lines";
 

@@ -1,7 +1,7 @@
 // "Done": the shipped tasks and who shipped them.
 
 import { count } from "../../../../core/operating/text";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { SectionTitle } from "../home/section-title";
 import { PersonaChip } from "../persona-chip";
 import { TaskLine } from "../task-display";

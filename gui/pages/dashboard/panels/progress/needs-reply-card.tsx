@@ -3,7 +3,7 @@
 import { count } from "../../../../core/operating/text";
 import type { BlockerCard } from "../../../../core/operating/types";
 import { Button, rowKey } from "../../../../core/ui";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { SectionTitle } from "../home/section-title";
 
 export function NeedsReplyCard({ cards }: { cards: readonly BlockerCard[] }) {

@@ -2,7 +2,7 @@
 
 import { count } from "../../../../core/operating/text";
 import type { Persona } from "../../../../core/store/records";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { SectionTitle } from "../home/section-title";
 import { PersonaChip } from "../persona-chip";
 import { TaskLine } from "../task-display";

@@ -2,7 +2,7 @@
 
 import { useProject } from "../../../../core/store";
 import { Button } from "../../../../core/ui";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { ProgressBar } from "../progress-bar";
 import { ownerQueueCount, progressHeaderLine } from "../progress-lines";
 

@@ -1,7 +1,7 @@
 // Four tiles: done, outstanding, waiting and what needs the owner.
 
 import { mergeClassNames } from "../../../../core/ui";
-import { useDashboardValues } from "../../../../core/dashboard/dashboard-context";
+import { useDashboardValues } from "../../dashboard-context";
 import { ownerQueueCount } from "../progress-lines";
 
 function Tile({ label, value, tone }: { label: string; value: number; tone?: string }) {

@@ -1,0 +1,20 @@
+// One entry of a signed action log: its sentence, then its time to the second, JD hash and
+// signature where it has them.
+
+import type { AuditEntry } from "../../core/store/records";
+import { formatLocaleTime } from "../../core/ulvek/display";
+
+export function AuditEntryLine({ entry }: { entry: AuditEntry }) {
+  return (
+    <li className="text-xs">
+      <div className="break-words [overflow-wrap:anywhere]">
+        <bdi>{entry.sentence}</bdi>
+      </div>
+      <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+        {entry.at ? formatLocaleTime(entry.at, true) : ""}
+        {entry.jdHash ? ` · JD ${entry.jdHash}` : ""}
+        {entry.signature ? ` · sig ${entry.signature}` : ""}
+      </div>
+    </li>
+  );
+}
