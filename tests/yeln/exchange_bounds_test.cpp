@@ -192,21 +192,23 @@ TEST_F(YelnExchangeBounds, AnUpstreamSilentPastTheIdleLimitIsAnUpstreamError) {
     unsigned status;
     std::string body;
   };
+  // The limit is twenty times the steady answer's pause, so that a busy machine (the tests
+  // run beside builds) does not stretch a pause past it.
   const Case cases[] = {
-      {"no answer at all", {}, 502, "Upstream error: no answer from the upstream for 300 ms"},
+      {"no answer at all", {}, 502, "Upstream error: no answer from the upstream for 1500 ms"},
       {"a head, then nothing",
        {.first = std::string(kChunkedHead)},
        502,
-       "Upstream error: no answer from the upstream for 300 ms"},
-      // The limit is on silence, not on the whole answer: 2 s of chunks 100 ms apart pass.
+       "Upstream error: no answer from the upstream for 1500 ms"},
+      // The limit is on silence, not on the whole answer: 3 s of chunks 75 ms apart pass.
       {"a slow but steady answer",
-       {.first = std::string(kChunkedHead), .repeat = "1\r\nz\r\n", .every = 100ms, .repeats = 20, .last = "0\r\n\r\n"},
+       {.first = std::string(kChunkedHead), .repeat = "1\r\nz\r\n", .every = 75ms, .repeats = 40, .last = "0\r\n\r\n"},
        200,
-       std::string(20, 'z')},
+       std::string(40, 'z')},
   };
   for (const auto& c : cases) {
     ScriptedUpstream upstream(c.script);
-    auto port = start(upstream.url(), [](ProxySettings& s) { s.upstream_limits.idle = 300ms; });
+    auto port = start(upstream.url(), [](ProxySettings& s) { s.upstream_limits.idle = 1500ms; });
     Harness harness(port);
     HttpResponse res = harness.send(post("/", "{}"));
     EXPECT_EQ(res.result_int(), c.status) << c.why;

@@ -36,12 +36,16 @@ export function focusStepStart(root: HTMLElement | null): void {
       !element.hasAttribute("disabled") &&
       element.getClientRects().length > 0,
   );
+  // A new step starts at its top, whatever the step before was scrolled to. Its heading and
+  // first field stand in that first screen: no scroll is needed to focus them, and one while
+  // the step's lines are still rising into place would go too far.
+  const scroller = root.closest("main");
+  if (scroller) scroller.scrollTop = 0;
+  if (document.scrollingElement) document.scrollingElement.scrollTop = 0;
   if (first && (isOneLineField(first) || first instanceof HTMLTextAreaElement)) {
-    first.focus();
+    first.focus({ preventScroll: true });
     return;
   }
   if (!heading.hasAttribute("tabindex")) heading.setAttribute("tabindex", "-1");
-  // The heading stands at the top of a step that starts at its top: no scroll is needed, and
-  // one while the step's lines are still rising into place would go too far.
   heading.focus({ preventScroll: true });
 }
