@@ -35,15 +35,21 @@ for signal in TERM INT HUP; do
   child=\$(head -1 "$project/.zelk/children")
   alive \$child || failed "the daemon's child is not running"
 
-  kill -\$signal \$pid
+  # The engine's helper processes: the next round starts once they too have gone, so that two
+  # rounds never share the scratch home's web storage.
+  helpers=\$(pgrep -P \$pid || true)
+  kill -\$signal \$pid 2>/dev/null || failed "the application had ended before SIG\$signal"
   for _ in \$(seq 1 200); do alive \$pid || break; sleep 0.1; done
-  alive \$pid && { kill -KILL \$pid; failed "SIG\$signal did not end the application"; }
+  alive \$pid && { kill -KILL \$pid 2>/dev/null || true; failed "SIG\$signal did not end the application"; }
   status=0
   wait \$pid || status=\$?
   expected=\$((128 + \$(kill -l \$signal)))
   [ \$status -eq \$expected ] || failed "SIG\$signal: exit status \$status, expected \$expected"
   for _ in \$(seq 1 100); do alive \$child || break; sleep 0.1; done
   alive \$child && { kill -KILL \$child; failed "SIG\$signal left the daemon's child \$child running"; }
+  for helper in \$helpers; do
+    for _ in \$(seq 1 200); do alive \$helper || break; sleep 0.1; done
+  done
   echo "SIG\$signal: exit status \$status, the daemon's child \$child ended"
 done
 INNER
