@@ -195,13 +195,13 @@ export class RealWindow {
     return path;
   }
 
-  /** The daemon requests the stand-in has answered so far, as {method, params} objects. */
+  /** The daemon requests the stand-in has answered so far, as {method, params} objects. A line
+   *  the stand-in is still writing (no line feed yet) is left for the next read. */
   daemonRequests() {
     if (!existsSync(this.requestsLog)) return [];
-    return readFileSync(this.requestsLog, "utf8")
-      .split("\n")
-      .filter(Boolean)
-      .map((line) => JSON.parse(line));
+    const lines = readFileSync(this.requestsLog, "utf8").split("\n");
+    lines.pop();
+    return lines.filter(Boolean).map((line) => JSON.parse(line));
   }
 
   async close() {
