@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace zelk::onboarding;
-using zelk::files::Seams;
-using zelk::files::system_seams;
+using zelk::common::Seams;
+using zelk::common::system_seams;
 using Json = nlohmann::json;
 
 OnboardConfig team_config(int personas) {

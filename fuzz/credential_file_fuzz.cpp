@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zelk::commands;
-  using zelk::files::trim_text;
+  using zelk::common::trim_text;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CredentialMap read = parse_credentials(text);
   CredentialMap kept;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::string yaml = zelk::onboarding::zelk_yaml(*config);
-  std::string meta = zelk::files::pretty_json(zelk::onboarding::session_meta(*config, "2026-01-31T09:05:00Z"));
+  std::string meta = zelk::common::pretty_json(zelk::onboarding::session_meta(*config, "2026-01-31T09:05:00Z"));
   // The metadata keeps the calibration as given: what is written reads back as it was.
   auto again = zelk::read_json(meta);
   if (!again || (*again)["calibration"] != config->calibration.value_or(nlohmann::json(nullptr))) std::abort();

@@ -181,7 +181,7 @@ Result<Json> read_artifact_in(const Seams& seams, const std::string& session_dir
 
 CommandTask read_artifact(App& app, RequestBody body) {
   std::string session_dir = co_await app.state.session_dir.copy();
-  co_return read_artifact_in(files::system_seams(), session_dir, body);
+  co_return read_artifact_in(common::system_seams(), session_dir, body);
 }
 
 }  // namespace zelk::commands

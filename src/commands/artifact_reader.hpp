@@ -17,6 +17,6 @@ inline constexpr std::size_t kArtifactLimit = std::size_t{64} << 20;
 // session's own `.zelk` folder or a credential file of the session or of the home (`seams`
 // tell where the home's are), whatever link leads there: those are refused as outside the
 // artifacts folder.
-Result<Json> read_artifact_in(const files::Seams& seams, const std::string& session_dir, const RequestBody& body);
+Result<Json> read_artifact_in(const common::Seams& seams, const std::string& session_dir, const RequestBody& body);
 
 }  // namespace zelk::commands

@@ -10,9 +10,9 @@
 namespace zelk::commands {
 namespace {
 
-using files::json_string_array;
-using files::pretty_json;
-using files::trim_text;
+using common::json_string_array;
+using common::pretty_json;
+using common::trim_text;
 using onboarding::read_session_meta;
 using onboarding::session_meta_path;
 using onboarding::string_elements;

@@ -14,9 +14,9 @@
 
 namespace zelk::commands {
 
-using files::Seams;
+using common::Seams;
 using Json = nlohmann::json;
-namespace disk = files::disk;
+namespace disk = common::disk;
 
 using CredentialMap = std::map<std::string, std::string>;
 

@@ -11,7 +11,7 @@ CommandTask onboard(App& app, Json config) {
   auto read = onboarding::read_onboard_config(config);
   if (!read) co_return fail(onboarding::invalid_config_text(read.error()));
   std::string session_dir = co_await app.state.session_dir.copy();
-  co_return onboarding::seed_session(files::system_seams(), session_dir, *read);
+  co_return onboarding::seed_session(common::system_seams(), session_dir, *read);
 }
 
 }  // namespace zelk::commands

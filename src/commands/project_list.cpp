@@ -18,11 +18,11 @@
 namespace zelk::commands {
 namespace {
 
-using files::now_text;
-using files::sha256_hex;
-using files::trim_text;
+using common::now_text;
+using common::sha256_hex;
+using common::trim_text;
 using onboarding::read_session_meta;
-namespace disk = files::disk;
+namespace disk = common::disk;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kTopologies = {
     {"ceo", "chief_of_staff"}, {"chief_of_staff", "chief_of_staff"}, {"mesh", "mesh"},

@@ -10,7 +10,7 @@
 
 namespace zelk::commands {
 
-using files::Seams;
+using common::Seams;
 using Json = nlohmann::json;
 
 // "project_" and the first 12 hex digits of the SHA-256 of the path text.

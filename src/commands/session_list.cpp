@@ -8,7 +8,7 @@ namespace zelk::commands {
 // before the disk is read.
 CommandTask list_sessions(App& app, RequestBody) {
   std::string current = co_await app.state.session_dir.copy();
-  co_return list_sessions_on(files::system_seams(), current);
+  co_return list_sessions_on(common::system_seams(), current);
 }
 
 }  // namespace zelk::commands

@@ -43,11 +43,11 @@ struct ArtifactCase {
 void PrintTo(const ArtifactCase& c, std::ostream* os) { *os << c.why; }
 
 // Seams whose home (and ZELK_HOME, when given) are folders of the test's own.
-files::Seams home_at(const std::string& home, std::optional<std::string> zelk_home = std::nullopt) {
-  auto world = std::make_shared<files::testing::FixedWorld>();
+common::Seams home_at(const std::string& home, std::optional<std::string> zelk_home = std::nullopt) {
+  auto world = std::make_shared<common::testing::FixedWorld>();
   world->env["HOME"] = home;
   if (zelk_home) world->env["ZELK_HOME"] = *zelk_home;
-  return files::testing::fixed_seams(world);
+  return common::testing::fixed_seams(world);
 }
 
 Result<Json> read(const std::string& session, const Json& body) {

@@ -11,12 +11,12 @@
 namespace zelk::commands {
 namespace {
 
-using files::Json;
-using files::Uuid;
-using files::testing::kStart;
-using files::testing::mode_of;
-using files::testing::read_file;
-using files::testing::ScratchHome;
+using common::Json;
+using common::Uuid;
+using common::testing::kStart;
+using common::testing::mode_of;
+using common::testing::read_file;
+using common::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;

@@ -8,10 +8,10 @@
 namespace zelk::commands {
 namespace {
 
-using files::Json;
-using files::sha256_hex;
-using files::testing::read_file;
-using files::testing::ScratchHome;
+using common::Json;
+using common::sha256_hex;
+using common::testing::read_file;
+using common::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;

@@ -15,8 +15,8 @@
 namespace zelk::commands {
 namespace {
 
-using files::Json;
-using files::testing::ScratchHome;
+using common::Json;
+using common::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;

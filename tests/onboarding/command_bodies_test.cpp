@@ -17,7 +17,7 @@ namespace zelk::commands {
 namespace {
 
 namespace asio = boost::asio;
-using files::testing::read_file;
+using common::testing::read_file;
 using zelk::testing::TempDir;
 
 // The bodies with the real seams: HOME points into the scratch folder for this test.

@@ -11,8 +11,8 @@
 
 namespace zelk::onboarding::testing {
 
-using files::testing::mode_of;
-using files::testing::read_file;
+using common::testing::mode_of;
+using common::testing::read_file;
 using zelk::testing::TempDir;
 using zelk::testing::write_file;
 

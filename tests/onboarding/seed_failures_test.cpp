@@ -21,10 +21,10 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::Json;
-using files::testing::fixed_seams;
-using files::testing::FixedWorld;
-using files::testing::read_file;
+using common::Json;
+using common::testing::fixed_seams;
+using common::testing::FixedWorld;
+using common::testing::read_file;
 
 namespace fs = std::filesystem;
 using namespace testing;

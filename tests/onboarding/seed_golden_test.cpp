@@ -12,9 +12,9 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::Json;
-using files::testing::read_file;
-using files::testing::ScratchHome;
+using common::Json;
+using common::testing::read_file;
+using common::testing::ScratchHome;
 
 namespace fs = std::filesystem;
 using namespace testing;

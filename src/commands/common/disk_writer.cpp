@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace zelk::files::disk {
+namespace zelk::common::disk {
 namespace {
 
 std::string cause(int error) { return std::strerror(error); }
@@ -402,4 +402,4 @@ std::string join(const std::string& folder, std::string_view name) {
   return folder + "/" + std::string(name);
 }
 
-}  // namespace zelk::files::disk
+}  // namespace zelk::common::disk

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace zelk::files::disk {
+namespace zelk::common::disk {
 
 // The folder and every missing ancestor; an existing folder (or link to one) is fine.
 Result<void> make_dirs(const std::string& path);
@@ -115,4 +115,4 @@ std::optional<std::string> kept_file_obstacle(const std::string& path);
 std::optional<std::string> parent_of(const std::string& path);
 std::string join(const std::string& folder, std::string_view name);
 
-}  // namespace zelk::files::disk
+}  // namespace zelk::common::disk

@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -43,4 +43,4 @@ std::string new_id(const Seams& seams, std::string_view prefix) {
   return id;
 }
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelk::files {
+namespace zelk::common {
 
 // 64 lower-case hex digits of the SHA-256 digest of the bytes.
 std::string sha256_hex(std::string_view text);
@@ -15,4 +15,4 @@ std::string uuid_simple(const Seams& seams);
 // `<prefix>_` and the first 16 hex digits of a fresh UUID.
 std::string new_id(const Seams& seams, std::string_view prefix);
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -2,7 +2,7 @@
 
 #include "lib/json_write.hpp"
 
-namespace zelk::files {
+namespace zelk::common {
 
 std::string pretty_json(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }
 
@@ -34,4 +34,4 @@ Json json_string_array(const std::vector<std::string>& texts) {
 
 Json json_optional_string(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
-}  // namespace zelk::files
+}  // namespace zelk::common

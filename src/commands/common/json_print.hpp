@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::files {
+namespace zelk::common {
 
 using Json = nlohmann::json;
 
@@ -19,4 +19,4 @@ std::size_t pretty_json_size(const Json& value);
 Json json_string_array(const std::vector<std::string>& texts);
 Json json_optional_string(const std::optional<std::string>& text);
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 Uuid system_random() {
@@ -48,4 +48,4 @@ Seams system_seams() {
   return seams;
 }
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace zelk::files {
+namespace zelk::common {
 
 using Uuid = std::array<std::uint8_t, 16>;
 
@@ -31,4 +31,4 @@ struct Seams {
 // The real clock, `getrandom`, the application's home resolvers and the process environment.
 Seams system_seams();
 
-}  // namespace zelk::files
+}  // namespace zelk::common

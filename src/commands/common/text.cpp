@@ -7,7 +7,7 @@
 #include <clocale>
 #include <cwctype>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 void encode(char32_t value, std::string& out) {
@@ -211,4 +211,4 @@ std::string join_lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zelk::files {
+namespace zelk::common {
 
 // A double-quoted YAML scalar. Backslash, double quote and line feed keep their escapes;
 // every other control character (and the Unicode line separators) is escaped as well, so
@@ -32,4 +32,4 @@ std::string to_valid_utf8(std::string_view text);
 // Lines joined by line feeds, with no line feed after the last.
 std::string join_lines(const std::vector<std::string>& lines);
 
-}  // namespace zelk::files
+}  // namespace zelk::common

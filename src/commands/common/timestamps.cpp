@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 bool is_leap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -30,4 +30,4 @@ std::string utc_timestamp(std::int64_t seconds) {
 
 std::string now_text(const Seams& seams) { return utc_timestamp(seams.clock()); }
 
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -9,11 +9,11 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::bare_role_code;
-using files::json_optional_string;
-using files::lower_text;
-using files::new_id;
-using files::now_text;
+using common::bare_role_code;
+using common::json_optional_string;
+using common::lower_text;
+using common::new_id;
+using common::now_text;
 
 constexpr std::size_t kLaneNames = 4;
 constexpr std::size_t kTeamLines = 5;

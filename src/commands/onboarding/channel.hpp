@@ -9,8 +9,8 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
-using files::Seams;
+using common::Json;
+using common::Seams;
 
 // The Chief of Staff's greeting, one line per further persona (up to five) and the trust
 // layer's line, all stamped `at`; none without personas.

@@ -9,17 +9,17 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::bare_role_code;
-using files::join_lines;
-using files::json_optional_string;
-using files::json_string_array;
-using files::lower_text;
-using files::make_role_slug;
-using files::sha256_hex;
-using files::to_slug;
-using files::uuid_simple;
-using files::yaml_quote;
-namespace disk = files::disk;
+using common::bare_role_code;
+using common::join_lines;
+using common::json_optional_string;
+using common::json_string_array;
+using common::lower_text;
+using common::make_role_slug;
+using common::sha256_hex;
+using common::to_slug;
+using common::uuid_simple;
+using common::yaml_quote;
+namespace disk = common::disk;
 
 struct CapabilityRule {
   std::vector<std::string_view> keywords;

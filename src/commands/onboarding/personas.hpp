@@ -11,7 +11,7 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
+using common::Json;
 
 using Capabilities = std::vector<std::pair<std::string, double>>;
 

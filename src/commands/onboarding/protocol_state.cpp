@@ -5,9 +5,9 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::lower_text;
-using files::new_id;
-using files::now_text;
+using common::lower_text;
+using common::new_id;
+using common::now_text;
 
 const std::vector<BenchCandidate> kDeveloperBench = {
     {"Sam",

@@ -9,8 +9,8 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
-using files::Seams;
+using common::Json;
+using common::Seams;
 
 struct BenchCandidate {
   std::string_view name, title, framework, phase, reason;

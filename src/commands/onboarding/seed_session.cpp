@@ -25,14 +25,14 @@ using commands::lock_credential_store;
 using commands::session_credentials_path;
 using commands::update_credentials_meta;
 using commands::write_credentials;
-using files::make_role_slug;
-using files::now_text;
-using files::pretty_json;
-using files::pretty_json_size;
-using files::to_valid_utf8;
-using files::Uuid;
-using files::yaml_quote;
-namespace disk = files::disk;
+using common::make_role_slug;
+using common::now_text;
+using common::pretty_json;
+using common::pretty_json_size;
+using common::to_valid_utf8;
+using common::Uuid;
+using common::yaml_quote;
+namespace disk = common::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {
     ".zelk",          "agents",    "registry", "roles",        "tasks",      "messages", "state",

@@ -12,8 +12,8 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
-using files::Seams;
+using common::Json;
+using common::Seams;
 
 // Folders 1-15 of the skeleton, then `.zelk/acp` and its four subfolders, in order.
 extern const std::vector<std::string_view> kSkeletonFolders;

@@ -7,10 +7,10 @@
 
 namespace zelk::onboarding {
 
-using files::json_optional_string;
-using files::json_string_array;
-using files::now_text;
-namespace disk = files::disk;
+using common::json_optional_string;
+using common::json_string_array;
+using common::now_text;
+namespace disk = common::disk;
 
 std::string session_meta_path(const std::string& session_dir) {
   return disk::join(session_dir, ".zelk/session-meta.json");

@@ -10,8 +10,8 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
-using files::Seams;
+using common::Json;
+using common::Seams;
 
 std::string session_meta_path(const std::string& session_dir);
 // The parsed object, or none when the file is missing, unreadable, not JSON or no object.

@@ -5,10 +5,10 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::bare_role_code;
-using files::join_lines;
-using files::lower_text;
-using files::yaml_quote;
+using common::bare_role_code;
+using common::join_lines;
+using common::lower_text;
+using common::yaml_quote;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kStateMap = {
     {"queued", "queued"}, {"in_flight", "queued"}, {"blocked", "blocked"},

@@ -6,7 +6,7 @@
 namespace zelk::onboarding {
 namespace {
 
-using files::pretty_json;
+using common::pretty_json;
 
 void make_parent(const Tree& tree, std::string_view relative) {
   std::size_t slash = relative.find_last_of('/');

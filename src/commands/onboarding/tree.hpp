@@ -15,11 +15,11 @@
 
 namespace zelk::onboarding {
 
-using files::Json;
-using files::new_id;
-using files::now_text;
-using files::Seams;
-namespace disk = files::disk;
+using common::Json;
+using common::new_id;
+using common::now_text;
+using common::Seams;
+namespace disk = common::disk;
 
 // What one onboarding may write in all, far above any real project's first files; once a
 // write would pass it, that write and every later one is refused.

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-namespace zelk::files::testing {
+namespace zelk::common::testing {
 
 using zelk::testing::TempDir;
 using zelk::testing::write_file;
@@ -84,4 +84,4 @@ inline unsigned mode_of(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-}  // namespace zelk::files::testing
+}  // namespace zelk::common::testing

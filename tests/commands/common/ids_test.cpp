@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 TEST(Sha256Hex, KnownDigests) {
@@ -29,4 +29,4 @@ TEST(NewId, VersionFourPrefixAndFreshness) {
 }
 
 }  // namespace
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 TEST(PrettyJson, ExactFormat) {
@@ -47,4 +47,4 @@ TEST(PrettyJsonSize, CountsWhatPrettyJsonWrites) {
 }
 
 }  // namespace
-}  // namespace zelk::files
+}  // namespace zelk::common

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 using testing::fixed_seams;
@@ -81,4 +81,4 @@ TEST(TrimText, UnicodeWhiteSpace) {
 // The size counted without writing is the size written, for every kind of value and depth.
 
 }  // namespace
-}  // namespace zelk::files
+}  // namespace zelk::common

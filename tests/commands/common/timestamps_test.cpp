@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::files {
+namespace zelk::common {
 namespace {
 
 std::int64_t days_from_civil(int y, unsigned m, unsigned d) {
@@ -50,4 +50,4 @@ TEST(UtcTimestamp, SortsLikeTime) {
 }
 
 }  // namespace
-}  // namespace zelk::files
+}  // namespace zelk::common
