@@ -50,8 +50,8 @@ gboolean push_update(gpointer data) {
   gchar* text = nullptr;
   gsize length = 0;
   if (g_file_get_contents(bare->update_file.c_str(), &text, &length, nullptr) && length > 0) {
-    zelk::shell::policy::write_event_script_text(bare->script, zelk::bench::kBlankListener, "zelk-update",
-                                                 ++bare->pushes, std::string_view(text, length));
+    zelk::shell::logic::write_event_script_text(bare->script, zelk::bench::kBlankListener, "zelk-update",
+                                                ++bare->pushes, std::string_view(text, length));
     webkit_web_view_evaluate_javascript(bare->view, bare->script.c_str(), static_cast<gssize>(bare->script.size()),
                                         nullptr, nullptr, nullptr, pushed, nullptr);
   }

@@ -357,8 +357,8 @@ void ran_in_page(GObject* view, GAsyncResult* result, gpointer data) {
 gboolean deliver(gpointer data) {
   auto* delivery = static_cast<Delivery*>(data);
   Page& page = *delivery->page;
-  zelk::shell::policy::write_event_script_text(page.script, zelk::bench::kBlankListener, zelk::broadcast::kUpdateEvent,
-                                               ++page.pushes, delivery->payload);
+  zelk::shell::logic::write_event_script_text(page.script, zelk::bench::kBlankListener, zelk::broadcast::kUpdateEvent,
+                                              ++page.pushes, delivery->payload);
   webkit_web_view_evaluate_javascript(page.view, page.script.c_str(), static_cast<gssize>(page.script.size()), nullptr,
                                       nullptr, nullptr, ran_in_page, delivery);
   return G_SOURCE_REMOVE;

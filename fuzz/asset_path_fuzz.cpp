@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace zelk::shell::policy;
+using namespace zelk::shell::logic;
 
 struct Store {
   std::vector<std::string> keys{"/assets/app.js", "/index.html", "/nested/index.html", "/page.html", "/x y.txt"};

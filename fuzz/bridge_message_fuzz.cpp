@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto call = zelk::shell::policy::parse_bridge_message(text, "0123456789abcdef0123456789abcdef");
+  auto call = zelk::shell::logic::parse_bridge_message(text, "0123456789abcdef0123456789abcdef");
   if (call) {
     if (call->cmd.empty() || !call->args.is_object()) std::abort();
     if (call->refusal && !call->refusal->starts_with("invalid args `")) std::abort();

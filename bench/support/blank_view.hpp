@@ -22,13 +22,13 @@ inline WebKitWebView* new_blank_view() {
       "<script>window.__ZELK_INTERNALS__.transformCallback(function () {});</script></head><body></body></html>";
   WebKitWebContext* web = zelk::shell::new_engine_context(false);
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  const std::string bridge = zelk::shell::policy::bridge_script(zelk::shell::policy::make_bridge_token());
+  const std::string bridge = zelk::shell::logic::bridge_script(zelk::shell::logic::make_bridge_token());
   WebKitUserScript* user_script = webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, user_script);
   webkit_user_script_unref(user_script);
   webkit_user_content_manager_register_script_message_handler(
-      manager, std::string(zelk::shell::policy::bridge_handler_name).c_str());
+      manager, std::string(zelk::shell::logic::bridge_handler_name).c_str());
   auto* view =
       WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", manager, nullptr));
   zelk::shell::configure_engine_view(webkit_web_view_get_settings(view));

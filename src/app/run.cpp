@@ -30,11 +30,11 @@ constexpr std::size_t kContextStack = 8u << 20;
 
 // The compiled-in application context (configuration, security policy, icons, page assets,
 // permission tables).
-Result<shell::policy::AppContext> build_context() { return shell::generate_context(); }
+Result<shell::logic::AppContext> build_context() { return shell::generate_context(); }
 
 // Runs build_context on a thread with an 8 MiB stack and waits for it. nullopt: no thread.
-std::optional<Result<shell::policy::AppContext>> build_context_on_large_stack() {
-  Result<shell::policy::AppContext> outcome;
+std::optional<Result<shell::logic::AppContext>> build_context_on_large_stack() {
+  Result<shell::logic::AppContext> outcome;
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return std::nullopt;
   pthread_t thread;
@@ -42,7 +42,7 @@ std::optional<Result<shell::policy::AppContext>> build_context_on_large_stack() 
                  pthread_create(
                      &thread, &attr,
                      [](void* out) -> void* {
-                       *static_cast<Result<shell::policy::AppContext>*>(out) = build_context();
+                       *static_cast<Result<shell::logic::AppContext>*>(out) = build_context();
                        return nullptr;
                      },
                      &outcome) == 0;

@@ -48,7 +48,7 @@ gboolean on_zoom_key(GtkWidget* widget, GdkEventKey* event, gpointer) {
   const char* name = gdk_keyval_name(event->keyval);
   if (!name) return FALSE;
   auto* view = WEBKIT_WEB_VIEW(widget);
-  auto zoom = policy::zoom_after_key(name, webkit_web_view_get_zoom_level(view));
+  auto zoom = logic::zoom_after_key(name, webkit_web_view_get_zoom_level(view));
   if (!zoom) return FALSE;
   webkit_web_view_set_zoom_level(view, *zoom);
   return TRUE;
@@ -79,8 +79,8 @@ WebKitWebView* new_web_view(WebKitWebContext* web, WebKitUserContentManager* man
 }
 
 // Tells every page the window shows where its buttons sit, so the page can keep clear of them.
-void leave_room_for_window_buttons(WebKitUserContentManager* manager, policy::ButtonArea area) {
-  std::string css = policy::window_buttons_style(area);
+void leave_room_for_window_buttons(WebKitUserContentManager* manager, logic::ButtonArea area) {
+  std::string css = logic::window_buttons_style(area);
   if (css.empty()) return;
   g_debug("window buttons take %dx%d over the page", area.width, area.height);
   WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(css.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -125,8 +125,8 @@ int* quit_on_stop_signals() {
 }  // namespace
 
 Result<int> run_main_window(const Launch& launch) {
-  std::optional<policy::AppContext> built;
-  const policy::AppContext* context = launch.context;
+  std::optional<logic::AppContext> built;
+  const logic::AppContext* context = launch.context;
   if (!context) {
     auto made = generate_context();
     if (!made) return fail(made.error());

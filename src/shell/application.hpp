@@ -36,7 +36,7 @@ struct Launch {
   std::function<bool(std::string name, nlohmann::json args, CommandReply reply)> dispatch;
   WindowEvents* events = nullptr;
   // The compiled-in context, built by start-up; when absent the layer builds it itself.
-  const policy::AppContext* context = nullptr;
+  const logic::AppContext* context = nullptr;
 };
 
 // Opens the main window and drives the GTK main loop until the application quits.

@@ -15,7 +15,7 @@ guint version_part(std::uint64_t part) { return static_cast<guint>(part); }
 
 Automation::Automation(WebKitWebContext* web, std::string name, config::SemVer version)
     : web_(web), name_(std::move(name)), version_(std::move(version)) {
-  enabled_ = policy::automation_requested([](const char* variable) { return std::getenv(variable); });
+  enabled_ = logic::automation_requested([](const char* variable) { return std::getenv(variable); });
   if (!enabled_) return;
   g_message("WebDriver automation allowed for this test run");
   webkit_web_context_set_automation_allowed(web_, TRUE);

@@ -13,12 +13,12 @@ struct Bridge::State {
   std::string token;
   std::string script_digest;
   std::string window_label;
-  const policy::AppContext* context = nullptr;
-  policy::Dispatch dispatch;
+  const logic::AppContext* context = nullptr;
+  logic::Dispatch dispatch;
   WindowQuery window_query;
   // Counts the documents the view has shown; a reply for an earlier one is dropped.
   std::uint64_t generation = 0;
-  policy::EventHub events{[this](std::string_view event, std::uint64_t listener, const std::string& script) {
+  logic::EventHub events{[this](std::string_view event, std::uint64_t listener, const std::string& script) {
     g_debug("event %.*s to listener %llu", static_cast<int>(event.size()), event.data(),
             static_cast<unsigned long long>(listener));
     run_script(script);
@@ -40,8 +40,8 @@ CommandReply reply_for(const std::shared_ptr<Bridge::State>& state, std::uint64_
     post_to_main([weak, generation, callback, error, result = std::move(result)] {
       auto state = weak.lock();
       if (!state || state->generation != generation) return;
-      state->run_script(result ? policy::callback_script(callback, *result)
-                               : policy::callback_script(error, nlohmann::json(result.error())));
+      state->run_script(result ? logic::callback_script(callback, *result)
+                               : logic::callback_script(error, nlohmann::json(result.error())));
     });
   };
 }
@@ -55,13 +55,13 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpoi
     return;
   }
   const char* uri = webkit_web_view_get_uri(state->view);
-  bool own_origin = uri && policy::is_own_origin(uri);
+  bool own_origin = uri && logic::is_own_origin(uri);
   if (!own_origin) {
     g_warning("refused a bridge message from a document outside the application");
     return;
   }
   char* text = jsc_value_to_string(value);
-  auto call = policy::parse_bridge_message(text, state->token);
+  auto call = logic::parse_bridge_message(text, state->token);
   g_free(text);
   if (!call) {
     g_warning("refused a bridge message: %s", call.error().c_str());
@@ -69,15 +69,15 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpoi
   }
   g_debug("command %s", call->cmd.c_str());
   const auto& context = *state->context;
-  policy::BuiltinHost host{.events = state->events,
-                           .product_name = context.package.product_name,
-                           .version = context.config.version,
-                           .identifier = context.config.identifier,
-                           .window_label = state->window_label,
-                           .window_query = state->window_query};
+  logic::BuiltinHost host{.events = state->events,
+                          .product_name = context.package.product_name,
+                          .version = context.config.version,
+                          .identifier = context.config.identifier,
+                          .window_label = state->window_label,
+                          .window_query = state->window_query};
   auto reply = reply_for(state, call->callback, call->error);
-  policy::route_call(std::move(*call), policy::Caller{state->window_label, own_origin}, host, state->dispatch,
-                     std::move(reply));
+  logic::route_call(std::move(*call), logic::Caller{state->window_label, own_origin}, host, state->dispatch,
+                    std::move(reply));
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
@@ -89,23 +89,23 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
 
 }  // namespace
 
-Bridge::Bridge(WebKitUserContentManager* manager, const policy::AppContext& context, std::string window_label,
-               policy::Dispatch dispatch)
+Bridge::Bridge(WebKitUserContentManager* manager, const logic::AppContext& context, std::string window_label,
+               logic::Dispatch dispatch)
     : state_(std::make_shared<State>()) {
   state_->manager = manager;
-  state_->token = policy::make_bridge_token();
+  state_->token = logic::make_bridge_token();
   state_->window_label = std::move(window_label);
   state_->context = &context;
   state_->dispatch = std::move(dispatch);
-  std::string script = policy::bridge_script(state_->token);
-  state_->script_digest = policy::sha256_source(script);
+  std::string script = logic::bridge_script(state_->token);
+  state_->script_digest = logic::sha256_source(script);
 
   WebKitUserScript* user_script = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, user_script);
   webkit_user_script_unref(user_script);
 
-  std::string handler(policy::bridge_handler_name);
+  std::string handler(logic::bridge_handler_name);
   std::string signal = "script-message-received::" + handler;
   g_signal_connect_data(
       manager, signal.c_str(), G_CALLBACK(on_message), new std::shared_ptr<State>(state_),
@@ -114,7 +114,7 @@ Bridge::Bridge(WebKitUserContentManager* manager, const policy::AppContext& cont
 }
 
 Bridge::~Bridge() {
-  std::string handler(policy::bridge_handler_name);
+  std::string handler(logic::bridge_handler_name);
   webkit_user_content_manager_unregister_script_message_handler(state_->manager, handler.c_str());
   g_signal_handlers_disconnect_matched(state_->manager, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                        reinterpret_cast<gpointer>(on_message), nullptr);

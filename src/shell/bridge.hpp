@@ -22,8 +22,8 @@ class Bridge {
   using WindowQuery = std::function<std::optional<nlohmann::json>(std::string_view command)>;
 
   // Installs the start-up script and the message handler on `manager`.
-  Bridge(WebKitUserContentManager* manager, const policy::AppContext& context, std::string window_label,
-         policy::Dispatch dispatch);
+  Bridge(WebKitUserContentManager* manager, const logic::AppContext& context, std::string window_label,
+         logic::Dispatch dispatch);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;

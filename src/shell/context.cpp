@@ -2,6 +2,6 @@
 
 namespace zelk::shell {
 
-Result<policy::AppContext> generate_context() { return policy::make_context(policy::embedded_assets()); }
+Result<logic::AppContext> generate_context() { return logic::make_context(logic::embedded_assets()); }
 
 }  // namespace zelk::shell

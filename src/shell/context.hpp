@@ -4,6 +4,6 @@
 
 namespace zelk::shell {
 
-Result<policy::AppContext> generate_context();
+Result<logic::AppContext> generate_context();
 
 }  // namespace zelk::shell

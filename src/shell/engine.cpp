@@ -38,8 +38,8 @@ WebKitWebContext* new_engine_context(bool incognito) {
 
 // Without a graphics device, accelerated drawing would run on GL emulated in software.
 void configure_engine_view(WebKitSettings* settings) {
-  auto facts = policy::read_graphics_facts("/dev/dri", "/sys/class/drm", env_value);
-  if (policy::choose_acceleration(facts) == policy::Acceleration::Never) {
+  auto facts = logic::read_graphics_facts("/dev/dri", "/sys/class/drm", env_value);
+  if (logic::choose_acceleration(facts) == logic::Acceleration::Never) {
     g_debug("no graphics device: drawing without accelerated compositing");
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }

@@ -28,17 +28,17 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
   const char* uri = webkit_uri_request_get_uri(request);
   // WebKitGTK does not say which frame navigates, so every navigation is held to the rule of
   // the top frame (the policy admits no frames anyway).
-  auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? policy::NavigationKind::NewWindow
-                                                                    : policy::NavigationKind::Navigation;
-  switch (policy::navigation_verdict(uri ? uri : "", kind)) {
-    case policy::NavigationVerdict::Allow:
+  auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? logic::NavigationKind::NewWindow
+                                                                    : logic::NavigationKind::Navigation;
+  switch (logic::navigation_verdict(uri ? uri : "", kind)) {
+    case logic::NavigationVerdict::Allow:
       webkit_policy_decision_use(decision);
       break;
-    case policy::NavigationVerdict::OpenExternally:
+    case logic::NavigationVerdict::OpenExternally:
       webkit_policy_decision_ignore(decision);
       if (webkit_navigation_action_is_user_gesture(action)) open_externally(view, uri);
       break;
-    case policy::NavigationVerdict::Refuse:
+    case logic::NavigationVerdict::Refuse:
       g_debug("refused navigation to %s", uri ? uri : "");
       webkit_policy_decision_ignore(decision);
       break;

@@ -14,7 +14,7 @@ namespace zelk::shell {
 namespace {
 
 struct SchemeData {
-  const policy::AssetStore* assets;
+  const logic::AssetStore* assets;
   std::vector<std::string> digests;
 };
 
@@ -29,13 +29,13 @@ void finish_not_found(WebKitURISchemeRequest* request, const std::string& messag
 void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
   const auto& data = *static_cast<SchemeData*>(user_data);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  if (!uri || !policy::is_own_origin(uri)) {
+  if (!uri || !logic::is_own_origin(uri)) {
     finish_not_found(request, std::string("asset not found: ") + (uri ? uri : ""));
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
   g_debug("asset request %s", path ? path : "");
-  auto served = policy::serve_asset(*data.assets, path ? path : "", data.digests);
+  auto served = logic::serve_asset(*data.assets, path ? path : "", data.digests);
   if (!served) {
     finish_not_found(request, served.error());
     return;
@@ -60,7 +60,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
-void register_asset_scheme(WebKitWebContext* context, const policy::AssetStore& assets,
+void register_asset_scheme(WebKitWebContext* context, const logic::AssetStore& assets,
                            std::vector<std::string> injected_script_digests) {
   auto* data = new SchemeData{&assets, std::move(injected_script_digests)};
   std::string scheme(config::app_scheme);

@@ -11,7 +11,7 @@ namespace zelk::shell {
 
 // Registers the scheme on `context`. HTML responses carry the policy header with the digests
 // of the injected scripts; every response carries its Content-Type as a header too.
-void register_asset_scheme(WebKitWebContext* context, const policy::AssetStore& assets,
+void register_asset_scheme(WebKitWebContext* context, const logic::AssetStore& assets,
                            std::vector<std::string> injected_script_digests);
 
 }  // namespace zelk::shell

@@ -121,7 +121,7 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
   }
 
   const char* shown_title = config.hidden_title ? nullptr : config.title.c_str();
-  const std::string layout = policy::decoration_layout(config);
+  const std::string layout = logic::decoration_layout(config);
   switch (config.title_bar_style) {
     case config::TitleBarStyle::Visible:
       gtk_container_add(GTK_CONTAINER(window), content);
@@ -148,7 +148,7 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
   return window;
 }
 
-policy::ButtonArea window_buttons_area(GtkWindow* window) {
+logic::ButtonArea window_buttons_area(GtkWindow* window) {
   auto* buttons = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(window), buttons_key));
   if (!buttons) return {};
   GtkRequisition natural{};

@@ -21,7 +21,7 @@ GtkWindow* create_main_window(const config::WindowConfig& config, const config::
 
 // The room the window buttons take over the page's top-left corner, in logical pixels; none
 // unless they float over the page (title-bar style Overlay).
-policy::ButtonArea window_buttons_area(GtkWindow* window);
+logic::ButtonArea window_buttons_area(GtkWindow* window);
 
 // The window read-outs the page may ask for ("inner_size", "outer_size", "scale_factor",
 // "title", "is_maximized", ...), in physical pixels; none for any other name.

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 namespace fs = std::filesystem;
 
@@ -52,4 +52,4 @@ GraphicsFacts read_graphics_facts(const fs::path& dev_dri, const fs::path& drm_c
   return facts;
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 enum class Acceleration {
   WebKitDefault,  // leave WebKit's own choice (accelerated where it can be)
@@ -32,4 +32,4 @@ using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 GraphicsFacts read_graphics_facts(const std::filesystem::path& dev_dri, const std::filesystem::path& drm_class,
                                   const EnvLookup& env);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

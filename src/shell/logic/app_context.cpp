@@ -2,7 +2,7 @@
 
 #include "shell/logic/csp.hpp"
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 Result<AppContext> make_context(const AssetStore& assets) {
   AppContext context;
@@ -17,4 +17,4 @@ Result<AppContext> make_context(const AssetStore& assets) {
   return context;
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct AppContext {
   config::AppConfig config;
@@ -23,4 +23,4 @@ struct AppContext {
 // Fails only when the version is no valid semantic version.
 Result<AppContext> make_context(const AssetStore& assets);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

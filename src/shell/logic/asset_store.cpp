@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 namespace {
 
@@ -160,4 +160,4 @@ Result<ServedAsset> serve_asset(const AssetStore& store, std::string_view reques
   return fail("asset not found: " + std::string(request_path));
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

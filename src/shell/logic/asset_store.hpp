@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct AssetFile {
   std::string_view key;  // "/assets/index-….js"
@@ -57,4 +57,4 @@ struct ServedAsset {
 Result<ServedAsset> serve_asset(const AssetStore& store, std::string_view request_path,
                                 std::span<const std::string> injected_script_digests);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

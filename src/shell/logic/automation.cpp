@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 bool automation_requested(const EnvironmentLookup& lookup) {
   const char* opt_in = lookup(std::string(automation_opt_in_variable).c_str());
@@ -10,4 +10,4 @@ bool automation_requested(const EnvironmentLookup& lookup) {
   return opt_in && std::string_view(opt_in) == "1" && server && server[0] != '\0';
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

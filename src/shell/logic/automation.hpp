@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 inline constexpr std::string_view automation_opt_in_variable = "ZELK_WEBDRIVER_TESTS";
 inline constexpr std::string_view automation_server_variable = "WEBKIT_INSPECTOR_SERVER";
@@ -17,4 +17,4 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 
 bool automation_requested(const EnvironmentLookup& lookup);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -1,6 +1,6 @@
 #include "shell/logic/bridge_calls.hpp"
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 Result<nlohmann::json> run_builtin(std::string_view invoke_name, const nlohmann::json& args, BuiltinHost& host) {
   if (invoke_name == "plugin:event|listen") return host.events.listen(args);
@@ -38,4 +38,4 @@ void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const 
   if (!dispatch || !dispatch(name, std::move(call.args), reply)) reply(fail("Command " + name + " not found"));
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

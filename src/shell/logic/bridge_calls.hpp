@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct BuiltinHost {
   EventHub& events;
@@ -37,4 +37,4 @@ using Dispatch = std::function<bool(std::string name, nlohmann::json args, Comma
 // Answers `reply` exactly once (now, or later from the command's own thread).
 void route_call(BridgeCall call, const Caller& caller, BuiltinHost& host, const Dispatch& dispatch, CommandReply reply);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdio>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 namespace {
 
@@ -222,4 +222,4 @@ bool is_own_origin(std::string_view uri) {
   return rest.empty() || rest[0] == '/' || rest[0] == '?' || rest[0] == '#';
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

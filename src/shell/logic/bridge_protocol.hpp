@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 // The name of the script-message handler: window.webkit.messageHandlers.<name>.
 inline constexpr std::string_view bridge_handler_name = "zelk";
@@ -51,4 +51,4 @@ void write_event_script_text(std::string& script, std::uint64_t handler, std::st
 // True for the application's own origin: zelk://localhost.
 bool is_own_origin(std::string_view uri);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

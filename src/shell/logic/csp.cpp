@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 // The bridge does not travel over the network, so our own scheme takes the place of a
 // command-bridge origin. No outside host is admitted: the page loads, frames and connects
@@ -59,4 +59,4 @@ std::string sha256_source(std::string_view text) {
   return "'sha256-" + std::string(reinterpret_cast<char*>(b64.data()), static_cast<std::size_t>(n)) + "'";
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

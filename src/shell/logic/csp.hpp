@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct CspDirective {
   std::string_view name;
@@ -30,4 +30,4 @@ std::string csp_header(const PolicyDigests& digests);
 // "'sha256-" + base64(SHA-256(text)) + "'".
 std::string sha256_source(std::string_view text);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 namespace {
 
@@ -112,4 +112,4 @@ void EventHub::emit_text(std::string_view event, std::string_view payload_text) 
 
 std::size_t EventHub::listener_count() const { return listeners_.size(); }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 class EventHub {
  public:
@@ -62,4 +62,4 @@ class EventHub {
 
 bool is_valid_event_name(std::string_view name);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 namespace {
 
@@ -30,4 +30,4 @@ NavigationVerdict navigation_verdict(std::string_view uri, NavigationKind kind) 
   return NavigationVerdict::Refuse;
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

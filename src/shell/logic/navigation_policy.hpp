@@ -3,7 +3,7 @@
 // origin; outside web addresses go to the user's default browser; nothing opens a new window.
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 enum class NavigationVerdict { Allow, OpenExternally, Refuse };
 
@@ -11,4 +11,4 @@ enum class NavigationKind { Navigation, NewWindow };
 
 NavigationVerdict navigation_verdict(std::string_view uri, NavigationKind kind);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

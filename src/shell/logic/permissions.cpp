@@ -1,6 +1,6 @@
 #include "shell/logic/permissions.hpp"
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 const std::vector<PluginDefaults>& default_permission_sets() {
   static const std::vector<PluginDefaults> sets{
@@ -88,4 +88,4 @@ Result<void> check_builtin_permission(std::string_view invoke_name, const Caller
   return fail("Command " + std::string(invoke_name) + " not allowed by ACL");
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct PluginDefaults {
   std::string_view plugin;
@@ -41,4 +41,4 @@ Result<void> check_builtin_permission(std::string_view invoke_name, const Caller
 
 bool window_pattern_matches(std::string_view pattern, std::string_view label);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -1,6 +1,6 @@
 #include "shell/logic/window_buttons.hpp"
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 std::string window_buttons_style(ButtonArea area) {
   if (area.width <= 0 || area.height <= 0) return {};
@@ -8,4 +8,4 @@ std::string window_buttons_style(ButtonArea area) {
          "px; --window-buttons-height: " + std::to_string(area.height) + "px; --window-buttons-shown: 1; }";
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -8,7 +8,7 @@
 // A page in a plain browser has none of them (and uses its fallbacks).
 #include <string>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 struct ButtonArea {
   int width = 0;
@@ -18,4 +18,4 @@ struct ButtonArea {
 // The user style sheet that announces the area; empty when no buttons lie over the page.
 std::string window_buttons_style(ButtonArea area);
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

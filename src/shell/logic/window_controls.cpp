@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 std::string decoration_layout(const config::WindowConfig& config) {
   const std::array<std::pair<bool, std::string_view>, 3> buttons{{
@@ -39,4 +39,4 @@ std::optional<double> zoom_after_key(std::string_view key_name, double current) 
   return std::nullopt;
 }
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 
 // The header bar's button layout: at the left, where the page leaves room for them, the close,
 // minimise and maximise buttons the configuration allows, in that order ("close,minimize,maximize:").
@@ -21,4 +21,4 @@ std::optional<double> zoom_after_key(std::string_view key_name, double current);
 
 inline constexpr double kZoomLevels[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 using testing::TempDir;
@@ -59,4 +59,4 @@ TEST(ReadGraphicsFacts, ReadsTheRenderNodesDriversAndEnvironment) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 std::vector<unsigned char> brotli(const std::string& text) {
@@ -169,4 +169,4 @@ TEST(PolicyHeader, ComesWithHtmlOnlyAndCarriesTheInjectedAndInlineDigests) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

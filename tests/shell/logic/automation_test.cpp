@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 struct Case {
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
     zelk::testing::by_why);
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

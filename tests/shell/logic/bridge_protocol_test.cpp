@@ -7,7 +7,7 @@
 
 #include <regex>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 using nlohmann::json;
@@ -156,4 +156,4 @@ TEST(Navigation, TopFrameStaysOnOurOrigin) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 TEST(Policy, IsFiveDirectivesInOrder) {
@@ -50,4 +50,4 @@ TEST(Policy, DigestOfTheInjectedScriptMatchesItByteForByte) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 using nlohmann::json;
@@ -109,4 +109,4 @@ TEST_F(Events, ANewDocumentStartsWithoutListeners) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

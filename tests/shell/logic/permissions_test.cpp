@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 using nlohmann::json;
@@ -155,4 +155,4 @@ TEST_F(Routing, ListenEmitUnlistenRoundTrip) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

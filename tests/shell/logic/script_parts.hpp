@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace zelk::shell::policy::test_support {
+namespace zelk::shell::logic::test_support {
 
 inline std::pair<std::uint64_t, nlohmann::json> script_parts(const std::string& script) {
   auto open = script.find('(');
@@ -17,4 +17,4 @@ inline std::pair<std::uint64_t, nlohmann::json> script_parts(const std::string& 
   return {handler, message};
 }
 
-}  // namespace zelk::shell::policy::test_support
+}  // namespace zelk::shell::logic::test_support

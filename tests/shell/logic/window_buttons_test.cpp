@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 TEST(WindowButtons, AnnouncesTheAreaTheButtonsTakeOverThePage) {
@@ -16,4 +16,4 @@ TEST(WindowButtons, SaysNothingWhenNoButtonsLieOverThePage) {
 }
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace zelk::shell::policy {
+namespace zelk::shell::logic {
 namespace {
 
 struct LayoutCase {
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(
     zelk::testing::by_why);
 
 }  // namespace
-}  // namespace zelk::shell::policy
+}  // namespace zelk::shell::logic
