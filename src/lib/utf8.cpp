@@ -41,4 +41,53 @@ std::optional<std::size_t> invalid_utf8_at(std::string_view text) {
   return std::nullopt;
 }
 
+std::size_t ill_formed_length(std::string_view text, std::size_t at) {
+  // Each longer run of the bytes at `at` is completed with continuation bytes and given to the
+  // decoder: the subpart ends before the first byte that no well-formed sequence holds there.
+  auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = lead > 0xF4 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 1;
+  std::size_t kept = 1;
+  for (std::size_t run = 2; run < length && at + run <= text.size(); ++run) {
+    char completed[4];
+    for (std::size_t i = 0; i < length; ++i) completed[i] = i < run ? text[at + i] : '\x80';
+    if (decode_utf8(std::string_view(completed, length), 0).length == 0) break;
+    kept = run;
+  }
+  return kept;
+}
+
+void append_utf8(char32_t value, std::string& out) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+  } else if (value < 0x800) {
+    out += static_cast<char>(0xC0 | (value >> 6));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else if (value < 0x10000) {
+    out += static_cast<char>(0xE0 | (value >> 12));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (value >> 18));
+    out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  }
+}
+
+std::string to_valid_utf8(std::string_view text, Utf8Repair repair) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    CodePoint cp = decode_utf8(text, at);
+    if (cp.length == 0) {
+      out += "\xEF\xBF\xBD";
+      at += repair == Utf8Repair::MaximalSubpart ? ill_formed_length(text, at) : 1;
+      continue;
+    }
+    out.append(text.substr(at, cp.length));
+    at += cp.length;
+  }
+  return out;
+}
+
 }  // namespace zelk

@@ -1,5 +1,7 @@
 #include "shell/logic/asset_store.hpp"
 
+#include "lib/utf8.hpp"
+
 #include <brotli/decode.h>
 
 #include <algorithm>
@@ -15,37 +17,6 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Length of the valid UTF-8 sequence at the start of `s`, or 0 with `consumed` set to the
-// length of the maximal invalid prefix to replace.
-std::size_t utf8_sequence(std::string_view s, std::size_t& consumed) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char lead = byte(0);
-  consumed = 1;
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) lo = 0xA0;
-    if (lead == 0xED) hi = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) lo = 0x90;
-    if (lead == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= s.size()) return 0;
-    unsigned char b = byte(i);
-    unsigned char min = i == 1 ? lo : 0x80, max = i == 1 ? hi : 0xBF;
-    if (b < min || b > max) return 0;
-    consumed = i + 1;
-  }
-  return length;
 }
 
 const AssetFile* find_file(const AssetStore& store, std::string_view key) {
@@ -92,21 +63,7 @@ std::string percent_decode_lossy(std::string_view text) {
       bytes += text[i];
     }
   }
-  std::string out;
-  out.reserve(bytes.size());
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    std::size_t consumed = 0;
-    std::size_t valid = utf8_sequence(rest, consumed);
-    if (valid) {
-      out.append(rest.substr(0, valid));
-      rest.remove_prefix(valid);
-    } else {
-      out += "\xEF\xBF\xBD";
-      rest.remove_prefix(consumed);
-    }
-  }
-  return out;
+  return to_valid_utf8(bytes, Utf8Repair::MaximalSubpart);
 }
 
 std::optional<std::string> read_asset(const AssetStore& store, std::string_view key) {

@@ -33,7 +33,7 @@ struct AssetStore {
 // The store generated from the built page (linked into the desktop program only).
 const AssetStore& embedded_assets();
 
-// Percent-decodes, then makes the bytes valid UTF-8: each invalid sequence becomes U+FFFD.
+// Percent-decodes, then makes the bytes valid UTF-8: each maximal invalid subpart becomes U+FFFD.
 std::string percent_decode_lossy(std::string_view text);
 
 // The file's bytes, decompressed into a new buffer; none when absent or undecodable.

@@ -125,6 +125,9 @@ TEST(PercentDecoding, MakesEveryResultValidUtf8) {
            {"%F0%9F%98%80", "\xF0\x9F\x98\x80"},  // four-byte sequence
            {"%C3", fffd},                         // truncated at the end
            {"%E2%82x", fffd + "x"},               // truncated prefix is one replacement
+           {"%F0%9F%98x", fffd + "x"},            // so is a longer one
+           {"%E0%9F%80", fffd + fffd + fffd},     // overlong: its second byte is never a prefix
+           {"%F4%90%80", fffd + fffd + fffd},     // past U+10FFFF from the second byte
            {"%ED%A0%80", fffd + fffd + fffd},     // surrogate half
            {"%C0%AF", fffd + fffd},               // overlong form
            {"%F5%80", fffd + fffd},               // beyond U+10FFFF
