@@ -1,5 +1,6 @@
 // A credential file's text as the store reads it: every entry read is written back as it was
 // (blank values and empty names aside), and its masked form never shows the hidden part.
+#include "commands/common/lower_and_trim.hpp"
 #include "commands/credential_store.hpp"
 #include "lib/utf8.hpp"
 

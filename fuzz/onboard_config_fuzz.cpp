@@ -1,7 +1,6 @@
 // The onboarding configuration as the page sends it: read into the record or refused with the
 // reader's text; a read record's files (zelk.yaml, the session metadata) can be written.
 #include "commands/common/json_print.hpp"
-#include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 #include "commands/onboarding/seed_session.hpp"
 #include "commands/onboarding/session_meta.hpp"

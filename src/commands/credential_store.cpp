@@ -2,6 +2,7 @@
 
 #include "commands/common/disk_writer.hpp"
 #include "commands/common/json_print.hpp"
+#include "commands/common/lower_and_trim.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/file_read.hpp"
 #include "lib/json_read.hpp"

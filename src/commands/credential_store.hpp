@@ -4,7 +4,6 @@
 #include "commands/common/disk_writer.hpp"
 #include "commands/common/json_print.hpp"
 #include "commands/common/seams.hpp"
-#include "commands/common/text.hpp"
 #include "lib/result.hpp"
 
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "commands/common/disk_writer.hpp"
 #include "commands/common/ids.hpp"
+#include "commands/common/lower_and_trim.hpp"
 #include "commands/common/timestamps.hpp"
 #include "commands/onboarding/session_meta.hpp"
 #include "lib/json_read.hpp"

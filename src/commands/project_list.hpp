@@ -3,7 +3,6 @@
 // every call; nothing is written.
 #include "commands/common/json_print.hpp"
 #include "commands/common/seams.hpp"
-#include "commands/common/text.hpp"
 #include "lib/result.hpp"
 
 #include <string>

@@ -3,13 +3,14 @@
 #include "commands/common/disk_writer.hpp"
 #include "commands/common/ids.hpp"
 #include "commands/common/json_print.hpp"
+#include "commands/common/lower_and_trim.hpp"
 #include "commands/common/timestamps.hpp"
+#include "commands/onboarding/role_code.hpp"
 #include "lib/json_write.hpp"
 
 namespace zelk::onboarding {
 namespace {
 
-using common::bare_role_code;
 using common::json_optional_string;
 using common::lower_text;
 using common::new_id;

@@ -3,22 +3,22 @@
 #include "commands/common/disk_writer.hpp"
 #include "commands/common/ids.hpp"
 #include "commands/common/json_print.hpp"
+#include "commands/common/lower_and_trim.hpp"
+#include "commands/onboarding/join_lines.hpp"
+#include "commands/onboarding/role_code.hpp"
+#include "commands/onboarding/slugs.hpp"
+#include "commands/onboarding/yaml_quote.hpp"
 
 #include <cstdio>
 
 namespace zelk::onboarding {
 namespace {
 
-using common::bare_role_code;
-using common::join_lines;
 using common::json_optional_string;
 using common::json_string_array;
 using common::lower_text;
-using common::make_role_slug;
 using common::sha256_hex;
-using common::to_slug;
 using common::uuid_simple;
-using common::yaml_quote;
 namespace disk = common::disk;
 
 struct CapabilityRule {

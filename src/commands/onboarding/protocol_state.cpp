@@ -1,5 +1,6 @@
 #include "commands/onboarding/protocol_state.hpp"
 #include "commands/common/ids.hpp"
+#include "commands/common/lower_and_trim.hpp"
 #include "commands/common/timestamps.hpp"
 
 namespace zelk::onboarding {

@@ -8,10 +8,13 @@
 #include "commands/onboarding/personas.hpp"
 #include "commands/onboarding/protocol_state.hpp"
 #include "commands/onboarding/session_meta.hpp"
+#include "commands/onboarding/slugs.hpp"
 #include "commands/onboarding/tasks.hpp"
 #include "commands/onboarding/tree.hpp"
+#include "commands/onboarding/yaml_quote.hpp"
 #include "lib/file_read.hpp"
 #include "lib/json_read.hpp"
+#include "lib/utf8.hpp"
 
 namespace zelk::onboarding {
 
@@ -25,13 +28,10 @@ using commands::lock_credential_store;
 using commands::session_credentials_path;
 using commands::update_credentials_meta;
 using commands::write_credentials;
-using common::make_role_slug;
 using common::now_text;
 using common::pretty_json;
 using common::pretty_json_size;
-using common::to_valid_utf8;
 using common::Uuid;
-using common::yaml_quote;
 namespace disk = common::disk;
 
 const std::vector<std::string_view> kSkeletonFolders = {
@@ -212,7 +212,7 @@ Result<void> register_project(const Seams& seams, const std::string& session_dir
   const std::string folder = disk::join(*home, ".zelk");
   (void)disk::make_dirs(folder);
   const std::string path = disk::join(folder, "sessions.json");
-  const std::string record_path = to_valid_utf8(session_dir);
+  const std::string record_path = to_valid_utf8(session_dir, Utf8Repair::EachByte);
 
   Json sessions = Json::array();
   if (disk::exists_no_follow(path)) {
@@ -241,7 +241,7 @@ Json onboard_result(const OnboardConfig& config, const std::string& session_dir)
                       {"messages", count(config.live_messages)},
                       {"personas", count(config.accepted)},
                       {"tasks", count(config.first_tasks)}}},
-      {"sessionPath", to_valid_utf8(session_dir)},
+      {"sessionPath", to_valid_utf8(session_dir, Utf8Repair::EachByte)},
       {"success", true},
   };
 }

@@ -3,7 +3,6 @@
 // stores the wizard's provider keys, registers the project and answers with the counts.
 #include "commands/common/json_print.hpp"
 #include "commands/common/seams.hpp"
-#include "commands/common/text.hpp"
 #include "commands/onboarding/config.hpp"
 #include "lib/result.hpp"
 

@@ -2,7 +2,7 @@
 // The project's `.zelk/session-meta.json`: written at onboarding, read by the project list
 // and the credential store.
 #include "commands/common/json_print.hpp"
-#include "commands/common/text.hpp"
+#include "commands/common/seams.hpp"
 #include "commands/onboarding/config.hpp"
 
 #include <optional>

@@ -1,14 +1,16 @@
 #include "commands/onboarding/tasks.hpp"
 
+#include "commands/common/lower_and_trim.hpp"
+#include "commands/onboarding/join_lines.hpp"
+#include "commands/onboarding/role_code.hpp"
+#include "commands/onboarding/yaml_quote.hpp"
+
 #include <utility>
 
 namespace zelk::onboarding {
 namespace {
 
-using common::bare_role_code;
-using common::join_lines;
 using common::lower_text;
-using common::yaml_quote;
 
 const std::vector<std::pair<std::string_view, std::string_view>> kStateMap = {
     {"queued", "queued"}, {"in_flight", "queued"}, {"blocked", "blocked"},

@@ -5,7 +5,6 @@
 #include "commands/common/ids.hpp"
 #include "commands/common/json_print.hpp"
 #include "commands/common/seams.hpp"
-#include "commands/common/text.hpp"
 #include "commands/common/timestamps.hpp"
 
 #include <cstddef>
