@@ -15,16 +15,19 @@ seconds=${ZELK_BENCH_POLL_SECONDS:-30}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/one-size.sh" <<'INNER'
-#!/usr/bin/env bash
+source "$here/tools/xvfb-preamble.sh"
+
+{
+  echo '#!/usr/bin/env bash'
+  declare -f registered_project
+  cat <<'INNER'
 set -euo pipefail
 zelk=$1 agents=$2 seconds=$3 out=$4
 run=$(mktemp -d)
 home="$run/home"
 project="$home/projects/big"
-mkdir -p "$project/.zelk/acp" "$home/.zelk"
-printf 'project_name: "big"\n' >"$project/zelk.yaml"
-printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$home/.zelk/sessions.json"
+registered_project "$home" big
+mkdir -p "$project/.zelk/acp"
 python3 - "$project/.zelk/acp/team-roster.json" "$agents" <<'PY'
 import json, sys
 path, n = sys.argv[1], int(sys.argv[2])
@@ -81,6 +84,7 @@ else:
           f"{statistics.median(cycles) if cycles else float('nan'):.2f} s")
 PY
 INNER
+} >"$work/one-size.sh"
 chmod +x "$work/one-size.sh"
 for agents in 50 500 5000; do
   xvfb-run -a -s "-screen 0 1600x1000x24" "$work/one-size.sh" "$build/zelk" "$agents" "$seconds" "$work/figures.txt"

@@ -45,17 +45,18 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$here/tools/xvfb-preamble.sh"
+
 # One idle run of <build>/zelk; figures as "key value" lines in <out>, screenshot <shot>.
-cat >"$work/one-run.sh" <<'INNER'
-#!/usr/bin/env bash
+{
+  echo '#!/usr/bin/env bash'
+  declare -f registered_project
+  cat <<'INNER'
 set -euo pipefail
 zelk=$1 out=$2 shot=$3 idle=$4 settle=$5 profile=${6:-}
 run=$(mktemp -d)
 home="$run/home"
-project="$home/projects/harbor"
-mkdir -p "$project" "$home/.zelk"
-printf 'project_name: "harbor"\n' >"$project/zelk.yaml"
-printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$home/.zelk/sessions.json"
+registered_project "$home" harbor
 export HOME="$home" ZELK_STANDIN_LOG="$run/requests.jsonl" G_MESSAGES_DEBUG=zelk-shell LC_ALL=C
 start=$(date +%s.%N)
 # GLib writes debug lines to standard output.
@@ -140,6 +141,7 @@ print(f"pss_total_mb {($(pss $pid) + $(pss "$web") + $(pss "$network")) / 1024:.
 print(f"rss_zelk_mb {$rss / 1024:.0f}")
 PY
 INNER
+} >"$work/one-run.sh"
 chmod +x "$work/one-run.sh"
 
 run_build() {  # <build folder> <figures file> <screenshot> [<profile folder>]

@@ -6,6 +6,7 @@
 #
 #   source tools/xvfb-preamble.sh
 #   xvfb_project <build folder> <project name>   # sets build, work (removed on exit), home, project
+#   registered_project <home> <project name>     # the same project in another scratch home
 #   { xvfb_inside_start [NAME=value ...]; cat <<INNER
 #   ...the test's own steps...
 #   INNER
@@ -16,6 +17,14 @@
 # the same moment can both take; each test starts its search at its own number, far from the
 # others', so tests that run side by side never race for one display.
 
+# <home>/projects/<name> with its zelk.yaml, registered in <home>/.zelk/sessions.json as the one
+# project there (the benchmarks under Xvfb make theirs with it as well).
+registered_project() {
+  mkdir -p "$1/projects/$2" "$1/.zelk"
+  printf 'project_name: "%s"\n' "$2" >"$1/projects/$2/zelk.yaml"
+  printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$1/projects/$2" >"$1/.zelk/sessions.json"
+}
+
 xvfb_project() {
   build=$(cd "$1" && pwd)
   work=$(mktemp -d)
@@ -23,9 +32,7 @@ xvfb_project() {
 
   home="$work/home"
   project="$home/projects/$2"
-  mkdir -p "$project" "$home/.zelk"
-  printf 'project_name: "%s"\n' "$2" >"$project/zelk.yaml"
-  printf '[{"path": "%s", "created": "2026-01-31T09:05:00Z"}]\n' "$project" >"$home/.zelk/sessions.json"
+  registered_project "$home" "$2"
 }
 
 # Prints the start of the inside script; extra NAME=value words join the application's environment.
