@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { FIXED_NOW } from "../../test/store-harness";
 import { defaultTodayBrief, defaultUlvekBand } from "./defaults";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { buildObservationLog, categorizeAction, classifyAgentHealth, healthAt, healthFromDriftScore, toHealthBand } from "./health";
 import type { DriftSweepEntry, SignedReceipt } from "./types";

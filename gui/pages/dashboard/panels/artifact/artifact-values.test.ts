@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from "vitest";
 import type { Persona } from "../../../../core/store/records";
 import { ARTIFACT_ACTIONS, ARTIFACT_REQUESTS, actionsFor } from "./artifact-actions";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { markdownLines, parseInline, parseMarkdown, readBlocks, type InlinePiece } from "./markdown";
