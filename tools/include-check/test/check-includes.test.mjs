@@ -64,7 +64,7 @@ describe("include directions in a planted tree", () => {
     { why: "up into the wiring", file: "src/commands/command_body.hpp", include: "app/run.hpp", fault: true },
     { why: "sideways between two peers", file: "src/daemon/start.cpp", include: "ipc/daemon_client.hpp", fault: true },
     { why: "up through a relative path", file: "src/lib/home.cpp", include: "../app/run.hpp", fault: true },
-    { why: "a neutral layer up into its parent", file: "src/commands/common/text.hpp", include: "state/app.hpp", fault: true },
+    { why: "a neutral layer up into its parent", file: "src/commands/common/lower_and_trim.hpp", include: "state/app.hpp", fault: true },
     { why: "the configuration up into the desktop layer", file: "config/app_config.cpp", include: "src/app/run.hpp", fault: true },
   ];
   for (const { why, file, include, fault } of cases) {
