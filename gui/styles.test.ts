@@ -44,6 +44,14 @@ describe("style sheet", () => {
     expect(all.at(-1)).toBe('@import "./onboarding/wizard/wizard.css";');
   });
 
+  it("names in every animation keyframes that one of the two sheets defines", () => {
+    // The wizard's beacon pings with the page's status-ping frames.
+    const both = css + wizardCss;
+    const defined = new Set([...both.matchAll(/@keyframes ([\w-]+)/g)].map((m) => m[1]));
+    const named = [...both.matchAll(/\banimation: ([\w-]+)/g)].map((m) => m[1]);
+    expect(named.filter((name) => !defined.has(name))).toEqual([]);
+  });
+
   it("gives the wizard its tokens and the three breakpoints", () => {
     const wizard = block(wizardCss, ".wizard");
     expect(wizard["--mint"]).toBe("oklch(84% 0.13 205)");
