@@ -4,15 +4,16 @@
 // no screen prints "undefined", "[object Object]", "NaN" or "Infinity", and each row's own
 // check holds.
 
-import { act, cleanup, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, render, screen, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../e2e/fixtures/sample-team.json";
 import { setState, type CenterPanel } from "../core/store";
 import { ONBOARDED_KEY } from "../core/store/storage-keys";
 import { VIEW_FAILED_TEXT } from "../core/ui";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
 import { TEST_MS, WAIT_MS } from "../test/limits";
-import { settle, startStore, type StoreHarness } from "../test/store-harness";
+import { settle, type StoreHarness } from "../test/store-harness";
+import { captureWindowErrors } from "../test/window-errors";
 import { App } from "./app";
 
 type Routes = Record<string, unknown>;
@@ -162,21 +163,10 @@ const ROWS: Row[] = [
 ];
 
 let h: StoreHarness | undefined;
-let errors: unknown[] = [];
-const onError = (event: ErrorEvent) => errors.push(event.error ?? event.message);
+const { errors, startStore } = captureWindowErrors();
 
 beforeEach(() => {
-  errors = [];
   localStorage.setItem(ONBOARDED_KEY, "1");
-  window.addEventListener("error", onError);
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => errors.push(args[0]));
-});
-afterEach(() => {
-  cleanup();
-  window.removeEventListener("error", onError);
-  h?.done();
-  vi.restoreAllMocks();
 });
 
 describe("the window on values out of their type, range or size", () => {
