@@ -56,3 +56,5 @@ export { PanelHeading, type PanelHeadingProps } from "./panel-heading";
 export { useElementWidth } from "./use-element-width";
 export { menuKeyAction, type MenuKeyAction } from "./menu-keys";
 export { useMenuButton } from "./use-menu-button";
+export { HealthBandBadge, type HealthBandBadgeProps } from "./health-band-badge";
+export { AgentCardButton, type AgentCardButtonProps } from "./agent-card-button";
