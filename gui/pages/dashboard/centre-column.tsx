@@ -20,19 +20,8 @@ export interface CentreColumnProps extends Omit<OverviewStripProps, "height"> {
   artifact?: { name: string; creator?: string };
 }
 
-export function CentreColumn({
-  panels,
-  centerPanel,
-  feed,
-  chiefOfStaffName,
-  personas,
-  operating,
-  today,
-  avatarStyle,
-  nowMs,
-  artifact,
-  openPanel,
-}: CentreColumnProps) {
+export function CentreColumn({ panels, centerPanel, artifact, ...strip }: CentreColumnProps) {
+  const { personas, chiefOfStaffName, avatarStyle } = strip;
   const [stripHeight, setStripHeight] = useState<number>(DASHBOARD_SIZES.overviewStrip.initial);
   const panelScroll = useRef<HTMLDivElement>(null);
 
@@ -65,17 +54,7 @@ export function CentreColumn({
 
   return (
     <div className="flex min-w-0 flex-1 flex-col">
-      <OverviewStrip
-        height={stripHeight}
-        feed={feed}
-        chiefOfStaffName={chiefOfStaffName}
-        personas={personas}
-        operating={operating}
-        today={today}
-        avatarStyle={avatarStyle}
-        nowMs={nowMs}
-        openPanel={openPanel}
-      />
+      <OverviewStrip height={stripHeight} {...strip} />
       <DragHandle orientation="horizontal" {...stripHandle("Resize overview", sizes.minAbove, sizes.maxAbove)} />
       {/* The centre panel keeps at least half of its column and never less than 240px. */}
       <div ref={panelScroll} className="dashboard-centre min-h-[max(240px,50%)] flex-1 basis-0" data-testid="center-panel">
