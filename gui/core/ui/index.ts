@@ -15,7 +15,17 @@ export { ModalDialog, type ModalDialogProps } from "./modal-dialog";
 export { useCloseOnEscape } from "./use-close-on-escape";
 export { placeFloating, type FloatingPlacement } from "./floating-position";
 export { PageFrame, PageLoading, type PageFrameProps } from "./page-frame";
-export { clamp, handleKeyTravel, HANDLE_KEY_STEP, startDrag, type DragOptions } from "./drag";
+export {
+  clamp,
+  handleKeyTravel,
+  HANDLE_KEY_STEP,
+  sizeHandle,
+  startDrag,
+  type DragOptions,
+  type GrowsToward,
+  type SizeBounds,
+  type SizeHandle,
+} from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { afterFirstFrame, lazyView, preloadViews, type LazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
