@@ -12,6 +12,7 @@ import { ONBOARDED_KEY } from "../core/store/storage-keys";
 import { VIEW_FAILED_TEXT } from "../core/ui";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
 import { TEST_MS, WAIT_MS } from "../test/limits";
+import { numberedDecision, numberedLiveMessage } from "../test/numbered-items";
 import { settle, type StoreHarness } from "../test/store-harness";
 import { captureWindowErrors } from "../test/window-errors";
 import { App } from "./app";
@@ -39,22 +40,8 @@ const withPersona = (change: Record<string, unknown>) => (r: Routes) => ({
 const task = (id: string, summary: string, state = "in_flight") => ({ id, summary, state, assignedTo: "[COS]" });
 const region = (name: string) => screen.getByRole("region", { name });
 const texts = (elements: Iterable<Element>) => [...elements].map((e) => e.textContent ?? "");
-const liveMessage = (i: number) => ({
-  id: `m${i}`,
-  type: "peer_report",
-  fromName: "Cy Vance",
-  fromRole: "CTO",
-  content: `Update number ${i} on the order API`,
-  at: new Date(Date.parse("2026-02-01T09:00:00Z") + i * 1000).toISOString(),
-  severity: 0.5,
-});
-const decision = (i: number) => ({
-  id: `d${i}`,
-  from: "[CTO]",
-  proposal: `Proposal number ${i}`,
-  actions: [{ id: "ok", label: "Approve", verb: "approve" }],
-  filedAt: "2026-02-01T09:40:00Z",
-});
+const liveMessage = (i: number) => numberedLiveMessage(i, Date.parse("2026-02-01T09:00:00Z"), 1000);
+const decision = (i: number) => numberedDecision(i, "2026-02-01T09:40:00Z");
 /** A list of many rows is drawn as its rows come into view: far fewer rows than items are drawn. */
 const drawsFewerThan = (limit: number, selector: string) => () => expect(document.querySelectorAll(selector).length).toBeLessThan(limit);
 
