@@ -1,6 +1,7 @@
 import { Avatar, BrandLockup } from "../wizard/kit";
 import { AvatarGrid } from "./avatar-grid";
 import type { StepProps } from "./step-props";
+import { TitledCards } from "./titled-cards";
 
 const RAIL_CARDS = [
   ["Named agents", "Nova researches, Sage builds, Mirel keeps the run moving."],
@@ -59,12 +60,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
             <p>Tell me the idea. I will form the team, assign first work, and bring decisions back to you.</p>
           </div>
           <div className="wz-rail-stack">
-            {RAIL_CARDS.map(([title, text]) => (
-              <div key={title} className="wz-rail-card">
-                <strong>{title}</strong>
-                <p>{text}</p>
-              </div>
-            ))}
+            <TitledCards cards={RAIL_CARDS} cardClassName="wz-rail-card" />
           </div>
         </aside>
       </div>
