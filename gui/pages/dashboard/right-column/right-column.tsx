@@ -10,26 +10,19 @@ import { LiveFeedCard } from "./live-feed-card";
 import { TaskProgressCard } from "./task-progress-card";
 
 export function RightColumn({ width }: { width: number }) {
-  const [inboxHeight, setInboxHeight] = useState<number>(DASHBOARD_SIZES.inbox.initial);
-  const [feedHeight, setFeedHeight] = useState<number>(DASHBOARD_SIZES.liveFeed.initial);
+  const { inbox, liveFeed } = DASHBOARD_SIZES;
+  const [inboxHeight, setInboxHeight] = useState<number>(inbox.initial);
+  const [feedHeight, setFeedHeight] = useState<number>(liveFeed.initial);
   return (
     <aside aria-label="Right column" className="flex min-h-0 shrink-0 flex-col border-l border-border" style={{ width }}>
       <ViewBoundary name="inbox card">
         <InboxCard height={inboxHeight} />
       </ViewBoundary>
-      <DragHandle
-        orientation="horizontal"
-        label="Resize inbox"
-        {...sizeHandle(inboxHeight, DASHBOARD_SIZES.inbox, setInboxHeight, "down")}
-      />
+      <DragHandle orientation="horizontal" label="Resize inbox" {...sizeHandle(inboxHeight, inbox, setInboxHeight, "down")} />
       <ViewBoundary name="live feed card">
         <LiveFeedCard height={feedHeight} />
       </ViewBoundary>
-      <DragHandle
-        orientation="horizontal"
-        label="Resize live feed"
-        {...sizeHandle(feedHeight, DASHBOARD_SIZES.liveFeed, setFeedHeight, "down")}
-      />
+      <DragHandle orientation="horizontal" label="Resize live feed" {...sizeHandle(feedHeight, liveFeed, setFeedHeight, "down")} />
       <div className="min-h-0 flex-1 overflow-y-auto px-3 py-2">
         <ViewBoundary name="task progress card">
           <TaskProgressCard />
