@@ -97,12 +97,7 @@ function DeveloperLane(props: ConnectionsStepProps) {
             />
           </div>
           <div className="wz-dev-avatar-picker">
-            <AvatarGrid
-              ownerName={state.userName}
-              seed={state.avatarSeed}
-              style={state.avatarStyle}
-              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })}
-            />
+            <AvatarGrid state={state} dispatch={dispatch} />
           </div>
         </div>
         <label className="wz-dev-work-field">

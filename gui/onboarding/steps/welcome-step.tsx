@@ -34,12 +34,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
               </div>
               <div className="wz-welcome-avatar-label">Choose your avatar</div>
             </div>
-            <AvatarGrid
-              ownerName={state.userName}
-              seed={state.avatarSeed}
-              style={state.avatarStyle}
-              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })}
-            />
+            <AvatarGrid state={state} dispatch={dispatch} />
           </div>
           <button type="button" className="wz-dev-signal-button rise-hero rise-hero-6" onClick={() => dispatch({ type: "developerLane" })}>
             Developer? Bring your own harness, keys, repo, or existing Codex, Claude Code, Cursor, ChatGPT, and Claude work.
