@@ -5,7 +5,7 @@
 import { Menu } from "lucide-react";
 import { Suspense, useCallback, useState } from "react";
 import { Outlet, useLocation } from "react-router";
-import { clamp, mergeClassNames, DragHandle, PageLoading, ViewBoundary } from "../core/ui";
+import { DragHandle, mergeClassNames, PageLoading, sizeHandle, ViewBoundary } from "../core/ui";
 import { ClockTicker } from "./clock-ticker";
 import { DaemonBanner } from "./daemon-banner";
 import { Sidebar } from "./sidebar";
@@ -55,13 +55,8 @@ export function AppLayout() {
           <DragHandle
             orientation="vertical"
             label="Resize sidebar"
-            value={width}
-            bounds={SIDEBAR_WIDTH}
             className="hidden md:block"
-            onStart={() => {
-              const start = width;
-              return (dx) => setWidth(clamp(start + dx, SIDEBAR_WIDTH.min, SIDEBAR_WIDTH.max));
-            }}
+            {...sizeHandle(width, SIDEBAR_WIDTH, setWidth, "right")}
           />
         )}
         <main className="min-w-0 flex-1 overflow-y-auto">

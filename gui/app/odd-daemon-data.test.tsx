@@ -1,13 +1,14 @@
 // The sample team with one daemon answer changed at a time: each view still draws, throws no
 // error and shows no daemon text as markup.
 
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import sample from "../e2e/fixtures/sample-team.json";
 import { hydrateControlRoom, setState, subscribeLiveUpdates, type CenterPanel } from "../core/store";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
-import { settle, startStore, type StoreHarness } from "../test/store-harness";
+import { settle, type StoreHarness } from "../test/store-harness";
+import { captureWindowErrors } from "../test/window-errors";
 import { AgentHealthPage } from "../governance/agent-health";
 import { ControlRoomDashboard } from "../pages/dashboard/control-room-dashboard";
 import { CENTER_PANELS } from "./center-panels";
@@ -142,21 +143,7 @@ const CASES: Row[] = [
 ];
 
 let h: StoreHarness | undefined;
-let errors: unknown[] = [];
-const onError = (event: ErrorEvent) => errors.push(event.error ?? event.message);
-
-beforeEach(() => {
-  errors = [];
-  window.addEventListener("error", onError);
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => errors.push(args[0]));
-});
-afterEach(() => {
-  cleanup();
-  window.removeEventListener("error", onError);
-  h?.done();
-  vi.restoreAllMocks();
-});
+const { errors, startStore } = captureWindowErrors();
 
 describe("odd daemon answers", () => {
   it.each(CASES.map(([why, change, kind, extra]) => ({ why, change, kind, extra })))(

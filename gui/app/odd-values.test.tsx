@@ -4,15 +4,17 @@
 // no screen prints "undefined", "[object Object]", "NaN" or "Infinity", and each row's own
 // check holds.
 
-import { act, cleanup, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, render, screen, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../e2e/fixtures/sample-team.json";
 import { setState, type CenterPanel } from "../core/store";
 import { ONBOARDED_KEY } from "../core/store/storage-keys";
 import { VIEW_FAILED_TEXT } from "../core/ui";
 import type { RouteAnswer } from "../test/fake-desktop.mjs";
 import { TEST_MS, WAIT_MS } from "../test/limits";
-import { settle, startStore, type StoreHarness } from "../test/store-harness";
+import { numberedDecision, numberedLiveMessage } from "../test/numbered-items";
+import { settle, type StoreHarness } from "../test/store-harness";
+import { captureWindowErrors } from "../test/window-errors";
 import { App } from "./app";
 
 type Routes = Record<string, unknown>;
@@ -38,22 +40,8 @@ const withPersona = (change: Record<string, unknown>) => (r: Routes) => ({
 const task = (id: string, summary: string, state = "in_flight") => ({ id, summary, state, assignedTo: "[COS]" });
 const region = (name: string) => screen.getByRole("region", { name });
 const texts = (elements: Iterable<Element>) => [...elements].map((e) => e.textContent ?? "");
-const liveMessage = (i: number) => ({
-  id: `m${i}`,
-  type: "peer_report",
-  fromName: "Cy Vance",
-  fromRole: "CTO",
-  content: `Update number ${i} on the order API`,
-  at: new Date(Date.parse("2026-02-01T09:00:00Z") + i * 1000).toISOString(),
-  severity: 0.5,
-});
-const decision = (i: number) => ({
-  id: `d${i}`,
-  from: "[CTO]",
-  proposal: `Proposal number ${i}`,
-  actions: [{ id: "ok", label: "Approve", verb: "approve" }],
-  filedAt: "2026-02-01T09:40:00Z",
-});
+const liveMessage = (i: number) => numberedLiveMessage(i, Date.parse("2026-02-01T09:00:00Z"), 1000);
+const decision = (i: number) => numberedDecision(i, "2026-02-01T09:40:00Z");
 /** A list of many rows is drawn as its rows come into view: far fewer rows than items are drawn. */
 const drawsFewerThan = (limit: number, selector: string) => () => expect(document.querySelectorAll(selector).length).toBeLessThan(limit);
 
@@ -162,21 +150,10 @@ const ROWS: Row[] = [
 ];
 
 let h: StoreHarness | undefined;
-let errors: unknown[] = [];
-const onError = (event: ErrorEvent) => errors.push(event.error ?? event.message);
+const { errors, startStore } = captureWindowErrors();
 
 beforeEach(() => {
-  errors = [];
   localStorage.setItem(ONBOARDED_KEY, "1");
-  window.addEventListener("error", onError);
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => errors.push(args[0]));
-});
-afterEach(() => {
-  cleanup();
-  window.removeEventListener("error", onError);
-  h?.done();
-  vi.restoreAllMocks();
 });
 
 describe("the window on values out of their type, range or size", () => {

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas } from "../core/store";
 import type { CenterPanelKind } from "../core/store/records";
-import { clamp, DragHandle } from "../core/ui";
+import { DragHandle, sizeHandle } from "../core/ui";
 import { HEALTH_TEXT_CLASS, orgHealth, sidebarHealthTone } from "./health-values";
 import { ProjectSwitcher } from "./project-switcher";
 import { SidebarNav } from "./sidebar-nav";
@@ -59,16 +59,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
         }}
       />
       {!collapsed && (
-        <DragHandle
-          orientation="horizontal"
-          label="Resize team list"
-          value={teamHeight}
-          bounds={TEAM_HEIGHT}
-          onStart={() => {
-            const start = teamHeight;
-            return (_dx, dy) => setTeamHeight(clamp(start + dy, TEAM_HEIGHT.min, TEAM_HEIGHT.max));
-          }}
-        />
+        <DragHandle orientation="horizontal" label="Resize team list" {...sizeHandle(teamHeight, TEAM_HEIGHT, setTeamHeight, "down")} />
       )}
       <SidebarNav collapsed={collapsed} activeKind={centerPanel.kind} health={health} badgeClass={badgeClass} onChoose={choose} />
 

@@ -5,7 +5,7 @@
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import fixture from "./fixtures/governance.json";
-import { openGovernancePage } from "./governance-support/governance-page";
+import { openGovernanceDashboard, openGovernancePage } from "./governance-support/governance-page";
 import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
 
 describe("audit in the browser", () => {
@@ -13,9 +13,7 @@ describe("audit in the browser", () => {
   const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the completed-work lane and lists every signed sentence", async () => {
-    const { context, page, errors } = await openGovernancePage(views.current);
-    await page.goto(`${views.current.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
+    const { context, page, errors } = await openGovernanceDashboard(views.current);
     await page.getByRole("button", { name: /Completed work/ }).click();
     const list = page.getByTestId("audit-list");
     await list.waitFor();

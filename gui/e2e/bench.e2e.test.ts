@@ -7,7 +7,7 @@ import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/bench.json";
 import { openScripted, routeCalls, type ScriptedAnswer } from "./scripted-routes";
-import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+import { layoutFaultsAcross, openFromSidebar, viewSessionForFile } from "./view-support";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -30,7 +30,7 @@ describe("the bench in the browser", () => {
     const opened = await openScripted(views.current, ROUTES, scripted);
     await opened.page.goto(`${views.current.url}/`);
     await opened.page.getByTestId("control-room-dashboard").waitFor();
-    await opened.page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: /Bench/ }).click();
+    await openFromSidebar(opened.page, /Bench/);
     await opened.page.getByRole("heading", { level: 1, name: "The bench." }).waitFor();
     return opened;
   }

@@ -5,8 +5,8 @@
 import { join } from "node:path";
 import type { Locator } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { openGovernancePage, routeCalls } from "./governance-support/governance-page";
-import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+import { openGovernanceDashboard, openGovernancePage, routeCalls } from "./governance-support/governance-page";
+import { layoutFaultsAcross, openFromSidebar, viewSessionForFile } from "./view-support";
 
 /** Whether the element is drawn in full where the owner can reach it: nothing covers or cuts any of its edges. */
 function inSight(locator: Locator): Promise<boolean> {
@@ -37,13 +37,8 @@ describe("constitution in the browser", () => {
   const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar, signs an amendment and answers in the advisor", async () => {
-    const { context, page, errors } = await openGovernancePage(views.current);
-    await page.goto(`${views.current.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
-    await page
-      .getByRole("navigation", { name: "Control Room" })
-      .getByRole("button", { name: /Constitution/ })
-      .click();
+    const { context, page, errors } = await openGovernanceDashboard(views.current);
+    await openFromSidebar(page, /Constitution/);
     const view = page.getByTestId("constitution-page");
     await view.getByTestId("constitution-stats").getByText("v6", { exact: true }).waitFor();
     expect(await view.getByTestId("compliance-badge").textContent()).toBe("2 warnings");

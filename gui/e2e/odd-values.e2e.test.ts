@@ -10,6 +10,7 @@ import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { VIEW_FAILED_TEXT } from "../core/ui/view-failed";
 import type { NativeSide } from "../test/fake-desktop.mjs";
+import { numberedDecision, numberedLiveMessage } from "../test/numbered-items";
 import governance from "./fixtures/governance.json";
 import live from "./fixtures/live.json";
 import sample from "./fixtures/sample-team.json";
@@ -44,22 +45,8 @@ const withCto = (change: Routes) => (r: Routes) => ({
   personas: (r.personas as Routes[]).map((p) => (p.roleCode === "[CTO]" ? { ...p, ...change } : p)),
 });
 const task = (id: string, summary: string) => ({ id, summary, state: "in_flight", assignedTo: "[COS]" });
-const message = (i: number) => ({
-  id: `m${i}`,
-  type: "peer_report",
-  fromName: "Cy Vance",
-  fromRole: "CTO",
-  content: `Update number ${i} on the order API`,
-  at: new Date(Date.now() - 3_600_000 + i * 500).toISOString(),
-  severity: 0.5,
-});
-const decision = (i: number) => ({
-  id: `d${i}`,
-  from: "[CTO]",
-  proposal: `Proposal number ${i}`,
-  actions: [{ id: "ok", label: "Approve", verb: "approve" }],
-  filedAt: new Date(Date.now() - 600_000).toISOString(),
-});
+const message = (i: number) => numberedLiveMessage(i, Date.now() - 3_600_000, 500);
+const decision = (i: number) => numberedDecision(i, new Date(Date.now() - 600_000).toISOString());
 const drawnFewerThan = (limit: number, selector: string) => async (page: Page) =>
   expect(await page.locator(selector).count()).toBeLessThan(limit);
 

@@ -7,7 +7,7 @@ import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import type { NativeSide } from "../test/fake-desktop.mjs";
 import { SHELL_PATHS } from "./shell-paths";
-import { openView, viewSessionForFile } from "./view-support";
+import { openFromSidebar, openView, viewSessionForFile } from "./view-support";
 
 describe("page in the browser", () => {
   const views = viewSessionForFile();
@@ -56,10 +56,7 @@ describe("page in the browser", () => {
     await page.screenshot({ path: join(views.current.shots, "onboarding-import.png") });
     // In-app navigation: a sidebar item from another page goes back to the dashboard.
     await page.goto(`${views.current.url}/today`);
-    await page
-      .getByRole("navigation", { name: "Control Room" })
-      .getByRole("button", { name: /Skills/ })
-      .click();
+    await openFromSidebar(page, /Skills/);
     await page.getByTestId("control-room-dashboard").waitFor();
     expect(new URL(page.url()).pathname).toBe("/");
     await page.screenshot({ path: join(views.current.shots, "dashboard-after-navigation.png") });

@@ -7,7 +7,7 @@ import { describe, expect, it } from "vitest";
 import sample from "./fixtures/sample-team.json";
 import mine from "./fixtures/settings.json";
 import { openScripted, routeCalls } from "./scripted-routes";
-import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+import { layoutFaultsAcross, openFromSidebar, viewSessionForFile } from "./view-support";
 
 const ROUTES = { ...sample, ...mine };
 
@@ -20,10 +20,7 @@ describe("Settings in the browser", () => {
     });
     await page.goto(`${views.current.url}/`);
     await page.getByTestId("control-room-dashboard").waitFor();
-    await page
-      .getByRole("navigation", { name: "Control Room" })
-      .getByRole("button", { name: /Settings/ })
-      .click();
+    await openFromSidebar(page, /Settings/);
     await page.getByRole("heading", { level: 1, name: "Settings" }).waitFor();
     const harnesses = page.getByRole("region", { name: "Harnesses" });
     await harnesses.getByText(/harnesses active · 1 using your key/).waitFor();

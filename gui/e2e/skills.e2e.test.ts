@@ -4,21 +4,16 @@
 
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { openGovernancePage } from "./governance-support/governance-page";
-import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+import { openGovernanceDashboard, openGovernancePage } from "./governance-support/governance-page";
+import { layoutFaultsAcross, openFromSidebar, viewSessionForFile } from "./view-support";
 
 describe("skills in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar with the team's tools and the library", async () => {
-    const { context, page, errors } = await openGovernancePage(views.current);
-    await page.goto(`${views.current.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
-    await page
-      .getByRole("navigation", { name: "Control Room" })
-      .getByRole("button", { name: /Skills/ })
-      .click();
+    const { context, page, errors } = await openGovernanceDashboard(views.current);
+    await openFromSidebar(page, /Skills/);
     const counters = page.getByTestId("skill-counters");
     await expect
       .poll(async () => (await counters.innerText()).replace(/\s+/g, " "))

@@ -4,21 +4,16 @@
 
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { openGovernancePage, routeCalls } from "./governance-support/governance-page";
-import { layoutFaultsAcross, viewSessionForFile } from "./view-support";
+import { openGovernanceDashboard, openGovernancePage, routeCalls } from "./governance-support/governance-page";
+import { layoutFaultsAcross, openFromSidebar, viewSessionForFile } from "./view-support";
 
 describe("threads in the browser", () => {
   const views = viewSessionForFile();
   const shot = (name: string) => join(views.current.shots, `${name}.png`);
 
   it("opens from the sidebar, filters and expands a conversation once", async () => {
-    const { context, page, errors } = await openGovernancePage(views.current);
-    await page.goto(`${views.current.url}/`);
-    await page.getByTestId("control-room-dashboard").waitFor();
-    await page
-      .getByRole("navigation", { name: "Control Room" })
-      .getByRole("button", { name: /Threads/ })
-      .click();
+    const { context, page, errors } = await openGovernanceDashboard(views.current);
+    await openFromSidebar(page, /Threads/);
     const list = page.getByTestId("thread-list");
     await list.waitFor();
     const rows = list.locator(":scope > li");

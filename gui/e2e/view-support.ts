@@ -102,8 +102,9 @@ export async function openDashboard(
   return view;
 }
 
-/** Opens a dashboard panel the way the owner does: the sidebar's navigation item. */
-export async function openFromSidebar(page: Page, label: string): Promise<void> {
+/** Opens a dashboard panel the way the owner does: the sidebar's navigation item (a text names it
+ *  in full, a pattern matches it in part). */
+export async function openFromSidebar(page: Page, label: string | RegExp): Promise<void> {
   await page.getByRole("navigation", { name: "Control Room" }).getByRole("button", { name: label, exact: true }).click();
 }
 

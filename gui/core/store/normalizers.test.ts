@@ -19,7 +19,7 @@ import {
 } from "./normalizers";
 import { currentProjectFrom, projectsFromSessionList, sessionPathFor } from "./projects";
 import type { Persona, Task } from "./records";
-import { roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix } from "./role-codes";
+import { isChiefOfStaff, roleCodeFor, roleCodeForAgent, stripRoleCodeSuffix } from "./role-codes";
 import { defaultSettings } from "./defaults";
 
 const NOW = Date.parse("2026-02-01T10:00:00Z");
@@ -71,6 +71,13 @@ describe("roleCodeForAgent and titles", () => {
   it("strips one trailing code and keeps a title that is only a code", () => {
     expect(stripRoleCodeSuffix("Backend Engineer [BE01] ")).toBe("Backend Engineer");
     expect(stripRoleCodeSuffix("[BE01]")).toBe("[BE01]");
+  });
+  it.each([
+    [{ roleCode: "[COS]", title: "Lead" }, true],
+    [{ roleCode: "[M1]", title: "Deputy Chief of Staff" }, true],
+    [{ roleCode: "[CTO]", title: "CTO" }, false],
+  ])("isChiefOfStaff %o", (persona, chief) => {
+    expect(isChiefOfStaff(persona)).toBe(chief);
   });
 });
 

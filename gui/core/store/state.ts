@@ -1,52 +1,30 @@
 // The one state object of the Control Room and its starting value.
 
-import { emptyOperatingModel, type OperatingModel } from "../operating/types";
+import { emptyOperatingModel, type OperatingInput, type OperatingModel } from "../operating/types";
 import { defaultProject, defaultSettings, defaultTodayBrief, defaultUlvekBand } from "./defaults";
 import { readOwnerAvatar } from "./owner-avatar";
 import type {
-  Assumption,
   AuditEntry,
   AvatarStyle,
-  BenchEntry,
   CenterPanel,
   ChannelMessage,
   ControlRoomSettings,
-  Decision,
-  JdVersion,
   LiveAgentStatus,
   LiveMessage,
-  MemoryEntry,
-  Persona,
   Project,
-  SessionMeta,
-  Skill,
-  SkillAssignment,
-  Task,
   TodayBrief,
-  UlvekBand,
 } from "./records";
 
-export interface ControlRoomState {
+/** The state holds everything the operating model is built from (its protocol status aside, read afresh each time). */
+export interface ControlRoomState extends Omit<OperatingInput, "acpStatus"> {
   ownerName: string;
   ownerTitle: string;
   ownerAvatarSeed: string;
   ownerAvatarStyle: AvatarStyle;
-  project: Project;
   projects: Project[];
-  sessionMeta: SessionMeta;
-  personas: Persona[];
-  bench: BenchEntry[];
-  assumptions: Assumption[];
-  jdHistory: Record<string, JdVersion[]>;
-  skills: Skill[];
-  skillAssignments: SkillAssignment[];
-  memory: MemoryEntry[];
-  tasks: Task[];
-  decisions: Decision[];
   /** Newest first. */
   channel: ChannelMessage[];
   audit: AuditEntry[];
-  ulvek: UlvekBand;
   today: TodayBrief;
   /** Oldest first. */
   liveMessages: LiveMessage[];

@@ -34,6 +34,24 @@ export interface TrustInputs {
 }
 
 /** The band's profile (already read into its types), with its missing figures as not known. */
+/** The profile of an agent nothing has been read about yet: no metrics, nothing counted, no signals. */
+export function unreadProfile(roleCode: string, status: AgentTrustProfile["status"]): AgentTrustProfile {
+  return {
+    roleCode,
+    totalObservations: null,
+    behavioralBaseline: null,
+    scopeAdherence: null,
+    contextWindowPct: null,
+    signedActions: 0,
+    hashVerifications: 0,
+    peerReportsReceived: 0,
+    peerReportsFiled: 0,
+    activeAlerts: 0,
+    status,
+    signals: [],
+  };
+}
+
 function copyBandProfile(profile: TrustProfileRecord, persona: Persona, settings: ControlRoomSettings): AgentTrustProfile {
   return {
     roleCode: profile.roleCode,
@@ -55,20 +73,7 @@ function copyBandProfile(profile: TrustProfileRecord, persona: Persona, settings
 function fromBand(persona: Persona, profiles: readonly TrustProfileRecord[], settings: ControlRoomSettings): AgentTrustProfile {
   const found = profiles.find((p) => p.roleCode === persona.roleCode);
   if (found) return copyBandProfile(found, persona, settings);
-  return {
-    roleCode: persona.roleCode,
-    totalObservations: null,
-    behavioralBaseline: null,
-    scopeAdherence: null,
-    contextWindowPct: null,
-    signedActions: 0,
-    hashVerifications: 0,
-    peerReportsReceived: 0,
-    peerReportsFiled: 0,
-    activeAlerts: 0,
-    status: classifyAgentHealth(persona, undefined, settings),
-    signals: [],
-  };
+  return unreadProfile(persona.roleCode, classifyAgentHealth(persona, undefined, settings));
 }
 
 function fromPoll(persona: Persona, inputs: TrustInputs): AgentTrustProfile {

@@ -5,6 +5,31 @@ export function clamp(value: number, min: number, max: number): number {
   return Math.min(max, Math.max(min, value));
 }
 
+export interface SizeBounds {
+  min: number;
+  max: number;
+}
+
+/** The pointer's direction of travel that makes a size larger. */
+export type GrowsToward = "right" | "left" | "down" | "up";
+
+/** What a resize handle is given for one size: its value and bounds, and the drag that moves it. */
+export interface SizeHandle {
+  value: number;
+  bounds: SizeBounds;
+  onStart(): DragOptions["onMove"];
+}
+
+/** A handle for `size`: a drag adds its travel toward `grows` to the size at the press, kept within `bounds`. */
+export function sizeHandle(size: number, bounds: SizeBounds, set: (size: number) => void, grows: GrowsToward): SizeHandle {
+  const along = (dx: number, dy: number) => (grows === "right" ? dx : grows === "left" ? -dx : grows === "down" ? dy : -dy);
+  return {
+    value: size,
+    bounds,
+    onStart: () => (dx, dy) => set(clamp(size + along(dx, dy), bounds.min, bounds.max)),
+  };
+}
+
 export interface DragOptions {
   cursor: "col-resize" | "row-resize";
   /** Travel since the press, in pixels (right and down are positive). */

@@ -15,7 +15,17 @@ export { ModalDialog, type ModalDialogProps } from "./modal-dialog";
 export { useCloseOnEscape } from "./use-close-on-escape";
 export { placeFloating, type FloatingPlacement } from "./floating-position";
 export { PageFrame, PageLoading, type PageFrameProps } from "./page-frame";
-export { clamp, handleKeyTravel, HANDLE_KEY_STEP, startDrag, type DragOptions } from "./drag";
+export {
+  clamp,
+  handleKeyTravel,
+  HANDLE_KEY_STEP,
+  sizeHandle,
+  startDrag,
+  type DragOptions,
+  type GrowsToward,
+  type SizeBounds,
+  type SizeHandle,
+} from "./drag";
 export { DragHandle, type DragHandleProps } from "./drag-handle";
 export { afterFirstFrame, lazyView, preloadViews, type LazyView } from "./lazy-view";
 export { useOnceOnOpen } from "./use-once-on-open";
@@ -56,3 +66,5 @@ export { PanelHeading, type PanelHeadingProps } from "./panel-heading";
 export { useElementWidth } from "./use-element-width";
 export { menuKeyAction, type MenuKeyAction } from "./menu-keys";
 export { useMenuButton } from "./use-menu-button";
+export { HealthBandBadge, type HealthBandBadgeProps } from "./health-band-badge";
+export { AgentCardButton, type AgentCardButtonProps } from "./agent-card-button";

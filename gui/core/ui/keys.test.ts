@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { handleKeyTravel } from "./drag";
+import { handleKeyTravel, sizeHandle, type GrowsToward } from "./drag";
 import { menuKeyAction } from "./menu-keys";
 
 describe("handleKeyTravel", () => {
@@ -15,6 +15,32 @@ describe("handleKeyTravel", () => {
     ["Enter", "vertical", false, null],
   ] as const)("%s on a %s handle (Shift %s)", (key, orientation, large, travel) => {
     expect(handleKeyTravel(key, orientation, large)).toEqual(travel);
+  });
+});
+
+describe("sizeHandle", () => {
+  // A size of 200 within 100..300, dragged 30 px right and 40 px down.
+  it.each([
+    ["right", 230],
+    ["left", 170],
+    ["down", 240],
+    ["up", 160],
+  ] as const)("a size that grows toward %s becomes %i", (grows: GrowsToward, size) => {
+    let set: number | undefined;
+    const handle = sizeHandle(200, { min: 100, max: 300 }, (next) => (set = next), grows);
+    expect(handle).toMatchObject({ value: 200, bounds: { min: 100, max: 300 } });
+    handle.onStart()(30, 40);
+    expect(set).toBe(size);
+  });
+
+  it("keeps the size within its bounds, each drag measured from the size at the press", () => {
+    const sizes: number[] = [];
+    const handle = sizeHandle(200, { min: 100, max: 300 }, (next) => sizes.push(next), "down");
+    const move = handle.onStart();
+    move(0, 500);
+    move(0, -500);
+    move(0, 20);
+    expect(sizes).toEqual([300, 100, 220]);
   });
 });
 

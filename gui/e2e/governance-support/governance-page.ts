@@ -5,7 +5,7 @@
 import type { Page } from "playwright-core";
 import sample from "../fixtures/sample-team.json";
 import fixture from "../fixtures/governance.json";
-import { openView, type OpenedView, type ViewSession } from "../view-support";
+import { openDashboard, openView, type OpenedView, type ViewSession } from "../view-support";
 
 const { governance: byRequest, ...answers } = fixture;
 
@@ -22,9 +22,16 @@ function answerByRequest(data: typeof byRequest) {
   );
 }
 
+const BY_REQUEST = { initScript: `(${answerByRequest.toString()})(${JSON.stringify(byRequest)});` };
+
 /** A page of the file's session on the governance answers, those that depend on the request included. */
 export function openGovernancePage(session: ViewSession, routes = GOVERNANCE_ROUTES): Promise<OpenedView> {
-  return openView(session, routes, { initScript: `(${answerByRequest.toString()})(${JSON.stringify(byRequest)});` });
+  return openView(session, routes, BY_REQUEST);
+}
+
+/** The same, on the Control Room's dashboard once it has drawn. */
+export function openGovernanceDashboard(session: ViewSession, routes = GOVERNANCE_ROUTES): Promise<OpenedView> {
+  return openDashboard(session, routes, BY_REQUEST);
 }
 
 /** The daemon routes the page has called, with their bodies. */

@@ -3,7 +3,7 @@
 
 import { ChevronDown, ChevronUp, Send } from "lucide-react";
 import { useEffect, useLayoutEffect, useRef, useState, type FormEvent, type RefObject } from "react";
-import { clamp, mergeClassNames, DragHandle } from "../../core/ui";
+import { DragHandle, mergeClassNames, sizeHandle } from "../../core/ui";
 import type { AdvisorMessage } from "./records";
 import { ADVISOR_TEXTS } from "./texts";
 
@@ -80,12 +80,7 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
           className="shrink-0"
           orientation="horizontal"
           label="Resize the advisor"
-          value={height}
-          bounds={ADVISOR_HEIGHT}
-          onStart={() => {
-            const start = height;
-            return (_dx, dy) => setHeight(clamp(start - dy, ADVISOR_HEIGHT.min, ADVISOR_HEIGHT.max));
-          }}
+          {...sizeHandle(height, ADVISOR_HEIGHT, setHeight, "up")}
         />
       )}
       <button

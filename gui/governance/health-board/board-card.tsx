@@ -3,9 +3,9 @@
 
 import { useMemoryFor } from "../../core/store";
 import type { ControlRoomSettings, Persona } from "../../core/store/records";
-import { pickSeverityBadgeClass, toHealthBand } from "../../core/tables/health";
+import { toHealthBand } from "../../core/tables/health";
 import { contextTone, HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, thresholdHealthTone } from "../../core/tables/team-health";
-import { Avatar, mergeClassNames, HealthSparkline, StatusDot } from "../../core/ui";
+import { AgentCardButton, Avatar, HealthBandBadge, HealthSparkline, mergeClassNames, StatusDot } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { healthTrend, personaState, statusText, TREND_LABEL, ulvekDotTone } from "./board-values";
 
@@ -35,15 +35,7 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
   const dot = ulvekDotTone(state);
   const ctx = profile?.contextWindowPct;
   return (
-    <button
-      type="button"
-      onClick={onOpen}
-      data-testid="board-card"
-      className={mergeClassNames(
-        "flex min-w-0 flex-col gap-3 rounded-lg border p-4 text-left transition-colors hover:border-primary/40",
-        critical ? "border-destructive/50 bg-destructive/5" : "border-border/50 bg-card/40",
-      )}
-    >
+    <AgentCardButton critical={critical} onOpen={onOpen} testId="board-card" className="p-4">
       <div className="flex items-center gap-3">
         <Avatar seed={persona.name} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
@@ -67,14 +59,7 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
           >
             {health ?? "—"}
           </span>
-          <span
-            className={mergeClassNames(
-              "rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
-              pickSeverityBadgeClass(state),
-            )}
-          >
-            {toHealthBand(state)}
-          </span>
+          <HealthBandBadge state={state} className="tracking-wider" />
         </div>
       </div>
 
@@ -117,6 +102,6 @@ export function BoardCard({ persona, profile, settings, avatarStyle, onOpen }: B
         </div>
       </div>
       {critical && <p className="text-[11px] text-destructive">Health below swap threshold, click for full drift analysis</p>}
-    </button>
+    </AgentCardButton>
   );
 }

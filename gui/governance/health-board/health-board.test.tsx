@@ -1,43 +1,18 @@
-import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import sample from "../../e2e/fixtures/sample-team.json";
-import trust from "../../e2e/fixtures/trust.json";
+import { act, fireEvent, screen, within } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
 import { controlRoomActions, getControlRoomState } from "../../core/store";
-import type { PanelTable, PanelViewProps } from "../../core/ui";
-import { mountDashboard } from "../../test/dashboard-host";
+import { dashboardTests } from "../../test/dashboard-host";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
-import type { StoreHarness } from "../../test/store-harness";
+import { trustedTeamRoutes, withAgentProbe } from "../../test/governance-views";
 import { HEALTH_BOARD_PANELS } from "./panels";
 
-let h: StoreHarness;
-
-function AgentProbe({ panel }: PanelViewProps) {
-  return <div data-testid="agent-probe">{panel.roleCode}</div>;
-}
+const dashboard = dashboardTests(() => import("./health-board"));
 
 async function openBoard(overrides: Record<string, RouteAnswer> = {}): Promise<HTMLElement> {
-  const panels: PanelTable = { ...HEALTH_BOARD_PANELS, agent: AgentProbe };
-  h = await mountDashboard(
-    { ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides },
-    panels,
-  );
+  await dashboard.mount(trustedTeamRoutes(overrides), withAgentProbe(HEALTH_BOARD_PANELS));
   act(() => controlRoomActions.setCenterPanel({ kind: "drift" }));
   return screen.findByTestId("health-board");
 }
-
-// The panel loads on demand; load its module once here so no test waits on the first load.
-beforeAll(async () => {
-  await import("./health-board");
-}, 120_000);
-
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-});
-afterEach(() => {
-  cleanup();
-  h.done();
-  vi.restoreAllMocks();
-});
 
 describe("the team health board", () => {
   it("shows the team worst first with trend, band, context and task, and opens an agent", async () => {

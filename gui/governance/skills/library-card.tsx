@@ -5,6 +5,7 @@ import { mergeClassNames, rowKey } from "../../core/ui";
 import { LibraryRow } from "./library-row";
 import { ALL_SOURCES, filterLibrary, sourceChips, type SourceFilter } from "./skills";
 import { SKILLS_TEXTS } from "./texts";
+import { useOpenRow } from "./use-open-row";
 
 function Chip({ active, onClick, children }: { active: boolean; onClick(): void; children: React.ReactNode }) {
   return (
@@ -29,7 +30,7 @@ export function LibraryCard() {
   const avatarStyle = useOwnerAvatarStyle();
   const [filter, setFilter] = useState<SourceFilter>(ALL_SOURCES);
   const [search, setSearch] = useState("");
-  const [expanded, setExpanded] = useState<string | null>(null);
+  const openRow = useOpenRow();
   const chips = useMemo(() => sourceChips(skills), [skills]);
   const shown = useMemo(() => filterLibrary(skills, filter, search), [skills, filter, search]);
   return (
@@ -59,17 +60,20 @@ export function LibraryCard() {
         <p className="mt-3 text-xs text-muted-foreground">{skills.length === 0 ? SKILLS_TEXTS.noLibrary : SKILLS_TEXTS.noMatch}</p>
       ) : (
         <ul className="mt-3 space-y-2" data-testid="skill-library">
-          {shown.map((skill, i, all) => (
-            <LibraryRow
-              key={rowKey(all, i, "id")}
-              skill={skill}
-              assignments={assignments}
-              personas={personas}
-              avatarStyle={avatarStyle}
-              expanded={expanded === rowKey(all, i, "id")}
-              onToggle={() => setExpanded((open) => (open === rowKey(all, i, "id") ? null : rowKey(all, i, "id")))}
-            />
-          ))}
+          {shown.map((skill, i, all) => {
+            const key = rowKey(all, i, "id");
+            return (
+              <LibraryRow
+                key={key}
+                skill={skill}
+                assignments={assignments}
+                personas={personas}
+                avatarStyle={avatarStyle}
+                expanded={openRow.isOpen(key)}
+                onToggle={() => openRow.toggle(key)}
+              />
+            );
+          })}
         </ul>
       )}
     </section>

@@ -2,6 +2,7 @@ import { Wrench } from "lucide-react";
 import type { AvatarStyle, Persona, Skill, SkillAssignment } from "../../core/store";
 import { Avatar, mergeClassNames } from "../../core/ui";
 import { formatShortDate, harnessBadgeStyle } from "./skills";
+import { ExpandableRow } from "./expandable-row";
 import { SourceBadge } from "./source-badge";
 import { SKILLS_TEXTS } from "./texts";
 
@@ -21,31 +22,11 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
   const holders = held.flatMap((a) => personas.filter((p) => p.roleCode === a.roleCode).slice(0, 1));
   const source = skill.harness ?? "";
   return (
-    <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
-      <button
-        type="button"
-        aria-expanded={expanded}
-        onClick={onToggle}
-        className="flex w-full min-w-0 items-start gap-3 px-3 py-2.5 text-left"
-      >
-        <Wrench className={mergeClassNames("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
-        <span className="min-w-0 flex-1">
-          <span className="flex flex-wrap items-center gap-2">
-            <bdi className="text-sm break-words [overflow-wrap:anywhere]">{skill.name ?? skill.id}</bdi>
-            <SourceBadge source={skill.harness} />
-          </span>
-          <span className="mt-0.5 block text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
-            {skill.description ?? SKILLS_TEXTS.noDescription}
-          </span>
-          <span className="mt-0.5 block font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-            <bdi>{source}</bdi> · connected {formatShortDate(skill.discoveredAt)}
-          </span>
-        </span>
-        <span className="shrink-0 font-mono text-[11px] text-muted-foreground">
-          {held.length > 0 ? `${held.length} assigned` : "unassigned"}
-        </span>
-      </button>
-      {expanded && (
+    <ExpandableRow
+      expanded={expanded}
+      onToggle={onToggle}
+      align="start"
+      detail={
         <div className="grid gap-3 border-t border-border/40 px-3 pb-3 pt-2 text-xs md:grid-cols-2">
           <div className="min-w-0">
             <h3 className="font-medium">Connection detail</h3>
@@ -85,7 +66,24 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <span className="text-foreground">{SKILLS_TEXTS.runtimeTitle}</span> {SKILLS_TEXTS.runtime}
           </p>
         </div>
-      )}
-    </li>
+      }
+    >
+      <Wrench className={mergeClassNames("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
+      <span className="min-w-0 flex-1">
+        <span className="flex flex-wrap items-center gap-2">
+          <bdi className="text-sm break-words [overflow-wrap:anywhere]">{skill.name ?? skill.id}</bdi>
+          <SourceBadge source={skill.harness} />
+        </span>
+        <span className="mt-0.5 block text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
+          {skill.description ?? SKILLS_TEXTS.noDescription}
+        </span>
+        <span className="mt-0.5 block font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+          <bdi>{source}</bdi> · connected {formatShortDate(skill.discoveredAt)}
+        </span>
+      </span>
+      <span className="shrink-0 font-mono text-[11px] text-muted-foreground">
+        {held.length > 0 ? `${held.length} assigned` : "unassigned"}
+      </span>
+    </ExpandableRow>
   );
 }

@@ -2,6 +2,7 @@ import { ShieldCheck } from "lucide-react";
 import type { AvatarStyle } from "../../core/store";
 import { Avatar, pickStatusTone, StatusDot } from "../../core/ui";
 import { formatShortDate, type TeamSkillsRow } from "./skills";
+import { ExpandableRow } from "./expandable-row";
 import { SourceBadge } from "./source-badge";
 import { SKILLS_TEXTS } from "./texts";
 
@@ -16,35 +17,11 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
   const tone = pickStatusTone(row.status);
   const count = row.skills.length;
   return (
-    <li className="min-w-0 rounded-lg border border-border/50 bg-card/30">
-      <button
-        type="button"
-        aria-expanded={expanded}
-        onClick={onToggle}
-        className="flex w-full min-w-0 items-center gap-3 px-3 py-2.5 text-left"
-      >
-        <Avatar seed={row.name} style={avatarStyle} className="size-8 shrink-0 rounded-full bg-muted" />
-        <span className="min-w-0 flex-1">
-          <span className="block text-sm break-words [overflow-wrap:anywhere]">
-            <bdi>{row.name}</bdi>
-          </span>
-          <span className="block text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-            <bdi>{row.title ?? ""}</bdi> · {row.harness}
-          </span>
-          <span className="mt-1 flex flex-wrap gap-1">
-            {count === 0 ? (
-              <span className="text-[11px] text-muted-foreground">{SKILLS_TEXTS.noSkills}</span>
-            ) : (
-              row.skills.map((skill, i) => <SourceBadge key={`${skill.id}-${i}`} source={skill.harness} text={skill.name} />)
-            )}
-          </span>
-        </span>
-        <span className="shrink-0 font-mono text-[11px] text-muted-foreground">
-          {count} {count === 1 ? "skill" : "skills"}
-        </span>
-        <StatusDot tone={tone} pulse={tone === "primary"} />
-      </button>
-      {expanded && (
+    <ExpandableRow
+      expanded={expanded}
+      onToggle={onToggle}
+      align="center"
+      detail={
         <div className="border-t border-border/40 px-3 pb-3 pt-2 text-xs">
           <p className="text-muted-foreground">
             <span className="text-primary">Mirel:</span> {row.mirelNote}
@@ -74,7 +51,28 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
             </ul>
           )}
         </div>
-      )}
-    </li>
+      }
+    >
+      <Avatar seed={row.name} style={avatarStyle} className="size-8 shrink-0 rounded-full bg-muted" />
+      <span className="min-w-0 flex-1">
+        <span className="block text-sm break-words [overflow-wrap:anywhere]">
+          <bdi>{row.name}</bdi>
+        </span>
+        <span className="block text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+          <bdi>{row.title ?? ""}</bdi> · {row.harness}
+        </span>
+        <span className="mt-1 flex flex-wrap gap-1">
+          {count === 0 ? (
+            <span className="text-[11px] text-muted-foreground">{SKILLS_TEXTS.noSkills}</span>
+          ) : (
+            row.skills.map((skill, i) => <SourceBadge key={`${skill.id}-${i}`} source={skill.harness} text={skill.name} />)
+          )}
+        </span>
+      </span>
+      <span className="shrink-0 font-mono text-[11px] text-muted-foreground">
+        {count} {count === 1 ? "skill" : "skills"}
+      </span>
+      <StatusDot tone={tone} pulse={tone === "primary"} />
+    </ExpandableRow>
   );
 }

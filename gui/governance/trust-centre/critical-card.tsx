@@ -10,6 +10,7 @@ import { formatMetric } from "../../core/tables/metrics";
 import { Avatar, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
+import { AgentNameLines } from "./agent-name-lines";
 import { DriftCausesPanel } from "./drift-causes-panel";
 import { ObservationLogPanel } from "./observation-log-panel";
 import { SignalRows } from "./signal-rows";
@@ -40,13 +41,7 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
       <div className="flex flex-wrap items-center gap-3">
         <Avatar seed={persona.name} style={data.avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium">
-            <bdi>{persona.name}</bdi>
-          </div>
-          <div className="truncate font-mono text-[10px] text-muted-foreground">
-            {persona.roleCode}
-            {persona.harness ? ` · ${persona.harness}` : ""}
-          </div>
+          <AgentNameLines persona={persona} />
           <div className="mt-0.5 font-mono text-[10px]">
             <span className="text-destructive">critical</span>
             <span className="text-muted-foreground">

@@ -1,9 +1,9 @@
 // The per-agent health breakdown: one row per profile on the team and the team's aggregate.
 
-import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
+import type { HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
 import { HEALTH_BAR_CLASS, HEALTH_TEXT_CLASS, healthTone } from "../../core/tables/team-health";
-import { Avatar, mergeClassNames, rowKey } from "../../core/ui";
+import { Avatar, HealthBandBadge, mergeClassNames, rowKey } from "../../core/ui";
 import { formatThousands, metricAveragesOf, metricTone } from "./trust-values";
 import type { TrustData } from "./use-trust-data";
 
@@ -93,14 +93,7 @@ export function HealthTable({ data }: { data: TrustData }) {
                 </td>
                 <td className={mergeClassNames(cell, "font-mono")}>{formatThousands(profile.totalObservations)}</td>
                 <td className={cell}>
-                  <span
-                    className={mergeClassNames(
-                      "inline-block whitespace-nowrap rounded px-1.5 py-0.5 font-mono text-[9px] uppercase",
-                      pickSeverityBadgeClass(state),
-                    )}
-                  >
-                    {toHealthBand(state)}
-                  </span>
+                  <HealthBandBadge state={state} className="inline-block whitespace-nowrap" />
                 </td>
               </tr>
             );

@@ -2,10 +2,11 @@
 // health trend and what it has signed and reported. A click opens the agent panel.
 
 import type { Persona } from "../../core/store/records";
-import { pickSeverityBadgeClass, toHealthBand, type HealthState } from "../../core/tables/health";
+import type { HealthState } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
-import { Avatar, mergeClassNames, HealthSparkline } from "../../core/ui";
+import { AgentCardButton, Avatar, HealthBandBadge, HealthSparkline, mergeClassNames } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
+import { AgentNameLines } from "./agent-name-lines";
 import { baselineCaption, contextCaption, metricTone, scopeCaption } from "./trust-values";
 
 export interface ProfileCardProps {
@@ -30,34 +31,13 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
   const critical = profile.status === "critical";
   const alerts = typeof profile.activeAlerts === "number" ? profile.activeAlerts : 0;
   return (
-    <button
-      type="button"
-      onClick={onOpen}
-      data-testid="profile-card"
-      className={mergeClassNames(
-        "flex min-w-0 flex-col gap-3 rounded-lg border p-3 text-left transition-colors hover:border-primary/40",
-        critical ? "border-destructive/50 bg-destructive/5" : "border-border/50 bg-card/40",
-      )}
-    >
+    <AgentCardButton critical={critical} onOpen={onOpen} testId="profile-card" className="p-3">
       <div className="flex items-center gap-2">
         <Avatar seed={persona.name} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium">
-            <bdi>{persona.name}</bdi>
-          </div>
-          <div className="truncate font-mono text-[10px] text-muted-foreground">
-            {persona.roleCode}
-            {persona.harness ? ` · ${persona.harness}` : ""}
-          </div>
+          <AgentNameLines persona={persona} />
         </div>
-        <span
-          className={mergeClassNames(
-            "shrink-0 rounded px-1.5 py-0.5 font-mono text-[9px] uppercase tracking-wider",
-            pickSeverityBadgeClass(state),
-          )}
-        >
-          {toHealthBand(state)}
-        </span>
+        <HealthBandBadge state={state} className="shrink-0 tracking-wider" />
       </div>
       <div className="grid grid-cols-2 gap-2">
         <Metric
@@ -97,6 +77,6 @@ export function ProfileCard({ profile, persona, avatarStyle, onOpen }: ProfileCa
         <span>{profile.peerReportsReceived ?? 0} peer reports</span>
         {alerts > 0 && <span className="text-destructive">{alerts} alerts</span>}
       </div>
-    </button>
+    </AgentCardButton>
   );
 }

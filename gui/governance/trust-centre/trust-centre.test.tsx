@@ -1,28 +1,19 @@
-import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import sample from "../../e2e/fixtures/sample-team.json";
+import { act, fireEvent, screen, within } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
 import trust from "../../e2e/fixtures/trust.json";
 import { controlRoomActions, getControlRoomState, setState } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
-import type { PanelTable, PanelViewProps } from "../../core/ui";
-import { mountDashboard } from "../../test/dashboard-host";
+import { dashboardTests } from "../../test/dashboard-host";
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
+import { trustedTeamRoutes, withAgentProbe } from "../../test/governance-views";
 import { settle, type StoreHarness } from "../../test/store-harness";
 import { TRUST_CENTRE_PANELS } from "./panels";
 
+const dashboard = dashboardTests(() => import("./trust-centre"));
 let h: StoreHarness;
 
-function AgentProbe({ panel }: PanelViewProps) {
-  return <div data-testid="agent-probe">{panel.roleCode}</div>;
-}
-
-const PANELS: PanelTable = { ...TRUST_CENTRE_PANELS, agent: AgentProbe };
-
 async function mount(overrides: Record<string, RouteAnswer> = {}) {
-  h = await mountDashboard(
-    { ...(sample as unknown as Record<string, RouteAnswer>), ...(trust as unknown as Record<string, RouteAnswer>), ...overrides },
-    PANELS,
-  );
+  h = await dashboard.mount(trustedTeamRoutes(overrides), withAgentProbe(TRUST_CENTRE_PANELS));
 }
 
 async function open(panel: CenterPanel): Promise<HTMLElement> {
@@ -33,20 +24,6 @@ async function open(panel: CenterPanel): Promise<HTMLElement> {
 }
 
 const button = (scope: HTMLElement, name: string | RegExp) => within(scope).getByRole("button", { name });
-
-// The panel loads on demand; load its module once here so no test waits on the first load.
-beforeAll(async () => {
-  await import("./trust-centre");
-}, 120_000);
-
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-});
-afterEach(() => {
-  cleanup();
-  h.done();
-  vi.restoreAllMocks();
-});
 
 describe("the trust centre", () => {
   it("shows the team's trust at a glance and leads into every focus", async () => {

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { AuditEntry, Persona } from "../../core/store/records";
-import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
+import { unreadProfile, type AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { CAPABILITY_CARDS, KEY_CONCEPTS, OVERVIEW_TILES, SIGNAL_HINTS, CONTENT_BLIND } from "./trust-texts";
 import {
   baselineCaption,
@@ -19,21 +19,7 @@ import {
 } from "./trust-values";
 
 function profile(roleCode: string, overrides: Partial<AgentTrustProfile> = {}): AgentTrustProfile {
-  return {
-    roleCode,
-    totalObservations: null,
-    behavioralBaseline: null,
-    scopeAdherence: null,
-    contextWindowPct: null,
-    signedActions: 0,
-    hashVerifications: 0,
-    peerReportsReceived: 0,
-    peerReportsFiled: 0,
-    activeAlerts: 0,
-    status: "nominal",
-    signals: [],
-    ...overrides,
-  };
+  return { ...unreadProfile(roleCode, "nominal"), ...overrides };
 }
 
 describe("the trust centre's figures", () => {

@@ -3,6 +3,7 @@ import { DEVELOPER_POSTURES } from "../steps/catalogue";
 import { ModelStrip } from "../steps/model-strip";
 import { StepFrame, type StepNav } from "../steps/step-frame";
 import { TextField } from "../steps/text-field";
+import { TitledCards } from "../steps/titled-cards";
 import { mergeClassNames } from "../wizard/kit";
 import type { WizardAction } from "../wizard/reducer";
 import type { WizardState } from "../wizard/state";
@@ -68,12 +69,7 @@ function DeveloperLane(props: ConnectionsStepProps) {
         </ul>
       </div>
       <div className="wz-dev-proof-panel">
-        {PROOF_CARDS.map(([title, body]) => (
-          <div key={title} className="wz-dev-proof-card">
-            <strong>{title}</strong>
-            <p>{body}</p>
-          </div>
-        ))}
+        <TitledCards cards={PROOF_CARDS} cardClassName="wz-dev-proof-card" />
       </div>
       <div className="wz-dev-setup-panel">
         <div className="wz-dev-setup-head">
@@ -101,12 +97,7 @@ function DeveloperLane(props: ConnectionsStepProps) {
             />
           </div>
           <div className="wz-dev-avatar-picker">
-            <AvatarGrid
-              ownerName={state.userName}
-              seed={state.avatarSeed}
-              style={state.avatarStyle}
-              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })}
-            />
+            <AvatarGrid state={state} dispatch={dispatch} />
           </div>
         </div>
         <label className="wz-dev-work-field">

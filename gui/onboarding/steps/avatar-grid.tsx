@@ -1,16 +1,14 @@
 import { Avatar, mergeClassNames } from "../wizard/kit";
 import type { AvatarStyle } from "../wizard/state";
 import { AVATAR_STYLES, avatarOptions, chosenAvatarSuffix } from "./catalogue";
+import type { StepProps } from "./step-props";
 
-export interface AvatarGridProps {
-  ownerName: string;
-  seed: string;
-  style: AvatarStyle;
-  onChoose(seed: string, style: AvatarStyle): void;
-}
+export type AvatarGridProps = Pick<StepProps, "state" | "dispatch">;
 
-/** Style tabs and the eight owner avatars; switching the style keeps the chosen one. */
-export function AvatarGrid({ ownerName, seed, style, onChoose }: AvatarGridProps) {
+/** Style tabs and the eight owner avatars for the owner's name; switching the style keeps the chosen one. */
+export function AvatarGrid({ state, dispatch }: AvatarGridProps) {
+  const { userName: ownerName, avatarSeed: seed, avatarStyle: style } = state;
+  const onChoose = (nextSeed: string, nextStyle: AvatarStyle) => dispatch({ type: "chooseAvatar", seed: nextSeed, style: nextStyle });
   const options = avatarOptions(ownerName);
   const chosen = chosenAvatarSuffix(seed);
   const chosenSeed = options.find((o) => o.suffix === chosen)?.seed ?? options[0].seed;

@@ -1,6 +1,7 @@
 import { Avatar, BrandLockup } from "../wizard/kit";
 import { AvatarGrid } from "./avatar-grid";
 import type { StepProps } from "./step-props";
+import { TitledCards } from "./titled-cards";
 
 const RAIL_CARDS = [
   ["Named agents", "Nova researches, Sage builds, Mirel keeps the run moving."],
@@ -33,12 +34,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
               </div>
               <div className="wz-welcome-avatar-label">Choose your avatar</div>
             </div>
-            <AvatarGrid
-              ownerName={state.userName}
-              seed={state.avatarSeed}
-              style={state.avatarStyle}
-              onChoose={(seed, style) => dispatch({ type: "chooseAvatar", seed, style })}
-            />
+            <AvatarGrid state={state} dispatch={dispatch} />
           </div>
           <button type="button" className="wz-dev-signal-button rise-hero rise-hero-6" onClick={() => dispatch({ type: "developerLane" })}>
             Developer? Bring your own harness, keys, repo, or existing Codex, Claude Code, Cursor, ChatGPT, and Claude work.
@@ -59,12 +55,7 @@ export function WelcomeStep({ state, dispatch, nav }: StepProps) {
             <p>Tell me the idea. I will form the team, assign first work, and bring decisions back to you.</p>
           </div>
           <div className="wz-rail-stack">
-            {RAIL_CARDS.map(([title, text]) => (
-              <div key={title} className="wz-rail-card">
-                <strong>{title}</strong>
-                <p>{text}</p>
-              </div>
-            ))}
+            <TitledCards cards={RAIL_CARDS} cardClassName="wz-rail-card" />
           </div>
         </aside>
       </div>

@@ -1,22 +1,16 @@
 import "@testing-library/jest-dom/vitest";
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { MemoryRouter, Route, Routes } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { setState } from "../../core/store";
 import type { Persona } from "../../core/store/records";
 import { LocationProbe } from "../../test/location-probe";
-import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { settle, type StoreHarness } from "../../test/store-harness";
+import { storeTests } from "../../test/store-tests";
 import { AgentPageRoute } from "./agent-page-route";
 
 let h: StoreHarness;
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-});
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-  h.done();
-});
+const { startStore } = storeTests();
 
 const cto: Persona = {
   roleCode: "[CTO]",

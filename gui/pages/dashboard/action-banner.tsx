@@ -1,7 +1,7 @@
-import { Button, ItemsInView, rowKey } from "../../core/ui";
+import { Button } from "../../core/ui";
 import { X } from "lucide-react";
 import type { Decision, Persona } from "../../core/store/records";
-import { buildInboxAction } from "../../core/operating/inbox-action";
+import { DecisionsInView } from "./decisions-in-view";
 
 export interface ActionBannerProps {
   decisions: readonly Decision[];
@@ -9,10 +9,6 @@ export interface ActionBannerProps {
   onRespond: (decisionId: string, actionId: string) => void;
   onReview: (decisionId: string) => void;
   onDismiss: (decisionId: string) => void;
-}
-
-export function senderNameOf(decision: Pick<Decision, "from">, personas: readonly Persona[]): string {
-  return personas.find((p) => p.roleCode === decision.from)?.name || "Mirel";
 }
 
 /** A decision card's height before it is drawn: a title over two lines of text. */
@@ -32,56 +28,50 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
         <span className="text-muted-foreground">{decisions.length} waiting</span>
       </div>
       <div className="mt-1 min-h-0 overflow-y-auto px-4 pb-2" data-testid="action-banner-list">
-        <ItemsInView
-          as="ul"
+        <DecisionsInView
+          decisions={decisions}
+          personas={personas}
           gap={6}
-          count={decisions.length}
-          estimate={() => BANNER_CARD_PX}
-          keyOf={(i) => rowKey(decisions, i, "id")}
+          estimate={BANNER_CARD_PX}
           itemClassName="flex items-start gap-3 rounded-md border border-border/60 bg-card/60 px-3 py-2"
-          item={(i) => {
-            const decision = decisions[i];
-            const sender = senderNameOf(decision, personas);
-            const card = buildInboxAction(decision, sender);
-            return (
-              <>
-                <div className="min-w-0 flex-1">
-                  <div dir="auto" className="text-sm font-medium wrap-anywhere">
-                    {card.title}
-                  </div>
-                  <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">
-                    {card.detail}
-                  </div>
-                  <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">
-                    {decision.context || `Filed by ${sender} for your review.`}
-                  </div>
+          item={(decision, sender, card) => (
+            <>
+              <div className="min-w-0 flex-1">
+                <div dir="auto" className="text-sm font-medium wrap-anywhere">
+                  {card.title}
                 </div>
-                <div className="flex shrink-0 items-center gap-1.5">
-                  {card.primaryAction && (
-                    <button
-                      type="button"
-                      className="rounded-md bg-primary px-2.5 py-1 text-xs font-medium text-primary-foreground hover:bg-primary/90"
-                      onClick={() => onRespond(decision.id, card.primaryAction!.id)}
-                    >
-                      {card.primaryAction.label ?? "Approve"}
-                    </button>
-                  )}
-                  <Button className="rounded-md" onClick={() => onReview(decision.id)}>
-                    {card.reviewLabel}
-                  </Button>
-                  <Button
-                    variant="ghost"
-                    size="icon"
-                    className="text-muted-foreground hover:text-foreground"
-                    aria-label="Dismiss action banner item"
-                    onClick={() => onDismiss(decision.id)}
+                <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">
+                  {card.detail}
+                </div>
+                <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">
+                  {decision.context || `Filed by ${sender} for your review.`}
+                </div>
+              </div>
+              <div className="flex shrink-0 items-center gap-1.5">
+                {card.primaryAction && (
+                  <button
+                    type="button"
+                    className="rounded-md bg-primary px-2.5 py-1 text-xs font-medium text-primary-foreground hover:bg-primary/90"
+                    onClick={() => onRespond(decision.id, card.primaryAction!.id)}
                   >
-                    <X className="h-3.5 w-3.5" />
-                  </Button>
-                </div>
-              </>
-            );
-          }}
+                    {card.primaryAction.label ?? "Approve"}
+                  </button>
+                )}
+                <Button className="rounded-md" onClick={() => onReview(decision.id)}>
+                  {card.reviewLabel}
+                </Button>
+                <Button
+                  variant="ghost"
+                  size="icon"
+                  className="text-muted-foreground hover:text-foreground"
+                  aria-label="Dismiss action banner item"
+                  onClick={() => onDismiss(decision.id)}
+                >
+                  <X className="h-3.5 w-3.5" />
+                </Button>
+              </div>
+            </>
+          )}
         />
       </div>
     </section>

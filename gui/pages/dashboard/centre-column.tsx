@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { controlRoomActions } from "../../core/store";
 import type { CenterPanel } from "../../core/store/records";
-import { clamp, DragHandle, type PanelTable } from "../../core/ui";
+import { DragHandle, sizeHandle, type PanelTable } from "../../core/ui";
 import { CenterPanelView } from "./center-panel";
 import { OverviewStrip, type OverviewStripProps } from "./overview-strip";
 import { DASHBOARD_SIZES } from "./panel-links";
@@ -20,19 +20,8 @@ export interface CentreColumnProps extends Omit<OverviewStripProps, "height"> {
   artifact?: { name: string; creator?: string };
 }
 
-export function CentreColumn({
-  panels,
-  centerPanel,
-  feed,
-  chiefOfStaffName,
-  personas,
-  operating,
-  today,
-  avatarStyle,
-  nowMs,
-  artifact,
-  openPanel,
-}: CentreColumnProps) {
+export function CentreColumn({ panels, centerPanel, artifact, ...strip }: CentreColumnProps) {
+  const { personas, chiefOfStaffName, avatarStyle } = strip;
   const [stripHeight, setStripHeight] = useState<number>(DASHBOARD_SIZES.overviewStrip.initial);
   const panelScroll = useRef<HTMLDivElement>(null);
 
@@ -52,36 +41,18 @@ export function CentreColumn({
   }, []);
 
   // Both handles around the centre panel set the strip's height, each within its own bounds.
-  const stripHandle = (label: string, min: number, max: number) => ({
-    label,
-    value: stripHeight,
-    bounds: { min, max },
-    onStart: () => {
-      const start = stripHeight;
-      return (_dx: number, dy: number) => setStripHeight(clamp(start + dy, min, max));
-    },
-  });
   const sizes = DASHBOARD_SIZES.overviewStrip;
+  const stripHandle = (min: number, max: number) => sizeHandle(stripHeight, { min, max }, setStripHeight, "down");
 
   return (
     <div className="flex min-w-0 flex-1 flex-col">
-      <OverviewStrip
-        height={stripHeight}
-        feed={feed}
-        chiefOfStaffName={chiefOfStaffName}
-        personas={personas}
-        operating={operating}
-        today={today}
-        avatarStyle={avatarStyle}
-        nowMs={nowMs}
-        openPanel={openPanel}
-      />
-      <DragHandle orientation="horizontal" {...stripHandle("Resize overview", sizes.minAbove, sizes.maxAbove)} />
+      <OverviewStrip height={stripHeight} {...strip} />
+      <DragHandle orientation="horizontal" label="Resize overview" {...stripHandle(sizes.minAbove, sizes.maxAbove)} />
       {/* The centre panel keeps at least half of its column and never less than 240px. */}
       <div ref={panelScroll} className="dashboard-centre min-h-[max(240px,50%)] flex-1 basis-0" data-testid="center-panel">
         <CenterPanelView panel={centerPanel} personas={personas} table={panels} Home={HomePanel} />
       </div>
-      <DragHandle orientation="horizontal" {...stripHandle("Resize centre panel", sizes.minBelow, sizes.maxBelow)} />
+      <DragHandle orientation="horizontal" label="Resize centre panel" {...stripHandle(sizes.minBelow, sizes.maxBelow)} />
       <PromptBar personas={personas} chiefOfStaffName={chiefOfStaffName} avatarStyle={avatarStyle} artifact={artifact} onSend={send} />
     </div>
   );

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { Persona } from "../../core/store/records";
-import { agentPagePath, agentsActiveLabel, identityLine, isChiefOfStaff, joinedLine, statusLineOf, teamChart } from "./team-chart";
+import { agentPagePath, agentsActiveLabel, identityLine, joinedLine, statusLineOf, teamChart } from "./team-chart";
 
 const p = (roleCode: string, reportsTo?: string, patch: Partial<Persona> = {}): Persona => ({
   roleCode,
@@ -46,14 +46,6 @@ describe("row texts", () => {
     expect(joinedLine({ ...persona, signingKey: undefined }, Date.parse("2026-02-01T10:00:00Z"))).toBe("Joined 2h ago");
     // An unreadable time is absent, not "0s ago".
     expect(joinedLine({ ...persona, joinedAt: "soon", signingKey: undefined }, Date.parse("2026-02-01T10:00:00Z"))).toBe("Joined");
-  });
-
-  it.each([
-    [{ roleCode: "[COS]", title: "Lead" }, true],
-    [{ roleCode: "[M1]", title: "Deputy Chief of Staff" }, true],
-    [{ roleCode: "[CTO]", title: "CTO" }, false],
-  ])("isChiefOfStaff %o", (persona, chief) => {
-    expect(isChiefOfStaff(persona)).toBe(chief);
   });
 
   it("the header count and the full page's address", () => {

@@ -2,7 +2,6 @@
 // direct reports; deeper levels are not listed.
 
 import type { Persona } from "../../core/store/records";
-import { titleNamesChiefOfStaff } from "../../core/store/role-codes";
 import { formatTimeAgo } from "../../core/ui/time";
 import { labelPersonaStatus } from "../../core/ui/status";
 import { encodeUrlPart } from "../../core/url-part";
@@ -28,10 +27,6 @@ export function teamChart(personas: readonly Persona[]): ChartRow[] {
 
 export function agentsActiveLabel(count: number): string {
   return `${count} agents active`;
-}
-
-export function isChiefOfStaff(persona: Pick<Persona, "roleCode" | "title">): boolean {
-  return persona.roleCode === "[COS]" || titleNamesChiefOfStaff(persona.title);
 }
 
 export function identityLine(persona: Persona): string {

@@ -7,8 +7,9 @@ import { Link } from "react-router";
 import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
+import { isChiefOfStaff } from "../../core/store/role-codes";
 import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
-import { agentPagePath, BENCH_REASON, identityLine, isChiefOfStaff, joinedLine, statusLineOf } from "./team-chart";
+import { agentPagePath, BENCH_REASON, identityLine, joinedLine, statusLineOf } from "./team-chart";
 
 const TONE_TEXT: Record<StatusTone, string> = {
   primary: "text-primary",

@@ -1,24 +1,18 @@
 import "@testing-library/jest-dom/vitest";
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { Profiler } from "react";
 import { MemoryRouter, Route, Routes } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { getControlRoomState, setState } from "../../core/store";
 import type { Decision, TodayBrief } from "../../core/store/records";
 import { rejection } from "../../test/fake-desktop.mjs";
 import { LocationProbe } from "../../test/location-probe";
-import { settle, startStore, type StoreHarness } from "../../test/store-harness";
+import { settle, type StoreHarness } from "../../test/store-harness";
+import { storeTests } from "../../test/store-tests";
 import { TodayPage } from "./today-page";
 
 let h: StoreHarness;
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-});
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-  h.done();
-});
+const { startStore } = storeTests();
 
 const decision: Decision = {
   id: "d1",

@@ -1,19 +1,21 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, fireEvent, screen, within } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
 import sample from "../../../e2e/fixtures/sample-team.json";
-import { controlRoomActions, hydrateControlRoom, subscribeLiveUpdates } from "../../../core/store";
+import { controlRoomActions, subscribeLiveUpdates } from "../../../core/store";
+import { dashboardTests } from "../../../test/dashboard-host";
 import type { RouteAnswer } from "../../../test/fake-desktop.mjs";
-import { settle, startStore, type StoreHarness } from "../../../test/store-harness";
-import { ControlRoomDashboard } from "../control-room-dashboard";
+import { settle, type StoreHarness } from "../../../test/store-harness";
 import { DASHBOARD_PANELS } from "./index";
 
+// The panels load on demand; load their modules once here so no test waits on the first load.
+const dashboard = dashboardTests(async () => {
+  await import("./progress-panel");
+  await import("./agent-panel");
+});
 let h: StoreHarness;
 
 async function mount(overrides: Record<string, RouteAnswer> = {}) {
-  h = startStore({ ...(sample as unknown as Record<string, RouteAnswer>), ...overrides });
-  await hydrateControlRoom();
-  render(<ControlRoomDashboard panels={DASHBOARD_PANELS} />);
-  await act(settle);
+  h = await dashboard.mount({ ...(sample as unknown as Record<string, RouteAnswer>), ...overrides }, DASHBOARD_PANELS);
 }
 
 async function update(payload: Record<string, unknown>) {
@@ -22,20 +24,6 @@ async function update(payload: Record<string, unknown>) {
     await settle();
   });
 }
-
-// The panels load on demand; load their modules once here so no test waits on the first load.
-beforeAll(async () => {
-  await import("./progress-panel");
-  await import("./agent-panel");
-}, 120_000);
-
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-});
-afterEach(() => {
-  cleanup();
-  h.done();
-});
 
 const text = (id: string) => screen.getByTestId(id).textContent;
 

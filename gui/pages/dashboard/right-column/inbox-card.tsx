@@ -2,11 +2,10 @@
 // assumption with its "Accept" and "Change" answers.
 
 import { controlRoomActions, storeSelectors, useDecisions, usePersonas, useStore } from "../../../core/store";
-import { Button, formatTimeAgo, ItemsInView, rowKey } from "../../../core/ui";
-import { buildInboxAction } from "../../../core/operating/inbox-action";
-import { senderNameOf } from "../action-banner";
+import { Button, formatTimeAgo, rowKey } from "../../../core/ui";
 import { inboxTitleOf } from "../computed";
 import { useDashboardValues } from "../dashboard-context";
+import { DecisionsInView } from "../decisions-in-view";
 import { CardTitle } from "./card-title";
 
 function reviewAssumption(id: string, status: "accepted" | "changed", note = "") {
@@ -35,32 +34,26 @@ export function InboxCard({ height }: { height: number }) {
         </p>
       ) : (
         <div className="mt-1 flex flex-col gap-1">
-          <ItemsInView
-            as="ul"
+          <DecisionsInView
+            decisions={decisions}
+            personas={personas}
             gap={4}
-            count={decisions.length}
-            estimate={() => INBOX_ROW_PX}
-            keyOf={(i) => rowKey(decisions, i, "id")}
-            item={(i) => {
-              const d = decisions[i];
-              const sender = senderNameOf(d, personas);
-              const card = buildInboxAction(d, sender);
-              return (
-                <button
-                  type="button"
-                  className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary"
-                  onClick={() => openPanel({ kind: "inbox-item", id: d.id })}
-                >
-                  <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-                  <span dir="auto" className="block text-xs wrap-anywhere">
-                    {card.detail}
-                  </span>
-                  <span className="block text-[10px] text-muted-foreground">
-                    <bdi>{sender}</bdi> · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
-                  </span>
-                </button>
-              );
-            }}
+            estimate={INBOX_ROW_PX}
+            item={(d, sender, card) => (
+              <button
+                type="button"
+                className="w-full rounded border border-border/60 px-2 py-1.5 text-left hover:bg-secondary"
+                onClick={() => openPanel({ kind: "inbox-item", id: d.id })}
+              >
+                <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
+                <span dir="auto" className="block text-xs wrap-anywhere">
+                  {card.detail}
+                </span>
+                <span className="block text-[10px] text-muted-foreground">
+                  <bdi>{sender}</bdi> · {d.filedAt ? formatTimeAgo(d.filedAt, nowMs) : ""}
+                </span>
+              </button>
+            )}
           />
           {assumptions.length > 0 && (
             <ul className="flex flex-col gap-1">

@@ -2,7 +2,7 @@
 // with handles between the first three.
 
 import { useState } from "react";
-import { clamp, DragHandle, ViewBoundary } from "../../../core/ui";
+import { DragHandle, sizeHandle, ViewBoundary } from "../../../core/ui";
 import { DASHBOARD_SIZES } from "../panel-links";
 import { DeliverablesCard } from "./deliverables-card";
 import { InboxCard } from "./inbox-card";
@@ -10,26 +10,19 @@ import { LiveFeedCard } from "./live-feed-card";
 import { TaskProgressCard } from "./task-progress-card";
 
 export function RightColumn({ width }: { width: number }) {
-  const [inboxHeight, setInboxHeight] = useState<number>(DASHBOARD_SIZES.inbox.initial);
-  const [feedHeight, setFeedHeight] = useState<number>(DASHBOARD_SIZES.liveFeed.initial);
-  // A handle that sets a card's height within its bounds (dragging down makes it taller).
-  const heightHandle = (label: string, start: number, set: (height: number) => void, bounds: { min: number; max: number }) => ({
-    label,
-    value: start,
-    bounds,
-    onStart: () => (_dx: number, dy: number) => set(clamp(start + dy, bounds.min, bounds.max)),
-  });
-
+  const { inbox, liveFeed } = DASHBOARD_SIZES;
+  const [inboxHeight, setInboxHeight] = useState<number>(inbox.initial);
+  const [feedHeight, setFeedHeight] = useState<number>(liveFeed.initial);
   return (
     <aside aria-label="Right column" className="flex min-h-0 shrink-0 flex-col border-l border-border" style={{ width }}>
       <ViewBoundary name="inbox card">
         <InboxCard height={inboxHeight} />
       </ViewBoundary>
-      <DragHandle orientation="horizontal" {...heightHandle("Resize inbox", inboxHeight, setInboxHeight, DASHBOARD_SIZES.inbox)} />
+      <DragHandle orientation="horizontal" label="Resize inbox" {...sizeHandle(inboxHeight, inbox, setInboxHeight, "down")} />
       <ViewBoundary name="live feed card">
         <LiveFeedCard height={feedHeight} />
       </ViewBoundary>
-      <DragHandle orientation="horizontal" {...heightHandle("Resize live feed", feedHeight, setFeedHeight, DASHBOARD_SIZES.liveFeed)} />
+      <DragHandle orientation="horizontal" label="Resize live feed" {...sizeHandle(feedHeight, liveFeed, setFeedHeight, "down")} />
       <div className="min-h-0 flex-1 overflow-y-auto px-3 py-2">
         <ViewBoundary name="task progress card">
           <TaskProgressCard />

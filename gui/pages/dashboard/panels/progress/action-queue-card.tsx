@@ -1,10 +1,9 @@
 // "<owner> action queue": the decisions and assumptions waiting on the owner.
 
-import { ItemsInView, rowKey } from "../../../../core/ui";
+import { rowKey } from "../../../../core/ui";
 import type { Persona } from "../../../../core/store/records";
-import { buildInboxAction } from "../../../../core/operating/inbox-action";
-import { senderNameOf } from "../../action-banner";
 import { useDashboardValues } from "../../dashboard-context";
+import { DecisionsInView } from "../../decisions-in-view";
 import { SectionTitle } from "../home/section-title";
 import { ownerQueueCount } from "../progress-lines";
 
@@ -21,31 +20,26 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
       <SectionTitle count={`${queue} waiting`}>
         <bdi>{ownerLabel}</bdi> action queue
       </SectionTitle>
-      <ItemsInView
-        as="ul"
+      <DecisionsInView
+        decisions={openDecisions}
+        personas={personas}
         gap={6}
-        count={openDecisions.length}
-        estimate={() => QUEUE_ROW_PX}
-        keyOf={(i) => rowKey(openDecisions, i, "id")}
-        item={(i) => {
-          const decision = openDecisions[i];
-          const card = buildInboxAction(decision, senderNameOf(decision, personas));
-          return (
-            <button
-              type="button"
-              className="w-full rounded-md border border-primary/30 bg-primary/5 px-3 py-2 text-left hover:bg-primary/10"
-              onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}
-            >
-              <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-              <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]">
-                <bdi>{card.detail}</bdi>
-              </span>
-              <span className="mt-0.5 block text-[10px] text-muted-foreground">
-                <bdi>{senderNameOf(decision, personas)}</bdi> · needs review
-              </span>
-            </button>
-          );
-        }}
+        estimate={QUEUE_ROW_PX}
+        item={(decision, sender, card) => (
+          <button
+            type="button"
+            className="w-full rounded-md border border-primary/30 bg-primary/5 px-3 py-2 text-left hover:bg-primary/10"
+            onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}
+          >
+            <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
+            <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]">
+              <bdi>{card.detail}</bdi>
+            </span>
+            <span className="mt-0.5 block text-[10px] text-muted-foreground">
+              <bdi>{sender}</bdi> · needs review
+            </span>
+          </button>
+        )}
       />
       {pendingAssumptions.length > 0 && (
         <ul className="mt-1.5 flex flex-col gap-1.5">
