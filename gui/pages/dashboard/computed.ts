@@ -110,11 +110,24 @@ export function lastSegment(path: string | undefined): string | undefined {
     .at(-1);
 }
 
+/** The shipped tasks of each role code, in the list's order. */
+function shippedTasksByAssignee(tasks: readonly Task[]): Map<string | undefined, Task[]> {
+  const byCode = new Map<string | undefined, Task[]>();
+  for (const task of tasks) {
+    if (!isTaskShipped(task)) continue;
+    const own = byCode.get(task.assignedTo);
+    if (own) own.push(task);
+    else byCode.set(task.assignedTo, [task]);
+  }
+  return byCode;
+}
+
+/** The shipped tasks as deliverables: persona by persona, each persona's in the task list's order. */
 export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {
   const list: Deliverable[] = [];
+  const shipped = shippedTasksByAssignee(tasks);
   for (const persona of personas) {
-    for (const task of tasks) {
-      if (task.assignedTo !== persona.roleCode || !isTaskShipped(task)) continue;
+    for (const task of shipped.get(persona.roleCode) ?? []) {
       const when = task.shippedAt || task.startedAt || persona.joinedAt;
       list.push({
         name: lastSegment(task.inflightPath) ?? task.summary ?? "",
