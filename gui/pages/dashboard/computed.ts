@@ -7,6 +7,7 @@ import {
   channelMessageAsLive,
   classifyArtifactKind,
   dedupeMessages,
+  type FeedSender,
   isNotableChannelMessage,
   isProtocolNoise,
   matchesPeerFilter,
@@ -34,12 +35,12 @@ export function buildDashboardFeed(
   channel: readonly ChannelMessage[],
   liveMessages: readonly LiveMessage[],
   operating: Pick<OperatingModel, "operatingCommunication">,
-  personas: readonly Persona[],
+  senders: readonly FeedSender[],
 ): LiveMessage[] {
   const keep = (m: LiveMessage) => !isProtocolNoise(m);
   const channelRecords = channel
     .filter(isNotableChannelMessage)
-    .map((m) => channelMessageAsLive(m, personas))
+    .map((m) => channelMessageAsLive(m, senders))
     .filter(keep);
   const communication = operating.operatingCommunication.filter(keep);
   const peerOnly = communication.length > 0;
