@@ -196,7 +196,9 @@ describe("a pushed update as the page takes it", () => {
     const present = mergePushedUpdate(createInitialState(FIXED_NOW), update([0, 1]), FIXED_NOW);
     expect(mergePushedUpdate(present, update([0, 1]), FIXED_NOW + 60_000)).toBe(present);
     const grown = mergePushedUpdate(present, update([0, 1, 2]), FIXED_NOW + 60_000);
-    expect(grown.personas.map((p) => p.joinedAt)).toEqual([FIXED_NOW, FIXED_NOW, FIXED_NOW + 60_000].map((ms) => new Date(ms).toISOString()));
+    expect(grown.personas.map((p) => p.joinedAt)).toEqual(
+      [FIXED_NOW, FIXED_NOW, FIXED_NOW + 60_000].map((ms) => new Date(ms).toISOString()),
+    );
   });
 
   it("leaves the state itself when the update repeats, and keeps a changed model's unchanged parts", () => {

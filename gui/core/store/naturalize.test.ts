@@ -50,7 +50,11 @@ describe("naturalisation", () => {
     // Blank texts do not count towards the limit: a text after 130 blanks is still offered.
     const blanks = Array.from({ length: 130 }, (_, i) => ({ id: `b${i}`, summary: " " }));
     const late = { ...getControlRoomState(), tasks: [...blanks, { id: "late", summary: "late", assignedTo: "[A]" }] };
-    expect(collectNaturalTextItems(late).slice(0, 2).map((item) => [item.id, item.speaker])).toEqual([
+    expect(
+      collectNaturalTextItems(late)
+        .slice(0, 2)
+        .map((item) => [item.id, item.speaker]),
+    ).toEqual([
       ["task:late:summary", "Ada"],
       ["persona:[A]:currentTask", "Ada"],
     ]);

@@ -2,13 +2,7 @@
 // channel messages, without chatter, once each; then one lane of it, newest first.
 
 import type { ChannelMessage, LiveMessage } from "../../core/store/records";
-import {
-  channelMessageAsLive,
-  dedupeMessages,
-  type FeedSender,
-  isNotableChannelMessage,
-  matchesPeerFilter,
-} from "../../core/tables/feeds";
+import { channelMessageAsLive, dedupeMessages, type FeedSender, isNotableChannelMessage, matchesPeerFilter } from "../../core/tables/feeds";
 import { classifyLiveLane, isLiveProtocolNoise, type FeedItem, type LiveLaneId } from "./live-lanes";
 
 export interface LiveFeedInput {

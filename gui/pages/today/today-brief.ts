@@ -56,8 +56,8 @@ const byNameOf = new WeakMap<readonly Persona[], ReadonlyMap<string, Persona>>()
 
 /** The first persona of each name and of each name's first word. */
 function personasByName(personas: readonly Persona[]): ReadonlyMap<string, Persona> {
-  let byName = byNameOf.get(personas);
-  if (byName) return byName;
+  const known = byNameOf.get(personas);
+  if (known) return known;
   const names = new Map<string, Persona>();
   for (const p of personas) {
     for (const name of [p.name, p.name.trim().split(/\s+/)[0]]) if (!names.has(name)) names.set(name, p);
