@@ -45,7 +45,7 @@ export function composeMessage(prompt: string, attachments: readonly Attachment[
 
 export type Recipient = { kind: "team" } | { kind: "persona"; roleCode: string };
 
-/** The team's names in lower case, full and first: the first persona of each, and the names longest first. */
+/** The team's names in lower case, full and first: the first persona of each, and how long the names are. */
 interface TeamNames {
   byName: ReadonlyMap<string, Persona>;
   /** The names' lengths, longest first. */
