@@ -133,6 +133,10 @@ describe("isFillerLine", () => {
     ["Known from supplied context output: artifacts/plan.md", true],
     ["Deliverable now. Output: artifacts/x.md", true],
     ["Next action: ship the deck", false],
+    // Up to three openings are taken off, each ending in a colon.
+    ["Ada: Handoff: Status: not yet known", true],
+    ["Ada: Bo: Cy: Di: not yet known", false],
+    ["Ada:Status: not yet known", false],
     ["Shipped the launch plan", false],
     ["", false],
   ])("%j → %s", (text, filler) => {

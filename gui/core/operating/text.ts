@@ -217,10 +217,14 @@ export function isFillerLine(text: string | undefined | null): boolean {
   let line = collapse((text ?? "").replace(/[\u201C\u201D]/g, '"').replace(/\*\*/g, "")).toLowerCase();
   for (let step = 0; step < 3; step++) {
     if (isFillerStep(line)) return true;
-    line = line
+    // Every opening taken off ends in a colon: a line without one (most of a feed) is as it was.
+    if (!line.includes(":")) return false;
+    const rest = line
       .replace(/^i handed this to [^:]*:\s*/, "")
       .replace(/^(?:handoff|receipt):\s*/, "")
       .replace(/^[^:]{1,80}:\s+/, "");
+    if (rest === line) return false;
+    line = rest;
   }
   return isFillerStep(line);
 }

@@ -3,6 +3,7 @@
 
 import { useMemo } from "react";
 import type { OperatingModel } from "../operating/types";
+import { feedSenders } from "../tables/feeds";
 import type { JdVersion, TodayBrief } from "./records";
 import {
   auditFor,
@@ -14,6 +15,7 @@ import {
   tasksFor,
   type ChannelFilter,
 } from "./selectors";
+import { sharedSelector } from "./shared-selector";
 import { useStore } from "./store";
 
 export const useOwnerName = () => useStore(sel.ownerName);
@@ -35,6 +37,11 @@ export const useSettings = () => useStore(sel.settings);
 export const useSkills = () => useStore(sel.skills);
 export const useSkillAssignments = () => useStore(sel.skillAssignments);
 export const useLiveMessages = () => useStore(sel.liveMessages);
+
+// The feeds' senders: the same list while the team's role codes, titles and harnesses are
+// unchanged, so that a persona's new status does not build a feed again.
+const feedSendersOf = sharedSelector((s) => feedSenders(s.personas));
+export const useFeedSenders = () => useStore(feedSendersOf);
 
 // One part of the operating model or of today's brief. Each pushed update rebuilds both, and
 // parts a view does not show (the team's check-in times, the last action's time) move with

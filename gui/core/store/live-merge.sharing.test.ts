@@ -191,6 +191,17 @@ describe("a pushed update as the page takes it", () => {
     expect(kept(settled.today.runningNow, inserted.today.runningNow)).toEqual([0, 1, -1, 2, 3]);
   });
 
+  it("leaves the state itself when the update repeats a minute later: an agent without a time of its own keeps the time it was first seen", () => {
+    const agent = (i: number) => ({ agent_id: `a${i}`, name: `Agent ${i}`, title: `Engineer [E${i}]`, operating_state: "active" });
+    const update = (ids: number[]) => ({ type: "update", acpStatus: { quorvant: { agents: ids.map(agent) } }, personas: [] });
+    const present = mergePushedUpdate(createInitialState(FIXED_NOW), update([0, 1]), FIXED_NOW);
+    expect(mergePushedUpdate(present, update([0, 1]), FIXED_NOW + 60_000)).toBe(present);
+    const grown = mergePushedUpdate(present, update([0, 1, 2]), FIXED_NOW + 60_000);
+    expect(grown.personas.map((p) => p.joinedAt)).toEqual(
+      [FIXED_NOW, FIXED_NOW, FIXED_NOW + 60_000].map((ms) => new Date(ms).toISOString()),
+    );
+  });
+
   it("leaves the state itself when the update repeats, and keeps a changed model's unchanged parts", () => {
     const { acpStatus, ...lists } = fixture.input as unknown as Record<string, unknown>;
     const update = { type: "update", ...lists, acpStatus };

@@ -74,6 +74,7 @@ export function mergeUpdate(state: ControlRoomState, payload: Record<string, unk
     isList(payload.personas) ? normalizePersonas(readPersonas(payload.personas)) : state.personas,
     isList(payload.tasks) ? readTasks(payload.tasks) : state.tasks,
     nowMs,
+    state.personas,
   );
   const personas = normalizePersonas(merged.personas);
   const metaTaken = isRecord(payload.sessionMeta);

@@ -47,6 +47,17 @@ describe("naturalisation", () => {
     });
     const many = { ...getControlRoomState(), tasks: Array.from({ length: 300 }, (_, i) => ({ id: `t${i}`, summary: "x" })) };
     expect(collectNaturalTextItems(many)).toHaveLength(120);
+    // Blank texts do not count towards the limit: a text after 130 blanks is still offered.
+    const blanks = Array.from({ length: 130 }, (_, i) => ({ id: `b${i}`, summary: " " }));
+    const late = { ...getControlRoomState(), tasks: [...blanks, { id: "late", summary: "late", assignedTo: "[A]" }] };
+    expect(
+      collectNaturalTextItems(late)
+        .slice(0, 2)
+        .map((item) => [item.id, item.speaker]),
+    ).toEqual([
+      ["task:late:summary", "Ada"],
+      ["persona:[A]:currentTask", "Ada"],
+    ]);
   });
 
   it("applies a reply by id, and sends nothing again while the texts are unchanged", async () => {

@@ -28,7 +28,30 @@ interface Section {
   items: (state: ControlRoomState) => ItemInput[];
 }
 
-const personaNameIn = (state: ControlRoomState) => (code: string | undefined) => state.personas.find((p) => p.roleCode === code)?.name;
+/** The name of the first persona of each role code, looked up by code. */
+function personaNameIn(state: ControlRoomState): (code: string | undefined) => string | undefined {
+  const names = new Map<string | undefined, string>();
+  for (const p of state.personas) if (!names.has(p.roleCode)) names.set(p.roleCode, p.name);
+  return (code) => names.get(code);
+}
+
+const hasText = (item: ItemInput) => typeof item.text === "string" && item.text.trim() !== "";
+
+/**
+ * The items `make` builds from a list's entries (none for an entry it gives nothing), up to
+ * the one that makes NATURAL_ITEM_LIMIT with text: past it no item of the list is offered.
+ */
+function itemsUpToLimit<T>(list: readonly T[], make: (entry: T) => ItemInput | undefined): ItemInput[] {
+  const items: ItemInput[] = [];
+  let withText = 0;
+  for (const entry of list) {
+    const item = make(entry);
+    if (!item) continue;
+    items.push(item);
+    if (hasText(item) && ++withText === NATURAL_ITEM_LIMIT) break;
+  }
+  return items;
+}
 
 // In the order the texts are offered.
 const SECTIONS: readonly Section[] = [
@@ -36,7 +59,7 @@ const SECTIONS: readonly Section[] = [
     parts: (s) => [s.tasks, s.personas],
     items: (s) => {
       const personaName = personaNameIn(s);
-      return s.tasks.map((t) => ({
+      return itemsUpToLimit(s.tasks, (t) => ({
         id: `task:${t.id}:summary`,
         kind: "task_summary",
         speaker: personaName(t.assignedTo),
@@ -70,35 +93,31 @@ const SECTIONS: readonly Section[] = [
   {
     parts: (s) => [s.personas],
     items: (s) =>
-      s.personas.flatMap((p) =>
+      itemsUpToLimit(s.personas, (p) =>
         p.currentTask?.summary
-          ? [
-              {
-                id: `persona:${p.roleCode}:currentTask`,
-                kind: "agent_current_task",
-                speaker: p.name,
-                text: p.currentTask.summary,
-                context: `status=${p.status}`,
-              },
-            ]
-          : [],
+          ? {
+              id: `persona:${p.roleCode}:currentTask`,
+              kind: "agent_current_task",
+              speaker: p.name,
+              text: p.currentTask.summary,
+              context: `status=${p.status}`,
+            }
+          : undefined,
       ),
   },
   {
     parts: (s) => [s.liveAgentStatuses],
     items: (s) =>
-      s.liveAgentStatuses.flatMap((l) =>
+      itemsUpToLimit(s.liveAgentStatuses, (l) =>
         l.currentTask && l.currentTask.trim()
-          ? [
-              {
-                id: `liveStatus:${l.agentId}:currentTask`,
-                kind: "team_status_current_task",
-                speaker: l.name,
-                text: l.currentTask,
-                context: `${l.role} \u00b7 ${l.status}`,
-              },
-            ]
-          : [],
+          ? {
+              id: `liveStatus:${l.agentId}:currentTask`,
+              kind: "team_status_current_task",
+              speaker: l.name,
+              text: l.currentTask,
+              context: `${l.role} \u00b7 ${l.status}`,
+            }
+          : undefined,
       ),
   },
   {
@@ -203,8 +222,8 @@ const SECTIONS: readonly Section[] = [
 function offered(raw: readonly ItemInput[]): NaturalTextItem[] {
   const items: NaturalTextItem[] = [];
   for (const item of raw) {
-    if (typeof item.text !== "string" || item.text.trim() === "") continue;
-    const out: NaturalTextItem = { id: item.id, kind: item.kind, text: item.text };
+    if (!hasText(item)) continue;
+    const out: NaturalTextItem = { id: item.id, kind: item.kind, text: item.text as string };
     if (item.speaker) out.speaker = item.speaker;
     if (item.context) out.context = item.context;
     items.push(out);

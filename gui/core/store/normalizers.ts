@@ -80,10 +80,11 @@ function agentFacts(agents: readonly AcpAgent[], codes: readonly string[], taskB
   return { codes, taskById, chiefIndex, chiefCode: chiefIndex >= 0 ? codes[chiefIndex] : undefined };
 }
 
-/** An agent's own time, when it has one (else its persona takes the present time). */
+/** An agent's own time, when it has one. */
 const agentTime = (agent: AcpAgent) => agent.last_wake_at || agent.last_heartbeat_at || agent.updated_at;
 
-function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number): Persona {
+/** The agent's persona; without a time of its own it joined when `known` did, else now. */
+function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, nowMs: number, known?: Persona): Persona {
   const name = agent.name ?? "";
   const persona: Persona = {
     roleCode: facts.codes[index],
@@ -92,7 +93,7 @@ function personaFromAgent(agent: AcpAgent, index: number, facts: AgentFacts, now
     initial: name.charAt(0).toUpperCase(),
     harness: harnessFromFramework(agent.framework),
     namedByZelk: false,
-    joinedAt: agentTime(agent) || isoAt(nowMs),
+    joinedAt: agentTime(agent) || known?.joinedAt || isoAt(nowMs),
     activeJdHash: "0x0",
     health: 100,
     healthSparkline: [100, 100, 100, 100, 100],
@@ -185,13 +186,15 @@ function lastByKey<T, K>(items: readonly T[], key: (item: T) => K): Map<K, T> {
 
 /**
  * The protocol's team (of the status as read) laid over the stored one: each agent's persona
- * and each protocol task over the stored one of its key.
+ * and each protocol task over the stored one of its key. An agent without a time of its own
+ * keeps the time its persona was first seen, of `seen` (the team as it stood before).
  */
 export function mergeAcpIntoTeam(
   acp: AcpStatus | null | undefined,
   personas: Persona[],
   tasks: Task[],
   nowMs: number = Date.now(),
+  seen: readonly Persona[] = [],
 ): { personas: Persona[]; tasks: Task[] } {
   const agents = agentsOf(acp);
   const protocolTasks = protocolTasksOf(acp);
@@ -200,7 +203,10 @@ export function mergeAcpIntoTeam(
   if (agents.length > 0) {
     const facts = agentFacts(agents, codes, firstTaskById(protocolTasks));
     const given = personasByCode(personas);
-    outPersonas = agents.map((agent, i) => mergedPersona(personaFromAgent(agent, i, facts, nowMs), given.get(codes[i])));
+    const known = personasByCode(seen);
+    outPersonas = agents.map((agent, i) =>
+      mergedPersona(personaFromAgent(agent, i, facts, nowMs, known.get(codes[i])), given.get(codes[i])),
+    );
   }
   let outTasks = tasks;
   if (protocolTasks.length > 0) {

@@ -91,11 +91,16 @@ export function rewriteFinishedLine(
   return `I'm done with ${title}. @${found[2]},${rest.slice(found[0].length)}`;
 }
 
+/** What a feed item tells of its sender, of the persona of its role code. */
+export type FeedSender = Pick<Persona, "roleCode" | "title" | "harness">;
+
+/** The team as the feeds name its senders (a persona's status, which moves far more often, aside). */
+export function feedSenders(personas: readonly Persona[]): FeedSender[] {
+  return personas.map(({ roleCode, title, harness }) => ({ roleCode, title, harness }));
+}
+
 /** A channel message as a feed item: the sender's title and harness from the team, "System" for "[??]". */
-export function channelMessageAsLive(
-  message: ChannelMessage,
-  personas: readonly Pick<Persona, "roleCode" | "title" | "harness">[],
-): LiveMessage {
+export function channelMessageAsLive(message: ChannelMessage, personas: readonly FeedSender[]): LiveMessage {
   const sender = personas.find((p) => p.roleCode === message.fromRoleCode);
   return {
     id: message.id,

@@ -7,6 +7,7 @@ import {
   channelMessageAsLive,
   classifyArtifactKind,
   dedupeMessages,
+  type FeedSender,
   isNotableChannelMessage,
   isProtocolNoise,
   matchesPeerFilter,
@@ -34,12 +35,12 @@ export function buildDashboardFeed(
   channel: readonly ChannelMessage[],
   liveMessages: readonly LiveMessage[],
   operating: Pick<OperatingModel, "operatingCommunication">,
-  personas: readonly Persona[],
+  senders: readonly FeedSender[],
 ): LiveMessage[] {
   const keep = (m: LiveMessage) => !isProtocolNoise(m);
   const channelRecords = channel
     .filter(isNotableChannelMessage)
-    .map((m) => channelMessageAsLive(m, personas))
+    .map((m) => channelMessageAsLive(m, senders))
     .filter(keep);
   const communication = operating.operatingCommunication.filter(keep);
   const peerOnly = communication.length > 0;
@@ -110,11 +111,24 @@ export function lastSegment(path: string | undefined): string | undefined {
     .at(-1);
 }
 
+/** The shipped tasks of each role code, in the list's order. */
+function shippedTasksByAssignee(tasks: readonly Task[]): Map<string | undefined, Task[]> {
+  const byCode = new Map<string | undefined, Task[]>();
+  for (const task of tasks) {
+    if (!isTaskShipped(task)) continue;
+    const own = byCode.get(task.assignedTo);
+    if (own) own.push(task);
+    else byCode.set(task.assignedTo, [task]);
+  }
+  return byCode;
+}
+
+/** The shipped tasks as deliverables: persona by persona, each persona's in the task list's order. */
 export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {
   const list: Deliverable[] = [];
+  const shipped = shippedTasksByAssignee(tasks);
   for (const persona of personas) {
-    for (const task of tasks) {
-      if (task.assignedTo !== persona.roleCode || !isTaskShipped(task)) continue;
+    for (const task of shipped.get(persona.roleCode) ?? []) {
       const when = task.shippedAt || task.startedAt || persona.joinedAt;
       list.push({
         name: lastSegment(task.inflightPath) ?? task.summary ?? "",

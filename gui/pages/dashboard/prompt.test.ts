@@ -1,7 +1,15 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { Persona } from "../../core/store/records";
-import { chooseRecipient, composeMessage, formatAttachmentSize, placeholderOf, splitMentions, targetLabelOf } from "./prompt";
+import {
+  chooseRecipient,
+  composeMessage,
+  formatAttachmentSize,
+  personaByFirstOrFullNameAnyCase,
+  placeholderOf,
+  splitMentions,
+  targetLabelOf,
+} from "./prompt";
 
 const personas: Persona[] = [
   { roleCode: "[COS]", name: "Mirel" },
@@ -61,5 +69,35 @@ describe("prompt bar", () => {
       { text: "@Cy Vance", mention: true },
       { text: " done", mention: false },
     ]);
+  });
+
+  it("takes the longest name that ends at a word's end, and the first persona of a name", () => {
+    const team: Persona[] = [
+      { roleCode: "[A]", name: " Cy " },
+      { roleCode: "[B]", name: "Cy Vance" },
+      { roleCode: "[C]", name: "" },
+      { roleCode: "[D]", name: "CY VANCE" },
+    ];
+    expect(splitMentions("@cy vancey and @Cy Vance.", team)).toEqual([
+      { text: "@cy", mention: true },
+      { text: " vancey and ", mention: false },
+      { text: "@Cy Vance", mention: true },
+      { text: ".", mention: false },
+    ]);
+    expect(["cy", "CY VANCE", "vance", " "].map((name) => personaByFirstOrFullNameAnyCase(team, name)?.roleCode)).toEqual([
+      "[A]",
+      "[B]",
+      undefined,
+      undefined,
+    ]);
+  });
+
+  it("reads a new list of personas afresh", () => {
+    const team: Persona[] = [{ roleCode: "[A]", name: "Ada" }];
+    expect(personaByFirstOrFullNameAnyCase(team, "ada")?.roleCode).toBe("[A]");
+    const renamed: Persona[] = [{ roleCode: "[A]", name: "Bo" }];
+    expect(personaByFirstOrFullNameAnyCase(renamed, "ada")).toBeUndefined();
+    expect(splitMentions("@Bo @Ada", renamed).filter((part) => part.mention)).toEqual([{ text: "@Bo", mention: true }]);
+    expect(personaByFirstOrFullNameAnyCase(team, "ada")?.roleCode).toBe("[A]");
   });
 });

@@ -45,14 +45,37 @@ export function composeMessage(prompt: string, attachments: readonly Attachment[
 
 export type Recipient = { kind: "team" } | { kind: "persona"; roleCode: string };
 
+/** The team's names in lower case, full and first: the first persona of each, and how long the names are. */
+interface TeamNames {
+  byName: ReadonlyMap<string, Persona>;
+  /** The names' lengths, longest first. */
+  lengths: readonly number[];
+}
+
+// Built once per list of personas: the list is the same object for as long as the team is
+// unchanged, and every line of a feed or a list asks of it.
+const namesOfTeam = new WeakMap<readonly Persona[], TeamNames>();
+
+function teamNames(personas: readonly Persona[]): TeamNames {
+  let names = namesOfTeam.get(personas);
+  if (names) return names;
+  const byName = new Map<string, Persona>();
+  for (const p of personas) {
+    const full = p.name.trim().toLowerCase();
+    for (const name of [full, full.split(/\s+/)[0]]) if (!byName.has(name)) byName.set(name, p);
+  }
+  byName.delete("");
+  const lengths = [...new Set([...byName.keys()].map((name) => name.length))].sort((a, b) => b - a);
+  names = { byName, lengths };
+  namesOfTeam.set(personas, names);
+  return names;
+}
+
 /** The persona whose full name or first name is this name (any case). */
 export function personaByFirstOrFullNameAnyCase(personas: readonly Persona[], name: string): Persona | undefined {
   const wanted = name.trim().toLowerCase();
   if (!wanted) return undefined;
-  return personas.find((p) => {
-    const full = p.name.trim().toLowerCase();
-    return full === wanted || full.split(/\s+/)[0] === wanted;
-  });
+  return teamNames(personas).byName.get(wanted);
 }
 
 /** With an artifact open the message goes to its creator, never to the whole team. */
@@ -77,26 +100,20 @@ export interface TextPart {
 
 /** Splits a line into plain text and "@<name>" mentions of known persona names (full or first). */
 export function splitMentions(text: string, personas: readonly Persona[]): TextPart[] {
-  const names = new Set<string>();
-  for (const p of personas) {
-    const full = p.name.trim();
-    if (!full) continue;
-    names.add(full.toLowerCase());
-    names.add(full.split(/\s+/)[0].toLowerCase());
-  }
-  const sorted = [...names].sort((a, b) => b.length - a.length);
+  const { byName, lengths } = teamNames(personas);
   const parts: TextPart[] = [];
   let plain = "";
   let i = 0;
   while (i < text.length) {
     if (text[i] === "@") {
       const rest = text.slice(i + 1).toLowerCase();
-      const name = sorted.find((n) => rest.startsWith(n) && !/[\p{L}\p{N}_]/u.test(rest.charAt(n.length)));
-      if (name) {
+      // The longest name the rest starts with, as a whole word.
+      const length = lengths.find((n) => byName.has(rest.slice(0, n)) && !/[\p{L}\p{N}_]/u.test(rest.charAt(n)));
+      if (length !== undefined) {
         if (plain) parts.push({ text: plain, mention: false });
         plain = "";
-        parts.push({ text: text.slice(i, i + 1 + name.length), mention: true });
-        i += 1 + name.length;
+        parts.push({ text: text.slice(i, i + 1 + length), mention: true });
+        i += 1 + length;
         continue;
       }
     }

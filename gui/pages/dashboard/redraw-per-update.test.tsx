@@ -136,6 +136,19 @@ describe("the dashboard per pushed update", () => {
     expect(feedBuilds).not.toHaveBeenCalled();
   });
 
+  it("keeps the feed it built when only an agent's state changes", async () => {
+    await push(reading());
+    await mountCountingCommits();
+    const before = getControlRoomState();
+    const feedBuilds = vi.spyOn(computed, "buildDashboardFeed");
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].operating_state = "blocked")));
+    expect(getControlRoomState().personas).not.toBe(before.personas);
+    expect(feedBuilds).not.toHaveBeenCalled();
+    // A sender's harness is what a feed item tells of it: a new one builds the feed again.
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].framework = "gemini")));
+    expect(feedBuilds).toHaveBeenCalledTimes(1);
+  });
+
   it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {
     vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
     try {

@@ -11,6 +11,7 @@ import {
   useAudit,
   useCenterPanel,
   useChannel,
+  useFeedSenders,
   useLiveMessages,
   useOperatingPart,
   useOwnerAvatarStyle,
@@ -57,6 +58,7 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const proofSignals = useOperatingPart("proofSignals");
   const operatingLanes = useOperatingPart("operatingLanes");
   const personas = usePersonas();
+  const senders = useFeedSenders();
   const tasks = useTasks();
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
@@ -81,8 +83,8 @@ export function useDashboardState(dismissedDecisionIds: ReadonlySet<string>) {
   const today = useMemo(() => ({ runningNow, shippedToday, counts }), [runningNow, shippedToday, counts]);
   const operating = useMemo(() => ({ contextNarrative, proofSignals, operatingLanes }), [contextNarrative, proofSignals, operatingLanes]);
   const dashboardFeed = useMemo(
-    () => buildDashboardFeed(channel, liveMessages, { operatingCommunication }, personas),
-    [channel, liveMessages, operatingCommunication, personas],
+    () => buildDashboardFeed(channel, liveMessages, { operatingCommunication }, senders),
+    [channel, liveMessages, operatingCommunication, senders],
   );
   const taskRows = useMemo(() => buildTaskRows(tasks, personas), [tasks, personas]);
   const taskProgress = useMemo(() => buildTaskProgress(taskRows), [taskRows]);

@@ -15,7 +15,7 @@ const live = (id: string, minute: number, patch: Partial<LiveMessage> = {}): Liv
   ...patch,
 });
 const feed = (input: Partial<Parameters<typeof buildLiveFeed>[0]>) =>
-  buildLiveFeed({ channel: [], liveMessages: [], operatingCommunication: [], personas, ...input });
+  buildLiveFeed({ channel: [], liveMessages: [], operatingCommunication: [], senders: personas, ...input });
 
 describe("buildLiveFeed", () => {
   it("shows the same text from one sender once, at the later time, and drops the Colonel", () => {

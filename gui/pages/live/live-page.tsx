@@ -6,6 +6,7 @@ import {
   sharedSelector,
   storeSelectors,
   useChannel,
+  useFeedSenders,
   useLiveMessages,
   useOperatingPart,
   useOwnerAvatarStyle,
@@ -38,6 +39,7 @@ function scrollToTop(element: HTMLElement | null) {
 
 export function LivePage() {
   const personas = usePersonas();
+  const senders = useFeedSenders();
   const avatarStyle = useOwnerAvatarStyle();
   const liveMessages = useLiveMessages();
   const channel = useChannel("all");
@@ -50,8 +52,8 @@ export function LivePage() {
   const feedRef = useRef<HTMLDivElement>(null);
 
   const feed = useMemo(
-    () => buildLiveFeed({ channel, liveMessages, operatingCommunication, personas }),
-    [channel, liveMessages, operatingCommunication, personas],
+    () => buildLiveFeed({ channel, liveMessages, operatingCommunication, senders }),
+    [channel, liveMessages, operatingCommunication, senders],
   );
   const shown = useMemo(() => laneItems(feed, lane), [feed, lane]);
   const mentionNames = useMemo(() => mentionNamesOf(personas), [personas]);

@@ -24,6 +24,8 @@ describe("buildTeamStatusRows", () => {
         { agentId: "agent_1", name: "Cy", role: "CTO", framework: "Codex", currentTask: "Wire the API" },
         { agentId: "agent_2", name: "Someone", role: "Designer" },
         { agentId: "agent_3", name: "Ghost" },
+        // The first persona that is the agent by any of the three: Cy by title comes before Priya by code.
+        { agentId: "[DES]", role: "CTO" },
       ],
       personas,
     );
@@ -32,6 +34,7 @@ describe("buildTeamStatusRows", () => {
       ["Cy", "CTO", "Codex", true, "Wire the API"],
       ["Someone", "Designer", "Gemini", false, "Ready when needed"],
       ["Ghost", "", "", false, "Ready when needed"],
+      ["Cy", "CTO", "ChatGPT", false, "Ready when needed"],
     ]);
   });
 

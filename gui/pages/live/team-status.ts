@@ -14,20 +14,39 @@ export interface TeamStatusRow {
   currentTask?: string;
 }
 
-function personaOf(status: LiveAgentStatus, personas: readonly Persona[]): Persona | undefined {
-  return personas.find(
-    (p) =>
-      (status.agentId !== undefined && p.roleCode === status.agentId) ||
-      (status.name !== undefined && p.name === status.name) ||
-      (status.role !== undefined && p.title === status.role),
-  );
+/** The index of the first persona of each value of a member. */
+function firstIndexBy(personas: readonly Persona[], member: (persona: Persona) => string | undefined): Map<string | undefined, number> {
+  const first = new Map<string | undefined, number>();
+  personas.forEach((persona, index) => {
+    const value = member(persona);
+    if (!first.has(value)) first.set(value, index);
+  });
+  return first;
+}
+
+/** The first persona that is a status's agent by role code, by name or by title, looked up by each. */
+function personaFinder(personas: readonly Persona[]): (status: LiveAgentStatus) => Persona | undefined {
+  const byCode = firstIndexBy(personas, (p) => p.roleCode);
+  const byName = firstIndexBy(personas, (p) => p.name);
+  const byTitle = firstIndexBy(personas, (p) => p.title);
+  return (status) => {
+    let first = Infinity;
+    const take = (at: number | undefined) => {
+      if (at !== undefined && at < first) first = at;
+    };
+    if (status.agentId !== undefined) take(byCode.get(status.agentId));
+    if (status.name !== undefined) take(byName.get(status.name));
+    if (status.role !== undefined) take(byTitle.get(status.role));
+    return first === Infinity ? undefined : personas[first];
+  };
 }
 
 export function buildTeamStatusRows(statuses: readonly LiveAgentStatus[], personas: readonly Persona[]): TeamStatusRow[] {
   if (statuses.length > 0) {
     const keys = rowKeys(statuses, "agentId");
+    const personaOf = personaFinder(personas);
     return statuses.map((status, index) => {
-      const persona = personaOf(status, personas);
+      const persona = personaOf(status);
       const currentTask = status.currentTask || persona?.currentTask?.summary || undefined;
       return {
         key: keys[index],

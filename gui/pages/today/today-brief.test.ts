@@ -86,4 +86,11 @@ describe("personaByFirstOrFullName", () => {
   ])("%s", (_why, byName, roleCode) => {
     expect(personaByFirstOrFullName(personas, byName)?.roleCode).toBe(roleCode);
   });
+
+  it("reads a new list of personas afresh", () => {
+    expect(personaByFirstOrFullName(personas, "Cy")?.roleCode).toBe("[CTO]");
+    const renamed = personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, name: "Vance Cy" } : p));
+    expect(personaByFirstOrFullName(renamed, "Cy")?.roleCode).toBe("[CY]");
+    expect(personaByFirstOrFullName(personas, "Cy")?.roleCode).toBe("[CTO]");
+  });
 });

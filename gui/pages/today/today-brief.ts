@@ -50,8 +50,24 @@ export function needsReview(status: string | undefined): boolean {
   return status === "partial" || status === "failed";
 }
 
+// Each list of personas gets its index of names once: the list is the same object while the
+// team is unchanged, and every running row asks of it.
+const byNameOf = new WeakMap<readonly Persona[], ReadonlyMap<string, Persona>>();
+
+/** The first persona of each name and of each name's first word. */
+function personasByName(personas: readonly Persona[]): ReadonlyMap<string, Persona> {
+  const known = byNameOf.get(personas);
+  if (known) return known;
+  const names = new Map<string, Persona>();
+  for (const p of personas) {
+    for (const name of [p.name, p.name.trim().split(/\s+/)[0]]) if (!names.has(name)) names.set(name, p);
+  }
+  byNameOf.set(personas, names);
+  return names;
+}
+
 /** The first persona whose name, or the first word of it, is exactly `byName`. */
 export function personaByFirstOrFullName(personas: readonly Persona[], byName: string | undefined): Persona | undefined {
   if (!byName) return undefined;
-  return personas.find((p) => p.name === byName || p.name.trim().split(/\s+/)[0] === byName);
+  return personasByName(personas).get(byName);
 }

@@ -9,5 +9,13 @@ export interface OrgColumn {
 }
 
 export function buildOrgChart(personas: readonly Persona[]): OrgColumn[] {
-  return personas.filter((p) => !p.reportsTo).map((head) => ({ head, reports: personas.filter((p) => p.reportsTo === head.roleCode) }));
+  // Those who report to each role code, gathered in one pass (a team without a chief has as
+  // many heads as personas).
+  const reportsTo = new Map<string | undefined, Persona[]>();
+  for (const p of personas) {
+    const reports = reportsTo.get(p.reportsTo);
+    if (reports) reports.push(p);
+    else reportsTo.set(p.reportsTo, [p]);
+  }
+  return personas.filter((p) => !p.reportsTo).map((head) => ({ head, reports: [...(reportsTo.get(head.roleCode) ?? [])] }));
 }

@@ -69,9 +69,10 @@ describe("the org chart", () => {
       persona("[DEV]", "[CTO]"),
       persona("[OPS]"),
       persona("[ORPHAN]", "[GONE]"),
+      persona("[QA]", "[COS]"),
     ]);
     expect(chart.map((c) => [c.head.roleCode, c.reports.map((r) => r.roleCode)])).toEqual([
-      ["[COS]", ["[CTO]"]],
+      ["[COS]", ["[CTO]", "[QA]"]],
       ["[OPS]", []],
     ]);
   });
