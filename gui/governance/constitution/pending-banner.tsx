@@ -24,7 +24,7 @@ export function PendingBanner({ amendment, version, busy, docked = false, onCanc
     >
       <div className="min-w-0">
         <h2 className="font-mono text-[10px] uppercase tracking-[0.2em] text-primary">Pending Amendment</h2>
-        <p className={mergeClassNames("break-words", docked ? "mt-0.5 text-xs" : "mt-1.5 text-sm")}>{amendment.description}</p>
+        <p className={mergeClassNames("daemon-text", docked ? "mt-0.5 text-xs" : "mt-1.5 text-sm")}>{amendment.description}</p>
         <p className={mergeClassNames("text-muted-foreground", docked ? "text-[11px]" : "mt-1 text-xs")}>
           This will increment the constitution to v{version + 1} and extend the hash chain. ZELK will sign the change.
         </p>
