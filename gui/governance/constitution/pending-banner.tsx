@@ -1,7 +1,7 @@
 // The amendment waiting for the owner's word. Docked (above the open advisor) it is one
 // compact strip, so that the conversation keeps its room and the buttons stay in sight.
 
-import { mergeClassNames } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import type { PendingAmendment } from "./records";
 
 export interface PendingBannerProps {
@@ -30,9 +30,9 @@ export function PendingBanner({ amendment, version, busy, docked = false, onCanc
         </p>
       </div>
       <div className={mergeClassNames("flex shrink-0 flex-wrap gap-2", !docked && "mt-3")}>
-        <button type="button" className="rounded-md border border-border px-3 py-1.5 text-xs hover:bg-muted" onClick={onCancel}>
+        <Button size="large" className="rounded-md hover:bg-muted" onClick={onCancel}>
           Cancel
-        </button>
+        </Button>
         <button
           type="button"
           disabled={busy}
