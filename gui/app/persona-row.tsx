@@ -1,5 +1,5 @@
 import type { Persona } from "../core/store/records";
-import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
+import { Avatar, Button, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
 
 export interface PersonaRowProps {
   persona: Persona;
@@ -30,11 +30,12 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
     );
   }
   return (
-    <button
-      type="button"
+    <Button
+      variant="ghost"
+      size="bare"
       data-role-code={persona.roleCode}
       className={mergeClassNames(
-        "flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left hover:bg-secondary",
+        "flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left",
         depth === 1 && "pl-6",
         active ? "bg-secondary" : chief && "bg-primary/5",
       )}
@@ -56,6 +57,6 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
       />
       <span className="font-mono text-[10px] tabular-nums text-muted-foreground">{health}</span>
       <StatusDot tone={tone} size={5} />
-    </button>
+    </Button>
   );
 }

@@ -34,13 +34,11 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
       >
         {projects.map((p, i) => (
           <li key={rowKey(projects, i, "id")} role="none">
-            <button
-              type="button"
+            <Button
+              variant="ghost"
+              size="bare"
               role="menuitem"
-              className={mergeClassNames(
-                "w-full rounded px-2 py-1.5 text-left hover:bg-secondary",
-                p.id === project.id && "bg-primary/10 text-primary",
-              )}
+              className={mergeClassNames("w-full px-2 py-1.5 text-left", p.id === project.id && "bg-primary/10 text-primary")}
               onClick={() => {
                 controlRoomActions.switchProject(p.id);
                 menu.close();
@@ -49,7 +47,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
             >
               <bdi className="block truncate text-xs font-medium">{p.name}</bdi>
               <span className="block text-[10px] text-muted-foreground">{projectMetaLine(p)}</span>
-            </button>
+            </Button>
           </li>
         ))}
         <li role="none">
@@ -93,11 +91,12 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
   }
   return (
     <div ref={setAnchor} className="relative flex items-start gap-1 border-b border-border p-2">
-      <button
+      <Button
+        variant="ghost"
+        size="bare"
         ref={menu.triggerRef}
-        type="button"
         {...menu.triggerProps}
-        className="min-w-0 flex-1 rounded-md px-2 py-1.5 text-left hover:bg-secondary"
+        className="min-w-0 flex-1 rounded-md px-2 py-1.5 text-left"
       >
         <span className="flex items-center gap-1">
           <bdi className="truncate text-sm font-medium">{name}</bdi>
@@ -105,7 +104,7 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
         </span>
         <span className="block truncate font-mono text-[10px] text-muted-foreground">{projectDisplayPath(project.name)}</span>
         <span className="block text-[10px] text-muted-foreground">{projectMetaLine(project)}</span>
-      </button>
+      </Button>
       <Button variant="ghost" size="iconLarge" aria-label="Collapse sidebar" onClick={onToggleCollapsed}>
         <PanelLeftClose className="h-4 w-4" />
       </Button>

@@ -3,7 +3,7 @@
 
 import { Globe, Mail, MessageCircle } from "lucide-react";
 import type { CenterPanelKind } from "../core/store/records";
-import { mergeClassNames, Eyebrow } from "../core/ui";
+import { Button, mergeClassNames, Eyebrow } from "../core/ui";
 import { NAV_GROUPS, type NavGroup } from "./nav-groups";
 
 export interface SidebarNavProps {
@@ -23,14 +23,15 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
         const Icon = item.icon;
         const active = activeKind === item.kind;
         return (
-          <button
+          <Button
+            variant="ghost"
+            size="row"
             key={item.kind}
-            type="button"
             title={collapsed ? item.label : undefined}
             aria-label={collapsed ? item.label : undefined}
             aria-current={active ? "page" : undefined}
             className={mergeClassNames(
-              "relative flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-xs hover:bg-secondary",
+              "relative flex items-center gap-2 rounded-md",
               active && "bg-secondary text-primary",
               collapsed && "justify-center",
             )}
@@ -60,7 +61,7 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
                   {health}
                 </span>
               ))}
-          </button>
+          </Button>
         );
       })}
     </div>

@@ -5,7 +5,7 @@ import { Shield } from "lucide-react";
 import { useState, type ReactNode } from "react";
 import { usePersonas, useSettings, useUlvek } from "../core/store";
 import type { CenterPanel, ControlRoomSettings } from "../core/store/records";
-import { BrandLockup, mergeClassNames, InfoTooltip, StatusDot } from "../core/ui";
+import { BrandLockup, Button, mergeClassNames, InfoTooltip, StatusDot } from "../core/ui";
 import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
 import { splitTip, topBarTip, type TipKey } from "./top-bar-tips";
 import { useOpenPanel } from "../core/ui/use-open-panel";
@@ -34,13 +34,14 @@ function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel
   const [before, bold, after] = splitTip(card);
   return (
     <div className="relative" data-tooltip-trigger onMouseEnter={() => setHovered(tip)} onMouseLeave={() => setHovered(null)}>
-      <button
-        type="button"
-        className="flex flex-col items-start whitespace-nowrap rounded-md px-2 py-1 text-left outline-none hover:bg-secondary focus-visible:outline-2 focus-visible:outline-primary focus-visible:outline-solid"
+      <Button
+        variant="ghost"
+        size="bare"
+        className="flex flex-col items-start whitespace-nowrap rounded-md px-2 py-1 text-left outline-none focus-visible:outline-2 focus-visible:outline-primary focus-visible:outline-solid"
         onClick={() => openPanel(panel)}
       >
         {children}
-      </button>
+      </Button>
       <InfoTooltip
         show={hovered === tip}
         title={card.title}
@@ -112,10 +113,10 @@ export function TopBar() {
         )}
       </div>
       <div className="ml-auto flex items-center gap-2">
-        <button
-          type="button"
+        <Button
+          size="bare"
           aria-label="ULVEK. The Trust Layer for Autonomous Systems."
-          className="flex items-center gap-2 rounded-md border border-border px-2.5 py-1.5 hover:bg-secondary"
+          className="flex items-center gap-2 rounded-md px-2.5 py-1.5"
           onClick={() => openPanel({ kind: "ulvek" })}
         >
           <Shield className="h-4 w-4 text-primary" aria-hidden="true" />
@@ -128,17 +129,18 @@ export function TopBar() {
             </span>
           </span>
           <StatusDot label={ulvek.online ? "online" : "offline"} />
-        </button>
-        <button
-          type="button"
-          className="hidden flex-col items-start rounded-md px-2 py-1 text-left leading-tight hover:bg-secondary lg:flex"
+        </Button>
+        <Button
+          variant="ghost"
+          size="bare"
+          className="hidden flex-col items-start rounded-md px-2 py-1 text-left leading-tight lg:flex"
           onClick={() => openPanel({ kind: "ulvek", focus: "content-blind" })}
         >
           <span className="text-xs">
             See <UlvekWord />
           </span>
           <span className="text-[10px] text-muted-foreground">in Physical AI</span>
-        </button>
+        </Button>
       </div>
     </header>
   );

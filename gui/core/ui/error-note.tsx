@@ -7,7 +7,7 @@ export function ErrorNote({ text, className }: { text: string | null | undefined
     <p
       role="alert"
       className={mergeClassNames(
-        "rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs text-destructive [overflow-wrap:anywhere]",
+        "rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-xs text-destructive daemon-text",
         className,
       )}
     >

@@ -20,8 +20,8 @@ export function PageFrame({ eyebrow, title, subtitle, actions, children, classNa
       <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-4 border-b border-border/30 bg-background px-5 py-6">
         <div className="min-w-[min(100%,28rem)] flex-1">
           <Eyebrow>{eyebrow}</Eyebrow>
-          <h1 className="mt-1 text-[20px] font-medium leading-tight text-balance [overflow-wrap:anywhere]">{title}</h1>
-          {subtitle && <p className="mt-1 text-[13px] leading-relaxed text-muted-foreground [overflow-wrap:anywhere]">{subtitle}</p>}
+          <h1 className="mt-1 text-[20px] font-medium leading-tight text-balance daemon-text">{title}</h1>
+          {subtitle && <p className="mt-1 text-[13px] leading-relaxed text-muted-foreground daemon-text">{subtitle}</p>}
         </div>
         {actions && <div className="flex min-w-0 max-w-full items-end gap-2">{actions}</div>}
       </header>

@@ -4,6 +4,7 @@
 
 import type { ReactNode } from "react";
 import { ErrorBoundary, type FallbackProps } from "react-error-boundary";
+import { Button } from "./button";
 import { mergeClassNames } from "./merge-class-names";
 
 export const VIEW_FAILED_TEXT = "This view could not be shown.";
@@ -19,13 +20,9 @@ export function ViewFailed({ resetErrorBoundary, className }: Pick<FallbackProps
       )}
     >
       <span className="text-destructive">{VIEW_FAILED_TEXT}</span>
-      <button
-        type="button"
-        className="rounded-md border border-border bg-card px-2.5 py-1 text-xs hover:bg-accent/20"
-        onClick={() => resetErrorBoundary()}
-      >
+      <Button className="rounded-md bg-card hover:bg-accent/20" onClick={() => resetErrorBoundary()}>
         Try again
-      </button>
+      </Button>
     </div>
   );
 }

@@ -45,8 +45,8 @@ export function CauseList({ causes, bar }: CauseListProps) {
             </button>
             {isOpen && (
               <div className="border-t border-border/40 px-2.5 py-2 text-[11px] leading-relaxed">
-                <p className="break-words text-muted-foreground">{cause.detail}</p>
-                <p className="mt-1 break-words font-mono text-[10px] text-muted-foreground">Metric: {cause.metric}</p>
+                <p className="daemon-text text-muted-foreground">{cause.detail}</p>
+                <p className="daemon-text mt-1 font-mono text-[10px] text-muted-foreground">Metric: {cause.metric}</p>
               </div>
             )}
           </li>

@@ -54,7 +54,7 @@ export function ObservationTable({ observations, categoryColors, observationHead
                 <td className={mergeClassNames("px-2 py-1 whitespace-nowrap", categoryColors[row.category])}>
                   {categoryLabel(row.category)}
                 </td>
-                <td className="min-w-[6rem] px-2 py-1 break-words text-muted-foreground [overflow-wrap:anywhere]">
+                <td className="daemon-text min-w-[6rem] px-2 py-1 text-muted-foreground">
                   <bdi>{row.note}</bdi>
                 </td>
                 <td

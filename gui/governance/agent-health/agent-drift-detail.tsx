@@ -47,7 +47,7 @@ export function AgentDriftDetail({ entry, onClose, fetcher }: AgentDriftDetailPr
       </button>
       <div className="flex flex-wrap items-center gap-3">
         <AgentDisc agentId={entry.agentId} bucket={bucket} size="lg" />
-        <h2 className="min-w-0 font-mono text-sm break-words [overflow-wrap:anywhere]">
+        <h2 className="daemon-text font-mono text-sm">
           <bdi>{entry.agentId}</bdi>
         </h2>
         <span className={mergeClassNames("font-mono text-sm", bucket.text)}>drift score {score.toFixed(2)}</span>

@@ -21,10 +21,10 @@ export function PeerReportList({ entry }: { entry: DriftSweepEntry }) {
         <ul className="flex flex-col gap-1.5">
           {reports.map((r, i) => (
             <li key={i} className="rounded-md border border-border/40 bg-card/40 p-2 text-xs">
-              <div className="break-words [overflow-wrap:anywhere]">
+              <div className="daemon-text">
                 <bdi>{r.reason}</bdi>
               </div>
-              <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+              <div className="font-mono text-[10px] text-muted-foreground daemon-text">
                 from <bdi>{r.reporter}</bdi> · severity {twoDecimals(r.severity)} · {clockOf(r.timestamp)}
               </div>
             </li>

@@ -26,10 +26,8 @@ export function AuditPage() {
             >
               <ShieldCheck className="mt-0.5 size-4 shrink-0 text-primary" aria-hidden />
               <div className="min-w-0">
-                <p className="text-sm leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:isolate]">{entry.sentence}</p>
-                <p className="mt-0.5 font-mono text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-                  {auditLine(entry)}
-                </p>
+                <p className="text-sm leading-relaxed daemon-text [unicode-bidi:isolate]">{entry.sentence}</p>
+                <p className="mt-0.5 font-mono text-[11px] text-muted-foreground daemon-text">{auditLine(entry)}</p>
               </div>
             </li>
           ))}

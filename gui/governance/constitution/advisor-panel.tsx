@@ -112,7 +112,7 @@ export function AdvisorPanel({ messages, onAsk, open, onOpenChange }: AdvisorPan
               >
                 <p
                   className={mergeClassNames(
-                    "max-w-[80%] rounded-lg px-3 py-2 text-xs leading-relaxed break-words [overflow-wrap:anywhere] whitespace-pre-line",
+                    "max-w-[80%] rounded-lg px-3 py-2 text-xs leading-relaxed daemon-text whitespace-pre-line",
                     message.from === "owner" ? "bg-primary/15" : "bg-muted/60",
                   )}
                 >

@@ -8,12 +8,12 @@ export function ComplianceCard({ compliance, now }: { compliance: ComplianceSumm
       <h2 className="text-sm font-medium">Compliance issues</h2>
       <ul className="mt-2 space-y-1 text-xs">
         {compliance.violations.map((text, i) => (
-          <li key={`v${i}`} className="text-destructive break-words [overflow-wrap:anywhere]">
+          <li key={`v${i}`} className="text-destructive daemon-text">
             {text}
           </li>
         ))}
         {compliance.warnings.map((text, i) => (
-          <li key={`w${i}`} className="text-yellow-400 break-words [overflow-wrap:anywhere]">
+          <li key={`w${i}`} className="text-yellow-400 daemon-text">
             {text}
           </li>
         ))}

@@ -21,7 +21,7 @@ export function ConstitutionHeader({ projectName, meta, compliance, boundCount, 
     <header className="page-frame-header sticky top-0 z-10 flex flex-wrap items-end justify-between gap-3 border-b border-border/30 bg-background px-5 py-5">
       <div className="min-w-0">
         <h1 className="text-[20px] font-medium leading-tight">Constitution</h1>
-        <p className="mt-0.5 text-[13px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+        <p className="mt-0.5 text-[13px] text-muted-foreground daemon-text">
           <bdi>{projectName}</bdi>
         </p>
         <p className="mt-2 flex flex-wrap gap-x-3 gap-y-1 font-mono text-[11px] text-muted-foreground" data-testid="constitution-stats">

@@ -35,7 +35,7 @@ export function HistoryCard({
               v{record.version}
             </span>
             <div className="min-w-0">
-              <div className="break-words [overflow-wrap:anywhere]">{record.change}</div>
+              <div className="daemon-text">{record.change}</div>
               <div className="daemon-text mt-0.5 font-mono text-[10px] text-muted-foreground">
                 by <bdi>{record.by}</bdi> · {formatMinutesAgo(record.at, now)} · <span title={record.hash}>{shortenHash(record.hash)}</span>
               </div>

@@ -1,7 +1,7 @@
 // The amendment waiting for the owner's word. Docked (above the open advisor) it is one
 // compact strip, so that the conversation keeps its room and the buttons stay in sight.
 
-import { mergeClassNames } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import type { PendingAmendment } from "./records";
 
 export interface PendingBannerProps {
@@ -24,15 +24,15 @@ export function PendingBanner({ amendment, version, busy, docked = false, onCanc
     >
       <div className="min-w-0">
         <h2 className="font-mono text-[10px] uppercase tracking-[0.2em] text-primary">Pending Amendment</h2>
-        <p className={mergeClassNames("break-words", docked ? "mt-0.5 text-xs" : "mt-1.5 text-sm")}>{amendment.description}</p>
+        <p className={mergeClassNames("daemon-text", docked ? "mt-0.5 text-xs" : "mt-1.5 text-sm")}>{amendment.description}</p>
         <p className={mergeClassNames("text-muted-foreground", docked ? "text-[11px]" : "mt-1 text-xs")}>
           This will increment the constitution to v{version + 1} and extend the hash chain. ZELK will sign the change.
         </p>
       </div>
       <div className={mergeClassNames("flex shrink-0 flex-wrap gap-2", !docked && "mt-3")}>
-        <button type="button" className="rounded-md border border-border px-3 py-1.5 text-xs hover:bg-muted" onClick={onCancel}>
+        <Button size="large" className="rounded-md hover:bg-muted" onClick={onCancel}>
           Cancel
-        </button>
+        </Button>
         <button
           type="button"
           disabled={busy}

@@ -3,7 +3,7 @@
 
 import { Check, Pencil, X } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
-import { mergeClassNames } from "../../core/ui";
+import { Button, mergeClassNames } from "../../core/ui";
 import { numberDefinition, proposeNumber, proposeSwitch, switchDefinition } from "./amendments";
 import type { ConstitutionRules, PendingAmendment, RuleField } from "./records";
 import { shownValue } from "./rule-definitions";
@@ -56,24 +56,26 @@ export function NumberRule({ field, rules, onPropose }: RuleRowProps) {
             onKeyDown={onKey}
             onBlur={confirm}
           />
-          <button
-            type="button"
+          <Button
+            variant="ghost"
+            size="bare"
             aria-label="Confirm"
-            className="rounded p-0.5 text-primary hover:bg-muted"
+            className="p-0.5 text-primary hover:bg-muted"
             onMouseDown={keepFocus}
             onClick={confirm}
           >
             <Check className="size-3.5" aria-hidden />
-          </button>
-          <button
-            type="button"
+          </Button>
+          <Button
+            variant="ghost"
+            size="bare"
             aria-label="Cancel"
-            className="rounded p-0.5 text-muted-foreground hover:bg-muted"
+            className="p-0.5 text-muted-foreground hover:bg-muted"
             onMouseDown={keepFocus}
             onClick={() => setTyped(null)}
           >
             <X className="size-3.5" aria-hidden />
-          </button>
+          </Button>
         </span>
       )}
     </FieldRow>

@@ -16,10 +16,10 @@ export function ScopeCard({ personas, avatarStyle }: { personas: readonly Person
               <Avatar seed={persona.name} style={avatarStyle} className="size-7 shrink-0 rounded-full bg-muted" />
               <div className="min-w-0 text-xs">
                 <div className="flex flex-wrap items-baseline gap-x-2">
-                  <bdi className="font-medium break-words [overflow-wrap:anywhere]">{persona.name}</bdi>
+                  <bdi className="font-medium daemon-text">{persona.name}</bdi>
                   <span className="font-mono text-[10px] text-primary">{hash}</span>
                 </div>
-                <p className="mt-0.5 leading-relaxed text-muted-foreground break-words [overflow-wrap:anywhere]">
+                <p className="mt-0.5 leading-relaxed text-muted-foreground daemon-text">
                   <bdi>{persona.title ?? ""}</bdi>. Active JD {hash} is the enforced scope anchor for this role.
                 </p>
               </div>

@@ -49,7 +49,7 @@ export function FieldRow({ label, children }: { label: string; children: ReactNo
   return (
     <div className="flex min-h-7 items-center justify-between gap-3 text-xs">
       <span className="min-w-0 text-muted-foreground">{label}</span>
-      <span className="min-w-0 text-right break-words [overflow-wrap:anywhere]">{children}</span>
+      <span className="daemon-text text-right">{children}</span>
     </div>
   );
 }

@@ -14,7 +14,7 @@ function Chip({ active, onClick, children }: { active: boolean; onClick(): void;
       aria-pressed={active}
       onClick={onClick}
       className={mergeClassNames(
-        "max-w-full rounded-full border px-2.5 py-1 text-xs break-words [overflow-wrap:anywhere]",
+        "max-w-full rounded-full border px-2.5 py-1 text-xs daemon-text",
         active ? "border-primary/60 bg-primary/10 text-primary" : "border-border/60 text-muted-foreground hover:text-foreground",
       )}
     >

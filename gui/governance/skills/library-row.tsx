@@ -33,13 +33,13 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
             <dl className="mt-1 space-y-0.5 text-muted-foreground">
               <div className="flex gap-2">
                 <dt>Source</dt>
-                <dd className="min-w-0 break-words [overflow-wrap:anywhere] text-foreground">
+                <dd className="daemon-text text-foreground">
                   <bdi>{source}</bdi>
                 </dd>
               </div>
               <div className="flex gap-2">
                 <dt>Skill ID</dt>
-                <dd className="min-w-0 break-words [overflow-wrap:anywhere] font-mono text-foreground">{skill.id}</dd>
+                <dd className="daemon-text font-mono text-foreground">{skill.id}</dd>
               </div>
               <div className="flex gap-2">
                 <dt>Connected</dt>
@@ -56,7 +56,7 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
                   className="inline-flex min-w-0 items-center gap-1.5 rounded-full border border-border/60 py-0.5 pl-0.5 pr-2"
                 >
                   <Avatar seed={persona.name} style={avatarStyle} className="size-5 rounded-full bg-muted" />
-                  <bdi className="break-words [overflow-wrap:anywhere]">{persona.name}</bdi>
+                  <bdi className="daemon-text">{persona.name}</bdi>
                   <span className="text-muted-foreground">{persona.harness}</span>
                 </li>
               ))}
@@ -71,13 +71,11 @@ export function LibraryRow({ skill, assignments, personas, avatarStyle, expanded
       <Wrench className={mergeClassNames("mt-0.5 size-4 shrink-0", ICON_TONE[harnessBadgeStyle(skill.harness).tone])} aria-hidden />
       <span className="min-w-0 flex-1">
         <span className="flex flex-wrap items-center gap-2">
-          <bdi className="text-sm break-words [overflow-wrap:anywhere]">{skill.name ?? skill.id}</bdi>
+          <bdi className="text-sm daemon-text">{skill.name ?? skill.id}</bdi>
           <SourceBadge source={skill.harness} />
         </span>
-        <span className="mt-0.5 block text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
-          {skill.description ?? SKILLS_TEXTS.noDescription}
-        </span>
-        <span className="mt-0.5 block font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+        <span className="mt-0.5 block text-xs text-muted-foreground daemon-text">{skill.description ?? SKILLS_TEXTS.noDescription}</span>
+        <span className="mt-0.5 block font-mono text-[10px] text-muted-foreground daemon-text">
           <bdi>{source}</bdi> · connected {formatShortDate(skill.discoveredAt)}
         </span>
       </span>

@@ -7,7 +7,7 @@ export function SourceBadge({ source, text, className }: { source: string | unde
   return (
     <span
       className={mergeClassNames(
-        "inline-block max-w-full rounded-md border px-1.5 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]",
+        "inline-block max-w-full rounded-md border px-1.5 py-0.5 text-[10px] daemon-text",
         SOURCE_TONE_CLASS[style.tone],
         className,
       )}

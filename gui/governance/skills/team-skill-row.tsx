@@ -33,17 +33,15 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
               {row.skills.map((skill, i) => (
                 <li key={`${skill.id}-${i}`} className="min-w-0 rounded-md border border-border/40 p-2">
                   <div className="flex flex-wrap items-center gap-2">
-                    <bdi className="font-medium break-words [overflow-wrap:anywhere]">{skill.name}</bdi>
+                    <bdi className="font-medium daemon-text">{skill.name}</bdi>
                     <span className="text-muted-foreground">{skill.harness ?? SKILLS_TEXTS.sourcePending}</span>
                     <span className="inline-flex items-center gap-0.5 text-primary">
                       <ShieldCheck className="size-3" aria-hidden />
                       signed
                     </span>
                   </div>
-                  <p className="mt-1 text-muted-foreground break-words [overflow-wrap:anywhere]">
-                    {skill.description ?? SKILLS_TEXTS.detailPending}
-                  </p>
-                  <p className="mt-1 font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+                  <p className="mt-1 text-muted-foreground daemon-text">{skill.description ?? SKILLS_TEXTS.detailPending}</p>
+                  <p className="mt-1 font-mono text-[10px] text-muted-foreground daemon-text">
                     assigned {formatShortDate(skill.assignedAt)} · sig {skill.signature}
                   </p>
                 </li>
@@ -55,10 +53,10 @@ export function TeamSkillRow({ row, avatarStyle, expanded, onToggle }: TeamSkill
     >
       <Avatar seed={row.name} style={avatarStyle} className="size-8 shrink-0 rounded-full bg-muted" />
       <span className="min-w-0 flex-1">
-        <span className="block text-sm break-words [overflow-wrap:anywhere]">
+        <span className="block text-sm daemon-text">
           <bdi>{row.name}</bdi>
         </span>
-        <span className="block text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+        <span className="block text-[11px] text-muted-foreground daemon-text">
           <bdi>{row.title ?? ""}</bdi> · {row.harness}
         </span>
         <span className="mt-1 flex flex-wrap gap-1">

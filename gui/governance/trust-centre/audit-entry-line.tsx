@@ -7,10 +7,10 @@ import { formatLocaleTime } from "../../core/ulvek/display";
 export function AuditEntryLine({ entry }: { entry: AuditEntry }) {
   return (
     <li className="text-xs">
-      <div className="break-words [overflow-wrap:anywhere]">
+      <div className="daemon-text">
         <bdi>{entry.sentence}</bdi>
       </div>
-      <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+      <div className="font-mono text-[10px] text-muted-foreground daemon-text">
         {entry.at ? formatLocaleTime(entry.at, true) : ""}
         {entry.jdHash ? ` · JD ${entry.jdHash}` : ""}
         {entry.signature ? ` · sig ${entry.signature}` : ""}

@@ -57,14 +57,14 @@ export function AutoswapCard({ data, entry, nowMs }: { data: TrustData; entry: A
         <Field label="Replaced with" value={entry.newHarness ?? "—"} />
       </div>
       {entry.reason && (
-        <p className="text-xs break-words [overflow-wrap:anywhere]">
+        <p className="text-xs daemon-text">
           <bdi>{entry.reason}</bdi>
         </p>
       )}
       {persona && (
         <div className="rounded-md border border-border/40 bg-background/40 p-2.5 text-xs">
           <div className="font-mono text-[9px] uppercase tracking-[0.14em] text-muted-foreground">Current status</div>
-          <p className="mt-1 leading-relaxed break-words">
+          <p className="daemon-text mt-1 leading-relaxed">
             The <bdi>{persona.name}</bdi> you see on your team now is the replacement running on <bdi>{persona.harness}</bdi>. Available
             Vault entries and work history were inherited. Current health:{" "}
             <span

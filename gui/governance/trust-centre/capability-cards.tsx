@@ -27,7 +27,7 @@ export function CapabilityCards({ data }: { data: TrustData }) {
               <Icon className="h-3.5 w-3.5 text-primary" aria-hidden="true" />
               {card.label}
             </div>
-            <p className="flex-1 text-[11px] leading-relaxed break-words text-muted-foreground">{found?.detail || card.fallback}</p>
+            <p className="daemon-text flex-1 text-[11px] leading-relaxed text-muted-foreground">{found?.detail || card.fallback}</p>
             <div className={mergeClassNames("font-mono text-[10px]", active ? "text-primary" : "text-muted-foreground")}>
               {active ? "Active" : "Waiting for receipts"}
               {count}

@@ -7,7 +7,7 @@ import type { Persona } from "../../core/store/records";
 import { buildDriftCauses } from "../../core/tables/drift";
 import { buildObservationLog } from "../../core/tables/health";
 import { formatMetric } from "../../core/tables/metrics";
-import { Avatar, HealthSparkline } from "../../core/ui";
+import { Avatar, Button, HealthSparkline } from "../../core/ui";
 import type { AgentTrustProfile } from "../../core/tables/trust-profiles";
 import { ULVEK_CATEGORY_COLORS } from "../../core/ulvek";
 import { AgentNameLines } from "./agent-name-lines";
@@ -83,13 +83,12 @@ export function CriticalCard({ data, profile, persona }: CriticalCardProps) {
           Swap <bdi>{persona.name}</bdi> now
         </button>
         {pauseAutoSwap ? (
-          <button
-            type="button"
+          <Button
             onClick={() => controlRoomActions.updateSettings({ pauseAutoSwap: false })}
-            className="rounded-md border border-primary/50 px-2.5 py-1 text-xs text-primary hover:bg-primary/10"
+            className="rounded-md border-primary/50 text-primary hover:bg-primary/10"
           >
             Enable auto-swap
-          </button>
+          </Button>
         ) : (
           <span className="font-mono text-[10px] text-primary">Auto-swap enabled</span>
         )}

@@ -3,7 +3,7 @@
 
 import { ShieldCheck } from "lucide-react";
 import { HEALTH_TEXT_CLASS, HEALTH_TONE_WORD } from "../../core/tables/team-health";
-import { mergeClassNames, StatusDot } from "../../core/ui";
+import { Button, mergeClassNames, StatusDot } from "../../core/ui";
 import type { TrustData } from "./use-trust-data";
 
 export function OverviewHeader({ data }: { data: TrustData }) {
@@ -19,10 +19,10 @@ export function OverviewHeader({ data }: { data: TrustData }) {
         </span>
         <span className="text-xs text-muted-foreground">Behavioral Intelligence</span>
       </div>
-      <button
-        type="button"
+      <Button
+        size="bare"
         title={`Organization Health: ${orgHealth}/100. Click for full breakdown.`}
-        className="flex items-baseline gap-1.5 rounded-md border border-border/60 px-2 py-1 hover:bg-secondary"
+        className="flex items-baseline gap-1.5 rounded-md border-border/60 px-2 py-1"
         onClick={() => data.openFocus("health")}
       >
         <span className={mergeClassNames("font-mono text-lg font-semibold", HEALTH_TEXT_CLASS[orgTone])} data-testid="trust-org-health">
@@ -30,7 +30,7 @@ export function OverviewHeader({ data }: { data: TrustData }) {
         </span>
         <span className="text-[10px] text-muted-foreground">org health</span>
         <span className={mergeClassNames("text-[10px]", HEALTH_TEXT_CLASS[orgTone])}>{HEALTH_TONE_WORD[orgTone]}</span>
-      </button>
+      </Button>
       <div className="flex flex-wrap gap-x-3 font-mono text-[11px] text-muted-foreground">
         <span>{data.profiles.length.toLocaleString()} agents</span>
         <span>{data.totalObservations.toLocaleString()} obs</span>

@@ -34,7 +34,7 @@ export function ScopeLog({ data }: { data: TrustData }) {
                 />
                 <div className="min-w-0 flex-1">
                   <div className="flex items-start gap-2">
-                    <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]">
+                    <span className="daemon-text flex-1">
                       <bdi>{entry.sentence}</bdi>
                     </span>
                     <span
@@ -46,7 +46,7 @@ export function ScopeLog({ data }: { data: TrustData }) {
                       {flagged ? "Flagged" : "Signed"}
                     </span>
                   </div>
-                  <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+                  <div className="font-mono text-[10px] text-muted-foreground daemon-text">
                     <bdi>{actorName(entry.byRoleCode, data.personas)}</bdi>
                     {entry.jdHash ? ` · JD: "${entry.jdHash}"` : ""}
                     {` · sig ${entry.signature}`}

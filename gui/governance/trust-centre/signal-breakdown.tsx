@@ -12,7 +12,7 @@ export function SignalBreakdown({ data, profile }: { data: TrustData; profile: A
       aria-label="Behavioral Signal Breakdown"
       className="flex flex-col gap-2 rounded-lg border border-destructive/40 bg-destructive/5 p-4"
     >
-      <h3 className="text-sm font-medium break-words">
+      <h3 className="daemon-text text-sm font-medium">
         Behavioral Signal Breakdown: <bdi>{name}</bdi>
       </h3>
       <p className="text-[11px] leading-relaxed text-muted-foreground">{SIGNAL_BREAKDOWN_TEXT}</p>

@@ -72,10 +72,10 @@ export function SignedActionsPanel({ totalSigned, totalHash, scopeViolations, au
           <ul className="mt-2 flex flex-col gap-1.5">
             {scopeViolations.map((v, i) => (
               <li key={`${v.signature ?? ""}-${i}`} className="text-xs">
-                <div className="break-words [overflow-wrap:anywhere]">
+                <div className="daemon-text">
                   <bdi className="font-medium">{v.agent}</bdi>: <bdi>{v.action}</bdi>
                 </div>
-                <div className="font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">
+                <div className="font-mono text-[10px] text-muted-foreground daemon-text">
                   {formatLocaleTime(v.at)} · JD clause: {v.jdClause} · sig {v.signature}
                 </div>
               </li>

@@ -15,7 +15,7 @@ function CheckRow({ check }: { check: ViewCheck }) {
       data-outcome={check.outcome}
     >
       <Icon className={mergeClassNames("mt-0.5 h-4 w-4 shrink-0", colour)} aria-label={check.outcome} />
-      <span className="min-w-0 text-sm [overflow-wrap:anywhere]">
+      <span className="daemon-text text-sm">
         <bdi>{check.detail}</bdi>
         {check.metric !== undefined && (
           <span className="block text-xs text-muted-foreground">
@@ -32,7 +32,7 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
   return (
     <div className="flex flex-col gap-4">
       <h1 className="text-[22px] font-medium">ZELK screened your inbound agent.</h1>
-      <p className="text-sm text-muted-foreground [overflow-wrap:anywhere]">
+      <p className="text-sm text-muted-foreground daemon-text">
         Importing <bdi className="text-foreground">{view.inboundLabel}</bdi> as <bdi className="text-foreground">{view.intendedTitle}</bdi>{" "}
         (<bdi>{view.intendedRoleCode}</bdi>). You decide what happens next.
       </p>
@@ -81,7 +81,7 @@ export function ScreeningResult({ screen, view }: { screen: ImportScreenState; v
           >
             {verdictHeading(chosen.verdict)}
           </div>
-          <p className="text-sm [overflow-wrap:anywhere]">
+          <p className="text-sm daemon-text">
             <bdi>{verdictText(chosen.verdict, view)}</bdi>
           </p>
           <button
