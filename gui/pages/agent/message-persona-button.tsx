@@ -38,7 +38,7 @@ export function MessagePersonaButton({ roleCode, name }: { roleCode: string; nam
     return (
       <button
         type="button"
-        className="max-w-full rounded-md bg-primary px-3 py-1.5 text-xs font-medium text-primary-foreground hover:bg-primary/90 [overflow-wrap:anywhere]"
+        className="max-w-full rounded-md bg-primary px-3 py-1.5 text-xs font-medium text-primary-foreground hover:bg-primary/90 daemon-text"
         onClick={() => setOpen(true)}
       >
         Message {name}

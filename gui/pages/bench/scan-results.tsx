@@ -25,7 +25,7 @@ export function ScanResults({ work }: { work: WorkImport }) {
                 key={rowKey(listed, i, "id")}
                 className="flex min-w-0 flex-wrap items-baseline justify-between gap-x-3 rounded-md border border-border px-3 py-2 text-xs"
               >
-                <span className="min-w-0 [overflow-wrap:anywhere]">
+                <span className="daemon-text">
                   <bdi className="font-medium">{e.name}</bdi> <span className="text-muted-foreground">{e.harness}</span>{" "}
                   <span className="text-muted-foreground">
                     <bdi>{e.sourceLabel}</bdi>

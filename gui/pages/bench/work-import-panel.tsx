@@ -70,7 +70,7 @@ function Idle({ work }: { work: WorkImport }) {
         export file. API keys are for running future work.
       </p>
       {work.success && (
-        <p role="status" className="text-xs text-primary [overflow-wrap:anywhere]">
+        <p role="status" className="text-xs text-primary daemon-text">
           {work.success}
         </p>
       )}

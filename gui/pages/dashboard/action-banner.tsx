@@ -46,13 +46,13 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
             return (
               <>
                 <div className="min-w-0 flex-1">
-                  <div dir="auto" className="text-sm font-medium wrap-anywhere">
+                  <div dir="auto" className="text-sm font-medium daemon-text">
                     {card.title}
                   </div>
-                  <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">
+                  <div dir="auto" className="text-xs text-foreground/90 daemon-text">
                     {card.detail}
                   </div>
-                  <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">
+                  <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground daemon-text">
                     {decision.context || `Filed by ${sender} for your review.`}
                   </div>
                 </div>

@@ -61,7 +61,7 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
               status.drifting && "bg-destructive/30 ring-2 ring-destructive/60",
             )}
           />
-          <span className="min-w-0 break-words [overflow-wrap:anywhere]">
+          <span className="daemon-text">
             <bdi className="block text-sm font-medium">{persona.name}</bdi>
             <span className="block text-[11px] text-muted-foreground">{identityLine(persona)}</span>
             <span className={mergeClassNames("block text-xs", status.drifting ? "text-destructive" : "text-foreground/85")}>
@@ -99,7 +99,7 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
         </div>
       </div>
       {error && (
-        <p role="alert" className="mt-1 px-3 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+        <p role="alert" className="mt-1 px-3 text-xs text-destructive daemon-text">
           {error}
         </p>
       )}

@@ -41,16 +41,16 @@ export function DecisionCard({ decision }: { decision: Decision }) {
         <Avatar seed={name || decision.from || ""} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="flex flex-wrap items-center gap-x-2 text-xs">
-            <bdi className="min-w-0 font-medium [overflow-wrap:anywhere]">{name}</bdi>
+            <bdi className="font-medium daemon-text">{name}</bdi>
             <span className="font-mono text-[10px] uppercase tracking-[0.18em] text-primary">{card.eyebrow}</span>
-            <span className="min-w-0 text-muted-foreground [overflow-wrap:anywhere]">{persona?.title || "Team"}</span>
+            <span className="text-muted-foreground daemon-text">{persona?.title || "Team"}</span>
           </div>
-          <h3 className="mt-1 text-sm font-medium [overflow-wrap:anywhere]">{card.title}</h3>
-          <p className="mt-0.5 text-sm text-foreground/90 break-words [overflow-wrap:anywhere]">{card.detail}</p>
+          <h3 className="mt-1 text-sm font-medium daemon-text">{card.title}</h3>
+          <p className="mt-0.5 text-sm text-foreground/90 daemon-text">{card.detail}</p>
           {decision.context && (
             <p className="mt-1.5 flex gap-1.5 text-xs text-muted-foreground">
               <Info className="mt-0.5 h-3.5 w-3.5 shrink-0" aria-hidden="true" />
-              <span className="min-w-0 break-words [overflow-wrap:anywhere]">{decision.context}</span>
+              <span className="daemon-text">{decision.context}</span>
             </p>
           )}
         </div>
@@ -64,7 +64,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
               key={rowKey(all, index, "id")}
               type="button"
               className={mergeClassNames(
-                "max-w-full rounded-md px-3 py-1.5 text-xs font-medium [overflow-wrap:anywhere]",
+                "max-w-full rounded-md px-3 py-1.5 text-xs font-medium daemon-text",
                 index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
               )}
               onClick={() => choose(action)}
@@ -75,7 +75,7 @@ export function DecisionCard({ decision }: { decision: Decision }) {
         )}
       </div>
       {error && (
-        <p role="alert" className="mt-2 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+        <p role="alert" className="mt-2 text-xs text-destructive daemon-text">
           {error}
         </p>
       )}

@@ -108,7 +108,7 @@ export function TaskProgressCard() {
             <ul className="mt-1 flex flex-col">
               {working.length > 0 ? (
                 working.map((p, i, all) => (
-                  <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
+                  <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] daemon-text">
                     {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
                     <span className="text-primary">
                       Working · <bdi>{p.name}</bdi>

@@ -35,10 +35,10 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         )}
       />
       <div className="min-w-0 flex-1">
-        <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">
+        <h2 className="text-lg font-medium daemon-text">
           <bdi>{persona.name}</bdi>
         </h2>
-        <p className="text-xs text-muted-foreground break-words">
+        <p className="text-xs text-muted-foreground daemon-text">
           <bdi>{persona.title}</bdi> · <bdi>{persona.harness}</bdi> · <span className="font-mono">{persona.roleCode}</span>
         </p>
         <div className="mt-2 flex flex-wrap items-center gap-x-4 gap-y-1 text-[11px]">

@@ -32,7 +32,7 @@ export function RenameDialog({ name, onRename, onClose, opener }: RenameDialogPr
           submit();
         }}
       >
-        <h2 id="rename-dialog-title" className="text-sm font-medium break-words">
+        <h2 id="rename-dialog-title" className="text-sm font-medium daemon-text">
           Rename <bdi>{name}</bdi>
         </h2>
         <input

@@ -31,7 +31,7 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
         <div className="flex items-start gap-3">
           <Avatar seed={name ?? ""} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
-            <p className="text-sm font-medium break-words">
+            <p className="text-sm font-medium daemon-text">
               <bdi>{name}</bdi>
             </p>
             <p className="text-[11px] text-muted-foreground">
@@ -48,7 +48,7 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
                 {skills.map((skill, i, all) => (
                   <li
                     key={rowKey(all, i, "id")}
-                    className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]"
+                    className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] daemon-text"
                   >
                     <bdi>{skill.name ?? skill.id}</bdi> · <bdi>{skill.harness}</bdi>
                   </li>
