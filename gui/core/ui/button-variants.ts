@@ -9,6 +9,8 @@ export const buttonVariants = {
     outline: "rounded border border-border hover:bg-secondary",
     /** Filled in the accent colour: a view's main action. */
     primary: "rounded border border-primary bg-primary text-primary-foreground hover:bg-primary/90",
+    /** Filled in the accent colour without a frame (a border's width smaller all round than primary). */
+    solid: "rounded bg-primary text-primary-foreground hover:bg-primary/90",
     /** No frame until hovered: icon buttons, menu rows. */
     ghost: "rounded hover:bg-secondary",
     /** Accent-coloured text that underlines on hover. */
