@@ -4,7 +4,8 @@ import { Loader2 } from "lucide-react";
 import { storeSelectors, useStore } from "../../core/store";
 import { mergeClassNames, ErrorNote, formatTimeAgo, rowKey } from "../../core/ui";
 import type { OpenProjectCalls } from "../../core/planning/open-project";
-import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
+import { FIELD, PRIMARY_BUTTON } from "./bench-kit";
+import { SecondaryButton } from "./secondary-button";
 import { candidateMetaLine, MAX_SELECTED, noticeText, scanHeader, type ChatCandidate } from "./chat-import";
 import { useChatImport, type ChatImport } from "./use-chat-import";
 
@@ -42,9 +43,9 @@ export function ChatImportPanel({ effects }: { effects?: Pick<OpenProjectCalls, 
           {chat.path.trim() === "" ? "Find Past Chats" : "Scan Path"}
         </button>
         {reply?.nextOffset !== undefined && (
-          <button type="button" className={SECONDARY_BUTTON} disabled={chat.scanning} onClick={chat.scanNext}>
+          <SecondaryButton disabled={chat.scanning} onClick={chat.scanNext}>
             Next 5
-          </button>
+          </SecondaryButton>
         )}
         <span className="ml-auto font-mono text-[11px] text-muted-foreground" data-testid="chat-selected">
           {chat.selected.length}/{MAX_SELECTED} selected

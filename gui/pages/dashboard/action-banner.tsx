@@ -58,13 +58,13 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
                 </div>
                 <div className="flex shrink-0 items-center gap-1.5">
                   {card.primaryAction && (
-                    <button
-                      type="button"
-                      className="rounded-md bg-primary px-2.5 py-1 text-xs font-medium text-primary-foreground hover:bg-primary/90"
+                    <Button
+                      variant="solid"
+                      className="rounded-md font-medium"
                       onClick={() => onRespond(decision.id, card.primaryAction!.id)}
                     >
                       {card.primaryAction.label ?? "Approve"}
-                    </button>
+                    </Button>
                   )}
                   <Button className="rounded-md" onClick={() => onReview(decision.id)}>
                     {card.reviewLabel}

@@ -7,7 +7,7 @@ import { Link } from "react-router";
 import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
-import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, Button, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { agentPagePath, BENCH_REASON, identityLine, isChiefOfStaff, joinedLine, statusLineOf } from "./team-chart";
 
 const TONE_TEXT: Record<StatusTone, string> = {
@@ -86,16 +86,17 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
           >
             <ExternalLink className="h-4 w-4" aria-hidden="true" />
           </Link>
-          <button
-            type="button"
+          <Button
+            variant="ghost"
+            size="iconLarge"
             aria-label={chief ? "Chief of Staff stays active" : "Send to bench"}
             title={chief ? "Chief of Staff stays active" : "Send to bench"}
             disabled={chief || busy}
-            className="shrink-0 rounded-md p-1.5 text-muted-foreground opacity-0 transition-opacity hover:bg-secondary hover:text-foreground focus-visible:opacity-100 group-hover:opacity-100 disabled:cursor-not-allowed disabled:hover:bg-transparent"
+            className="shrink-0 rounded-md text-muted-foreground opacity-0 transition-opacity hover:text-foreground focus-visible:opacity-100 group-hover:opacity-100 disabled:cursor-not-allowed disabled:hover:bg-transparent"
             onClick={bench}
           >
             <Armchair className="h-4 w-4" aria-hidden="true" />
-          </button>
+          </Button>
         </div>
       </div>
       {error && (

@@ -5,7 +5,7 @@ import { Info } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
-import { Avatar, mergeClassNames, rowKey } from "../../core/ui";
+import { Avatar, Button, mergeClassNames, rowKey } from "../../core/ui";
 import { buildInboxAction } from "../../core/operating/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
@@ -60,17 +60,15 @@ export function DecisionCard({ decision }: { decision: Decision }) {
           <span className="text-xs text-muted-foreground">you chose: {chosen} · audit signed</span>
         ) : (
           (decision.actions ?? []).map((action, index, all) => (
-            <button
+            <Button
               key={rowKey(all, index, "id")}
-              type="button"
-              className={mergeClassNames(
-                "max-w-full rounded-md px-3 py-1.5 text-xs font-medium daemon-text",
-                index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
-              )}
+              variant={index === 0 ? "solid" : "outline"}
+              size="large"
+              className="max-w-full rounded-md font-medium daemon-text"
               onClick={() => choose(action)}
             >
               {action.label}
-            </button>
+            </Button>
           ))
         )}
       </div>
