@@ -9,6 +9,10 @@ export const buttonVariants = {
     outline: "rounded border border-border hover:bg-secondary",
     /** Filled in the accent colour: a view's main action. */
     primary: "rounded border border-primary bg-primary text-primary-foreground hover:bg-primary/90",
+    /** Filled in the accent colour without a frame (a border's width smaller all round than primary). */
+    solid: "rounded bg-primary text-primary-foreground hover:bg-primary/90",
+    /** Outlined and written in the accent colour: a lesser action about the accent's subject. */
+    accent: "rounded border border-primary/40 text-primary hover:bg-primary/10",
     /** No frame until hovered: icon buttons, menu rows. */
     ghost: "rounded hover:bg-secondary",
     /** Accent-coloured text that underlines on hover. */

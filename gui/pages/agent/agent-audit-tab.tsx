@@ -10,7 +10,7 @@ export function AgentAuditTab({ audit }: { audit: readonly AuditEntry[] }) {
     <ul className="flex flex-col gap-1.5">
       {audit.map((entry, i, all) => (
         <li key={rowKey(all, i, "id")} className="rounded-md border border-border/50 bg-card/40 px-3 py-2 text-xs">
-          <div className="break-words [overflow-wrap:anywhere]">{entry.sentence}</div>
+          <div className="daemon-text">{entry.sentence}</div>
           <div className="mt-0.5 font-mono text-[10px] text-muted-foreground break-all">
             {auditMetaLine(entry.at, entry.jdVersion, entry.signature ? `sig ${entry.signature}` : "")}
           </div>

@@ -10,8 +10,8 @@ export function AgentMemoryTab({ memory }: { memory: readonly MemoryEntry[] }) {
     <ul className="flex flex-col gap-2">
       {memory.map((entry, i) => (
         <li key={rowKey(memory, i, "id")} className="rounded-md border border-border/50 bg-card/40 px-3 py-2">
-          <div className="text-sm font-medium break-words [overflow-wrap:anywhere]">{entry.title}</div>
-          {entry.excerpt && <p className="text-xs text-foreground/85 break-words [overflow-wrap:anywhere]">{entry.excerpt}</p>}
+          <div className="text-sm font-medium daemon-text">{entry.title}</div>
+          {entry.excerpt && <p className="text-xs text-foreground/85 daemon-text">{entry.excerpt}</p>}
           <div className="mt-0.5 font-mono text-[10px] text-muted-foreground break-all">
             {entry.kind} · written {localDate(entry.writtenAt)} · sig {entry.signature}
           </div>

@@ -26,7 +26,7 @@ function SkillsCard({ persona, assigned }: Pick<AgentOverviewTabProps, "persona"
           ))}
         </ul>
       )}
-      <p className="mt-3 text-[11px] text-muted-foreground [overflow-wrap:anywhere]">
+      <p className="mt-3 text-[11px] text-muted-foreground daemon-text">
         ZELK verifying tool use · {persona.name} runs on {persona.harness}
       </p>
     </Card>

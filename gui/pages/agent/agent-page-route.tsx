@@ -22,7 +22,7 @@ export function AgentPageRoute() {
 
   if (!found) {
     return (
-      <p role="status" className="p-6 text-sm text-muted-foreground break-words [overflow-wrap:anywhere]">
+      <p role="status" className="p-6 text-sm text-muted-foreground daemon-text">
         {notFoundNotice(code)}
       </p>
     );

@@ -20,9 +20,7 @@ function SkillRow({ skill, action, onAction }: { skill: Skill; action: "remove" 
           <span className="font-medium">{skill.name}</span>
           <span className="text-[11px] text-muted-foreground">{skill.harness}</span>
         </div>
-        <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
-          {skill.description || "No harness description provided."}
-        </p>
+        <p className="text-xs text-muted-foreground daemon-text">{skill.description || "No harness description provided."}</p>
       </div>
       <Button className="shrink-0 rounded-md" onClick={onAction}>
         {action}

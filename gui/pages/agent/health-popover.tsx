@@ -2,7 +2,7 @@
 // A press anywhere outside the panel, Escape, or the focus moving on past it closes it.
 
 import { useEffect, useRef, useState } from "react";
-import { mergeClassNames, HealthSparkline, useCloseOnEscape } from "../../core/ui";
+import { Button, mergeClassNames, HealthSparkline, useCloseOnEscape } from "../../core/ui";
 import { healthObservations } from "./health-observations";
 
 export function HealthPopover({ samples, health }: { samples: readonly number[]; health?: number }) {
@@ -36,17 +36,18 @@ export function HealthPopover({ samples, health }: { samples: readonly number[];
         if (next instanceof Node && !root.current?.contains(next)) setOpen(false);
       }}
     >
-      <button
+      <Button
         ref={trigger}
-        type="button"
+        variant="ghost"
+        size="bare"
         aria-expanded={open}
         aria-label="Health observations"
-        className="flex items-center gap-2 rounded-md px-1 py-0.5 text-primary hover:bg-secondary"
+        className="flex items-center gap-2 rounded-md px-1 py-0.5 text-primary"
         onClick={() => setOpen((o) => !o)}
       >
         <HealthSparkline values={samples} width={64} height={16} />
         <span className="font-mono text-sm tabular-nums text-foreground">{health ?? ""}</span>
-      </button>
+      </Button>
       {open && (
         <div
           role="dialog"

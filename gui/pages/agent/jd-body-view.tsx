@@ -3,7 +3,7 @@
 import { useMemo } from "react";
 import { parseJdSections, splitTitleSection } from "./jd-sections";
 
-const TEXT = "whitespace-pre-wrap break-words [overflow-wrap:anywhere]";
+const TEXT = "whitespace-pre-wrap daemon-text";
 
 export function JdBodyView({ body }: { body: string }) {
   const sections = useMemo(() => parseJdSections(body), [body]);

@@ -2,6 +2,7 @@
 
 import { useEffect, useRef, useState } from "react";
 import { controlRoomActions } from "../../core/store";
+import { Button } from "../../core/ui";
 
 export const SENT_SHOWN_MS = 900;
 
@@ -36,13 +37,9 @@ export function MessagePersonaButton({ roleCode, name }: { roleCode: string; nam
 
   if (!open) {
     return (
-      <button
-        type="button"
-        className="max-w-full rounded-md bg-primary px-3 py-1.5 text-xs font-medium text-primary-foreground hover:bg-primary/90 [overflow-wrap:anywhere]"
-        onClick={() => setOpen(true)}
-      >
+      <Button variant="solid" size="large" className="max-w-full rounded-md font-medium daemon-text" onClick={() => setOpen(true)}>
         Message {name}
-      </button>
+      </Button>
     );
   }
   return (
@@ -78,9 +75,9 @@ export function MessagePersonaButton({ roleCode, name }: { roleCode: string; nam
           Send
         </button>
       )}
-      <button type="button" className="rounded-md border border-border px-2.5 py-1.5 text-xs hover:bg-secondary" onClick={close}>
+      <Button className="rounded-md py-1.5" onClick={close}>
         Cancel
-      </button>
+      </Button>
     </div>
   );
 }

@@ -7,7 +7,6 @@ import { auditMetaLine } from "./agent-texts";
 import { Card } from "./card";
 
 const SHOWN = 5;
-const WRAP = "break-words [overflow-wrap:anywhere]";
 
 function LatestList<T extends { id: string }>(props: {
   title: string;
@@ -47,8 +46,8 @@ export function SourceActivity({ audit, harness }: { audit: readonly AuditEntry[
             aria-hidden="true"
           />
           <span className="min-w-0 flex-1">
-            <span className={mergeClassNames("text-[11px] text-muted-foreground", WRAP)}>{harness} </span>
-            <span className={WRAP}>{entry.sentence}</span>
+            <span className="text-[11px] text-muted-foreground daemon-text">{harness} </span>
+            <span className="daemon-text">{entry.sentence}</span>
             {entry.signature && <span className="block font-mono text-[10px] text-muted-foreground">sig {entry.signature}</span>}
           </span>
           <span className="shrink-0 text-[11px] text-muted-foreground">{entry.at ? formatClockTime(entry.at) : ""}</span>
@@ -66,7 +65,7 @@ export function RecentActivity({ audit }: { audit: readonly AuditEntry[] }) {
       empty="No activity yet."
       row={(entry) => (
         <>
-          <div className={WRAP}>{entry.sentence}</div>
+          <div className="daemon-text">{entry.sentence}</div>
           <div className="text-[11px] text-muted-foreground">
             {auditMetaLine(entry.at, entry.jdVersion, entry.signature ? "signed" : "")}
           </div>
@@ -84,8 +83,8 @@ export function RecentMemory({ memory }: { memory: readonly MemoryEntry[] }) {
       empty="Nothing in the Vault yet."
       row={(entry) => (
         <>
-          <div className={mergeClassNames("font-medium", WRAP)}>{entry.title}</div>
-          {entry.excerpt && <div className={mergeClassNames("text-muted-foreground", WRAP)}>{entry.excerpt}</div>}
+          <div className="font-medium daemon-text">{entry.title}</div>
+          {entry.excerpt && <div className="text-muted-foreground daemon-text">{entry.excerpt}</div>}
           <div className="text-[11px] text-muted-foreground">
             {entry.kind}
             {entry.inherited && " · inherited"}

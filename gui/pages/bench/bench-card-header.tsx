@@ -16,13 +16,13 @@ export function BenchCardHeader({ entry, avatarStyle }: { entry: BenchEntry; ava
       <Avatar seed={name} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
       <div className="min-w-0 flex-1">
         <div className="flex min-w-0 flex-wrap items-baseline gap-x-2">
-          <span className="font-medium [overflow-wrap:anywhere]">
+          <span className="font-medium daemon-text">
             <bdi>{name}</bdi>
           </span>
           <span className="font-mono text-[10px] text-muted-foreground">{entry.roleCode}</span>
           <span className="text-[11px] text-muted-foreground">{entry.harness}</span>
         </div>
-        <div className="text-xs [overflow-wrap:anywhere]">
+        <div className="text-xs daemon-text">
           <bdi>{entry.title}</bdi>
         </div>
       </div>

@@ -4,7 +4,8 @@ import { Loader2 } from "lucide-react";
 import { storeSelectors, useStore } from "../../core/store";
 import { mergeClassNames, ErrorNote, formatTimeAgo, rowKey } from "../../core/ui";
 import type { OpenProjectCalls } from "../../core/planning/open-project";
-import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
+import { FIELD, PRIMARY_BUTTON } from "./bench-kit";
+import { SecondaryButton } from "./secondary-button";
 import { candidateMetaLine, MAX_SELECTED, noticeText, scanHeader, type ChatCandidate } from "./chat-import";
 import { useChatImport, type ChatImport } from "./use-chat-import";
 
@@ -42,9 +43,9 @@ export function ChatImportPanel({ effects }: { effects?: Pick<OpenProjectCalls, 
           {chat.path.trim() === "" ? "Find Past Chats" : "Scan Path"}
         </button>
         {reply?.nextOffset !== undefined && (
-          <button type="button" className={SECONDARY_BUTTON} disabled={chat.scanning} onClick={chat.scanNext}>
+          <SecondaryButton disabled={chat.scanning} onClick={chat.scanNext}>
             Next 5
-          </button>
+          </SecondaryButton>
         )}
         <span className="ml-auto font-mono text-[11px] text-muted-foreground" data-testid="chat-selected">
           {chat.selected.length}/{MAX_SELECTED} selected
@@ -69,7 +70,7 @@ function ScanReplyView({ chat }: { chat: ChatImport }) {
   const full = chat.selected.length >= MAX_SELECTED;
   return (
     <div className="flex flex-col gap-2">
-      <div className="text-[11px] text-muted-foreground [overflow-wrap:anywhere]">
+      <div className="text-[11px] text-muted-foreground daemon-text">
         {scanHeader(reply)}
         {reply.scannedPaths.length > 0 && (
           <span className="block font-mono">
@@ -103,7 +104,7 @@ function ScanReplyView({ chat }: { chat: ChatImport }) {
           <div className="font-medium text-foreground">Scan notices</div>
           <ul className="mt-1 list-disc pl-4">
             {reply.errors.slice(0, 3).map((e, i) => (
-              <li key={i} className="[overflow-wrap:anywhere]">
+              <li key={i} className="daemon-text">
                 <bdi>{noticeText(e)}</bdi>
               </li>
             ))}
@@ -146,13 +147,13 @@ function CandidateRow({ candidate: c, picked, disabled, nowMs, onToggle }: Candi
         </span>
         <span className="min-w-0 flex-1">
           <span className="flex min-w-0 flex-wrap items-baseline gap-x-2">
-            <span className="text-xs font-medium [overflow-wrap:anywhere]">
+            <span className="text-xs font-medium daemon-text">
               <bdi>{c.title}</bdi>
             </span>
             <span className="text-[10px] text-muted-foreground">{c.provider}</span>
             <span className="text-[10px] text-muted-foreground">{c.messageCount ?? 0} messages</span>
           </span>
-          <span className="line-clamp-2 text-[11px] text-muted-foreground [overflow-wrap:anywhere]">
+          <span className="line-clamp-2 text-[11px] text-muted-foreground daemon-text">
             <bdi>{c.preview}</bdi>
           </span>
           <span className="block truncate font-mono text-[10px] text-muted-foreground">

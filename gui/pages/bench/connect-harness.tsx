@@ -1,7 +1,8 @@
 // "Connect a harness": pick a provider and save its key for future work.
 
 import { Button, mergeClassNames } from "../../core/ui";
-import { FIELD, PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
+import { FIELD, PRIMARY_BUTTON } from "./bench-kit";
+import { SecondaryButton } from "./secondary-button";
 import { CONNECT_PROVIDERS, type ConnectProvider } from "./connect-providers";
 import type { WorkImport } from "./use-work-import";
 
@@ -76,9 +77,7 @@ export function ConnectHarness({ work }: { work: WorkImport }) {
         <button type="button" className={PRIMARY_BUTTON} disabled={!choice} onClick={work.saveKey}>
           Save Key
         </button>
-        <button type="button" className={SECONDARY_BUTTON} onClick={work.cancelConnect}>
-          Cancel
-        </button>
+        <SecondaryButton onClick={work.cancelConnect}>Cancel</SecondaryButton>
       </div>
     </>
   );

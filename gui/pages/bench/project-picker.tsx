@@ -1,5 +1,5 @@
 import { projectMetaLine, useProject, useProjects } from "../../core/store";
-import { mergeClassNames, rowKey } from "../../core/ui";
+import { Button, mergeClassNames, rowKey } from "../../core/ui";
 
 /** Every project, the current one marked; picking one hands its id back. */
 export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
@@ -12,9 +12,10 @@ export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
     >
       {projects.map((p, i) => (
         <li key={rowKey(projects, i, "id")}>
-          <button
-            type="button"
-            className={mergeClassNames("w-full rounded px-2 py-1.5 text-left hover:bg-secondary", p.id === current.id && "bg-primary/10")}
+          <Button
+            variant="ghost"
+            size="bare"
+            className={mergeClassNames("w-full px-2 py-1.5 text-left", p.id === current.id && "bg-primary/10")}
             onClick={() => onPick(p.id)}
           >
             <span className="flex items-baseline justify-between gap-2">
@@ -24,7 +25,7 @@ export function ProjectPicker({ onPick }: { onPick(projectId: string): void }) {
               {p.id === current.id && <span className="shrink-0 font-mono text-[9px] uppercase text-primary">current</span>}
             </span>
             <span className="block text-[10px] text-muted-foreground">{projectMetaLine(p)}</span>
-          </button>
+          </Button>
         </li>
       ))}
     </ul>

@@ -1,7 +1,8 @@
 import { useBench } from "../../core/store";
 import { rowKey } from "../../core/ui";
 import { stagedHeader } from "./bench-values";
-import { PRIMARY_BUTTON, SECONDARY_BUTTON } from "./bench-kit";
+import { PRIMARY_BUTTON } from "./bench-kit";
+import { SecondaryButton } from "./secondary-button";
 import type { WorkImport } from "./use-work-import";
 
 /** The sessions one scan staged, five at a time. */
@@ -25,7 +26,7 @@ export function ScanResults({ work }: { work: WorkImport }) {
                 key={rowKey(listed, i, "id")}
                 className="flex min-w-0 flex-wrap items-baseline justify-between gap-x-3 rounded-md border border-border px-3 py-2 text-xs"
               >
-                <span className="min-w-0 [overflow-wrap:anywhere]">
+                <span className="daemon-text">
                   <bdi className="font-medium">{e.name}</bdi> <span className="text-muted-foreground">{e.harness}</span>{" "}
                   <span className="text-muted-foreground">
                     <bdi>{e.sourceLabel}</bdi>
@@ -38,16 +39,14 @@ export function ScanResults({ work }: { work: WorkImport }) {
             ))}
           </ul>
           {remaining > 0 && (
-            <button type="button" className={`${SECONDARY_BUTTON} self-start`} onClick={work.showMore}>
+            <SecondaryButton className="self-start" onClick={work.showMore}>
               Load more ({remaining} remaining)
-            </button>
+            </SecondaryButton>
           )}
         </>
       )}
       <div className="flex gap-2">
-        <button type="button" className={SECONDARY_BUTTON} onClick={work.back}>
-          ← Back
-        </button>
+        <SecondaryButton onClick={work.back}>← Back</SecondaryButton>
         {staged.length > 0 && (
           <button type="button" className={PRIMARY_BUTTON} onClick={work.finish}>
             Done

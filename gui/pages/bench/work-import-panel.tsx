@@ -3,7 +3,8 @@
 import { Loader2 } from "lucide-react";
 import { ErrorNote, StatusDot } from "../../core/ui";
 import { importedHeadline } from "./bench-values";
-import { FIELD, SECONDARY_BUTTON } from "./bench-kit";
+import { FIELD } from "./bench-kit";
+import { SecondaryButton } from "./secondary-button";
 import { ConnectHarness } from "./connect-harness";
 import { ScanResults } from "./scan-results";
 import { useWorkImport, type WorkImport } from "./use-work-import";
@@ -70,7 +71,7 @@ function Idle({ work }: { work: WorkImport }) {
         export file. API keys are for running future work.
       </p>
       {work.success && (
-        <p role="status" className="text-xs text-primary [overflow-wrap:anywhere]">
+        <p role="status" className="text-xs text-primary daemon-text">
           {work.success}
         </p>
       )}
@@ -89,9 +90,9 @@ function Done({ work }: { work: WorkImport }) {
         Your imported sessions are now on the bench below. Each one has been given an ZELK identity and health score. Add them to your
         current team, assign them to another project, or leave them here until you need them.
       </p>
-      <button type="button" className={`${SECONDARY_BUTTON} self-start`} onClick={work.importMore}>
+      <SecondaryButton className="self-start" onClick={work.importMore}>
         Import more sessions
-      </button>
+      </SecondaryButton>
     </>
   );
 }

@@ -37,25 +37,21 @@ export function ActionBanner({ decisions, personas, onRespond, onReview, onDismi
           item={(decision, sender, card) => (
             <>
               <div className="min-w-0 flex-1">
-                <div dir="auto" className="text-sm font-medium wrap-anywhere">
+                <div dir="auto" className="text-sm font-medium daemon-text">
                   {card.title}
                 </div>
-                <div dir="auto" className="text-xs text-foreground/90 wrap-anywhere">
+                <div dir="auto" className="text-xs text-foreground/90 daemon-text">
                   {card.detail}
                 </div>
-                <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground wrap-anywhere">
+                <div dir="auto" className="mt-0.5 text-[11px] text-muted-foreground daemon-text">
                   {decision.context || `Filed by ${sender} for your review.`}
                 </div>
               </div>
               <div className="flex shrink-0 items-center gap-1.5">
                 {card.primaryAction && (
-                  <button
-                    type="button"
-                    className="rounded-md bg-primary px-2.5 py-1 text-xs font-medium text-primary-foreground hover:bg-primary/90"
-                    onClick={() => onRespond(decision.id, card.primaryAction!.id)}
-                  >
+                  <Button variant="solid" className="rounded-md font-medium" onClick={() => onRespond(decision.id, card.primaryAction!.id)}>
                     {card.primaryAction.label ?? "Approve"}
-                  </button>
+                  </Button>
                 )}
                 <Button className="rounded-md" onClick={() => onReview(decision.id)}>
                   {card.reviewLabel}

@@ -17,7 +17,7 @@ export function ChiefLinesCard({ feed, chiefOfStaffName, avatarStyle }: ChiefLin
     <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
       <div className="flex items-center gap-2">
         <Avatar seed={chiefOfStaffName} style={avatarStyle} className="h-6 w-6 bg-secondary" />
-        <span className="min-w-0 text-sm font-medium wrap-anywhere">
+        <span className="text-sm font-medium daemon-text">
           <bdi>{chiefOfStaffName}</bdi> is managing your team
         </span>
       </div>

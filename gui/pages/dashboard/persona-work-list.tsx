@@ -4,7 +4,7 @@
 import { Check, Minus } from "lucide-react";
 import { memo, useMemo } from "react";
 import type { CenterPanel, Persona, TodayBrief } from "../../core/store/records";
-import { mergeClassNames, Eyebrow, formatTimeAgo, pickStatusTone, rowKey, RowsInView, StatusDot } from "../../core/ui";
+import { Button, mergeClassNames, Eyebrow, formatTimeAgo, pickStatusTone, rowKey, RowsInView, StatusDot } from "../../core/ui";
 
 /** A row with the gap after it, in px (a big team is drawn as its rows come into view). */
 const ROW_PITCH = 26;
@@ -89,12 +89,10 @@ const PersonaWorkRow = memo(function PersonaWorkRow({
   const text = drifting ? "Drifting" : running ? runningSummary : shipped ? `Done: ${shippedSummary ?? ""}` : "Standing by";
   return (
     <li>
-      <button
-        type="button"
-        className={mergeClassNames(
-          "flex w-full items-center gap-2 rounded px-2 py-1 text-left text-xs hover:bg-secondary",
-          drifting && "bg-destructive/10",
-        )}
+      <Button
+        variant="ghost"
+        size="row"
+        className={mergeClassNames("flex items-center gap-2 py-1", drifting && "bg-destructive/10")}
         onClick={() => openPanel({ kind: "agent", roleCode: persona.roleCode })}
       >
         <StatusDot tone={pickStatusTone(persona.status)} pulse={running || drifting} />
@@ -113,7 +111,7 @@ const PersonaWorkRow = memo(function PersonaWorkRow({
             <Minus className="h-3 w-3" aria-hidden="true" />
           )}
         </span>
-      </button>
+      </Button>
     </li>
   );
 });

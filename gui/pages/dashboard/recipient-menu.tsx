@@ -25,15 +25,10 @@ export function RecipientMenu({ label, personas, avatarStyle, onChoose }: Recipi
 
   return (
     <div ref={setMenuAnchor} className="relative">
-      <button
-        ref={menu.triggerRef}
-        type="button"
-        {...menu.triggerProps}
-        className="flex items-center gap-1 rounded px-2 py-1 text-xs hover:bg-secondary"
-      >
+      <Button ref={menu.triggerRef} variant="ghost" {...menu.triggerProps} className="flex items-center gap-1 px-2">
         <bdi className="max-w-40 truncate">{label}</bdi>
         <ChevronDown className="h-3 w-3 shrink-0" />
-      </button>
+      </Button>
       {menu.open && (
         <FloatingLayer anchor={menuAnchor} placement="top-start" gap={4}>
           <ul

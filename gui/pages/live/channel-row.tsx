@@ -30,7 +30,7 @@ export function ChannelRow({ message, sender, avatarStyle }: ChannelRowProps) {
         </div>
         <p
           className={mergeClassNames(
-            "mt-1 text-sm leading-relaxed break-words [overflow-wrap:anywhere] [unicode-bidi:plaintext]",
+            "mt-1 text-sm leading-relaxed daemon-text [unicode-bidi:plaintext]",
             escalation ? "font-medium text-foreground" : "text-foreground/85",
           )}
         >

@@ -16,9 +16,9 @@ export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps)
   return (
     <section aria-label="Project context" className="@container flex flex-col gap-3">
       <div className="min-w-0">
-        <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-primary break-words">{narrative.domainLabel}</div>
-        <p className="mt-1 text-sm text-foreground break-words [overflow-wrap:anywhere]">{narrative.mirelMomentum}</p>
-        <p className="mt-0.5 text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{narrative.subtitle}</p>
+        <div className="font-mono text-[10px] uppercase tracking-[0.2em] text-primary daemon-text">{narrative.domainLabel}</div>
+        <p className="mt-1 text-sm text-foreground daemon-text">{narrative.mirelMomentum}</p>
+        <p className="mt-0.5 text-xs text-muted-foreground daemon-text">{narrative.subtitle}</p>
       </div>
       <div className="text-xs text-muted-foreground" data-testid="readable-count">
         {readableUpdatesLabel(updateCount)}
@@ -33,9 +33,7 @@ export function LiveContext({ narrative, lanes, updateCount }: LiveContextProps)
             >
               <div className="truncate font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">{lane.label}</div>
               <div className="mt-0.5 truncate text-sm font-medium">{lane.value}</div>
-              <div className="mt-0.5 line-clamp-2 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-                {lane.detail}
-              </div>
+              <div className="mt-0.5 line-clamp-2 text-[11px] text-muted-foreground daemon-text">{lane.detail}</div>
             </li>
           ))}
         </ul>

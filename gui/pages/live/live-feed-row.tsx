@@ -37,7 +37,7 @@ export function LiveFeedRow({ item, mentionNames, avatarStyle, nowMs }: LiveFeed
             </span>
           )}
         </div>
-        <p className="mt-1 text-sm leading-relaxed text-foreground/90 break-words [overflow-wrap:anywhere] [unicode-bidi:plaintext]">
+        <p className="mt-1 text-sm leading-relaxed text-foreground/90 daemon-text [unicode-bidi:plaintext]">
           {splitMentions(rewriteLiveFinishedLine(item), mentionNames).map((part, i) =>
             part.mention ? (
               <strong key={i} className="font-semibold text-foreground">

@@ -18,7 +18,7 @@ export function TeamStatusColumn({ rows, avatarStyle }: { rows: readonly TeamSta
                 <StatusDot tone={row.working ? "primary" : "muted"} pulse={row.working} />
               </div>
               <div className="truncate text-[11px] text-muted-foreground">{row.role}</div>
-              <div className="text-[11px] text-foreground/80 break-words [overflow-wrap:anywhere]">{teamStatusLine(row)}</div>
+              <div className="text-[11px] text-foreground/80 daemon-text">{teamStatusLine(row)}</div>
             </div>
           </li>
         ))}

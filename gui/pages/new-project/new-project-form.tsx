@@ -5,7 +5,7 @@
 import { useRef, useState, type FormEvent } from "react";
 import { failureText, fetchRoute } from "../../core/api";
 import { controlRoomActions, useOwnerName, useOwnerTitle } from "../../core/store";
-import { ErrorNote, Eyebrow, type PanelViewProps } from "../../core/ui";
+import { Button, ErrorNote, Eyebrow, type PanelViewProps } from "../../core/ui";
 import { getInstallId } from "../../core/planning/first-work";
 import { ProjectOpener, VALUES_CHANGED_NOTE, windowEffects, type OpenProjectCalls } from "../../core/planning/open-project";
 import { DEFAULT_STYLE } from "./choices";
@@ -75,14 +75,15 @@ export function NewProjectForm({ effects = windowEffects }: NewProjectFormProps)
         <ErrorNote text={error} />
 
         <div className="flex justify-end gap-2">
-          <button
-            type="button"
+          <Button
+            size="bare"
+            disabledLook="faded"
             disabled={busy}
-            className="rounded-md border border-border px-4 py-2 text-sm hover:bg-secondary disabled:opacity-50"
+            className="rounded-md px-4 py-2 text-sm"
             onClick={() => controlRoomActions.setCenterPanel({ kind: "home" })}
           >
             Cancel
-          </button>
+          </Button>
           <button
             type="submit"
             disabled={!ready || busy}

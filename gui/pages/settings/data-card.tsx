@@ -1,3 +1,4 @@
+import { Button } from "../../core/ui";
 import { SettingsSection, UnavailableButton } from "./settings-kit";
 
 export function DataCard({ onOpenBench }: { onOpenBench(): void }) {
@@ -8,13 +9,9 @@ export function DataCard({ onOpenBench }: { onOpenBench(): void }) {
         the audit chain.
       </p>
       <div className="flex flex-wrap gap-2">
-        <button
-          type="button"
-          className="rounded-md border border-primary/50 px-3 py-1.5 text-xs text-primary hover:bg-primary/10"
-          onClick={onOpenBench}
-        >
+        <Button variant="accent" size="large" className="rounded-md border-primary/50" onClick={onOpenBench}>
           Import Session
-        </button>
+        </Button>
         <UnavailableButton>Export Org</UnavailableButton>
       </div>
     </SettingsSection>

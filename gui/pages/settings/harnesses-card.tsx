@@ -64,10 +64,10 @@ export function HarnessesCard({ keys, error, onOpenBench, onOpenHelp }: Harnesse
       <ul className={grid} aria-label="Harnesses in use">
         {activeEntries(active).map((entry) => card(entry, true))}
       </ul>
-      <button
-        type="button"
+      <Button
+        size="bare"
         aria-expanded={moreOpen}
-        className="flex items-center justify-between rounded-md border border-border px-3 py-2 text-left text-sm hover:bg-secondary"
+        className="flex items-center justify-between rounded-md px-3 py-2 text-left text-sm"
         onClick={() => setMoreOpen((o) => !o)}
       >
         <span>Connect more sources</span>
@@ -75,7 +75,7 @@ export function HarnessesCard({ keys, error, onOpenBench, onOpenHelp }: Harnesse
           {availableCount(active)} available
           <ChevronDown className={mergeClassNames("h-3.5 w-3.5 transition-transform", moreOpen && "rotate-180")} aria-hidden="true" />
         </span>
-      </button>
+      </Button>
       {moreOpen && (
         <div className="flex flex-col gap-3">
           {moreSources(active).map((group) => (

@@ -21,7 +21,7 @@ export function SettingsRow({ label, children }: { label: ReactNode; children: R
   return (
     <div className="flex min-w-0 items-center justify-between gap-3 text-sm">
       <span className="shrink-0 text-muted-foreground">{label}</span>
-      <span className="min-w-0 text-right [overflow-wrap:anywhere]">{children}</span>
+      <span className="text-right daemon-text">{children}</span>
     </div>
   );
 }

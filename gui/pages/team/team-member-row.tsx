@@ -8,7 +8,7 @@ import { errorMessageOf } from "../../core/api/error-message";
 import { controlRoomActions } from "../../core/store";
 import type { AvatarStyle, Persona } from "../../core/store/records";
 import { isChiefOfStaff } from "../../core/store/role-codes";
-import { Avatar, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
+import { Avatar, Button, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot, type StatusTone } from "../../core/ui";
 import { agentPagePath, BENCH_REASON, identityLine, joinedLine, statusLineOf } from "./team-chart";
 
 const TONE_TEXT: Record<StatusTone, string> = {
@@ -62,7 +62,7 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
               status.drifting && "bg-destructive/30 ring-2 ring-destructive/60",
             )}
           />
-          <span className="min-w-0 break-words [overflow-wrap:anywhere]">
+          <span className="daemon-text">
             <bdi className="block text-sm font-medium">{persona.name}</bdi>
             <span className="block text-[11px] text-muted-foreground">{identityLine(persona)}</span>
             <span className={mergeClassNames("block text-xs", status.drifting ? "text-destructive" : "text-foreground/85")}>
@@ -87,20 +87,21 @@ export function TeamMemberRow({ persona, indent, avatarStyle, nowMs, onClick }: 
           >
             <ExternalLink className="h-4 w-4" aria-hidden="true" />
           </Link>
-          <button
-            type="button"
+          <Button
+            variant="ghost"
+            size="iconLarge"
             aria-label={chief ? "Chief of Staff stays active" : "Send to bench"}
             title={chief ? "Chief of Staff stays active" : "Send to bench"}
             disabled={chief || busy}
-            className="shrink-0 rounded-md p-1.5 text-muted-foreground opacity-0 transition-opacity hover:bg-secondary hover:text-foreground focus-visible:opacity-100 group-hover:opacity-100 disabled:cursor-not-allowed disabled:hover:bg-transparent"
+            className="shrink-0 rounded-md text-muted-foreground opacity-0 transition-opacity hover:text-foreground focus-visible:opacity-100 group-hover:opacity-100 disabled:cursor-not-allowed disabled:hover:bg-transparent"
             onClick={bench}
           >
             <Armchair className="h-4 w-4" aria-hidden="true" />
-          </button>
+          </Button>
         </div>
       </div>
       {error && (
-        <p role="alert" className="mt-1 px-3 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+        <p role="alert" className="mt-1 px-3 text-xs text-destructive daemon-text">
           {error}
         </p>
       )}

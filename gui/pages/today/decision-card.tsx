@@ -5,7 +5,7 @@ import { Info } from "lucide-react";
 import { useState } from "react";
 import { controlRoomActions, useOwnerAvatarStyle, usePersona } from "../../core/store";
 import type { Decision, DecisionAction } from "../../core/store/records";
-import { Avatar, mergeClassNames, rowKey } from "../../core/ui";
+import { Avatar, Button, mergeClassNames, rowKey } from "../../core/ui";
 import { buildInboxAction } from "../../core/operating/inbox-action";
 
 export const RESPOND_DELAY_MS = 600;
@@ -41,16 +41,16 @@ export function DecisionCard({ decision }: { decision: Decision }) {
         <Avatar seed={name || decision.from || ""} style={avatarStyle} className="h-8 w-8 shrink-0 rounded-full bg-secondary" />
         <div className="min-w-0 flex-1">
           <div className="flex flex-wrap items-center gap-x-2 text-xs">
-            <bdi className="min-w-0 font-medium [overflow-wrap:anywhere]">{name}</bdi>
+            <bdi className="font-medium daemon-text">{name}</bdi>
             <span className="font-mono text-[10px] uppercase tracking-[0.18em] text-primary">{card.eyebrow}</span>
-            <span className="min-w-0 text-muted-foreground [overflow-wrap:anywhere]">{persona?.title || "Team"}</span>
+            <span className="text-muted-foreground daemon-text">{persona?.title || "Team"}</span>
           </div>
-          <h3 className="mt-1 text-sm font-medium [overflow-wrap:anywhere]">{card.title}</h3>
-          <p className="mt-0.5 text-sm text-foreground/90 break-words [overflow-wrap:anywhere]">{card.detail}</p>
+          <h3 className="mt-1 text-sm font-medium daemon-text">{card.title}</h3>
+          <p className="mt-0.5 text-sm text-foreground/90 daemon-text">{card.detail}</p>
           {decision.context && (
             <p className="mt-1.5 flex gap-1.5 text-xs text-muted-foreground">
               <Info className="mt-0.5 h-3.5 w-3.5 shrink-0" aria-hidden="true" />
-              <span className="min-w-0 break-words [overflow-wrap:anywhere]">{decision.context}</span>
+              <span className="daemon-text">{decision.context}</span>
             </p>
           )}
         </div>
@@ -60,22 +60,20 @@ export function DecisionCard({ decision }: { decision: Decision }) {
           <span className="text-xs text-muted-foreground">you chose: {chosen} · audit signed</span>
         ) : (
           (decision.actions ?? []).map((action, index, all) => (
-            <button
+            <Button
               key={rowKey(all, index, "id")}
-              type="button"
-              className={mergeClassNames(
-                "max-w-full rounded-md px-3 py-1.5 text-xs font-medium [overflow-wrap:anywhere]",
-                index === 0 ? "bg-primary text-primary-foreground hover:bg-primary/90" : "border border-border hover:bg-secondary",
-              )}
+              variant={index === 0 ? "solid" : "outline"}
+              size="large"
+              className="max-w-full rounded-md font-medium daemon-text"
               onClick={() => choose(action)}
             >
               {action.label}
-            </button>
+            </Button>
           ))
         )}
       </div>
       {error && (
-        <p role="alert" className="mt-2 text-xs text-destructive break-words [overflow-wrap:anywhere]">
+        <p role="alert" className="mt-2 text-xs text-destructive daemon-text">
           {error}
         </p>
       )}

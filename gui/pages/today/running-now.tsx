@@ -30,7 +30,7 @@ export function RunningNow({
                 disabled={!persona}
                 onClick={() => persona && onOpenAgent(persona.roleCode)}
               >
-                <div className="text-sm break-words [overflow-wrap:anywhere]">
+                <div className="text-sm daemon-text">
                   <bdi>{entry.byName}</bdi> → {entry.summary}
                 </div>
                 <div className="text-[11px] text-muted-foreground">{entry.eta}</div>

@@ -15,7 +15,7 @@ export function HelpPanel(_props: PanelViewProps) {
         {helpItems(ownerLabel).map((item) => (
           <div key={item.title} className="rounded-lg border border-border/50 bg-card/30 px-3 py-2">
             <dt className="text-sm font-medium">{item.title}</dt>
-            <dd className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{item.desc}</dd>
+            <dd className="text-xs text-muted-foreground daemon-text">{item.desc}</dd>
           </div>
         ))}
       </dl>

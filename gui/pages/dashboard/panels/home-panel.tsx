@@ -22,7 +22,7 @@ export function HomePanel() {
     <div className="h-full overflow-y-auto p-6" data-testid="home-panel">
       <div className="mx-auto flex max-w-3xl flex-col gap-5">
         <header>
-          <h2 className="text-lg font-medium break-words">
+          <h2 className="text-lg font-medium daemon-text">
             <bdi>{project.name}</bdi>
           </h2>
           <p className="mt-1 text-sm text-muted-foreground">

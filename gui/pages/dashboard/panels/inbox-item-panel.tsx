@@ -45,7 +45,7 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
         <div className="flex items-center gap-3">
           <Avatar seed={senderName} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
-            <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
+            <p className="text-sm font-medium daemon-text">
               <bdi>{senderName}</bdi>
             </p>
             <p className="text-[11px] text-muted-foreground">
@@ -60,18 +60,15 @@ export function InboxItemPanel({ panel }: PanelViewProps) {
         </div>
         <div>
           <p className="font-mono text-[10px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</p>
-          <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
+          <p className="text-sm font-medium daemon-text">
             <bdi>{card.title}</bdi>
           </p>
-          <p className="text-sm break-words [overflow-wrap:anywhere]" dir="auto">
+          <p className="text-sm daemon-text" dir="auto">
             {card.detail}
           </p>
         </div>
         {decision.context && (
-          <p
-            className="rounded border border-border/50 bg-background/50 p-2 text-xs text-muted-foreground break-words [overflow-wrap:anywhere]"
-            dir="auto"
-          >
+          <p className="rounded border border-border/50 bg-background/50 p-2 text-xs text-muted-foreground daemon-text" dir="auto">
             {decision.context}
           </p>
         )}

@@ -54,7 +54,7 @@ export function MemoryPanel(_props: PanelViewProps) {
                     className="h-7 w-7 shrink-0 rounded-full bg-secondary"
                   />
                   <span className="min-w-0 flex-1">
-                    <span className="block text-sm font-medium break-words">
+                    <span className="block text-sm font-medium daemon-text">
                       <bdi>{persona?.name || group.roleCode}</bdi>
                     </span>
                     <span className="block text-[11px] text-muted-foreground">
@@ -80,17 +80,15 @@ export function MemoryPanel(_props: PanelViewProps) {
                         aria-hidden="true"
                       />
                       <span className="min-w-0 flex-1">
-                        <span className="block text-xs font-medium break-words [overflow-wrap:anywhere]" dir="auto">
+                        <span className="block text-xs font-medium daemon-text" dir="auto">
                           {entry.title}
                         </span>
                         {entry.excerpt && (
-                          <span className="block text-xs text-muted-foreground break-words [overflow-wrap:anywhere]" dir="auto">
+                          <span className="block text-xs text-muted-foreground daemon-text" dir="auto">
                             {entry.excerpt}
                           </span>
                         )}
-                        <span className="block font-mono text-[10px] text-muted-foreground break-words [overflow-wrap:anywhere]">
-                          {memoryLine(entry)}
-                        </span>
+                        <span className="block font-mono text-[10px] text-muted-foreground daemon-text">{memoryLine(entry)}</span>
                       </span>
                     </li>
                   ))}

@@ -27,10 +27,10 @@ function PersonaNode({ persona, avatarStyle, onOpen }: { persona: Persona; avata
         />
       </span>
       <span className="min-w-0 flex-1">
-        <span className="block text-xs font-medium break-words [overflow-wrap:anywhere]">
+        <span className="block text-xs font-medium daemon-text">
           <bdi>{persona.name}</bdi>
         </span>
-        <span className="block text-[10px] text-muted-foreground break-words">
+        <span className="block text-[10px] text-muted-foreground daemon-text">
           <bdi>{persona.title}</bdi>
           {persona.harness && (
             <>

@@ -23,8 +23,8 @@ export function PanelShell({ testId, title, subtitle, icon, actions, className, 
         <header className="flex flex-wrap items-start gap-3">
           {icon && <span className="mt-0.5 shrink-0 text-primary">{icon}</span>}
           <div className="min-w-0 flex-1">
-            <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">{title}</h2>
-            {subtitle && <p className="text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">{subtitle}</p>}
+            <h2 className="text-lg font-medium daemon-text">{title}</h2>
+            {subtitle && <p className="text-xs text-muted-foreground daemon-text">{subtitle}</p>}
           </div>
           {actions && <div className="flex shrink-0 flex-wrap gap-2">{actions}</div>}
         </header>

@@ -34,12 +34,12 @@ export function TaskLine({ number, state, summary, after }: TaskLineProps) {
       <span className="w-5 shrink-0 text-right font-mono text-[10px] text-muted-foreground">{number}.</span>
       <TaskStateIcon state={state} />
       <span className="min-w-0 flex-1">
-        <span className="block break-words text-xs [overflow-wrap:anywhere]">
+        <span className="block text-xs daemon-text">
           <bdi>{cleanTaskTitle(summary)}</bdi>
         </span>
         <span className="block text-[10px]">
           <span className={pickTaskStateTextClass(state)}>{labelTaskState(state)}</span>
-          {after && <span className="text-muted-foreground [overflow-wrap:anywhere]"> · {after}</span>}
+          {after && <span className="text-muted-foreground daemon-text"> · {after}</span>}
         </span>
       </span>
     </span>

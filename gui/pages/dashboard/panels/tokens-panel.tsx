@@ -61,7 +61,7 @@ export function TokensPanel(_props: PanelViewProps) {
           ))}
         </dl>
         {view.extraNotes.map((note, i) => (
-          <p key={i} className="mt-1 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]" dir="auto">
+          <p key={i} className="mt-1 text-[11px] text-muted-foreground daemon-text" dir="auto">
             {note}
           </p>
         ))}

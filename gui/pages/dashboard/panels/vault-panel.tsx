@@ -48,7 +48,7 @@ export function VaultPanel(_props: PanelViewProps) {
                 >
                   <FileText className="h-4 w-4 shrink-0 text-muted-foreground" aria-hidden="true" />
                   <span className="min-w-0 flex-1">
-                    <span className="block text-sm break-words [overflow-wrap:anywhere]">
+                    <span className="block text-sm daemon-text">
                       <bdi>{d.name}</bdi>
                     </span>
                     <span className="block text-[11px] text-muted-foreground">

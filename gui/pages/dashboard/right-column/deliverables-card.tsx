@@ -1,7 +1,7 @@
 // "Deliverables": the count and, when open, the first five shipped items.
 
 import { ChevronDown } from "lucide-react";
-import { mergeClassNames, rowKey } from "../../../core/ui";
+import { Button, mergeClassNames, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { CardTitle } from "./card-title";
 
@@ -33,16 +33,17 @@ export function DeliverablesCard() {
             <ul>
               {deliverables.slice(0, 5).map((d, i, all) => (
                 <li key={rowKey(all, i, "taskId")}>
-                  <button
-                    type="button"
-                    className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+                  <Button
+                    variant="ghost"
+                    size="row"
+                    className="truncate px-1 py-0.5 text-[11px]"
                     onClick={() => openPanel({ kind: "artifact", name: d.name })}
                   >
                     <bdi>{d.name}</bdi>{" "}
                     <span className="text-muted-foreground">
                       · <bdi>{d.by}</bdi> · {d.time}
                     </span>
-                  </button>
+                  </Button>
                 </li>
               ))}
             </ul>

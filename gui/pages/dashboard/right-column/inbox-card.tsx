@@ -46,7 +46,7 @@ export function InboxCard({ height }: { height: number }) {
                 onClick={() => openPanel({ kind: "inbox-item", id: d.id })}
               >
                 <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-                <span dir="auto" className="block text-xs wrap-anywhere">
+                <span dir="auto" className="block text-xs daemon-text">
                   {card.detail}
                 </span>
                 <span className="block text-[10px] text-muted-foreground">
@@ -61,10 +61,10 @@ export function InboxCard({ height }: { height: number }) {
                 const maker = personas.find((p) => p.roleCode === a.madeBy);
                 return (
                   <li key={rowKey(all, i, "id")} className="rounded border border-border/60 px-2 py-1.5">
-                    <span dir="auto" className="block text-xs wrap-anywhere">
+                    <span dir="auto" className="block text-xs daemon-text">
                       {a.content}
                     </span>
-                    <span dir="auto" className="block text-[11px] text-muted-foreground wrap-anywhere">
+                    <span dir="auto" className="block text-[11px] text-muted-foreground daemon-text">
                       {a.reason}
                     </span>
                     <span className="block text-[10px] text-muted-foreground">

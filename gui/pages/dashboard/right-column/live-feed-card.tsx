@@ -33,7 +33,7 @@ export function LiveFeedCard({ height }: { height: number }) {
               <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
                 <bdi className="daemon-text font-medium">{item.fromName}</bdi>
                 <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
-                <p dir="auto" className="text-foreground/90 wrap-anywhere">
+                <p dir="auto" className="text-foreground/90 daemon-text">
                   {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
                     part.mention ? (
                       <span key={j} className="font-medium text-primary">

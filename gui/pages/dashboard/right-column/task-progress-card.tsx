@@ -26,9 +26,10 @@ const TaskProgressRow = memo(function TaskProgressRow({ task, index, displayStat
   const eta = getTaskEta(task);
   return (
     <li>
-      <button
-        type="button"
-        className="w-full truncate rounded px-1 py-0.5 text-left text-[11px] hover:bg-secondary"
+      <Button
+        variant="ghost"
+        size="row"
+        className="truncate px-1 py-0.5 text-[11px]"
         onClick={() => openPanel(persona ? { kind: "agent", roleCode: persona.roleCode } : { kind: "vault" })}
       >
         {index + 1}. <bdi>{cleanTaskTitle(task.summary)}</bdi>{" "}
@@ -40,7 +41,7 @@ const TaskProgressRow = memo(function TaskProgressRow({ task, index, displayStat
           </span>
         )}
         {eta && <span className="text-muted-foreground"> · {eta}</span>}
-      </button>
+      </Button>
     </li>
   );
 });
@@ -108,7 +109,7 @@ export function TaskProgressCard() {
             <ul className="mt-1 flex flex-col">
               {working.length > 0 ? (
                 working.map((p, i, all) => (
-                  <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] wrap-anywhere">
+                  <li key={rowKey(all, i, "roleCode")} className="px-1 py-0.5 text-[11px] daemon-text">
                     {i + 1}. <bdi>{p.currentTask!.summary}</bdi>{" "}
                     <span className="text-primary">
                       Working · <bdi>{p.name}</bdi>

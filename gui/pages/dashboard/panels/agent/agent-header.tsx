@@ -3,7 +3,7 @@
 import { useRef, useState } from "react";
 import { controlRoomActions, storeSelectors, useStore } from "../../../../core/store";
 import type { Persona } from "../../../../core/store/records";
-import { Avatar, mergeClassNames, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
+import { Avatar, Button, mergeClassNames, formatTimeAgo, HealthSparkline, pickStatusTone, StatusDot } from "../../../../core/ui";
 import { contextBarClass, contextLabel, contextTextClass } from "./agent-values";
 import { RenameDialog } from "./rename-dialog";
 
@@ -23,7 +23,6 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
   const drifting = persona.status === "drifting";
   const tone = pickStatusTone(persona.status);
   const health = typeof persona.health === "number" ? Math.round(persona.health) : undefined;
-  const button = "rounded border px-2.5 py-1 text-xs disabled:cursor-not-allowed disabled:opacity-50";
   return (
     <header className="flex flex-wrap items-start gap-4">
       <Avatar
@@ -35,10 +34,10 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
         )}
       />
       <div className="min-w-0 flex-1">
-        <h2 className="text-lg font-medium break-words [overflow-wrap:anywhere]">
+        <h2 className="text-lg font-medium daemon-text">
           <bdi>{persona.name}</bdi>
         </h2>
-        <p className="text-xs text-muted-foreground break-words">
+        <p className="text-xs text-muted-foreground daemon-text">
           <bdi>{persona.title}</bdi> · <bdi>{persona.harness}</bdi> · <span className="font-mono">{persona.roleCode}</span>
         </p>
         <div className="mt-2 flex flex-wrap items-center gap-x-4 gap-y-1 text-[11px]">
@@ -81,7 +80,7 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
             type="button"
             disabled={!agentId}
             className={mergeClassNames(
-              button,
+              "rounded border px-2.5 py-1 text-xs disabled:cursor-not-allowed disabled:opacity-50",
               drifting ? "animate-pulse border-destructive bg-destructive/15 text-destructive" : "border-border hover:bg-secondary",
             )}
             onClick={() => agentId && controlRoomActions.forceSwapAgent(agentId)}
@@ -89,17 +88,12 @@ export function AgentHeader({ persona, agentId, ctxPct, memories, avatarStyle, o
             Replace
           </button>
         )}
-        <button
-          ref={renameButton}
-          type="button"
-          className={mergeClassNames(button, "border-border hover:bg-secondary")}
-          onClick={() => setRenaming(true)}
-        >
+        <Button ref={renameButton} disabledLook="dimmed" onClick={() => setRenaming(true)}>
           Rename
-        </button>
-        <button type="button" className={mergeClassNames(button, "border-border hover:bg-secondary")} onClick={onBack}>
+        </Button>
+        <Button disabledLook="dimmed" onClick={onBack}>
           ← Back
-        </button>
+        </Button>
       </div>
       {renaming && (
         <RenameDialog

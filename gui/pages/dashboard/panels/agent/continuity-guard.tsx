@@ -24,7 +24,7 @@ export function ContinuityGuard({ name, paused, drifting, open, onToggle }: Cont
       <div className="flex items-start gap-3">
         <div className="min-w-0 flex-1 text-xs leading-relaxed">
           {guardLines(name, paused, drifting).map((line, i) => (
-            <p key={i} className={mergeClassNames("break-words", i > 0 && "mt-1 text-destructive")}>
+            <p key={i} className={mergeClassNames("daemon-text", i > 0 && "mt-1 text-destructive")}>
               <bdi>{line}</bdi>
             </p>
           ))}

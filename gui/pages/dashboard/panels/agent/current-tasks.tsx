@@ -1,6 +1,6 @@
 // "Current Tasks": the role's first six tasks, each with a way into its work.
 
-import { rowKey } from "../../../../core/ui";
+import { Button, rowKey } from "../../../../core/ui";
 import { count } from "../../../../core/operating/text";
 import type { Task } from "../../../../core/store/records";
 import { displayTaskState, getTaskEta } from "../../../../core/tables/tasks";
@@ -29,13 +29,9 @@ export function CurrentTasks({ tasks, onOpenWork }: CurrentTasksProps) {
               <li key={rowKey(all, i, "id")} className="flex items-center gap-3">
                 <TaskLine number={i + 1} state={displayTaskState(task)} summary={task.summary} after={eta} />
                 {task.inflightPath ? (
-                  <button
-                    type="button"
-                    className="shrink-0 rounded border border-primary/40 px-2 py-0.5 text-[11px] text-primary hover:bg-primary/10"
-                    onClick={() => onOpenWork(task)}
-                  >
+                  <Button variant="accent" size="small" className="shrink-0" onClick={() => onOpenWork(task)}>
                     Open work
-                  </button>
+                  </Button>
                 ) : (
                   <span className="shrink-0 text-[11px] text-muted-foreground">In progress</span>
                 )}

@@ -2,7 +2,7 @@
 // expanded what the sweep found.
 
 import { ChevronDown } from "lucide-react";
-import { mergeClassNames } from "../../../../core/ui";
+import { Button, mergeClassNames } from "../../../../core/ui";
 import type { Deliverable } from "../../computed";
 import type { SweepMark } from "../../dashboard-context";
 
@@ -49,13 +49,9 @@ export function DeliverableRow({ deliverable, agentName, mark, expanded, onToggl
             {MARKS[mark].label}
           </span>
         ) : (
-          <button
-            type="button"
-            className="shrink-0 rounded border border-primary/40 px-1.5 py-0.5 text-[10px] text-primary hover:bg-primary/10"
-            onClick={onSweep}
-          >
+          <Button variant="accent" size="small" className="shrink-0 px-1.5 text-[10px]" onClick={onSweep}>
             ULVEK Sweep
-          </button>
+          </Button>
         )}
       </div>
       {expanded && (

@@ -1,7 +1,7 @@
 // "Deliverables": what this teammate shipped, each with a local behavioural sweep. The marks
 // and the one expanded row live in the dashboard, so they survive switching panels.
 
-import { rowKey } from "../../../../core/ui";
+import { Button, rowKey } from "../../../../core/ui";
 import { count } from "../../../../core/operating/text";
 import { controlRoomActions } from "../../../../core/store";
 import type { Deliverable } from "../../computed";
@@ -54,15 +54,16 @@ export function DeliverablesSection({ name, drifting, deliverables, open, onTogg
             deliverables were produced. ULVEK can't judge content quality, but the behavioral signal suggests a re-review.
           </p>
           <div className="mt-2 flex flex-wrap gap-2">
-            <button
-              type="button"
-              className="rounded border border-primary/40 px-2 py-0.5 text-primary hover:bg-primary/10"
+            <Button
+              variant="accent"
+              size="bare"
+              className="px-2 py-0.5"
               onClick={() =>
                 controlRoomActions.messagePersona("[COS]", `Please re-review ${name}'s flagged deliverables and route any follow-up work.`)
               }
             >
               Send to Mirel for review
-            </button>
+            </Button>
             <span title={REASSIGN_TOOLTIP} className="inline-flex">
               <button
                 type="button"

@@ -19,15 +19,15 @@ export function JobDescription({ active, profile, open, onToggle }: JobDescripti
     <AgentSection title="Job Description" value={jdHeader(active, profile)} open={open} onToggle={onToggle}>
       {view.kind === "jd" && (
         <div className="text-xs leading-relaxed">
-          <p className="whitespace-pre-wrap break-words [overflow-wrap:anywhere]">
+          <p className="whitespace-pre-wrap daemon-text">
             <bdi>{view.text}</bdi>
           </p>
-          <p className="mt-2 font-mono text-[10px] text-muted-foreground [overflow-wrap:anywhere]">hash {view.hash}</p>
+          <p className="mt-2 font-mono text-[10px] text-muted-foreground daemon-text">hash {view.hash}</p>
         </div>
       )}
       {view.kind === "profile" && (
         <div className="text-xs leading-relaxed">
-          <p className="break-words">
+          <p className="daemon-text">
             <bdi>{view.profile.summary}</bdi>
           </p>
           <h4 className="mt-2 font-mono text-[10px] uppercase tracking-[0.16em] text-muted-foreground">Responsibilities</h4>

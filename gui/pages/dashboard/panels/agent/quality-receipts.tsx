@@ -29,7 +29,7 @@ export function QualityReceipts({ receipts, open, onToggle }: QualityReceiptsPro
           <li key={`${i}:${entry.taskId}`} className="text-xs">
             <div className="flex items-center gap-2">
               <ReceiptMark status={entry.receiptStatus} />
-              <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]">
+              <span className="flex-1 daemon-text">
                 <bdi>{entry.summary}</bdi>
               </span>
               <span

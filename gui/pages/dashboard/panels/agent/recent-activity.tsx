@@ -17,7 +17,7 @@ export function RecentActivity({ entries }: { entries: readonly AuditEntry[] }) 
         <ul className="flex flex-col gap-1.5">
           {entries.slice(0, ACTIVITY_LIMIT).map((entry, i, all) => (
             <li key={rowKey(all, i, "id")} className="text-xs">
-              <p className="break-words [overflow-wrap:anywhere]">
+              <p className="daemon-text">
                 <bdi>{entry.sentence}</bdi>
               </p>
               <p className="font-mono text-[10px] text-muted-foreground">{entry.at ? formatTimeAgo(entry.at, nowMs) : ""} · verified</p>

@@ -2,7 +2,7 @@
 // changes nothing; any other answer is passed on exactly as typed.
 
 import { useEffect, useRef, useState, type RefObject } from "react";
-import { ModalDialog } from "../../../../core/ui";
+import { Button, ModalDialog } from "../../../../core/ui";
 
 export interface RenameDialogProps {
   name: string;
@@ -32,7 +32,7 @@ export function RenameDialog({ name, onRename, onClose, opener }: RenameDialogPr
           submit();
         }}
       >
-        <h2 id="rename-dialog-title" className="text-sm font-medium break-words">
+        <h2 id="rename-dialog-title" className="text-sm font-medium daemon-text">
           Rename <bdi>{name}</bdi>
         </h2>
         <input
@@ -43,12 +43,12 @@ export function RenameDialog({ name, onRename, onClose, opener }: RenameDialogPr
           className="mt-3 w-full rounded border border-border bg-background px-2 py-1.5 text-sm outline-none focus:border-primary"
         />
         <div className="mt-3 flex justify-end gap-2">
-          <button type="button" className="rounded px-3 py-1 text-xs text-muted-foreground hover:bg-secondary" onClick={onClose}>
+          <Button variant="ghost" className="px-3 text-muted-foreground" onClick={onClose}>
             Cancel
-          </button>
-          <button type="submit" className="rounded bg-primary px-3 py-1 text-xs text-primary-foreground hover:bg-primary/90">
+          </Button>
+          <Button type="submit" variant="solid" className="px-3">
             Rename
-          </button>
+          </Button>
         </div>
       </form>
     </ModalDialog>

@@ -20,10 +20,7 @@ export function SkillsSection({ name, harness, skills, open, onToggle }: SkillsS
       ) : (
         <ul className="flex flex-wrap gap-1.5" aria-label="Assigned skills">
           {skills.map((s, i, all) => (
-            <li
-              key={rowKey(all, i, "id")}
-              className="rounded-full border border-border px-2 py-0.5 text-[11px] break-words [overflow-wrap:anywhere]"
-            >
+            <li key={rowKey(all, i, "id")} className="rounded-full border border-border px-2 py-0.5 text-[11px] daemon-text">
               <bdi>{s.name}</bdi>{" "}
               <span className="text-muted-foreground">
                 · <bdi>{s.harness}</bdi>

@@ -3,7 +3,7 @@
 import { SendHorizontal } from "lucide-react";
 import { useState } from "react";
 import type { Persona } from "../../../../core/store/records";
-import { Avatar, rowKey } from "../../../../core/ui";
+import { Avatar, Button, rowKey } from "../../../../core/ui";
 import { useDashboardValues } from "../../dashboard-context";
 
 export interface CreatorCardProps {
@@ -31,7 +31,7 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
         <div className="flex items-start gap-3">
           <Avatar seed={name ?? ""} style={avatarStyle} className="h-9 w-9 shrink-0 rounded-full bg-secondary" />
           <div className="min-w-0 flex-1">
-            <p className="text-sm font-medium break-words">
+            <p className="text-sm font-medium daemon-text">
               <bdi>{name}</bdi>
             </p>
             <p className="text-[11px] text-muted-foreground">
@@ -48,7 +48,7 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
                 {skills.map((skill, i, all) => (
                   <li
                     key={rowKey(all, i, "id")}
-                    className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] break-words [overflow-wrap:anywhere]"
+                    className="max-w-full rounded-full border border-border/60 px-2 py-0.5 text-[10px] daemon-text"
                   >
                     <bdi>{skill.name ?? skill.id}</bdi> · <bdi>{skill.harness}</bdi>
                   </li>
@@ -71,9 +71,9 @@ export function CreatorCard({ creator, by, roleCode, chiefOfStaffName, avatarSty
           placeholder={`Message ${name || "creator"} about this deliverable...`}
           className="min-w-0 flex-1 rounded border border-border bg-background px-2 py-1 text-xs"
         />
-        <button type="submit" aria-label="Send" className="rounded border border-border px-2 text-primary hover:bg-secondary">
+        <Button type="submit" size="bare" aria-label="Send" className="px-2 text-primary">
           <SendHorizontal className="h-3.5 w-3.5" aria-hidden="true" />
-        </button>
+        </Button>
       </form>
       <p className="text-[10px] text-muted-foreground">
         <bdi>{chiefOfStaffName}</bdi> routes your message to <bdi>{name || "the creator"}</bdi> · ULVEK verified

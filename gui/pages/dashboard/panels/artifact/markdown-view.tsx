@@ -9,12 +9,11 @@ import { parseMarkdown, readBlocks, type InlinePiece, type MarkdownBlock } from 
 import { TextLines, type LineSource } from "./text-lines";
 import { ItemsInView } from "../../../../core/ui";
 
-const WRAP = "break-words [overflow-wrap:anywhere]";
-const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] [overflow-wrap:anywhere]";
-const LIST = `flex flex-col gap-0.5 ${WRAP}`;
-const QUOTE = `border-l-2 border-primary/50 pl-3 text-muted-foreground ${WRAP}`;
-const HEAD_CELL = `border-b border-border px-2 py-1 font-medium ${WRAP}`;
-const BODY_CELL = `border-b border-border/40 px-2 py-1 ${WRAP}`;
+const CODE = "inline-block max-w-full rounded bg-secondary px-1 align-baseline font-mono text-[0.9em] daemon-text";
+const LIST = "flex flex-col gap-0.5 daemon-text";
+const QUOTE = "border-l-2 border-primary/50 pl-3 text-muted-foreground daemon-text";
+const HEAD_CELL = "border-b border-border px-2 py-1 font-medium daemon-text";
+const BODY_CELL = "border-b border-border/40 px-2 py-1 daemon-text";
 
 function inline(pieces: readonly InlinePiece[]): ReactNode {
   if (pieces.length === 1 && pieces[0].kind === "text") return pieces[0].text;
@@ -37,9 +36,9 @@ function inline(pieces: readonly InlinePiece[]): ReactNode {
 }
 
 const HEADING_CLASS = {
-  1: `text-lg font-semibold ${WRAP}`,
-  2: `text-base font-semibold ${WRAP}`,
-  3: `text-sm font-semibold ${WRAP}`,
+  1: "text-lg font-semibold daemon-text",
+  2: "text-base font-semibold daemon-text",
+  3: "text-sm font-semibold daemon-text",
 } as const;
 
 /** One block's elements (a plain function: a long document has tens of thousands of them). */
@@ -104,7 +103,7 @@ function blockElement(block: MarkdownBlock, key?: number): ReactNode {
       );
     case "paragraph":
       return (
-        <p key={key} dir="auto" className={WRAP}>
+        <p key={key} dir="auto" className="daemon-text">
           {inline(block.pieces)}
         </p>
       );

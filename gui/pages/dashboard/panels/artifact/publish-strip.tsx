@@ -37,7 +37,7 @@ export function PublishStrip({
           <p className="text-xs font-medium">
             <bdi>{chiefOfStaffName}</bdi>
           </p>
-          <p className="text-sm break-words [overflow-wrap:anywhere]">{actions.prompt(creatorName)}</p>
+          <p className="text-sm daemon-text">{actions.prompt(creatorName)}</p>
           <div className="flex flex-wrap gap-2">
             <Button variant="primary" onClick={() => toChief(ARTIFACT_REQUESTS.prepare(actions.primary, name))}>
               {actions.primary}

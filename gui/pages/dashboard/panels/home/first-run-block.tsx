@@ -24,7 +24,7 @@ function TeamMember({ persona: p, avatarStyle }: { persona: Persona; avatarStyle
   return (
     <>
       <Avatar seed={p.name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
-      <span className="min-w-0 break-words [overflow-wrap:anywhere]">
+      <span className="daemon-text">
         <bdi className="font-medium">{p.name}</bdi>{" "}
         <span className="text-muted-foreground">
           <bdi>{p.title}</bdi>
@@ -86,7 +86,7 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
       <div>
         <h3 className="text-base font-medium">Your factory is online</h3>
         {workingOn && (
-          <p className="mt-1 text-sm text-muted-foreground break-words">
+          <p className="mt-1 text-sm text-muted-foreground daemon-text">
             <bdi>{workingOn}</bdi>
           </p>
         )}
@@ -100,7 +100,7 @@ export function FirstRunBlock({ project, personas, avatarStyle }: FirstRunBlockP
           <SectionTitle>Just now</SectionTitle>
           <ul className="flex flex-col gap-1">
             {dashboardFeed.slice(-4).map((item, i, all) => (
-              <li key={rowKey(all, i, "id")} className="break-words text-xs [overflow-wrap:anywhere]">
+              <li key={rowKey(all, i, "id")} className="text-xs daemon-text">
                 <span className="text-muted-foreground">
                   <bdi>{item.fromName}</bdi> ·{" "}
                 </span>

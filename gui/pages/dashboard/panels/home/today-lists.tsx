@@ -53,7 +53,7 @@ function TodayList<T extends { taskId: string; byName?: string; summary?: string
             className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2"
           >
             <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
-            <span className="min-w-0 flex-1 break-words text-xs [overflow-wrap:anywhere]">
+            <span className="flex-1 text-xs daemon-text">
               <bdi>{entry.summary}</bdi>
             </span>
             {after(entry)}

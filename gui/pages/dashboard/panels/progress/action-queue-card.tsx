@@ -32,7 +32,7 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
             onClick={() => openPanel({ kind: "inbox-item", id: decision.id })}
           >
             <span className="block font-mono text-[9px] uppercase tracking-[0.16em] text-primary">{card.eyebrow}</span>
-            <span className="mt-0.5 block text-xs break-words [overflow-wrap:anywhere]">
+            <span className="mt-0.5 block text-xs daemon-text">
               <bdi>{card.detail}</bdi>
             </span>
             <span className="mt-0.5 block text-[10px] text-muted-foreground">
@@ -45,10 +45,10 @@ export function ActionQueueCard({ personas }: { personas: readonly Persona[] }) 
         <ul className="mt-1.5 flex flex-col gap-1.5">
           {pendingAssumptions.map((a, i, all) => (
             <li key={rowKey(all, i, "id")} className="rounded-md border border-border/40 bg-card/30 px-3 py-2">
-              <p className="text-xs break-words [overflow-wrap:anywhere]">
+              <p className="text-xs daemon-text">
                 <bdi>{a.content}</bdi>
               </p>
-              <p className="mt-0.5 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+              <p className="mt-0.5 text-[11px] text-muted-foreground daemon-text">
                 <bdi>{a.reason}</bdi>
               </p>
               <p className="mt-0.5 text-[10px] text-muted-foreground">

@@ -15,13 +15,13 @@ export function NeedsReplyCard({ cards }: { cards: readonly BlockerCard[] }) {
       <ul className="flex flex-col gap-2">
         {cards.map((card, i) => (
           <li key={rowKey(cards, i, "id")} className="rounded-lg border border-amber-500/40 bg-amber-500/5 p-3">
-            <p className="text-sm font-medium break-words [overflow-wrap:anywhere]">
+            <p className="text-sm font-medium daemon-text">
               <bdi>{card.title}</bdi>
             </p>
-            <p className="mt-1 text-xs text-muted-foreground break-words [overflow-wrap:anywhere]">
+            <p className="mt-1 text-xs text-muted-foreground daemon-text">
               <bdi>{card.detail}</bdi>
             </p>
-            <p className="mt-1 text-[11px] text-muted-foreground break-words [overflow-wrap:anywhere]">
+            <p className="mt-1 text-[11px] text-muted-foreground daemon-text">
               <bdi>{card.routeLine}</bdi>
             </p>
             <div className="mt-2 flex flex-wrap gap-2">

@@ -15,7 +15,7 @@ export function ProgressHeader() {
       <div className="flex items-start justify-between gap-4">
         <div className="min-w-0">
           <h2 className="text-lg font-medium">Job progress</h2>
-          <p className="mt-0.5 text-sm break-words" data-testid="progress-percent-line">
+          <p className="mt-0.5 text-sm daemon-text" data-testid="progress-percent-line">
             {progress.percent}% complete on <bdi>{project.name}</bdi>
           </p>
           <p className="mt-0.5 font-mono text-xs text-muted-foreground" data-testid="progress-header-line">

@@ -8,7 +8,7 @@ function Tile({ label, value, tone }: { label: string; value: number; tone?: str
   return (
     <div className="rounded-lg border border-border/50 bg-card/40 p-3">
       <div className={mergeClassNames("font-mono text-2xl", tone)}>{value}</div>
-      <div className="mt-0.5 text-[11px] text-muted-foreground break-words">
+      <div className="mt-0.5 text-[11px] text-muted-foreground daemon-text">
         <bdi>{label}</bdi>
       </div>
     </div>

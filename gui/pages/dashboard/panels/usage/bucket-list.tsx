@@ -12,7 +12,7 @@ export function BucketList({ title, rows, empty }: { title: string; rows: UsageB
         <ul className="flex flex-col gap-1.5">
           {rows.map((row) => (
             <li key={row.key} className="flex items-baseline gap-2 text-xs">
-              <span className="min-w-0 flex-1 break-words [overflow-wrap:anywhere]">
+              <span className="flex-1 daemon-text">
                 <bdi>{row.label}</bdi>
               </span>
               <span className="shrink-0 text-muted-foreground">{row.detail}</span>

@@ -14,7 +14,7 @@ export function ModelChoices({ count, rows }: { count: number; rows: RoutingRow[
         <ul className="flex flex-col gap-2">
           {rows.map((row, i) => (
             <li key={rowKey(rows, i, "id")} className="rounded border border-border/40 px-2 py-1.5 text-xs">
-              <p className="font-medium break-words [overflow-wrap:anywhere]">
+              <p className="font-medium daemon-text">
                 <bdi>{row.title}</bdi>
               </p>
               <p className="text-[11px] text-muted-foreground">
@@ -30,12 +30,12 @@ export function ModelChoices({ count, rows }: { count: number; rows: RoutingRow[
                 </p>
               )}
               {row.rationale && (
-                <p className="mt-1 text-[11px] break-words [overflow-wrap:anywhere]" dir="auto">
+                <p className="mt-1 text-[11px] daemon-text" dir="auto">
                   {row.rationale}
                 </p>
               )}
               {row.fallback && (
-                <p className="text-[11px] text-muted-foreground break-words">
+                <p className="text-[11px] text-muted-foreground daemon-text">
                   <bdi>{row.fallback}</bdi>
                 </p>
               )}

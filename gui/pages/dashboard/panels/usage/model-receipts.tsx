@@ -25,7 +25,7 @@ export function ModelReceipts({ count, rows }: { count: number; rows: ReceiptRow
                 </span>
               </span>
               <span className="min-w-0 text-right">
-                <span className="block break-words text-[11px] [overflow-wrap:anywhere]">
+                <span className="block text-[11px] daemon-text">
                   <bdi>{row.source}</bdi>
                 </span>
                 <span className="block font-mono text-[11px]">{row.tokens}</span>
