@@ -1,9 +1,12 @@
 // @vitest-environment node
 // The page's style sheets: one dark set of tokens on :root; the wizard's own sheet with its
-// tokens and breakpoints, taken in after the page's rules.
-import { readFileSync } from "node:fs";
+// tokens and breakpoints, taken in after the page's rules; the one utility daemon text wraps with.
+import { readdirSync, readFileSync } from "node:fs";
+import { dirname, join, sep } from "node:path";
+import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 
+const here = dirname(fileURLToPath(import.meta.url));
 const css = readFileSync(new URL("./styles.css", import.meta.url), "utf8");
 const wizardCss = readFileSync(new URL("./onboarding/wizard/wizard.css", import.meta.url), "utf8");
 
@@ -64,5 +67,31 @@ describe("style sheet", () => {
     for (const line of statements(wizardCss).filter((l) => !l.startsWith("@"))) {
       expect(line).toMatch(/^(\.wizard\b|:root\.wz-resizing-teaser)/);
     }
+  });
+});
+
+describe("daemon text", () => {
+  /** The page's own sources (tests and the browser walks aside), relative to gui/. */
+  function pageSources(): string[] {
+    const skip = new Set(["node_modules", "dist", "e2e", "test"]);
+    return (readdirSync(here, { recursive: true }) as string[]).filter(
+      (path) => /\.(tsx|ts)$/.test(path) && !/\.test\.tsx?$/.test(path) && !skip.has(path.split(sep)[0]),
+    );
+  }
+
+  it("wraps through the one utility, never beside a class that would win over it", () => {
+    // `break-words` and the framework's own wrapping classes come later in the built sheet than
+    // `daemon-text`: on one element they would undo its wrapping anywhere.
+    const faults: string[] = [];
+    for (const path of pageSources()) {
+      const source = readFileSync(join(here, path), "utf8");
+      for (const [n, line] of source.split("\n").entries()) {
+        if (/\[overflow-wrap:anywhere\]|\bwrap-anywhere\b/.test(line)) faults.push(`${path}:${n + 1}: a hand-written wrap`);
+        if (/\bdaemon-text\b/.test(line) && /\b(?:break-words|wrap-break-word)\b/.test(line))
+          faults.push(`${path}:${n + 1}: daemon-text beside break-words`);
+      }
+    }
+    expect(pageSources().length).toBeGreaterThan(100);
+    expect(faults).toEqual([]);
   });
 });
