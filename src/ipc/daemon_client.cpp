@@ -58,11 +58,12 @@ Result<json> parse_answer(std::string_view line, std::string* result_text) {
   return answer;
 }
 
+// Closed, not shut down first: the close alone ends the stream for the daemon, and a
+// shutdown would cost each request a system call (and the daemon a wake-up) of its own.
 struct Connection {
   explicit Connection(const asio::any_io_executor& ex) : socket(ex) {}
   ~Connection() {
     boost::system::error_code ignored;
-    socket.shutdown(stream_protocol::socket::shutdown_send, ignored);
     socket.close(ignored);
   }
   stream_protocol::socket socket;

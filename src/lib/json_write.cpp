@@ -214,11 +214,11 @@ std::string write_json(const nlohmann::json& value) {
 }
 
 JsonEventWriter::JsonEventWriter(std::size_t read_size) {
-  // Room that goes untouched costs nothing: it is reserved for a text of many short parts.
+  // The text's length, and a part for about every 32 bytes of it (the vectors grow past that).
   text_.reserve(read_size);
-  nodes_.reserve(read_size / 8);
-  elements_.reserve(read_size / 16);
-  members_.reserve(read_size / 16);
+  nodes_.reserve(read_size / 32);
+  elements_.reserve(read_size / 64);
+  members_.reserve(read_size / 32);
 }
 
 void JsonEventWriter::add(Node node) {
