@@ -384,8 +384,10 @@ void report(const Size& size, Page& page, int rounds) {
   std::vector<Peer> peers{{"poller"}, {"floor"}};
   auto cycle = [&](Peer& peer) {
     const bool poller = std::string_view(peer.name) == "poller";
-    auto cpu0 = process_cpu();
+    // The engine's reading walks the whole of /proc (milliseconds on a busy machine): it is
+    // taken before this process's, so neither peer is charged for the measurement itself.
     auto engine0 = children_cpu();
+    auto cpu0 = process_cpu();
     auto daemon0 = daemon.cpu_time();
     const auto start = Clock::now();
     if (poller) {

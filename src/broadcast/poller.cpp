@@ -2,6 +2,7 @@
 
 #include "ipc/daemon_client.hpp"
 #include "lib/coro.hpp"
+#include "lib/json_read.hpp"
 #include "lib/json_write.hpp"
 
 #include <boost/asio/co_spawn.hpp>
@@ -99,27 +100,40 @@ std::vector<std::string> gate_agent_ids(const Json& agents) {
   return ids;
 }
 
-std::string write_update(PollResults results) {
-  Json payload = Json::object();
+std::string write_update(const PollResults& results) {
+  const std::string fallbacks[] = {write_json(fallback_value(null)), write_json(fallback_value(empty_list)),
+                                   write_json(fallback_value(zero_count))};
+  JsonEventWriter payload;
+  payload.begin_object();
   // Whether the daemon answered at all: the page tells the owner when it stops doing so.
-  payload["daemonAnswered"] =
-      std::ranges::any_of(results.answers, [](const Result<Json>& answer) { return answer.has_value(); });
+  payload.name("daemonAnswered");
+  payload.boolean(std::ranges::any_of(results.answers, [](const AnswerText& answer) { return answer.has_value(); }));
   for (std::size_t i = 0; i < kPollCount && i < results.answers.size(); ++i) {
     const auto& request = kPollRequests[i];
-    auto& answer = results.answers[i];
-    if (!request.member.empty())
-      payload[std::string(request.member)] = answer ? std::move(*answer) : fallback_value(request.fallback);
+    const auto& answer = results.answers[i];
+    if (request.member.empty()) continue;
+    payload.name(request.member);
+    payload.written(answer ? std::string_view(*answer) : fallbacks[static_cast<std::size_t>(request.fallback)]);
   }
-  Json gate = Json::object();
-  for (auto& [agent_id, answer] : results.gates)
-    if (answer) gate[agent_id] = std::move(*answer);  // a later answer for an id replaces the earlier
-  payload["gate"] = std::move(gate);
-  const Json* config = nullptr;
-  if (results.answers.size() > kSessionConfig && results.answers[kSessionConfig])
-    config = &*results.answers[kSessionConfig];
-  payload["ulvekEnabled"] = ulvek_enabled(config);
-  payload["type"] = "update";
-  return write_json(payload);
+  payload.name("gate");
+  payload.begin_object();
+  for (const auto& [agent_id, answer] : results.gates) {
+    if (!answer) continue;
+    payload.name(agent_id);  // a later answer for an id replaces the earlier
+    payload.written(*answer);
+  }
+  payload.end_object();
+  std::optional<Json> config;
+  if (results.answers.size() > kSessionConfig && results.answers[kSessionConfig]) {
+    auto read = read_json(*results.answers[kSessionConfig]);
+    if (read) config = std::move(*read);
+  }
+  payload.name("ulvekEnabled");
+  payload.boolean(ulvek_enabled(config ? &*config : nullptr));
+  payload.name("type");
+  payload.string("update");
+  payload.end_object();
+  return payload.text();
 }
 
 namespace {
@@ -129,16 +143,17 @@ namespace {
 // strand): the group reads its range of operations after starting the last one, and an
 // answer that resumed this coroutine on another thread could free the range before that
 // read. There no answer is handled until the start is over.
-asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::chrono::milliseconds limit) {
+asio::awaitable<std::vector<AnswerText>> gather(std::string socket_path, std::chrono::milliseconds limit) {
   asio::any_io_executor serial = co_await asio::this_coro::executor;
-  using Op = decltype(asio::co_spawn(serial, std::declval<asio::awaitable<Result<Json>>>(), asio::deferred));
+  using Op = decltype(asio::co_spawn(serial, std::declval<asio::awaitable<AnswerText>>(), asio::deferred));
   std::vector<Op> ops;
   ops.reserve(kPollCount);
   for (const auto& request : poll_requests()) {
     std::optional<Json> params;
     if (request.sends_limit) params = limit_params();
     ops.push_back(asio::co_spawn(
-        serial, ipc::ipc_request(socket_path, std::string(request.method), std::move(params), limit), asio::deferred));
+        serial, ipc::ipc_request_text(socket_path, std::string(request.method), std::move(params), limit),
+        asio::deferred));
   }
   auto group = asio::experimental::make_parallel_group(std::move(ops));
   auto all_answered = group.async_wait(asio::experimental::wait_for_all(), asio::use_awaitable);
@@ -146,10 +161,10 @@ asio::awaitable<std::vector<Result<Json>>> gather(std::string socket_path, std::
   auto& errors = std::get<1>(done);
   auto& results = std::get<2>(done);
 
-  std::vector<Result<Json>> answers;
+  std::vector<AnswerText> answers;
   answers.reserve(kPollCount);
   for (std::size_t i = 0; i < kPollCount; ++i)
-    answers.push_back(errors[i] ? Result<Json>(fail("poll request failed")) : std::move(results[i]));
+    answers.push_back(errors[i] ? AnswerText(fail("poll request failed")) : std::move(results[i]));
   co_return answers;
 }
 
@@ -166,13 +181,16 @@ asio::awaitable<std::string> snapshot_here(App& app) {
 
   // Then each agent's gate, one request after the other, each answered before the next.
   std::vector<std::string> agent_ids;
-  if (results.answers[kAgents]) agent_ids = gate_agent_ids(*results.answers[kAgents]);
+  if (results.answers[kAgents]) {
+    auto agents = read_json(*results.answers[kAgents]);
+    if (agents) agent_ids = gate_agent_ids(*agents);
+  }
   for (auto& agent_id : agent_ids) {
-    auto asking = ipc::ipc_request(socket_path, "gate.get", gate_params(agent_id), limit);
-    Result<Json> gate = co_await std::move(asking);
+    auto asking = ipc::ipc_request_text(socket_path, "gate.get", gate_params(agent_id), limit);
+    AnswerText gate = co_await std::move(asking);
     results.gates.emplace_back(std::move(agent_id), std::move(gate));
   }
-  co_return write_update(std::move(results));
+  co_return write_update(results);
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ inline constexpr std::size_t kPollCount = 23;
 inline constexpr int kListLimit = 50;
 std::span<const PollRequest, kPollCount> poll_requests();
 
+// One answer's result as JSON text written by the one writer (write_json, or the daemon
+// client's ipc_request_text), or its failure.
+using AnswerText = Result<std::string>;
+
 // What one cycle gathered: the 23 answers in table order, then each gate.get in order.
 struct PollResults {
-  std::vector<Result<Json>> answers;  // kPollCount of them
-  std::vector<std::pair<std::string, Result<Json>>> gates;
+  std::vector<AnswerText> answers;  // kPollCount of them
+  std::vector<std::pair<std::string, AnswerText>> gates;
 };
 
 // The agent ids that get a gate request, in order, from the agent.list value.
@@ -45,8 +49,8 @@ std::vector<std::string> gate_agent_ids(const Json& agents);
 // The payload written as JSON text: "type": "update" plus the 24 members, failures replaced
 // by their fallbacks, and "daemonAnswered": whether any of the fixed requests was answered.
 // Written by the one JSON writer, so every object has its members in byte order of their
-// names. The answers are moved into it, not copied.
-std::string write_update(PollResults results);
+// names; each answer's text is copied into it once.
+std::string write_update(const PollResults& results);
 
 // One cycle's payload as JSON text, for the current session directory; never fails. Runs on
 // the application's poll executor (or a strand of the caller's when it has none) and resumes

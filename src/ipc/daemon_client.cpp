@@ -43,7 +43,7 @@ std::string next_request_id() {
 
 // Reads the answer and notes a repeated `id`, `result` or `error`, or a repeated `code` or
 // `message` inside `error`: the reader itself keeps only the last of a repeated member.
-Result<json> parse_answer(std::string_view line) {
+Result<json> parse_answer(std::string_view line, std::string* result_text) {
   std::optional<std::string> repeated;
   JsonReadOptions options;
   options.on_repeated = [&](const RepeatedMember& member) {
@@ -52,16 +52,18 @@ Result<json> parse_answer(std::string_view line) {
     bool in_error = member.depth == 2 && member.outer == "error" && (member.name == "code" || member.name == "message");
     if (top || in_error) repeated = std::string(member.name);
   };
-  auto answer = read_json(line, options);
+  auto answer =
+      result_text ? read_json_writing(line, options, WrittenMember{"result", result_text}) : read_json(line, options);
   if (answer && repeated) return fail("duplicate field `" + *repeated + "`");
   return answer;
 }
 
+// Closed, not shut down first: the close alone ends the stream for the daemon, and a
+// shutdown would cost each request a system call (and the daemon a wake-up) of its own.
 struct Connection {
   explicit Connection(const asio::any_io_executor& ex) : socket(ex) {}
   ~Connection() {
     boost::system::error_code ignored;
-    socket.shutdown(stream_protocol::socket::shutdown_send, ignored);
     socket.close(ignored);
   }
   stream_protocol::socket socket;
@@ -138,10 +140,14 @@ std::string encode_request(std::string_view id, std::string_view method, const s
   return line;
 }
 
-Result<json> decode_response(std::string_view line, std::string_view id) {
+namespace {
+
+// The answer's checks, and its result: built, or (given `result_text`) written there while
+// null stands for it in the value returned.
+Result<json> decode_answer(std::string_view line, std::string_view id, std::string* result_text) {
   if (line.empty()) return fail("Daemon closed connection");
   // The reader accepts only UTF-8, so the bytes are looked at again only when it refuses.
-  auto parsed = parse_answer(line);
+  auto parsed = parse_answer(line, result_text);
   if (!parsed) {
     if (auto at = invalid_utf8_at(line)) {
       return fail("Failed to read response: stream did not contain valid UTF-8 (byte " + std::to_string(*at) + ")");
@@ -168,6 +174,17 @@ Result<json> decode_response(std::string_view line, std::string_view id) {
   if (error_message) return fail(std::move(*error_message));
   auto result = answer.find("result");
   return result == answer.end() ? json(nullptr) : std::move(*result);
+}
+
+}  // namespace
+
+Result<json> decode_response(std::string_view line, std::string_view id) { return decode_answer(line, id, nullptr); }
+
+Result<std::string> decode_response_text(std::string_view line, std::string_view id) {
+  std::string text = "null";
+  auto decoded = decode_answer(line, id, &text);
+  if (!decoded) return fail(std::move(decoded.error()));
+  return text;
 }
 
 asio::awaitable<Result<AnswerLine>> ipc_exchange(std::string socket_path, std::string method,
@@ -209,6 +226,15 @@ asio::awaitable<Result<json>> ipc_request(std::string socket_path, std::string m
   auto answer = co_await std::move(exchange);
   if (!answer) co_return fail(std::move(answer.error()));
   co_return decode_response(answer->line, answer->id);
+}
+
+asio::awaitable<Result<std::string>> ipc_request_text(std::string socket_path, std::string method,
+                                                      std::optional<json> params,
+                                                      std::chrono::milliseconds reply_limit) {
+  auto exchange = ipc_exchange(std::move(socket_path), std::move(method), std::move(params), reply_limit);
+  auto answer = co_await std::move(exchange);
+  if (!answer) co_return fail(std::move(answer.error()));
+  co_return decode_response_text(answer->line, answer->id);
 }
 
 }  // namespace zelk::ipc

@@ -27,6 +27,12 @@ boost::asio::awaitable<Result<nlohmann::json>> ipc_request(
     std::string socket_path, std::string method, std::optional<nlohmann::json> params,
     std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
 
+// The same request, its result written as JSON text by the one writer (write_json of the
+// result ipc_request gives) without building the value; the failures are ipc_request's.
+boost::asio::awaitable<Result<std::string>> ipc_request_text(
+    std::string socket_path, std::string method, std::optional<nlohmann::json> params,
+    std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
+
 // One request's exchange without reading the answer: the answer line as read and the id it
 // must carry (for decode_response, or a reader of its own); the failures are ipc_request's.
 struct AnswerLine {
@@ -44,5 +50,7 @@ std::string encode_request(std::string_view id, std::string_view method, const s
 // The answer line as read (up to its newline, or all that came before the end of the
 // stream) turned into the result or the error text the caller sees.
 Result<nlohmann::json> decode_response(std::string_view line, std::string_view id);
+// The same answer, its result as write_json writes it, or the same error text.
+Result<std::string> decode_response_text(std::string_view line, std::string_view id);
 
 }  // namespace zelk::ipc

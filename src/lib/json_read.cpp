@@ -1,5 +1,7 @@
 #include "lib/json_read.hpp"
 
+#include "lib/json_write.hpp"
+
 // Boost.JSON's compiled part lives here, once for the program; only its push parser is used.
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/src.hpp>
@@ -17,7 +19,9 @@ namespace bj = boost::json;
 using nlohmann::json;
 
 // Builds the nlohmann value from the push parser's events with its own stack of open
-// containers: the events arrive in order, so nothing here recurses.
+// containers: the events arrive in order, so nothing here recurses. A value that is to be
+// written instead of built (the whole text, or the member the options name) goes, part by
+// part, to a JsonEventWriter.
 class Builder {
  public:
   static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
@@ -25,29 +29,68 @@ class Builder {
   static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
   static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
 
-  explicit Builder(const JsonReadOptions& options) : options_(options) {}
+  // `whole_text`: the whole value is written into it, and nothing built; `member`: that member
+  // of the outermost object is written, the rest built.
+  Builder(const JsonReadOptions& options, std::size_t text_size, std::string* whole_text, const WrittenMember* member)
+      : options_(options), text_size_(text_size), whole_text_(whole_text), member_(member) {}
 
-  bool on_document_begin(bj::error_code&) { return true; }
+  bool on_document_begin(bj::error_code&) {
+    if (whole_text_) writer_.emplace(text_size_);
+    return true;
+  }
   bool on_document_end(bj::error_code&) { return true; }
 
   bool on_object_begin(bj::error_code&) {
+    if (writer_) {
+      writer_->begin_object();
+      ++written_depth_;
+      return true;
+    }
     open_.push_back(Open{json::object(), {}});
     return true;
   }
-  bool on_object_end(std::size_t, bj::error_code&) { return close(); }
+  bool on_object_end(std::size_t, bj::error_code&) {
+    if (writer_) {
+      writer_->end_object();
+      return written_part_ended(--written_depth_);
+    }
+    return close();
+  }
   bool on_array_begin(bj::error_code&) {
+    if (writer_) {
+      writer_->begin_array();
+      ++written_depth_;
+      return true;
+    }
     open_.push_back(Open{json::array(), {}});
     return true;
   }
-  bool on_array_end(std::size_t, bj::error_code&) { return close(); }
+  bool on_array_end(std::size_t, bj::error_code&) {
+    if (writer_) {
+      writer_->end_array();
+      return written_part_ended(--written_depth_);
+    }
+    return close();
+  }
 
   bool on_key_part(bj::string_view s, std::size_t, bj::error_code&) {
     text_.append(s.data(), s.size());
     return true;
   }
   bool on_key(bj::string_view s, std::size_t, bj::error_code&) {
+    if (writer_ && text_.empty()) {
+      writer_->name(std::string_view(s.data(), s.size()));
+      return true;
+    }
     text_.append(s.data(), s.size());
-    open_.back().key = std::move(text_);
+    if (writer_) {
+      writer_->name(text_);
+    } else {
+      open_.back().key = std::move(text_);
+      // The member to be written: its value's parts go to a writer from here.
+      if (member_ && open_.size() == 1 && open_.back().value.is_object() && open_.back().key == member_->name)
+        writer_.emplace(text_size_);
+    }
     text_.clear();
     return true;
   }
@@ -56,6 +99,16 @@ class Builder {
     return true;
   }
   bool on_string(bj::string_view s, std::size_t, bj::error_code&) {
+    if (writer_) {
+      if (text_.empty()) {
+        writer_->string(std::string_view(s.data(), s.size()));
+      } else {
+        text_.append(s.data(), s.size());
+        writer_->string(text_);
+        text_.clear();
+      }
+      return written_part_ended(written_depth_);
+    }
     if (text_.empty()) return add(json(std::string(s.data(), s.size())));
     text_.append(s.data(), s.size());
     json value(std::move(text_));
@@ -70,11 +123,16 @@ class Builder {
   // Non-negative integers are unsigned, as the rest of the program reads them.
   bool on_int64(std::int64_t i, bj::string_view, bj::error_code&) {
     number_.clear();
-    return add(i >= 0 ? json(static_cast<std::uint64_t>(i)) : json(i));
+    if (i >= 0) return on_unsigned(static_cast<std::uint64_t>(i));
+    if (writer_) {
+      writer_->number(i);
+      return written_part_ended(written_depth_);
+    }
+    return add(json(i));
   }
   bool on_uint64(std::uint64_t u, bj::string_view, bj::error_code&) {
     number_.clear();
-    return add(json(u));
+    return on_unsigned(u);
   }
   // The number is read again from its text so that every double is the nearest one. A
   // number beyond the range of doubles reads as the nearest one, of its sign: zero when it is
@@ -96,10 +154,26 @@ class Builder {
       ec = bj::error::exponent_overflow;
       return false;
     }
+    if (writer_) {
+      writer_->number(d);
+      return written_part_ended(written_depth_);
+    }
     return add(json(d));
   }
-  bool on_bool(bool b, bj::error_code&) { return add(json(b)); }
-  bool on_null(bj::error_code&) { return add(json(nullptr)); }
+  bool on_bool(bool b, bj::error_code&) {
+    if (writer_) {
+      writer_->boolean(b);
+      return written_part_ended(written_depth_);
+    }
+    return add(json(b));
+  }
+  bool on_null(bj::error_code&) {
+    if (writer_) {
+      writer_->null();
+      return written_part_ended(written_depth_);
+    }
+    return add(json(nullptr));
+  }
   bool on_comment_part(bj::string_view, bj::error_code&) { return true; }
   bool on_comment(bj::string_view, bj::error_code&) { return true; }
 
@@ -110,6 +184,27 @@ class Builder {
     json value;
     std::string key;  // objects: the name of the member being read
   };
+
+  bool on_unsigned(std::uint64_t u) {
+    if (writer_) {
+      writer_->number(u);
+      return written_part_ended(written_depth_);
+    }
+    return add(json(u));
+  }
+
+  // After a written part at `depth` below the written value's start: when the value is
+  // complete, its text is kept and null stands for it in the value built around it.
+  bool written_part_ended(std::size_t depth) {
+    if (depth != 0) return true;
+    std::string* into = whole_text_ ? whole_text_ : member_->text;
+    if (into) {
+      into->clear();
+      writer_->append_to(*into);
+    }
+    writer_.reset();
+    return whole_text_ ? true : add(json(nullptr));
+  }
 
   bool close() {
     json value = std::move(open_.back().value);
@@ -142,9 +237,14 @@ class Builder {
   }
 
   const JsonReadOptions& options_;
+  std::size_t text_size_;
+  std::string* whole_text_;
+  const WrittenMember* member_;
   std::vector<Open> open_;
   std::string text_, number_;
   json root_;
+  std::optional<JsonEventWriter> writer_;
+  std::size_t written_depth_ = 0;
 };
 
 std::string describe(const bj::error_code& ec, std::size_t max_depth) {
@@ -194,15 +294,35 @@ std::size_t skip_value(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-Result<json> read_json(std::string_view text, const JsonReadOptions& options) {
+namespace {
+
+Result<json> read_into(std::string_view text, const JsonReadOptions& options, std::string* whole_text,
+                       const WrittenMember* member) {
   bj::parse_options parse_options;
   parse_options.max_depth = options.max_depth;
-  bj::basic_parser<Builder> parser(parse_options, options);
+  bj::basic_parser<Builder> parser(parse_options, options, text.size(), whole_text, member);
   bj::error_code ec;
   std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
   if (!ec && used != text.size()) ec = bj::error::extra_data;
   if (ec) return fail(describe(ec, options.max_depth) + " at byte " + std::to_string(used));
   return parser.handler().take();
+}
+
+}  // namespace
+
+Result<json> read_json(std::string_view text, const JsonReadOptions& options) {
+  return read_into(text, options, nullptr, nullptr);
+}
+
+Result<json> read_json_writing(std::string_view text, const JsonReadOptions& options, const WrittenMember& member) {
+  return read_into(text, options, nullptr, &member);
+}
+
+Result<std::string> rewrite_json(std::string_view text) {
+  std::string written;
+  auto read = read_into(text, JsonReadOptions{}, &written, nullptr);
+  if (!read) return fail(std::move(read.error()));
+  return written;
 }
 
 bool is_too_deep(std::string_view read_error) { return read_error.starts_with("nesting deeper than "); }

@@ -38,6 +38,23 @@ struct JsonReadOptions {
 // "nesting deeper than 512 levels at byte 600".
 Result<nlohmann::json> read_json(std::string_view text, const JsonReadOptions& options = {});
 
+// A member of the outermost object whose value is written instead of built.
+struct WrittenMember {
+  std::string_view name;
+  std::string* text;
+};
+
+// read_json, but the value of the outermost object's member `member.name` is not built: the
+// value read holds null in its place, and `*member.text` that member's text as write_json
+// would write its value (of a repeated member, the last one's). `*member.text` is left as it
+// was when the text has no such member.
+Result<nlohmann::json> read_json_writing(std::string_view text, const JsonReadOptions& options,
+                                         const WrittenMember& member);
+
+// The text of the one JSON value in `text` as write_json(read_json(text)) writes it, or
+// read_json's error, without building the value.
+Result<std::string> rewrite_json(std::string_view text);
+
 // Whether a read_json error is the nesting limit's.
 bool is_too_deep(std::string_view read_error);
 

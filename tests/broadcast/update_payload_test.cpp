@@ -1,6 +1,7 @@
 #include "broadcast/fallback_payload.hpp"
 #include "broadcast/poller.hpp"
 #include "lib/json_read.hpp"
+#include "lib/json_write.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,12 @@ std::size_t index_of(std::string_view method) {
   throw std::logic_error("no such poll method");
 }
 
+// An answer as the daemon client hands it on: its result's text.
+AnswerText answered(const Json& result) { return write_json(result); }
+
 // The payload as the page reads it.
-Json written(PollResults results) {
-  auto read = read_json(write_update(std::move(results)));
+Json written(const PollResults& results) {
+  auto read = read_json(write_update(results));
   if (!read) throw std::logic_error(read.error());
   return *read;
 }
@@ -32,15 +36,20 @@ TEST(UpdatePayload, DaemonDownGivesEveryFallback) { EXPECT_EQ(write_update(all_f
 
 TEST(UpdatePayload, AnswersAreTakenAsTheyAre) {
   auto results = all_failed();
-  results.answers[index_of("agent.list")] = Json{{"not", "a list"}};
-  results.answers[index_of("task.list")] = Json(nullptr);
-  results.answers[index_of("notification.unread_count")] = Json{{"count", 3}};
-  results.gates = {{"a", Json{{"open", true}}}, {"b", fail("nope")}, {"a", Json{{"open", false}}}};
+  results.answers[index_of("agent.list")] = answered(Json{{"not", "a list"}});
+  results.answers[index_of("task.list")] = answered(Json(nullptr));
+  results.answers[index_of("notification.unread_count")] = answered(Json{{"count", 3}});
+  results.gates = {{"a", answered(Json{{"open", true}})},
+                   {"b", fail("nope")},
+                   {"a", answered(Json{{"open", false}})},
+                   {"B", answered(Json{{"open", true}})}};
+  // The gate's members in byte order of the agents' ids, as every object of the payload.
+  EXPECT_NE(write_update(results).find(R"("gate":{"B":{"open":true},"a":{"open":false}})"), std::string::npos);
   auto payload = written(results);
   EXPECT_EQ(payload["agents"], (Json{{"not", "a list"}}));
   EXPECT_TRUE(payload["tasks"].is_null());
   EXPECT_EQ(payload["unreadNotifications"], (Json{{"count", 3}}));
-  EXPECT_EQ(payload["gate"], (Json{{"a", {{"open", false}}}}));
+  EXPECT_EQ(payload["gate"], (Json{{"B", {{"open", true}}}, {"a", {{"open", false}}}}));
   EXPECT_EQ(payload.size(), 26u);
   EXPECT_FALSE(payload.contains("sessionConfig"));
 }
@@ -50,7 +59,7 @@ TEST(UpdatePayload, SaysWhetherTheDaemonAnsweredAnything) {
   EXPECT_EQ(written(all_failed())["daemonAnswered"], false);
   for (std::size_t i : {std::size_t{0}, kPollCount - 1}) {
     auto results = all_failed();
-    results.answers[i] = Json(nullptr);
+    results.answers[i] = answered(Json(nullptr));
     EXPECT_EQ(written(results)["daemonAnswered"], true) << poll_requests()[i].method;
   }
 }
@@ -66,7 +75,8 @@ class UlvekEnabled : public ::testing::TestWithParam<UlvekCase> {};
 
 TEST_P(UlvekEnabled, OnlyABooleanTurnsItOff) {
   auto results = all_failed();
-  results.answers[index_of("session.config")] = GetParam().config;
+  const auto& config = GetParam().config;
+  results.answers[index_of("session.config")] = config ? answered(*config) : AnswerText(fail(config.error()));
   EXPECT_EQ(written(results)["ulvekEnabled"], GetParam().enabled);
 }
 

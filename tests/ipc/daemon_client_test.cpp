@@ -1,5 +1,7 @@
 #include "ipc/daemon_client.hpp"
 
+#include "lib/json_write.hpp"
+
 #include "support/async.hpp"
 #include "support/scripted_server.hpp"
 #include "support/temp_dir.hpp"
@@ -85,6 +87,15 @@ TEST_P(DaemonAnswers, TurnIntoResultOrErrorText) {
     if (!c.whole_error) {
       EXPECT_GT(got.error().size(), text.size()) << "no cause given";
     }
+  }
+  // The same answer taken as text: the result as the one writer writes it, or the same error.
+  auto written = run_on_pool(ipc_request_text(server.path(), "agent.list", std::nullopt, 30s));
+  if (got) {
+    ASSERT_TRUE(written.has_value()) << written.error();
+    EXPECT_EQ(*written, write_json(*got));
+  } else {
+    ASSERT_FALSE(written.has_value()) << *written;
+    EXPECT_EQ(written.error(), got.error());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "lib/json_read.hpp"
 
+#include "lib/json_write.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,20 @@ TEST_P(ReadJson, ReadsOneValueOrDescribesTheFault) {
   }
 }
 
+// Rewritten without building the value: the writer's text of the value read, or the same error.
+TEST_P(ReadJson, RewritesAsTheValueReadIsWritten) {
+  const auto& c = GetParam();
+  auto got = read_json(c.text);
+  auto rewritten = rewrite_json(c.text);
+  if (got) {
+    ASSERT_TRUE(rewritten.has_value()) << rewritten.error();
+    EXPECT_EQ(*rewritten, write_json(*got));
+  } else {
+    ASSERT_FALSE(rewritten.has_value()) << *rewritten;
+    EXPECT_EQ(rewritten.error(), got.error());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadJson,
     ::testing::Values(
@@ -79,7 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"smallest_subnormal_kept", "[4e-324,3e-324]", "[5e-324,5e-324]", true},
         ReadCase{"underflow_inside_a_register", R"([{"path":"/p","created":"x","weight":1e-400}])",
                  R"([{"created":"x","path":"/p","weight":0.0}])", true},
-        ReadCase{"trailing_comma", "[1,]", "syntax error at byte 3", false}),
+        ReadCase{"trailing_comma", "[1,]", "syntax error at byte 3", false},
+        // Members in byte order of their unescaped names at every depth, the last of a repeat kept.
+        ReadCase{
+            "nested_out_of_order",
+            R"([{"z":{"y":[{"b":2,"a":1}],"x":null},"a":{"d":"\"","c":"\u00e9"}},{"b":1,"b":{"q":1,"p":2},"a":0}])",
+            R"([{"a":{"c":"é","d":"\""},"z":{"x":null,"y":[{"a":1,"b":2}]}},{"a":0,"b":{"p":2,"q":1}}])", true},
+        ReadCase{"names_by_their_bytes", R"({"\u00e9":1,"\"":2,"#":3,"B":4,"a":5,"":6,"\u0001":7,"a":8})",
+                 R"({"":6,"\u0001":7,"\"":2,"#":3,"B":4,"a":8,"é":1})", true},
+        ReadCase{"repeat_of_a_container", R"({"k":{"x":1},"k":[2],"j":{},"k":{"y":3}})", R"({"j":{},"k":{"y":3}})",
+                 true},
+        ReadCase{"long_texts_split_by_the_parser",
+                 "[\"" + std::string(20000, 'x') + "\\n" + std::string(20000, 'y') + "\",{\"" + std::string(9000, 'k') +
+                     "\":1,\"a\":2}]",
+                 "[\"" + std::string(20000, 'x') + "\\n" + std::string(20000, 'y') + "\",{\"a\":2,\"" +
+                     std::string(9000, 'k') + "\":1}]",
+                 true}),
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(ReadJson, NonNegativeIntegersAreUnsignedAsElsewhere) {
@@ -108,6 +139,25 @@ TEST(ReadJson, TellsOfEveryRepeatedMemberWithWhereItStands) {
   ASSERT_TRUE(got);
   EXPECT_EQ(seen, (std::vector<std::string>{"1::id", "2:error:code", "3::x"}));
   EXPECT_EQ(got->dump(), R"({"error":{"code":"b"},"id":2,"list":[{"x":2}]})");
+}
+
+// The named member of the outermost object is written, not built; only there, and of a
+// repeat the last one.
+TEST(ReadJson, WritesTheNamedMemberInsteadOfBuildingIt) {
+  std::string text = "untouched";
+  const WrittenMember result{"result", &text};
+  auto got = read_json_writing(R"({"id":"r","result":{"b":[1,{"result":2}],"a":1.50},"z":{"result":3}})", {}, result);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->dump(), R"({"id":"r","result":null,"z":{"result":3}})");
+  EXPECT_EQ(text, R"({"a":1.5,"b":[1,{"result":2}]})");
+  ASSERT_TRUE(read_json_writing(R"({"result":"first","result":7})", {}, result));
+  EXPECT_EQ(text, "7");
+  text = "untouched";
+  ASSERT_TRUE(read_json_writing(R"([{"result":1}])", {}, result));
+  ASSERT_TRUE(read_json_writing(R"({"other":{"result":1}})", {}, result));
+  EXPECT_EQ(text, "untouched");
+  EXPECT_EQ(read_json_writing(R"({"result":[[[1]]]})", {.max_depth = 3, .on_repeated = {}}, result).error(),
+            "nesting deeper than 3 levels at byte 12");
 }
 
 TEST(ObjectMembersRaw, SplitsAnObjectWithoutReadingItsValues) {

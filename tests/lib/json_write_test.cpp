@@ -72,5 +72,52 @@ TEST(WriteJson, LongTextsAndDeepValues) {
   EXPECT_EQ(write_json(deep), library_text(deep));
 }
 
+// Parts told in any order of names come out as write_json writes the value they make; a text
+// already written is taken as it stands.
+TEST(JsonEventWriter, WritesWhatWriteJsonWritesOfTheSameValue) {
+  const std::string written_before = write_json(json{{"y", {1, 2}}, {"x", "é\n"}});
+  JsonEventWriter writer;
+  writer.begin_object();
+  writer.name("type");
+  writer.string("update \"quoted\" \x01");
+  writer.name("gate");
+  writer.begin_object();
+  writer.name("b");
+  writer.written(written_before);
+  writer.name("a");
+  writer.written("[]");
+  writer.name("b");  // a later member of the same name replaces the earlier
+  writer.number(std::int64_t{-3});
+  writer.end_object();
+  writer.name("numbers");
+  writer.begin_array();
+  writer.number(std::uint64_t{18446744073709551615u});
+  writer.number(0.1);
+  writer.number(std::numeric_limits<double>::infinity());
+  writer.boolean(false);
+  writer.null();
+  writer.begin_array();
+  writer.end_array();
+  writer.end_array();
+  writer.name("bad");
+  writer.string("\xff");
+  EXPECT_FALSE(writer.complete());
+  writer.end_object();
+  ASSERT_TRUE(writer.complete());
+  const json value = {{"type", "update \"quoted\" \x01"},
+                      {"gate", {{"a", json::array()}, {"b", -3}}},
+                      {"numbers", {18446744073709551615u, 0.1, nullptr, false, nullptr, json::array()}},
+                      {"bad", "\xff"}};
+  EXPECT_EQ(writer.text(), write_json(value));
+  std::string out = "x=";
+  writer.append_to(out);
+  EXPECT_EQ(out, "x=" + write_json(value));
+
+  JsonEventWriter scalar;
+  scalar.string("alone");
+  EXPECT_TRUE(scalar.complete());
+  EXPECT_EQ(scalar.text(), R"("alone")");
+}
+
 }  // namespace
 }  // namespace zelk
