@@ -110,11 +110,19 @@ export function lastSegment(path: string | undefined): string | undefined {
     .at(-1);
 }
 
+/** Each persona's shipped tasks, persona by persona, each persona's in task order. */
 export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {
+  // The shipped tasks by assignee once, not the whole task list again for every persona.
+  const shippedBy = new Map<string, Task[]>();
+  for (const task of tasks) {
+    if (task.assignedTo === undefined || !isTaskShipped(task)) continue;
+    const held = shippedBy.get(task.assignedTo);
+    if (held) held.push(task);
+    else shippedBy.set(task.assignedTo, [task]);
+  }
   const list: Deliverable[] = [];
   for (const persona of personas) {
-    for (const task of tasks) {
-      if (task.assignedTo !== persona.roleCode || !isTaskShipped(task)) continue;
+    for (const task of shippedBy.get(persona.roleCode) ?? []) {
       const when = task.shippedAt || task.startedAt || persona.joinedAt;
       list.push({
         name: lastSegment(task.inflightPath) ?? task.summary ?? "",
