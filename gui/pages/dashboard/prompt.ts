@@ -75,8 +75,8 @@ export interface TextPart {
   mention: boolean;
 }
 
-/** Splits a line into plain text and "@<name>" mentions of known persona names (full or first). */
-export function splitMentions(text: string, personas: readonly Persona[]): TextPart[] {
+/** The persona names a mention may name (full or first, lower case), longest first. */
+export function mentionNamesOf(personas: readonly Persona[]): readonly string[] {
   const names = new Set<string>();
   for (const p of personas) {
     const full = p.name.trim();
@@ -84,7 +84,16 @@ export function splitMentions(text: string, personas: readonly Persona[]): TextP
     names.add(full.toLowerCase());
     names.add(full.split(/\s+/)[0].toLowerCase());
   }
-  const sorted = [...names].sort((a, b) => b.length - a.length);
+  return [...names].sort((a, b) => b.length - a.length);
+}
+
+/** Splits a line into plain text and "@<name>" mentions of known persona names (full or first). */
+export function splitMentions(text: string, personas: readonly Persona[]): TextPart[] {
+  return splitMentionsOf(text, mentionNamesOf(personas));
+}
+
+/** As splitMentions, with the names of `mentionNamesOf` worked out once for many lines. */
+export function splitMentionsOf(text: string, sorted: readonly string[]): TextPart[] {
   const parts: TextPart[] = [];
   let plain = "";
   let i = 0;

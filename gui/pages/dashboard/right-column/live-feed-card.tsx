@@ -1,18 +1,41 @@
 // "ZELK Live": the last 30 feed items, newest first, with persona mentions highlighted; the
-// list scrolls itself slowly.
+// list scrolls itself slowly. Every pushed update moves the clock the times are told by: a
+// line whose item, time and team did not change is not worked out or drawn again.
 
-import { useEffect, useRef } from "react";
+import { memo, useEffect, useMemo, useRef } from "react";
+import type { LiveMessage } from "../../../core/store/records";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
 import { mergeClassNames, formatTimeAgo, rowKey } from "../../../core/ui";
 import { useDashboardValues } from "../dashboard-context";
 import { startAutoScroll } from "../feed-scroll";
-import { splitMentions } from "../prompt";
+import { mentionNamesOf, splitMentionsOf } from "../prompt";
 import { CardTitle } from "./card-title";
+
+const FeedLine = memo(function FeedLine({ item, ago, names }: { item: LiveMessage; ago: string; names: readonly string[] }) {
+  return (
+    <>
+      <bdi className="daemon-text font-medium">{item.fromName}</bdi>
+      <span className="ml-1 text-[10px] text-muted-foreground">{ago}</span>
+      <p dir="auto" className="text-foreground/90 wrap-anywhere">
+        {splitMentionsOf(rewriteFinishedLine(item), names).map((part, j) =>
+          part.mention ? (
+            <span key={j} className="font-medium text-primary">
+              {part.text}
+            </span>
+          ) : (
+            <span key={j}>{part.text}</span>
+          ),
+        )}
+      </p>
+    </>
+  );
+});
 
 export function LiveFeedCard({ height }: { height: number }) {
   const { dashboardFeed } = useDashboardValues();
   const personas = usePersonas();
+  const names = useMemo(() => mentionNamesOf(personas), [personas]);
   const nowMs = useStore(storeSelectors.nowMs);
   const feedRef = useRef<HTMLDivElement>(null);
   useEffect(() => startAutoScroll(() => feedRef.current), []);
@@ -31,19 +54,7 @@ export function LiveFeedCard({ height }: { height: number }) {
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i, all) => (
               <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
-                <bdi className="daemon-text font-medium">{item.fromName}</bdi>
-                <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
-                <p dir="auto" className="text-foreground/90 wrap-anywhere">
-                  {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
-                    part.mention ? (
-                      <span key={j} className="font-medium text-primary">
-                        {part.text}
-                      </span>
-                    ) : (
-                      <span key={j}>{part.text}</span>
-                    ),
-                  )}
-                </p>
+                <FeedLine item={item} ago={item.at ? formatTimeAgo(item.at, nowMs) : ""} names={names} />
               </li>
             ))}
           </ul>
