@@ -12,7 +12,23 @@ import { startAutoScroll } from "../feed-scroll";
 import { mentionNamesOf, splitMentionsOf } from "../prompt";
 import { CardTitle } from "./card-title";
 
-const FeedLine = memo(function FeedLine({ item, ago, names }: { item: LiveMessage; ago: string; names: readonly string[] }) {
+interface FeedLineProps {
+  item: LiveMessage;
+  ago: string;
+  names: readonly string[];
+}
+
+/** Whether two feed items say the same: the feed is built afresh when any of its sources
+ *  changes, and a channel message's item is then a new object with the same members. */
+function sameItem(a: LiveMessage, b: LiveMessage): boolean {
+  if (a === b) return true;
+  const keys = Object.keys(a) as (keyof LiveMessage)[];
+  return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
+}
+
+const sameLine = (a: FeedLineProps, b: FeedLineProps) => a.ago === b.ago && a.names === b.names && sameItem(a.item, b.item);
+
+const FeedLine = memo(function FeedLine({ item, ago, names }: FeedLineProps) {
   return (
     <>
       <bdi className="daemon-text font-medium">{item.fromName}</bdi>
@@ -30,7 +46,7 @@ const FeedLine = memo(function FeedLine({ item, ago, names }: { item: LiveMessag
       </p>
     </>
   );
-});
+}, sameLine);
 
 export function LiveFeedCard({ height }: { height: number }) {
   const { dashboardFeed } = useDashboardValues();
