@@ -75,11 +75,12 @@ export interface TextPart {
   mention: boolean;
 }
 
-/** The persona names a mention may name (full or first, lower case), longest first. */
-export function mentionNamesOf(personas: readonly Persona[]): readonly string[] {
+/** The names a mention may name, of the personas named `personaNames` (full or first, lower
+ *  case), longest first. */
+export function mentionNamesOf(personaNames: readonly string[]): readonly string[] {
   const names = new Set<string>();
-  for (const p of personas) {
-    const full = p.name.trim();
+  for (const name of personaNames) {
+    const full = name.trim();
     if (!full) continue;
     names.add(full.toLowerCase());
     names.add(full.split(/\s+/)[0].toLowerCase());
@@ -89,7 +90,7 @@ export function mentionNamesOf(personas: readonly Persona[]): readonly string[] 
 
 /** Splits a line into plain text and "@<name>" mentions of known persona names (full or first). */
 export function splitMentions(text: string, personas: readonly Persona[]): TextPart[] {
-  return splitMentionsOf(text, mentionNamesOf(personas));
+  return splitMentionsOf(text, mentionNamesOf(personas.map((p) => p.name)));
 }
 
 /** As splitMentions, with the names of `mentionNamesOf` worked out once for many lines. */

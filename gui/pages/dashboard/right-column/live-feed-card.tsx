@@ -51,7 +51,9 @@ const FeedLine = memo(function FeedLine({ item, ago, names }: FeedLineProps) {
 export function LiveFeedCard({ height }: { height: number }) {
   const { dashboardFeed } = useDashboardValues();
   const personas = usePersonas();
-  const names = useMemo(() => mentionNamesOf(personas), [personas]);
+  // A pushed update that changes what a persona does brings a new team list with the same names.
+  const nameList = JSON.stringify(personas.map((p) => p.name));
+  const names = useMemo(() => mentionNamesOf(JSON.parse(nameList) as string[]), [nameList]);
   const nowMs = useStore(storeSelectors.nowMs);
   const feedRef = useRef<HTMLDivElement>(null);
   useEffect(() => startAutoScroll(() => feedRef.current), []);
