@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { Persona } from "../core/store/records";
 import { Avatar, Button, mergeClassNames, HealthSparkline, pickStatusTone, StatusDot } from "../core/ui";
 
@@ -7,10 +8,12 @@ export interface PersonaRowProps {
   active: boolean;
   avatarStyle: string;
   depth: 0 | 1;
-  onSelect: () => void;
+  onSelect: (roleCode: string) => void;
 }
 
-export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onSelect }: PersonaRowProps) {
+// A pushed update brings the team anew, each unchanged member the same record as before: a row
+// whose member, place and state did not change is the same drawing.
+export const PersonaRow = memo(function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onSelect }: PersonaRowProps) {
   const tone = pickStatusTone(persona.status);
   const chief = persona.roleCode === "[COS]";
   const health = Math.round(persona.health ?? 100);
@@ -22,7 +25,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
         aria-label={`${persona.name}, ${persona.title ?? ""}`}
         title={`${persona.name} · ${persona.title ?? ""} · ${persona.harness ?? ""} · health ${health}`}
         className={mergeClassNames("relative mx-auto flex rounded-full p-1 hover:bg-secondary", active && "bg-secondary")}
-        onClick={onSelect}
+        onClick={() => onSelect(persona.roleCode)}
       >
         {avatar}
         <StatusDot tone={tone} size={6} className="absolute bottom-0.5 right-0.5" />
@@ -39,7 +42,7 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
         depth === 1 && "pl-6",
         active ? "bg-secondary" : chief && "bg-primary/5",
       )}
-      onClick={onSelect}
+      onClick={() => onSelect(persona.roleCode)}
     >
       {avatar}
       <span className="min-w-0 flex-1">
@@ -59,4 +62,4 @@ export function PersonaRow({ persona, collapsed, active, avatarStyle, depth, onS
       <StatusDot tone={tone} size={5} />
     </Button>
   );
-}
+});

@@ -60,7 +60,7 @@ export function SidebarTeam({ collapsed, style, personas, centerPanel, owner, on
               collapsed={collapsed}
               avatarStyle={owner.avatarStyle}
               active={centerPanel.kind === "agent" && centerPanel.roleCode === persona.roleCode}
-              onSelect={() => onSelect(persona.roleCode)}
+              onSelect={onSelect}
             />
           );
         }}

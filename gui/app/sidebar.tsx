@@ -1,6 +1,6 @@
 // The left column: project switcher, the team as a tree, the navigation and the version.
 
-import { useState } from "react";
+import { useCallback, useState } from "react";
 import { useCenterPanel, useOwnerAvatarSeed, useOwnerAvatarStyle, useOwnerName, useOwnerTitle, usePersonas } from "../core/store";
 import type { CenterPanelKind } from "../core/store/records";
 import { DragHandle, sizeHandle } from "../core/ui";
@@ -35,6 +35,15 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
   const badgeClass = HEALTH_TEXT_CLASS[sidebarHealthTone(health)];
   const title = ownerTitle.trim() || "CEO";
 
+  // One function for every member's row, so that a row whose member did not change is not drawn again.
+  const selectMember = useCallback(
+    (roleCode: string) => {
+      openPanel({ kind: "agent", roleCode });
+      onNavigate();
+    },
+    [openPanel, onNavigate],
+  );
+
   const choose = (kind: CenterPanelKind) => {
     openNavPanel(centerPanel, kind, openPanel);
     onNavigate();
@@ -53,10 +62,7 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
         personas={personas}
         centerPanel={centerPanel}
         owner={{ name: ownerName, title, avatarSeed: ownerSeed, avatarStyle: ownerStyle }}
-        onSelect={(roleCode) => {
-          openPanel({ kind: "agent", roleCode });
-          onNavigate();
-        }}
+        onSelect={selectMember}
       />
       {!collapsed && (
         <DragHandle orientation="horizontal" label="Resize team list" {...sizeHandle(teamHeight, TEAM_HEIGHT, setTeamHeight, "down")} />

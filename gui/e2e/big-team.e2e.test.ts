@@ -1,6 +1,7 @@
 // A team of 500 in Chromium: the first load makes every per-role and per-agent read, the
-// sidebar's team and the overview's task list draw a screenful of rows at a time, and
-// scrolling through either shows each member once, at the place it has with every row drawn.
+// sidebar's team, the overview's task list and the home panel's lists draw a screenful of rows
+// at a time, and scrolling through any of them shows each row once, at the place it has with
+// every row drawn.
 
 import { join } from "node:path";
 import type { Page } from "playwright-core";
@@ -160,6 +161,8 @@ describe("a team of 500", () => {
     summary: i % 3 === 0 ? `Task ${i} `.repeat(1 + (i % 40)).trim() : `Task ${i}`,
     state: "queued",
   }));
+  // Today's work by every member, every third line's summary long enough to wrap.
+  const today = personas.map((p, i) => ({ taskId: `t_${i}`, byName: p.name, summary: tasks[i].summary, eta: "20m" }));
   const HOME_LISTS = [
     {
       name: "the home panel's team",
@@ -174,6 +177,27 @@ describe("a team of 500", () => {
       routes: { ...TEAM, tasks },
       gap: 0,
       rows: tasks.map((t) => t.summary),
+    },
+    {
+      name: "the home panel's running now",
+      section: "Running now",
+      routes: { ...TEAM, today: { ...(TEAM.today as Record<string, unknown>), runningNow: today, shippedToday: [] } },
+      gap: 6,
+      rows: personas.map((p) => p.name),
+    },
+    {
+      name: "the home panel's shipped today",
+      section: "Shipped today",
+      routes: {
+        ...TEAM,
+        today: {
+          ...(TEAM.today as Record<string, unknown>),
+          runningNow: [],
+          shippedToday: today.map((line) => ({ ...line, at: "2026-02-01T09:30:00Z", receiptStatus: "verified" })),
+        },
+      },
+      gap: 6,
+      rows: personas.map((p) => p.name),
     },
   ];
 

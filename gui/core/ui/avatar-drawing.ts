@@ -104,3 +104,26 @@ export function drawAvatar(seed: string, style: string): AvatarDrawing {
   if (style === "toon-head") return toonHead(next);
   return initials(seed, next);
 }
+
+/** The shapes to draw: each run of squares and rectangles of one colour as one path of all of
+ *  them (a pixel-art face of up to 64 cells is then one element, not 64 to build and lay out);
+ *  every other shape, and the order of the runs, as given. */
+export function shapesToDraw(shapes: readonly AvatarShape[]): AvatarShape[] {
+  const drawn: AvatarShape[] = [];
+  // The path of the run of rectangles drawn last, while nothing else followed it.
+  let run: Extract<AvatarShape, { kind: "path" }> | null = null;
+  for (const shape of shapes) {
+    if (shape.kind !== "rect") {
+      drawn.push(shape);
+      run = null;
+      continue;
+    }
+    const part = `M${shape.x} ${shape.y}h${shape.width}v${shape.height}h${-shape.width}z`;
+    if (run && run.fill === shape.fill) run.d += part;
+    else {
+      run = { kind: "path", d: part, fill: shape.fill };
+      drawn.push(run);
+    }
+  }
+  return drawn;
+}

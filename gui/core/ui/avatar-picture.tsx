@@ -4,7 +4,7 @@
 
 import { memo, useEffect, useId, useMemo, useState } from "react";
 import { buildAvatarUrl } from "./avatar";
-import { AVATAR_SIZE, drawAvatar, type AvatarShape } from "./avatar-drawing";
+import { AVATAR_SIZE, drawAvatar, shapesToDraw, type AvatarShape } from "./avatar-drawing";
 import { mergeClassNames } from "./merge-class-names";
 
 export interface AvatarProps {
@@ -47,7 +47,10 @@ function Shape({ shape }: { shape: AvatarShape }) {
 // and the drawing is not worked out again.
 export const DrawnAvatar = memo(function DrawnAvatar({ seed, style = "pixel-art", className, size, alt }: AvatarProps) {
   const clip = useId();
-  const drawing = useMemo(() => drawAvatar(seed, style), [seed, style]);
+  const drawing = useMemo(() => {
+    const { background, shapes } = drawAvatar(seed, style);
+    return { background, shapes: shapesToDraw(shapes) };
+  }, [seed, style]);
   const half = AVATAR_SIZE / 2;
   return (
     <svg

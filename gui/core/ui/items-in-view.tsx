@@ -73,33 +73,55 @@ export function ItemsInView(props: ItemsInViewProps) {
   return <WindowedItems {...props} />;
 }
 
+/** The list's scroller and where the list starts in its content. */
+interface Place {
+  scroller: HTMLElement;
+  margin: number;
+}
+
 function WindowedItems(props: ItemsInViewProps) {
   const { as: List = "div", className, count, estimate, gap = 0, keyOf, item, itemClassName, source } = props;
   const list = useRef<HTMLDivElement>(null);
-  const [scroller, setScroller] = useState<HTMLElement | null>(null);
-  const [margin, setMargin] = useState(0);
+  const [place, setPlace] = useState<Place | null>(null);
   useLayoutEffect(() => {
     const element = list.current;
     if (!element) return;
-    const found = scrollingAncestor(element);
-    setScroller(found);
-    setMargin(offsetWithin(element, found));
-    // What sits above the list in its panel may change height.
-    const observer = typeof ResizeObserver === "function" ? new ResizeObserver(() => setMargin(offsetWithin(element, found))) : null;
-    observer?.observe(found.firstElementChild ?? found);
-    return () => observer?.disconnect();
+    if (typeof ResizeObserver !== "function") {
+      const scroller = scrollingAncestor(element);
+      setPlace({ scroller, margin: offsetWithin(element, scroller) });
+      return;
+    }
+    // Where the list stands is read once it has been laid out: the observer's first call comes
+    // after the frame's layout, when reading styles and boxes costs nothing (read here, while a
+    // big update's new rows are still to be styled, it would style and lay out the whole page
+    // inside the update's task). Then again whenever the list or what sits above it in its
+    // panel changes height.
+    let scroller: HTMLElement | null = null;
+    const observer = new ResizeObserver(() => {
+      if (!scroller) {
+        scroller = scrollingAncestor(element);
+        observer.observe(scroller.firstElementChild ?? scroller);
+      }
+      const found = { scroller, margin: offsetWithin(element, scroller) };
+      setPlace((present) => (present?.scroller === found.scroller && present.margin === found.margin ? present : found));
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
   }, []);
   // Each item's estimate is worked out once: the list asks for all of them whenever it grows.
   const estimates = useMemo(() => ({ of: source, sizes: [] as number[] }), [source]);
   const virtualizer = useVirtualizer({
     count,
-    getScrollElement: () => scroller,
+    getScrollElement: () => place?.scroller ?? null,
     estimateSize: (i) => (estimates.sizes[i] ??= estimate(i)),
     getItemKey: keyOf ?? ((i) => i),
     gap,
     measureElement: measuredHeight,
     overscan: OVERSCAN_ITEMS,
-    scrollMargin: margin,
+    scrollMargin: place?.margin ?? 0,
+    // Until the list has been laid out: the items from its start that a window's height holds
+    // (as many as its view can show at most), drawn unmeasured.
+    initialRect: { width: 0, height: typeof window === "undefined" ? 0 : window.innerHeight },
   });
   const items = virtualizer.getVirtualItems();
   const first = items[0]?.start ?? 0;
@@ -111,7 +133,12 @@ function WindowedItems(props: ItemsInViewProps) {
         style={{ display: "flex", flexDirection: "column", gap, transform: `translateY(${first - virtualizer.options.scrollMargin}px)` }}
       >
         {items.map((entry) => (
-          <Item key={entry.key} data-index={entry.index} ref={virtualizer.measureElement} className={classOf(itemClassName, entry.index)}>
+          <Item
+            key={entry.key}
+            data-index={entry.index}
+            ref={place ? virtualizer.measureElement : undefined}
+            className={classOf(itemClassName, entry.index)}
+          >
             {item(entry.index)}
           </Item>
         ))}

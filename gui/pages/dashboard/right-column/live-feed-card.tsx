@@ -1,7 +1,9 @@
 // "ZELK Live": the last 30 feed items, newest first, with persona mentions highlighted; the
-// list scrolls itself slowly.
+// list scrolls itself slowly. Every pushed update moves the clock the times are told by: a
+// line whose item, time and team did not change is not worked out or drawn again.
 
-import { useEffect, useRef } from "react";
+import { memo, useEffect, useRef } from "react";
+import type { LiveMessage, Persona } from "../../../core/store/records";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
 import { mergeClassNames, formatTimeAgo, rowKey } from "../../../core/ui";
@@ -9,6 +11,42 @@ import { useDashboardValues } from "../dashboard-context";
 import { startAutoScroll } from "../feed-scroll";
 import { splitMentions } from "../prompt";
 import { CardTitle } from "./card-title";
+
+interface FeedLineProps {
+  item: LiveMessage;
+  ago: string;
+  personas: readonly Persona[];
+}
+
+/** Whether two feed items say the same: the feed is built afresh when any of its sources
+ *  changes, and a channel message's item is then a new object with the same members. */
+function sameItem(a: LiveMessage, b: LiveMessage): boolean {
+  if (a === b) return true;
+  const keys = Object.keys(a) as (keyof LiveMessage)[];
+  return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
+}
+
+const sameLine = (a: FeedLineProps, b: FeedLineProps) => a.ago === b.ago && a.personas === b.personas && sameItem(a.item, b.item);
+
+const FeedLine = memo(function FeedLine({ item, ago, personas }: FeedLineProps) {
+  return (
+    <>
+      <bdi className="daemon-text font-medium">{item.fromName}</bdi>
+      <span className="ml-1 text-[10px] text-muted-foreground">{ago}</span>
+      <p dir="auto" className="text-foreground/90 daemon-text">
+        {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
+          part.mention ? (
+            <span key={j} className="font-medium text-primary">
+              {part.text}
+            </span>
+          ) : (
+            <span key={j}>{part.text}</span>
+          ),
+        )}
+      </p>
+    </>
+  );
+}, sameLine);
 
 export function LiveFeedCard({ height }: { height: number }) {
   const { dashboardFeed } = useDashboardValues();
@@ -31,19 +69,7 @@ export function LiveFeedCard({ height }: { height: number }) {
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i, all) => (
               <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
-                <bdi className="daemon-text font-medium">{item.fromName}</bdi>
-                <span className="ml-1 text-[10px] text-muted-foreground">{item.at ? formatTimeAgo(item.at, nowMs) : ""}</span>
-                <p dir="auto" className="text-foreground/90 daemon-text">
-                  {splitMentions(rewriteFinishedLine(item), personas).map((part, j) =>
-                    part.mention ? (
-                      <span key={j} className="font-medium text-primary">
-                        {part.text}
-                      </span>
-                    ) : (
-                      <span key={j}>{part.text}</span>
-                    ),
-                  )}
-                </p>
+                <FeedLine item={item} ago={item.at ? formatTimeAgo(item.at, nowMs) : ""} personas={personas} />
               </li>
             ))}
           </ul>

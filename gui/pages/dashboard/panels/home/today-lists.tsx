@@ -1,9 +1,11 @@
-// Today's work on home: what is running now and what shipped, each line by its persona.
+// Today's work on home: what is running now and what shipped, each line by its persona. A team
+// of hundreds runs and ships hundreds of lines: a long list is drawn as its lines come into the
+// panel's view, and a line whose entry did not change is not drawn again for a pushed update.
 
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import type { Persona, TodayBrief } from "../../../../core/store/records";
 import { storeSelectors, useStore } from "../../../../core/store";
-import { Avatar, formatTimeAgo, rowKey } from "../../../../core/ui";
+import { Avatar, formatTimeAgo, ItemsInView, rowKey } from "../../../../core/ui";
 import { personaByFirstOrFullNameAnyCase } from "../../prompt";
 import { ReceiptMark } from "../receipt-mark";
 import { SectionTitle } from "./section-title";
@@ -13,6 +15,14 @@ interface ListProps<T> {
   personas: readonly Persona[];
   avatarStyle: string;
 }
+
+type RunningEntry = TodayBrief["runningNow"][number];
+type ShippedEntry = TodayBrief["shippedToday"][number];
+
+/** A line's height before it is drawn: the persona's avatar in its padded box. */
+const LINE_PX = 42;
+const LINE_GAP_PX = 6;
+const LINE = "flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2";
 
 function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: readonly Persona[]; avatarStyle: string }) {
   const name = byName ?? "";
@@ -35,56 +45,88 @@ function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: 
   );
 }
 
-function TodayList<T extends { taskId: string; byName?: string; summary?: string }>({
+interface LineProps<T> {
+  entry: T;
+  personas: readonly Persona[];
+  avatarStyle: string;
+}
+
+function Summary({ text }: { text?: string }) {
+  return (
+    <span className="flex-1 text-xs daemon-text">
+      <bdi>{text}</bdi>
+    </span>
+  );
+}
+
+// Their props are an entry the pushed update kept when equal, the team and texts: a line whose
+// entry did not change is the same drawing.
+const RunningLine = memo(function RunningLine({ entry, personas, avatarStyle }: LineProps<RunningEntry>) {
+  return (
+    <>
+      <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
+      <Summary text={entry.summary} />
+      {entry.eta && <span className="shrink-0 font-mono text-[10px] text-primary">{entry.eta}</span>}
+    </>
+  );
+});
+
+const ShippedLine = memo(function ShippedLine({ entry, personas, avatarStyle, ago }: LineProps<ShippedEntry> & { ago: string }) {
+  return (
+    <>
+      <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
+      <Summary text={entry.summary} />
+      <ReceiptMark status={entry.receiptStatus} />
+      {entry.at && <span className="shrink-0 font-mono text-[10px] text-muted-foreground">{ago}</span>}
+    </>
+  );
+});
+
+function TodayList<T extends { taskId: string }>({
   title,
   entries,
-  personas,
-  avatarStyle,
-  after,
-}: ListProps<T> & { title: string; after: (entry: T) => ReactNode }) {
+  line,
+}: {
+  title: string;
+  entries: readonly T[];
+  line: (entry: T) => ReactNode;
+}) {
   if (entries.length === 0) return null;
   return (
     <section aria-label={title}>
       <SectionTitle>{title}</SectionTitle>
-      <ul className="flex flex-col gap-1.5">
-        {entries.map((entry, i, all) => (
-          <li
-            key={rowKey(all, i, "taskId")}
-            className="flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2"
-          >
-            <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
-            <span className="flex-1 text-xs daemon-text">
-              <bdi>{entry.summary}</bdi>
-            </span>
-            {after(entry)}
-          </li>
-        ))}
-      </ul>
+      <ItemsInView
+        as="ul"
+        count={entries.length}
+        gap={LINE_GAP_PX}
+        source={entries}
+        keyOf={(i) => rowKey(entries, i, "taskId")}
+        estimate={() => LINE_PX}
+        itemClassName={LINE}
+        item={(i) => line(entries[i])}
+      />
     </section>
   );
 }
 
-export function RunningNow(props: ListProps<TodayBrief["runningNow"][number]>) {
+export function RunningNow({ entries, personas, avatarStyle }: ListProps<RunningEntry>) {
   return (
     <TodayList
       title="Running now"
-      {...props}
-      after={(entry) => entry.eta && <span className="shrink-0 font-mono text-[10px] text-primary">{entry.eta}</span>}
+      entries={entries}
+      line={(entry) => <RunningLine entry={entry} personas={personas} avatarStyle={avatarStyle} />}
     />
   );
 }
 
-export function ShippedToday(props: ListProps<TodayBrief["shippedToday"][number]>) {
+export function ShippedToday({ entries, personas, avatarStyle }: ListProps<ShippedEntry>) {
   const nowMs = useStore(storeSelectors.nowMs);
   return (
     <TodayList
       title="Shipped today"
-      {...props}
-      after={(entry) => (
-        <>
-          <ReceiptMark status={entry.receiptStatus} />
-          {entry.at && <span className="shrink-0 font-mono text-[10px] text-muted-foreground">{formatTimeAgo(entry.at, nowMs)}</span>}
-        </>
+      entries={entries}
+      line={(entry) => (
+        <ShippedLine entry={entry} personas={personas} avatarStyle={avatarStyle} ago={entry.at ? formatTimeAgo(entry.at, nowMs) : ""} />
       )}
     />
   );
