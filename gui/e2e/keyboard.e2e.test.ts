@@ -64,7 +64,7 @@ describe("the keyboard in the browser", () => {
     const trigger = sidebarOf(page).getByRole("button", { name: /Harbor Bakery/ });
     await trigger.focus();
     await page.keyboard.press("Enter");
-    expect(await focused(page)).toMatch(/^menuitem: Harbor Bakery/);
+    await expect.poll(() => focused(page)).toMatch(/^menuitem: Harbor Bakery/);
     await page.keyboard.press("ArrowDown");
     expect(await focused(page)).toMatch(/^menuitem: Second Shop/);
     await page.keyboard.press("End");
@@ -73,11 +73,14 @@ describe("the keyboard in the browser", () => {
     expect(await page.getByRole("menu").count()).toBe(0);
     expect(await focused(page)).toMatch(/^button: Harbor Bakery/);
     await page.keyboard.press("Space");
+    // The menu takes the focus once it is placed, a frame or more after it opens: Tab from there.
+    await expect.poll(() => focused(page)).toMatch(/^menuitem: Harbor Bakery/);
     await page.keyboard.press("Tab");
     expect(await page.getByRole("menu").count()).toBe(0);
     expect(await focused(page)).toMatch(/^button: Harbor Bakery/);
     // Enter on New Project opens its form.
     await page.keyboard.press("ArrowUp");
+    await expect.poll(() => focused(page)).toBe("menuitem: New Project");
     await page.keyboard.press("Enter");
     await page.getByTestId("new-project-form").waitFor();
     expect(errors).toEqual([]);
