@@ -7,7 +7,7 @@
 // anywhere in its panel, below and above other content. (A list of one-line rows of one height
 // has the lighter RowsInView.)
 
-import { useVirtualizer } from "@tanstack/react-virtual";
+import { useVirtualizer, type Virtualizer } from "@tanstack/react-virtual";
 import { useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { mergeClassNames } from "./merge-class-names";
 import { scrollerOf } from "./scroller-of";
@@ -52,9 +52,18 @@ function offsetWithin(list: HTMLElement, scroller: HTMLElement): number {
 }
 
 /** An item's height as laid out, fractions of a pixel kept: rounded heights add up to an item
- *  placed a few pixels off the place it has with every item drawn. */
-function measuredHeight(element: Element, entry: ResizeObserverEntry | undefined): number {
-  return entry?.borderBoxSize?.[0]?.blockSize ?? element.getBoundingClientRect().height;
+ *  placed a few pixels off the place it has with every item drawn. Asked without the observer's
+ *  entry (as each item's element is attached, during the update's commit), an item measured
+ *  before keeps its height: reading the box there would lay out the page inside the update,
+ *  and the observer tells the new height after the frame's layout if it changed. */
+function measuredHeight(element: Element, entry: ResizeObserverEntry | undefined, list: Virtualizer<HTMLElement, Element>): number {
+  const observed = entry?.borderBoxSize?.[0]?.blockSize;
+  if (observed !== undefined) return observed;
+  if (!entry) {
+    const known = list.itemSizeCache.get(list.options.getItemKey(list.indexFromElement(element)));
+    if (known !== undefined) return known;
+  }
+  return element.getBoundingClientRect().height;
 }
 
 export function ItemsInView(props: ItemsInViewProps) {
