@@ -12,6 +12,7 @@ import { controlRoomActions, getControlRoomState, hydrateControlRoom, subscribeL
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import * as computed from "./computed";
+import * as prompt from "./prompt";
 import { ControlRoomDashboard } from "./control-room-dashboard";
 
 // What the native poller sends for the sample team, with a protocol status that fills the
@@ -147,6 +148,17 @@ describe("the dashboard per pushed update", () => {
     // A sender's harness is what a feed item tells of it: a new one builds the feed again.
     await push(reading((u) => (u.acpStatus.quorvant.agents[1].framework = "gemini")));
     expect(feedBuilds).toHaveBeenCalledTimes(1);
+  });
+
+  it("draws the live feed's lines again when a name changes, not when only an agent's state does", async () => {
+    await push(reading());
+    await mountCountingCommits();
+    expect(screen.getByTestId("live-feed").querySelectorAll("li").length).toBeGreaterThan(0);
+    const lineDraws = vi.spyOn(prompt, "splitMentions");
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].operating_state = "blocked")));
+    expect(lineDraws).not.toHaveBeenCalled();
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].name = "Bonnie")));
+    expect(lineDraws).toHaveBeenCalled();
   });
 
   it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {

@@ -2,7 +2,7 @@
 // list scrolls itself slowly. Every pushed update moves the clock the times are told by: a
 // line whose item, time and team did not change is not worked out or drawn again.
 
-import { memo, useEffect, useRef } from "react";
+import { memo, useEffect, useMemo, useRef } from "react";
 import type { LiveMessage, Persona } from "../../../core/store/records";
 import { storeSelectors, usePersonas, useStore } from "../../../core/store";
 import { rewriteFinishedLine } from "../../../core/tables/feeds";
@@ -16,6 +16,9 @@ interface FeedLineProps {
   item: LiveMessage;
   ago: string;
   personas: readonly Persona[];
+  /** The team's names, the only thing of `personas` a line reads: a pushed update that changes a
+   *  persona's state or work but no name leaves the lines as they were. */
+  names: string;
 }
 
 /** Whether two feed items say the same: the feed is built afresh when any of its sources
@@ -26,7 +29,7 @@ function sameItem(a: LiveMessage, b: LiveMessage): boolean {
   return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
 }
 
-const sameLine = (a: FeedLineProps, b: FeedLineProps) => a.ago === b.ago && a.personas === b.personas && sameItem(a.item, b.item);
+const sameLine = (a: FeedLineProps, b: FeedLineProps) => a.ago === b.ago && a.names === b.names && sameItem(a.item, b.item);
 
 const FeedLine = memo(function FeedLine({ item, ago, personas }: FeedLineProps) {
   return (
@@ -51,6 +54,7 @@ const FeedLine = memo(function FeedLine({ item, ago, personas }: FeedLineProps) 
 export function LiveFeedCard({ height }: { height: number }) {
   const { dashboardFeed } = useDashboardValues();
   const personas = usePersonas();
+  const names = useMemo(() => JSON.stringify(personas.map((persona) => persona.name)), [personas]);
   const nowMs = useStore(storeSelectors.nowMs);
   const feedRef = useRef<HTMLDivElement>(null);
   useEffect(() => startAutoScroll(() => feedRef.current), []);
@@ -69,7 +73,7 @@ export function LiveFeedCard({ height }: { height: number }) {
           <ul className="flex flex-col gap-1.5">
             {items.map((item, i, all) => (
               <li key={rowKey(all, i, "id")} className={mergeClassNames("text-xs", i === 0 && "animate-message-arrive")}>
-                <FeedLine item={item} ago={item.at ? formatTimeAgo(item.at, nowMs) : ""} personas={personas} />
+                <FeedLine item={item} ago={item.at ? formatTimeAgo(item.at, nowMs) : ""} personas={personas} names={names} />
               </li>
             ))}
           </ul>
