@@ -2,6 +2,7 @@
 // button that opens its centre panel, the health badge on the item that carries one.
 
 import { Globe, Mail, MessageCircle } from "lucide-react";
+import { memo } from "react";
 import type { CenterPanelKind } from "../core/store/records";
 import { Button, mergeClassNames, Eyebrow } from "../core/ui";
 import { NAV_GROUPS, type NavGroup } from "./nav-groups";
@@ -15,7 +16,16 @@ export interface SidebarNavProps {
   onChoose: (kind: CenterPanelKind) => void;
 }
 
-function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onChoose }: SidebarNavProps & { group: NavGroup }) {
+// A group is drawn again only when what it shows changed: the team's health moves with most
+// pushed updates, and only the group with the badge shows it.
+const NavGroupItems = memo(function NavGroupItems({
+  group,
+  collapsed,
+  activeKind,
+  health,
+  badgeClass,
+  onChoose,
+}: SidebarNavProps & { group: NavGroup }) {
   return (
     <div className="px-2 py-1.5">
       {group.label && !collapsed && <Eyebrow className="px-2 pb-1 pt-2">{group.label}</Eyebrow>}
@@ -66,10 +76,15 @@ function NavGroupItems({ group, collapsed, activeKind, health, badgeClass, onCho
       })}
     </div>
   );
-}
+});
+
+const hasBadge = (group: NavGroup) => group.items.some((item) => item.healthBadge);
 
 export function SidebarNav(props: SidebarNavProps) {
-  const renderGroup = (group: NavGroup, index: number) => <NavGroupItems key={group.label ?? `group-${index}`} group={group} {...props} />;
+  const renderGroup = (group: NavGroup, index: number) => {
+    const badge = hasBadge(group) ? { health: props.health, badgeClass: props.badgeClass } : { health: 0, badgeClass: "" };
+    return <NavGroupItems key={group.label ?? `group-${index}`} group={group} {...props} {...badge} />;
+  };
   const pinned = NAV_GROUPS.filter((group) => group.sticky);
   const scrolled = NAV_GROUPS.filter((group) => !group.sticky);
   // The first group stays at the top: it stands above the list's scroll area, with a

@@ -44,10 +44,14 @@ export function Sidebar({ width = 260, collapsed, onToggleCollapsed, onNavigate 
     [openPanel, onNavigate],
   );
 
-  const choose = (kind: CenterPanelKind) => {
-    openNavPanel(centerPanel, kind, openPanel);
-    onNavigate();
-  };
+  // One function across updates, so that the navigation is not drawn again for a pushed update.
+  const choose = useCallback(
+    (kind: CenterPanelKind) => {
+      openNavPanel(centerPanel, kind, openPanel);
+      onNavigate();
+    },
+    [centerPanel, openPanel, onNavigate],
+  );
 
   return (
     <aside
