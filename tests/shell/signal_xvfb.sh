@@ -19,8 +19,11 @@ cat >"$work/inside.sh" <<INNER
 set -euo pipefail
 export HOME="$home"
 failed() { echo "FAIL: \$*" >&2; echo "--- application output" >&2; cat "$work/app.log" >&2 || true; exit 1; }
-# Runs, and is no zombie waiting to be collected.
-alive() { [ -r /proc/\$1/stat ] && [ "\$(sed 's/.*) \(.\).*/\1/' /proc/\$1/stat 2>/dev/null)" != Z ]; }
+# Runs, and is no zombie waiting to be collected. The state is read once: the shell may collect
+# an ended child between a look at its /proc entry and the read of it, and a process whose entry
+# cannot be read is gone.
+alive() { local state; state=\$(sed -n 's/.*) \(.\).*/\1/p' /proc/\$1/stat 2>/dev/null) || return 1
+          [ -n "\$state" ] && [ "\$state" != Z ]; }
 for signal in TERM INT HUP; do
   rm -f "$project/.zelk/children"
   # A job started in the background of a script ignores SIGINT unless told otherwise.
