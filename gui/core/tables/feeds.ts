@@ -138,21 +138,40 @@ function timeOf(message: LiveMessage): number {
   return Number.isNaN(ms) ? 0 : ms;
 }
 
-/** One message per sender and normalised text, the latest kept, oldest first. */
-export function dedupeMessages(...lists: readonly (readonly LiveMessage[])[]): LiveMessage[] {
+/** The messages of one list once per sender and normalised text: each kept with its time, the
+ *  latest (the last of equal times), in the order of each key's first message. */
+export type DedupedPart = ReadonlyMap<string, { readonly message: LiveMessage; readonly at: number }>;
+
+export function dedupedPart(list: readonly LiveMessage[]): DedupedPart {
   // Each message's time is read once: a feed of thousands would otherwise parse its times
   // again at every comparison of the sort.
   const byKey = new Map<string, { message: LiveMessage; at: number }>();
-  for (const list of lists) {
-    for (const message of list) {
-      if (!(message.content ?? "").trim()) continue;
-      const key = `${message.fromName ?? ""}::${normalizeMessageText(message.content)}`;
-      const at = timeOf(message);
+  for (const message of list) {
+    if (!(message.content ?? "").trim()) continue;
+    const key = `${message.fromName ?? ""}::${normalizeMessageText(message.content)}`;
+    const at = timeOf(message);
+    const present = byKey.get(key);
+    if (!present || at >= present.at) byKey.set(key, { message, at });
+  }
+  return byKey;
+}
+
+/** The parts of lists taken in turn as one list: a later part's message of the same key and a
+ *  time not earlier wins, in the place of the key's first message; oldest first. */
+export function mergeDedupedParts(parts: readonly DedupedPart[]): LiveMessage[] {
+  const byKey = new Map(parts[0]);
+  for (const part of parts.slice(1)) {
+    for (const [key, kept] of part) {
       const present = byKey.get(key);
-      if (!present || at >= present.at) byKey.set(key, { message, at });
+      if (!present || kept.at >= present.at) byKey.set(key, kept);
     }
   }
   return [...byKey.values()].sort((a, b) => a.at - b.at).map((kept) => kept.message);
+}
+
+/** One message per sender and normalised text, the latest kept, oldest first. */
+export function dedupeMessages(...lists: readonly (readonly LiveMessage[])[]): LiveMessage[] {
+  return mergeDedupedParts(lists.map(dedupedPart));
 }
 
 const JD_HEADINGS = [

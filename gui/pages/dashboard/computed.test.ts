@@ -1,7 +1,8 @@
 // @vitest-environment node
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { defaultSettings, defaultUlvekBand } from "../../core/store/defaults";
-import type { Persona, Task } from "../../core/store/records";
+import type { ChannelMessage, LiveMessage, Persona, Task } from "../../core/store/records";
 import {
   blockerCardsByTask,
   buildDashboardFeed,
@@ -139,6 +140,61 @@ describe("dashboard feed", () => {
       personas,
     );
     expect(feed.map((m) => m.id)).toEqual(["peer", "op"]);
+  });
+
+  // Few names, texts and times, so that messages of the sources meet on one key, and a few kinds
+  // of chatter and empty text among them.
+  const name = fc.constantFrom("Cy", "Mirel Ade", undefined);
+  const text = fc.constantFrom("Deployed", "deployed ", "Heartbeat ok", "", "Receipt: Deployed", "Mo skipped review");
+  const time = fc.constantFrom("2026-02-01T09:00:00Z", "2026-02-01T09:10:00Z", "later", undefined);
+  const liveList = fc.array(
+    fc.record(
+      { id: fc.string({ maxLength: 2 }), type: fc.constantFrom("peer_report", "channel"), fromName: name, content: text, at: time },
+      { requiredKeys: ["id"] },
+    ),
+    { maxLength: 6 },
+  ) as fc.Arbitrary<LiveMessage[]>;
+  const channelList = fc.array(
+    fc.record(
+      {
+        id: fc.string({ maxLength: 2 }),
+        kind: fc.constantFrom("escalation", "ambient"),
+        severity: fc.constantFrom(0.2, undefined),
+        fromRoleCode: fc.constantFrom("[CTO]", "[??]", "[X]"),
+        fromName: name,
+        text,
+        at: time,
+      },
+      { requiredKeys: ["id"] },
+    ),
+    { maxLength: 6 },
+  ) as fc.Arbitrary<ChannelMessage[]>;
+  const senderList = fc.subarray(personas);
+  // An update brings a new list for some sources and keeps the others as they were.
+  const update = fc.record({ channel: channelList, live: liveList, communication: liveList, senders: senderList }, { requiredKeys: [] });
+
+  it("builds after any run of updates the feed it builds from the same lists afresh", () => {
+    fc.assert(
+      fc.property(
+        channelList,
+        liveList,
+        liveList,
+        senderList,
+        fc.array(update, { maxLength: 8 }),
+        (channel, live, communication, senders, updates) => {
+          let lists = { channel, live, communication, senders };
+          for (const changed of [{}, ...updates]) {
+            lists = { ...lists, ...changed };
+            const feed = buildDashboardFeed(lists.channel, lists.live, { operatingCommunication: lists.communication }, lists.senders);
+            const fresh = structuredClone(lists);
+            expect(feed).toEqual(
+              buildDashboardFeed(fresh.channel, fresh.live, { operatingCommunication: fresh.communication }, fresh.senders),
+            );
+          }
+        },
+      ),
+      { numRuns: 300 },
+    );
   });
 });
 

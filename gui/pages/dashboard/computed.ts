@@ -6,11 +6,13 @@ import type { Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill,
 import {
   channelMessageAsLive,
   classifyArtifactKind,
-  dedupeMessages,
+  type DedupedPart,
+  dedupedPart,
   type FeedSender,
   isNotableChannelMessage,
   isProtocolNoise,
   matchesPeerFilter,
+  mergeDedupedParts,
 } from "../../core/tables/feeds";
 import { displayTaskState, isTaskShipped } from "../../core/tables/tasks";
 import type { DriftSweepEntry } from "../../core/tables/types";
@@ -30,6 +32,28 @@ export function inboxTitleOf(ownerLabel: string): string {
 
 export { chiefOfStaffNameOf } from "../../core/store/normalizers";
 
+/** What a source's part was made of beside its list, and the part. */
+interface KeptPart<W, V> {
+  readonly with: W;
+  readonly value: V;
+}
+
+// Each source's part of the feed, kept per list it was made from (an update keeps a list that
+// did not change): an update that brings one new source builds that one's part again, not all.
+const communicationParts = new WeakMap<readonly LiveMessage[], KeptPart<null, { part: DedupedPart; peerOnly: boolean }>>();
+const liveParts = new WeakMap<readonly LiveMessage[], KeptPart<boolean, DedupedPart>>();
+const channelParts = new WeakMap<readonly ChannelMessage[], KeptPart<readonly FeedSender[], DedupedPart>>();
+
+function keptPart<L extends object, W, V>(parts: WeakMap<L, KeptPart<W, V>>, list: L, made: W, make: () => V): V {
+  const kept = parts.get(list);
+  if (kept && kept.with === made) return kept.value;
+  const value = make();
+  parts.set(list, { with: made, value });
+  return value;
+}
+
+const keep = (m: LiveMessage) => !isProtocolNoise(m);
+
 /** Live messages, operating communication and notable channel messages, without chatter, once each, oldest first. */
 export function buildDashboardFeed(
   channel: readonly ChannelMessage[],
@@ -37,15 +61,23 @@ export function buildDashboardFeed(
   operating: Pick<OperatingModel, "operatingCommunication">,
   senders: readonly FeedSender[],
 ): LiveMessage[] {
-  const keep = (m: LiveMessage) => !isProtocolNoise(m);
-  const channelRecords = channel
-    .filter(isNotableChannelMessage)
-    .map((m) => channelMessageAsLive(m, senders))
-    .filter(keep);
-  const communication = operating.operatingCommunication.filter(keep);
-  const peerOnly = communication.length > 0;
-  const live = liveMessages.filter(keep).filter((m) => matchesPeerFilter(m, peerOnly));
-  return dedupeMessages(live, communication, channelRecords);
+  const communication = keptPart(communicationParts, operating.operatingCommunication, null, () => {
+    const kept = operating.operatingCommunication.filter(keep);
+    return { part: dedupedPart(kept), peerOnly: kept.length > 0 };
+  });
+  const peerOnly = communication.peerOnly;
+  const live = keptPart(liveParts, liveMessages, peerOnly, () =>
+    dedupedPart(liveMessages.filter((m) => matchesPeerFilter(m, peerOnly)).filter(keep)),
+  );
+  const channelRecords = keptPart(channelParts, channel, senders, () =>
+    dedupedPart(
+      channel
+        .filter(isNotableChannelMessage)
+        .map((m) => channelMessageAsLive(m, senders))
+        .filter(keep),
+    ),
+  );
+  return mergeDedupedParts([live, communication.part, channelRecords]);
 }
 
 export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
