@@ -1,7 +1,7 @@
 // The dashboard draws again for a pushed update only when the update brings something new:
 // every cycle the update is a fresh reading of the daemon's answers, equal or not.
 
-import { act, cleanup, render, screen } from "@testing-library/react";
+import { act, cleanup, render, screen, within } from "@testing-library/react";
 import { Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import sample from "../../e2e/fixtures/sample-team.json";
@@ -13,6 +13,7 @@ import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import * as computed from "./computed";
 import * as prompt from "./prompt";
+import * as receiptMark from "./panels/receipt-mark";
 import { ControlRoomDashboard } from "./control-room-dashboard";
 
 // What the native poller sends for the sample team, with a protocol status that fills the
@@ -159,6 +160,24 @@ describe("the dashboard per pushed update", () => {
     expect(lineDraws).not.toHaveBeenCalled();
     await push(reading((u) => (u.acpStatus.quorvant.agents[1].name = "Bonnie")));
     expect(lineDraws).toHaveBeenCalled();
+  });
+
+  it("draws a today line again when the team gains its persona, not when only an agent's state changes", async () => {
+    // Spied before the lines are first drawn: the line draws the mark the spy stands in for.
+    const markDraws = vi.spyOn(receiptMark, "ReceiptMark");
+    await push(reading());
+    await mountCountingCommits();
+    const shipped = screen.getByRole("region", { name: "Shipped today" });
+    expect(within(shipped).getByText("Cy Vance")).toBeTruthy();
+    const before = getControlRoomState();
+    markDraws.mockClear();
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].operating_state = "blocked")));
+    expect(getControlRoomState().personas).not.toBe(before.personas);
+    expect(markDraws).not.toHaveBeenCalled();
+    // The line's name becomes a member's: the line shows the member's title.
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].name = "Cy Vance")));
+    expect(markDraws).toHaveBeenCalled();
+    expect(within(screen.getByRole("region", { name: "Shipped today" })).getByText("Engineering Lead")).toBeTruthy();
   });
 
   it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {

@@ -24,9 +24,13 @@ const LINE_PX = 42;
 const LINE_GAP_PX = 6;
 const LINE = "flex flex-wrap items-center gap-2 rounded-md border border-border/40 bg-card/30 px-3 py-2";
 
-function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: readonly Persona[]; avatarStyle: string }) {
+/** The title of the persona a line is by: all a line reads of the team, so that an update that
+ *  changes a persona's state or work leaves the lines as they were. */
+const titleOf = (personas: readonly Persona[], byName: string | undefined) =>
+  personaByFirstOrFullNameAnyCase(personas, byName ?? "")?.title;
+
+function Byline({ byName, title, avatarStyle }: { byName?: string; title?: string; avatarStyle: string }) {
   const name = byName ?? "";
-  const title = personaByFirstOrFullNameAnyCase(personas, name)?.title;
   return (
     <>
       <Avatar seed={name} style={avatarStyle} className="h-6 w-6 shrink-0 rounded-full bg-secondary" />
@@ -47,7 +51,7 @@ function Byline({ byName, personas, avatarStyle }: { byName?: string; personas: 
 
 interface LineProps<T> {
   entry: T;
-  personas: readonly Persona[];
+  title?: string;
   avatarStyle: string;
 }
 
@@ -59,22 +63,22 @@ function Summary({ text }: { text?: string }) {
   );
 }
 
-// Their props are an entry the pushed update kept when equal, the team and texts: a line whose
+// Their props are an entry the pushed update kept when equal, and texts: a line whose
 // entry did not change is the same drawing.
-const RunningLine = memo(function RunningLine({ entry, personas, avatarStyle }: LineProps<RunningEntry>) {
+const RunningLine = memo(function RunningLine({ entry, title, avatarStyle }: LineProps<RunningEntry>) {
   return (
     <>
-      <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
+      <Byline byName={entry.byName} title={title} avatarStyle={avatarStyle} />
       <Summary text={entry.summary} />
       {entry.eta && <span className="shrink-0 font-mono text-[10px] text-primary">{entry.eta}</span>}
     </>
   );
 });
 
-const ShippedLine = memo(function ShippedLine({ entry, personas, avatarStyle, ago }: LineProps<ShippedEntry> & { ago: string }) {
+const ShippedLine = memo(function ShippedLine({ entry, title, avatarStyle, ago }: LineProps<ShippedEntry> & { ago: string }) {
   return (
     <>
-      <Byline byName={entry.byName} personas={personas} avatarStyle={avatarStyle} />
+      <Byline byName={entry.byName} title={title} avatarStyle={avatarStyle} />
       <Summary text={entry.summary} />
       <ReceiptMark status={entry.receiptStatus} />
       {entry.at && <span className="shrink-0 font-mono text-[10px] text-muted-foreground">{ago}</span>}
@@ -114,7 +118,7 @@ export function RunningNow({ entries, personas, avatarStyle }: ListProps<Running
     <TodayList
       title="Running now"
       entries={entries}
-      line={(entry) => <RunningLine entry={entry} personas={personas} avatarStyle={avatarStyle} />}
+      line={(entry) => <RunningLine entry={entry} title={titleOf(personas, entry.byName)} avatarStyle={avatarStyle} />}
     />
   );
 }
@@ -126,7 +130,12 @@ export function ShippedToday({ entries, personas, avatarStyle }: ListProps<Shipp
       title="Shipped today"
       entries={entries}
       line={(entry) => (
-        <ShippedLine entry={entry} personas={personas} avatarStyle={avatarStyle} ago={entry.at ? formatTimeAgo(entry.at, nowMs) : ""} />
+        <ShippedLine
+          entry={entry}
+          title={titleOf(personas, entry.byName)}
+          avatarStyle={avatarStyle}
+          ago={entry.at ? formatTimeAgo(entry.at, nowMs) : ""}
+        />
       )}
     />
   );
