@@ -4,6 +4,7 @@
 import type { BlockerCard, OperatingModel } from "../../core/operating/types";
 import type { Assumption, ChannelMessage, Decision, LiveMessage, Persona, Skill, SkillAssignment, Task } from "../../core/store/records";
 import {
+  type ArtifactKind,
   channelMessageAsLive,
   classifyArtifactKind,
   type DedupedPart,
@@ -155,6 +156,19 @@ function shippedTasksByAssignee(tasks: readonly Task[]): Map<string | undefined,
   return byCode;
 }
 
+// A shipped task's kind of artifact, per task: the list is built again for every pushed update
+// (the clock moves its times), and an update keeps a task that did not change.
+const kindOfTask = new WeakMap<Task, ArtifactKind>();
+
+function artifactKindOf(task: Task): ArtifactKind {
+  let kind = kindOfTask.get(task);
+  if (kind === undefined) {
+    kind = classifyArtifactKind(task.inflightPath, task.summary);
+    kindOfTask.set(task, kind);
+  }
+  return kind;
+}
+
 /** The shipped tasks as deliverables: persona by persona, each persona's in the task list's order. */
 export function buildDeliverableList(personas: readonly Persona[], tasks: readonly Task[], nowMs: number): Deliverable[] {
   const list: Deliverable[] = [];
@@ -167,7 +181,7 @@ export function buildDeliverableList(personas: readonly Persona[], tasks: readon
         by: persona.name,
         code: persona.roleCode,
         time: when ? formatTimeAgo(when, nowMs) : "",
-        kind: classifyArtifactKind(task.inflightPath, task.summary),
+        kind: artifactKindOf(task),
         taskId: task.id,
         path: task.inflightPath || `artifacts/agent-output/${task.id}.md`,
         receipt: task.receipt,
