@@ -71,6 +71,25 @@ describe("task progress", () => {
     expect(unproven.blockedRows.map((r) => r.task.id)).toEqual(["d"]);
     expect(unproven.outstanding.map((r) => r.task.id)).toEqual(["c", "d"]);
   });
+
+  it("keeps the row of a task whose task, place and persona stayed, and makes a new one otherwise", () => {
+    const renamed = personas.map((p) => (p.roleCode === "[CTO]" ? { ...p, name: "Cyrus" } : p));
+    const cases: [string, (tasks: Task[]) => Task[], readonly Persona[], boolean[]][] = [
+      ["the same lists", (tasks) => tasks, personas, [true, true, true, true]],
+      ["one task changed", (tasks) => [tasks[0], task("b", "blocked"), tasks[2], tasks[3]], personas, [true, false, true, true]],
+      ["one task gone, the later ones moved up", (tasks) => [tasks[0], tasks[2], tasks[3]], personas, [true, false, false]],
+      ["their persona renamed", (tasks) => tasks, renamed, [false, false, false, false]],
+    ];
+    for (const [, change, team, kept] of cases) {
+      const tasks = [task("a", "queued"), task("b", "in_flight"), task("c", "shipped", { shippedAt: "x" }), task("d", "queued")];
+      const before = buildTaskProgress(buildTaskRows(tasks, personas)).rows;
+      const list = change(tasks);
+      const rows = buildTaskProgress(buildTaskRows(list, team)).rows;
+      expect(rows.map((row) => before.includes(row))).toEqual(kept);
+      // Kept or new, each row is the one a fresh build makes.
+      expect(rows).toEqual(buildTaskProgress(buildTaskRows(structuredClone(list), structuredClone(team))).rows);
+    }
+  });
 });
 
 describe("decisions, assumptions, sweep and skills", () => {

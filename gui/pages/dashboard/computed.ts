@@ -81,20 +81,38 @@ export function buildDashboardFeed(
   return mergeDedupedParts([live, communication.part, channelRecords]);
 }
 
+// A task's row, and its row with the state it shows, kept while the task, its place, key and
+// persona are the same: an update that changes a few tasks makes a few new rows, and a view that
+// draws a row only when it changed draws those.
+const rowOfTask = new WeakMap<Task, TaskRow>();
+const progressRowOf = new WeakMap<TaskRow, ProgressRow>();
+
 export function buildTaskRows(tasks: readonly Task[], personas: readonly Persona[]): TaskRow[] {
   const byRoleCode = new Map<string, Persona>();
   for (const p of personas) if (!byRoleCode.has(p.roleCode)) byRoleCode.set(p.roleCode, p);
   const keys = rowKeys(tasks, "id");
-  return tasks.map((task, index) => ({
-    task,
-    index,
-    key: keys[index],
-    persona: task.assignedTo === undefined ? undefined : byRoleCode.get(task.assignedTo),
-  }));
+  return tasks.map((task, index) => {
+    const key = keys[index];
+    const persona = task.assignedTo === undefined ? undefined : byRoleCode.get(task.assignedTo);
+    const kept = rowOfTask.get(task);
+    if (kept && kept.index === index && kept.key === key && kept.persona === persona) return kept;
+    const row = { task, index, key, persona };
+    rowOfTask.set(task, row);
+    return row;
+  });
+}
+
+function progressRowOfRow(row: TaskRow): ProgressRow {
+  let kept = progressRowOf.get(row);
+  if (!kept) {
+    kept = { ...row, displayState: displayTaskState(row.task) };
+    progressRowOf.set(row, kept);
+  }
+  return kept;
 }
 
 export function buildTaskProgress(taskRows: readonly TaskRow[]): TaskProgress {
-  const rows = taskRows.map((row) => ({ ...row, displayState: displayTaskState(row.task) }));
+  const rows = taskRows.map(progressRowOfRow);
   const done = rows.filter((r) => r.displayState === "shipped");
   return {
     rows,
