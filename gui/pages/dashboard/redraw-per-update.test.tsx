@@ -14,6 +14,7 @@ import { settle, startStore, type StoreHarness } from "../../test/store-harness"
 import * as computed from "./computed";
 import * as taskDisplay from "./panels/task-display";
 import * as taskTables from "../../core/tables/tasks";
+import * as feeds from "../../core/tables/feeds";
 import * as prompt from "./prompt";
 import { ControlRoomDashboard } from "./control-room-dashboard";
 
@@ -163,17 +164,19 @@ describe("the dashboard per pushed update", () => {
     expect(lineDraws).toHaveBeenCalled();
   });
 
-  it("draws no task row, lane card or prompt bar again when only an agent's state changes", async () => {
+  it("draws no task row, lane card, chief's lines or prompt bar again when only an agent's state changes", async () => {
     await push(reading());
     await mountCountingCommits();
     const rowDraws = vi.spyOn(taskDisplay, "TaskLine");
     const cardDraws = vi.spyOn(taskTables, "pickCardToneClass");
     const barDraws = vi.spyOn(prompt, "placeholderOf");
+    const chiefLineDraws = vi.spyOn(feeds, "rewriteFinishedLine");
     await push(reading((u) => (u.acpStatus.quorvant.agents[1].operating_state = "blocked")));
     expect(getControlRoomState().personas[1].status).toBe("blocked");
     expect(rowDraws).not.toHaveBeenCalled();
     expect(cardDraws).not.toHaveBeenCalled();
     expect(barDraws).not.toHaveBeenCalled();
+    expect(chiefLineDraws).not.toHaveBeenCalled();
     // A task done draws its own row again, and no other.
     await push(reading((u) => (u.acpStatus.quorvant.tasks[1].state = "done")));
     expect(rowDraws.mock.calls.map(([props]) => props.number)).toEqual([2]);
