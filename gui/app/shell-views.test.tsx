@@ -6,6 +6,7 @@ import { getControlRoomState, setState } from "../core/store";
 import { Sidebar } from "./sidebar";
 import { TopBar } from "./top-bar";
 import * as tips from "./top-bar-tips";
+import * as sidebarValues from "./sidebar-values";
 
 let h: StoreHarness;
 beforeEach(() => {
@@ -92,6 +93,16 @@ describe("Sidebar", () => {
     fireEvent.keyDown(screen.getByText("New Project"), { key: "Escape" });
     expect(screen.queryByText("New Project")).toBeNull();
     expect(document.activeElement).toBe(button);
+  });
+
+  it("draws the project switcher again for a new project name, not for an agent's new state", () => {
+    const noop = () => {};
+    inRouter(<Sidebar collapsed={false} onToggleCollapsed={noop} onNavigate={noop} />);
+    const draws = vi.spyOn(sidebarValues, "projectDisplayPath");
+    act(() => setState((s) => ({ ...s, personas: s.personas.map((p, i) => (i === 1 ? { ...p, status: "blocked" } : p)) })));
+    expect(draws).not.toHaveBeenCalled();
+    act(() => setState((s) => ({ ...s, project: { ...s.project, name: "Harbor Cafe" } })));
+    expect(screen.getByText("~/zelk/projects/harbor-cafe/")).toBeInTheDocument();
   });
 
   it("opens an agent from the team and marks its row", () => {
