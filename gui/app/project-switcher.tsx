@@ -1,5 +1,5 @@
 import { ChevronDown, FolderKanban, PanelLeftClose, PanelLeftOpen, Plus } from "lucide-react";
-import { useState } from "react";
+import { memo, useState } from "react";
 import { controlRoomActions, useProject, useProjects } from "../core/store";
 import { Button, mergeClassNames, FloatingLayer, rowKey, useMenuButton } from "../core/ui";
 import { projectDisplayPath, projectMetaLine } from "./sidebar-values";
@@ -11,7 +11,8 @@ export interface ProjectSwitcherProps {
   onNavigate: () => void;
 }
 
-export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: ProjectSwitcherProps) {
+/** Drawn again only when the projects or its props changed, not with the sidebar's team. */
+export const ProjectSwitcher = memo(function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: ProjectSwitcherProps) {
   const project = useProject();
   const projects = useProjects();
   const openPanel = useOpenPanel();
@@ -111,4 +112,4 @@ export function ProjectSwitcher({ collapsed, onToggleCollapsed, onNavigate }: Pr
       {list}
     </div>
   );
-}
+});

@@ -1,10 +1,12 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { startStore, type StoreHarness } from "../test/store-harness";
 import { getControlRoomState, setState } from "../core/store";
 import { Sidebar } from "./sidebar";
 import { TopBar } from "./top-bar";
+import * as tips from "./top-bar-tips";
+import * as sidebarValues from "./sidebar-values";
 
 let h: StoreHarness;
 beforeEach(() => {
@@ -37,6 +39,19 @@ describe("TopBar", () => {
     expect(screen.queryByText("auto-swapped")).toBeNull();
     act(() => setState((s) => ({ ...s, ulvek: { ...s.ulvek, autoSwapLog: [{ roleCode: "[CTO]" }] } })));
     expect(screen.getByText("auto-swapped")).toBeInTheDocument();
+  });
+
+  it("is drawn again when the team's figures change, not when only an agent's state does", () => {
+    inRouter(<TopBar />);
+    const draws = vi.spyOn(tips, "topBarTip");
+    const withMember = (change: Record<string, unknown>) =>
+      act(() => setState((s) => ({ ...s, personas: s.personas.map((p, i) => (i === 1 ? { ...p, ...change } : p)) })));
+    withMember({ status: "blocked" });
+    expect(draws).not.toHaveBeenCalled();
+    withMember({ health: 100 });
+    expect(draws).toHaveBeenCalled();
+    expect(screen.getByTestId("org-health").textContent).toBe("98");
+    expect(screen.queryByTestId("critical-count")).toBeNull();
   });
 
   it("shows one hover card with its bold part, and opens the panel with its focus", () => {
@@ -78,6 +93,16 @@ describe("Sidebar", () => {
     fireEvent.keyDown(screen.getByText("New Project"), { key: "Escape" });
     expect(screen.queryByText("New Project")).toBeNull();
     expect(document.activeElement).toBe(button);
+  });
+
+  it("draws the project switcher again for a new project name, not for an agent's new state", () => {
+    const noop = () => {};
+    inRouter(<Sidebar collapsed={false} onToggleCollapsed={noop} onNavigate={noop} />);
+    const draws = vi.spyOn(sidebarValues, "projectDisplayPath");
+    act(() => setState((s) => ({ ...s, personas: s.personas.map((p, i) => (i === 1 ? { ...p, status: "blocked" } : p)) })));
+    expect(draws).not.toHaveBeenCalled();
+    act(() => setState((s) => ({ ...s, project: { ...s.project, name: "Harbor Cafe" } })));
+    expect(screen.getByText("~/zelk/projects/harbor-cafe/")).toBeInTheDocument();
   });
 
   it("opens an agent from the team and marks its row", () => {

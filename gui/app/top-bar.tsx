@@ -3,7 +3,7 @@
 
 import { Shield } from "lucide-react";
 import { useState, type ReactNode } from "react";
-import { usePersonas, useSettings, useUlvek } from "../core/store";
+import { sharedSelector, useSettings, useStore, useUlvek } from "../core/store";
 import type { CenterPanel, ControlRoomSettings } from "../core/store/records";
 import { BrandLockup, Button, mergeClassNames, InfoTooltip, StatusDot } from "../core/ui";
 import { autoSwapCount, criticalCount, HEALTH_TEXT_CLASS, orgHealth, topBarHealthTone, topBarHealthWord } from "./health-values";
@@ -57,16 +57,23 @@ function Figure({ tip, tipCount, panel, hovered, setHovered, settings, openPanel
   );
 }
 
+// The team's figures the bar shows: the same object while they are unchanged, so that a
+// pushed update that only moves an agent's state does not draw the bar again.
+const teamFiguresOf = sharedSelector((s) => ({
+  size: s.personas.length,
+  health: orgHealth(s.personas),
+  critical: criticalCount(s.personas, s.settings),
+}));
+
 export function TopBar() {
-  const personas = usePersonas();
+  const team = useStore(teamFiguresOf);
   const settings = useSettings();
   const ulvek = useUlvek();
   const openPanel = useOpenPanel();
   const [hovered, setHovered] = useState<TipKey | null>(null);
 
-  const health = orgHealth(personas);
+  const { health, critical } = team;
   const tone = topBarHealthTone(health, settings);
-  const critical = criticalCount(personas, settings);
   const swaps = autoSwapCount(ulvek.autoSwapLog);
 
   const shared = { hovered, setHovered, settings, openPanel };
@@ -77,7 +84,7 @@ export function TopBar() {
       <BrandLockup size="sm" showTagline showPublicName className="control-room-top-brand" />
       {/* The padding keeps the figures' focus rings inside the strip, which clips what runs out. */}
       <div className="ml-2 flex items-center gap-1 overflow-x-auto p-1" data-scrolls-sideways="">
-        <Figure {...shared} tip="health" tipCount={personas.length} panel={{ kind: "ulvek", focus: "health" }}>
+        <Figure {...shared} tip="health" tipCount={team.size} panel={{ kind: "ulvek", focus: "health" }}>
           <span className="flex items-baseline gap-1">
             <span
               className={mergeClassNames("font-mono text-sm font-semibold tabular-nums", HEALTH_TEXT_CLASS[tone])}

@@ -22,8 +22,8 @@ export function afterLeadingName(text: string, name: string, ignoreCase = false)
  * every two seconds, so the feed is rebuilt mostly from remembered lines. What is no text (a
  * daemon's member of another type) is read as empty text.
  */
-function remembered(fn: (text: string) => string): (text: unknown) => string {
-  const cache = new Map<string, string>();
+function remembered<T extends string | boolean>(fn: (text: string) => T): (text: unknown) => T {
+  const cache = new Map<string, T>();
   return (text) => {
     const key = typeof text === "string" ? text : "";
     let out = cache.get(key);
@@ -213,8 +213,8 @@ function isFillerStep(line: string): boolean {
  * its trailing full stops and colons dropped, is one of the four phrases, starts with "known from
  * supplied context output" or contains "output: artifacts/".
  */
-export function isFillerLine(text: string | undefined | null): boolean {
-  let line = collapse((text ?? "").replace(/[\u201C\u201D]/g, '"').replace(/\*\*/g, "")).toLowerCase();
+export const isFillerLine: (text: string | undefined | null) => boolean = remembered((text: string): boolean => {
+  let line = collapse(text.replace(/[\u201C\u201D]/g, '"').replace(/\*\*/g, "")).toLowerCase();
   for (let step = 0; step < 3; step++) {
     if (isFillerStep(line)) return true;
     // Every opening taken off ends in a colon: a line without one (most of a feed) is as it was.
@@ -227,7 +227,7 @@ export function isFillerLine(text: string | undefined | null): boolean {
     line = rest;
   }
   return isFillerStep(line);
-}
+});
 
 const SOURCE_NAMES: readonly [(t: string) => boolean, string][] = [
   [(t) => t.includes("claude"), "Claude"],

@@ -1,6 +1,7 @@
 // The overview's first card: the Chief of Staff managing the team, with the feed's three
 // latest lines.
 
+import { memo } from "react";
 import type { LiveMessage } from "../../core/store/records";
 import { rewriteFinishedLine } from "../../core/tables/feeds";
 import { Avatar, rowKey } from "../../core/ui";
@@ -11,7 +12,8 @@ export interface ChiefLinesCardProps {
   avatarStyle: string;
 }
 
-export function ChiefLinesCard({ feed, chiefOfStaffName, avatarStyle }: ChiefLinesCardProps) {
+/** Drawn again only when the feed, the name or the avatars' style changed. */
+export const ChiefLinesCard = memo(function ChiefLinesCard({ feed, chiefOfStaffName, avatarStyle }: ChiefLinesCardProps) {
   const latest = feed.slice(-3).reverse();
   return (
     <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
@@ -36,4 +38,4 @@ export function ChiefLinesCard({ feed, chiefOfStaffName, avatarStyle }: ChiefLin
       )}
     </div>
   );
-}
+});

@@ -1,6 +1,7 @@
 // The overview's project context: the domain, the narrative and the first four continuity
 // entries, each opening its panel.
 
+import { memo } from "react";
 import type { OperatingModel } from "../../core/operating/types";
 import type { CenterPanel } from "../../core/store/records";
 import { Button, Eyebrow, rowKey } from "../../core/ui";
@@ -11,7 +12,8 @@ export interface ProjectContextCardProps {
   openPanel: (panel: CenterPanel) => void;
 }
 
-export function ProjectContextCard({ context, openPanel }: ProjectContextCardProps) {
+/** Drawn again only when the narrative changed (an unchanged one is the same object). */
+export const ProjectContextCard = memo(function ProjectContextCard({ context, openPanel }: ProjectContextCardProps) {
   return (
     <div className="min-w-0 rounded-lg border border-border/60 bg-card/40 p-3">
       <Eyebrow className="mb-1">
@@ -36,4 +38,4 @@ export function ProjectContextCard({ context, openPanel }: ProjectContextCardPro
       </div>
     </div>
   );
-}
+});

@@ -1,7 +1,7 @@
 // The prompt bar: a message to the team, one persona, or the help desk, with attachments.
 
 import { Send } from "lucide-react";
-import { useState } from "react";
+import { memo, useState } from "react";
 import type { Persona } from "../../core/store/records";
 import { mergeClassNames } from "../../core/ui";
 import { AttachButtons } from "./attach-buttons";
@@ -23,7 +23,32 @@ export interface PromptBarProps {
   onSend: (recipient: Recipient, text: string) => void;
 }
 
-export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, onSend }: PromptBarProps) {
+/** Whether two teams read the same to the bar: who each member is, named and titled alike. */
+function sameRecipients(a: readonly Persona[], b: readonly Persona[]): boolean {
+  if (a === b) return true;
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    const [x, y] = [a[i], b[i]];
+    if (x !== y && (x.roleCode !== y.roleCode || x.name !== y.name || x.title !== y.title)) return false;
+  }
+  return true;
+}
+
+/** What the bar reads of its props: a pushed update that only moves an agent's state reads the same. */
+function readsTheSame(a: PromptBarProps, b: PromptBarProps): boolean {
+  return (
+    a.chiefOfStaffName === b.chiefOfStaffName &&
+    a.avatarStyle === b.avatarStyle &&
+    a.onSend === b.onSend &&
+    a.artifact?.name === b.artifact?.name &&
+    a.artifact?.creator === b.artifact?.creator &&
+    (a.artifact === undefined) === (b.artifact === undefined) &&
+    sameRecipients(a.personas, b.personas)
+  );
+}
+
+/** Drawn again only when what it reads changed. */
+export const PromptBar = memo(function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, onSend }: PromptBarProps) {
   const [prompt, setPrompt] = useState("");
   const [target, setTarget] = useState<string>(TEAM_TARGET);
   const { attachments, add, remove, clear } = useAttachments();
@@ -84,4 +109,4 @@ export function PromptBar({ personas, chiefOfStaffName, avatarStyle, artifact, o
       </div>
     </div>
   );
-}
+}, readsTheSame);

@@ -12,6 +12,9 @@ import { controlRoomActions, getControlRoomState, hydrateControlRoom, subscribeL
 import type { RouteAnswer } from "../../test/fake-desktop.mjs";
 import { settle, startStore, type StoreHarness } from "../../test/store-harness";
 import * as computed from "./computed";
+import * as taskDisplay from "./panels/task-display";
+import * as taskTables from "../../core/tables/tasks";
+import * as feeds from "../../core/tables/feeds";
 import * as prompt from "./prompt";
 import * as receiptMark from "./panels/receipt-mark";
 import { ControlRoomDashboard } from "./control-room-dashboard";
@@ -178,6 +181,24 @@ describe("the dashboard per pushed update", () => {
     await push(reading((u) => (u.acpStatus.quorvant.agents[1].name = "Cy Vance")));
     expect(markDraws).toHaveBeenCalled();
     expect(within(screen.getByRole("region", { name: "Shipped today" })).getByText("Engineering Lead")).toBeTruthy();
+  });
+
+  it("draws no task row, lane card, chief's lines or prompt bar again when only an agent's state changes", async () => {
+    await push(reading());
+    await mountCountingCommits();
+    const rowDraws = vi.spyOn(taskDisplay, "TaskLine");
+    const cardDraws = vi.spyOn(taskTables, "pickCardToneClass");
+    const barDraws = vi.spyOn(prompt, "placeholderOf");
+    const chiefLineDraws = vi.spyOn(feeds, "rewriteFinishedLine");
+    await push(reading((u) => (u.acpStatus.quorvant.agents[1].operating_state = "blocked")));
+    expect(getControlRoomState().personas[1].status).toBe("blocked");
+    expect(rowDraws).not.toHaveBeenCalled();
+    expect(cardDraws).not.toHaveBeenCalled();
+    expect(barDraws).not.toHaveBeenCalled();
+    expect(chiefLineDraws).not.toHaveBeenCalled();
+    // A task done draws its own row again, and no other.
+    await push(reading((u) => (u.acpStatus.quorvant.tasks[1].state = "done")));
+    expect(rowDraws.mock.calls.map(([props]) => props.number)).toEqual([2]);
   });
 
   it("draws again only the views that read the 30-second figures when a read brings new ones", async () => {

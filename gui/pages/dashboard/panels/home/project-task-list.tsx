@@ -1,6 +1,7 @@
 // "Project task list": every task in store order with its state and who has it; a long list is
 // drawn a screenful at a time as the panel scrolls.
 
+import { memo } from "react";
 import { count } from "../../../../core/operating/text";
 import { getTaskEta } from "../../../../core/tables/tasks";
 import { useDashboardValues, type ProgressRow } from "../../dashboard-context";
@@ -16,14 +17,34 @@ const DIVIDED = "border-t border-border/30";
 /** A row's height before it is drawn: one line beside the assignee's chip. */
 const ROW_PX = 41;
 
-function TaskListRow({ row, avatarStyle }: { row: ProgressRow; avatarStyle: string }) {
+interface TaskListRowProps {
+  row: ProgressRow;
+  avatarStyle: string;
+}
+
+/** What a row shows of its task and assignee: every pushed update builds the rows afresh. */
+function showsTheSame(a: TaskListRowProps, b: TaskListRowProps): boolean {
+  const [x, y] = [a.row, b.row];
+  return (
+    a.avatarStyle === b.avatarStyle &&
+    x.index === y.index &&
+    x.displayState === y.displayState &&
+    x.task === y.task &&
+    x.persona?.name === y.persona?.name &&
+    x.persona?.title === y.persona?.title &&
+    (x.persona === undefined) === (y.persona === undefined)
+  );
+}
+
+/** One task's line; drawn again only when what it shows changed. */
+const TaskListRow = memo(function TaskListRow({ row, avatarStyle }: TaskListRowProps) {
   return (
     <>
       <TaskLine number={row.index + 1} state={row.displayState} summary={row.task.summary} after={getTaskEta(row.task)} />
       <PersonaChip persona={row.persona} avatarStyle={avatarStyle} />
     </>
   );
-}
+}, showsTheSame);
 
 export function ProjectTaskList({ avatarStyle }: { avatarStyle: string }) {
   const { taskProgress } = useDashboardValues();
