@@ -226,12 +226,17 @@ async function round(browser, origin, texts, pushes = PUSHES) {
     figures.first ??= {};
     for (const kind of ["same", "sameFloor", "changed", "changedFloor"]) figures[kind] = [];
     for (let i = 0; i < pushes; i++) {
+      // After a changed push, "same" first goes back (a change, not measured): the measured push
+      // then brings the content of the one before it.
+      if (i > 0) await push(page, cdp, "same", false);
       figures.same.push(await push(page, cdp, "same", false));
       figures.sameFloor.push(await push(page, cdp, "same", true));
       const changed = `changed${i % 2}`;
       figures.changed.push(await push(page, cdp, changed, false));
       figures.changedFloor.push(await push(page, cdp, changed, true));
     }
+    // The loop ended on a changed push: the steady "same" pushes below start from the same content.
+    await push(page, cdp, "same", false);
     if (profiled === "same" || profiled === "changed") await profileOf(page, cdp, steadyKeys(profiled));
     if (traced === "same" || traced === "changed") await traceOf(browser, page, steadyKeys(traced));
     if (listMutations) {
