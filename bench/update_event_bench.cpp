@@ -442,6 +442,11 @@ void report(const Size& size, Page& page, int rounds) {
   const char* verdict = !goal                  ? " (stress run, no goal)"
                         : times && *times <= 2 ? " (goal at most 2x: met)"
                                                : " (goal at most 2x: NOT met)";
+  // The page must take the update in as a script run in the web view: the engine's share alone
+  // sets how near the floor the cycle can come, whatever the native side costs.
+  const auto engine_alone = zelk::bench::ratio(median(peers[0].engine_cpu), together[1]);
+  std::printf("  the web engine's CPU alone / floor: %s\n",
+              engine_alone ? (figure(engine_alone) + "x").c_str() : figure(engine_alone).c_str());
   std::printf("  poller up to the page / floor: %s CPU%s; period %s beside the %lld ms pause\n",
               times ? (figure(times) + "x").c_str() : figure(times).c_str(), verdict,
               in_ms(median(peers[0].period), 0).c_str(),

@@ -387,9 +387,13 @@ function print({ name, texts, runs }) {
       runs.flatMap((r) => r.changed),
       "busy",
     );
+    // Each changed push less the floor pushed right after it in the same page: the page's own
+    // merge and redraw, without the engine's reading of the pushed script.
+    const own = median(runs.flatMap((r) => r.changed.map((p, i) => p.busy - r.changedFloor[i].busy)));
     const met = (ok) => (ok ? "met" : "NOT met");
+    const under = (ms) => `${figure(ms)} ms: ${met(ms !== null && ms < goal)}`;
     console.log(
-      `  goals: 1 % changed merged and drawn under ${goal} ms (${figure(changed)} ms: ${met(changed !== null && changed < goal)}); no task over ${LONG_TASK_GOAL_MS} ms (${met(longest <= LONG_TASK_GOAL_MS)})`,
+      `  goals: 1 % changed merged and drawn under ${goal} ms (busy ${under(changed)}; busy less its floor ${under(own)}); no task over ${LONG_TASK_GOAL_MS} ms (${met(longest <= LONG_TASK_GOAL_MS)})`,
     );
   }
 }
